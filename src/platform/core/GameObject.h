@@ -1,0 +1,143 @@
+#pragma once
+// A named object in a scene: active flag, layer, tag, a Transform and a list of components.
+// Objects are created in a scene (the parent's, or the active one) and destroyed at the end of
+// the frame; handles to them read null from then on.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/core/Transform.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace Engine {
+
+class Scene;
+
+class GameObject final : public Object {
+public:
+    ~GameObject() override;
+
+    // A new object under `parent` (in the parent's scene), or a root of the active scene.
+    // With `deferAwake`, components added now wait for CompleteConstruction before Awake runs,
+    // so a template instance gets its dependencies injected first.
+    static GameObject& Create(std::string name, Transform* parent = nullptr, bool deferAwake = false);
+    static GameObject& CreateIn(Scene& scene, std::string name, Transform* parent = nullptr, bool deferAwake = false);
+    // Destroyed at the end of the frame (with its children).
+    static void Destroy(GameObject* object);
+    static void Destroy(Component* component);
+    // Destroyed now; only for code that owns the object outright (tests, teardown).
+    static void DestroyImmediate(GameObject* object);
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+    Transform& transform() { return _transform; }
+    const Transform& transform() const { return _transform; }
+    Scene& scene() const { return *_scene; }
+
+    bool ActiveSelf() const { return _activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+    bool IsDestroyPending() const { return _destroyPending; }
+
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
+    const std::string& Tag() const { return _tag; }
+    void SetTag(std::string tag) { _tag = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return _tag == tag; }
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto* child : _transform.Children())
+            if (auto* t = child->gameObject().GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent(bool includeInactive = false) const {
+        for (const Transform* t = &_transform; t; t = t->Parent()) {
+            auto& go = t->gameObject();
+            if (!includeInactive && !go.ActiveInHierarchy()) continue;
+            if (auto* found = go.GetComponent<T>()) return found;
+        }
+        return nullptr;
+    }
+    template <class T>
+    T& GetOrAddComponent() {
+        if (auto* t = GetComponent<T>()) return *t;
+        return AddComponent<T>();
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+    // Runs Awake/OnEnable for a hierarchy created with `deferAwake`.
+    void CompleteConstruction();
+    bool IsUnderConstruction() const;
+
+private:
+    friend class Scene;
+    friend class Transform;
+    friend class SceneManager;
+    GameObject(Scene& scene, std::string name);
+
+    void Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (auto& c : _components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto* child : _transform.Children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
+    }
+    // Lifecycle walkers
+    void Activate();    // Awake (first time) + OnEnable down the active hierarchy
+    void Deactivate();  // OnDisable down the hierarchy
+    void RunDestroyCallbacks();
+    void SetSceneRecursive(Scene& scene);
+
+    std::string _name;
+    Scene* _scene;
+    Transform _transform;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _tag = "Untagged";
+    int _layer = 0;
+    bool _activeSelf = true;
+    bool _destroyPending = false;
+    bool _pendingConstruction = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return _gameObject->GetComponent<T>();
+}
+
+}  // namespace Engine

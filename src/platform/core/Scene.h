@@ -1,0 +1,112 @@
+#pragma once
+// A scene owns its objects. The frame loop runs each phase over the loaded scenes;
+// SceneManager keeps the loaded ones, the active one and the one that survives loads.
+#include "platform/core/GameObject.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+class Scene {
+public:
+    explicit Scene(std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& Name() const { return _name; }
+    const std::vector<GameObject*>& RootObjects() const { return _roots; }
+    size_t ObjectCount() const { return _objects.size(); }
+    bool Owns(const GameObject* object) const { return _objects.count(const_cast<GameObject*>(object)) > 0; }
+
+    // Phases run by the frame loop.
+    void RunStartAndUpdate();
+    void RunFixedUpdate();
+    void RunLateUpdate();
+    void FlushDestroyed();  // end of frame
+    // Destroys every object now (scene unload).
+    void Clear();
+
+    // Visits every object depth-first in hierarchy order.
+    void ForEachObject(const std::function<void(GameObject&)>& visit, bool includeInactive = true) const;
+
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        for (auto* root : _roots)
+            if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (auto* root : _roots) {
+            auto part = root->GetComponentsInChildren<T>(includeInactive);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    }
+    GameObject* FindRoot(std::string_view name) const;
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class SceneManager;
+    GameObject& Adopt(std::unique_ptr<GameObject> object);
+    std::unique_ptr<GameObject> Release(GameObject* object);
+    void AddRoot(GameObject* object, int index = -1);
+    void RemoveRoot(GameObject* object);
+    void QueueDestroy(GameObject* object);
+    void QueueDestroy(Component* component);
+    std::vector<Component*> LiveComponents() const;
+
+    std::string _name;
+    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> _objects;
+    std::vector<GameObject*> _roots;
+    std::vector<Handle<GameObject>> _destroyQueue;
+    std::vector<Handle<Component>> _componentDestroyQueue;
+};
+
+class SceneManager {
+public:
+    // The scene that survives every load ("DontDestroyOnLoad").
+    static Scene& Persistent();
+    static Scene* ActiveScene();
+    static void SetActiveScene(Scene* scene);
+    static Scene& CreateScene(const std::string& name);
+    static Scene* GetSceneByName(std::string_view name);
+    // Every loaded scene in load order, the persistent one first.
+    static std::vector<Scene*> LoadedScenes();
+    // Destroys the scene and all its objects now.
+    static void UnloadScene(Scene& scene);
+    static void UnloadAll();  // test teardown
+    static void DontDestroyOnLoad(GameObject& object);
+    static void MoveToScene(GameObject& root, Scene& scene);
+
+    // Frame-loop phases over all loaded scenes.
+    static void RunStartAndUpdate();
+    static void RunFixedUpdate();
+    static void RunLateUpdate();
+    static void FlushDestroyed();
+
+    template <class T>
+    static T* FindObjectOfType(bool includeInactive = false) {
+        for (auto* scene : LoadedScenes())
+            if (auto* t = scene->FindObjectOfType<T>(includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    static std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        for (auto* scene : LoadedScenes()) {
+            auto part = scene->FindObjectsOfType<T>(includeInactive);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        return out;
+    }
+};
+
+}  // namespace Engine

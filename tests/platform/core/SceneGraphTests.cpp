@@ -1,0 +1,135 @@
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+using namespace Engine;
+
+namespace {
+std::vector<std::string>* g_calls = nullptr;
+
+struct Recorder : Component {
+    std::string tag;
+    explicit Recorder(std::string t = "r") : tag(std::move(t)) {}
+    void Note(const char* what) {
+        if (g_calls) g_calls->push_back(tag + ":" + what);
+    }
+    void Awake() override { Note("Awake"); }
+    void OnEnable() override { Note("OnEnable"); }
+    void Start() override { Note("Start"); }
+    void Update() override { Note("Update"); }
+    void LateUpdate() override { Note("LateUpdate"); }
+    void FixedUpdate() override { Note("FixedUpdate"); }
+    void OnDisable() override { Note("OnDisable"); }
+    void OnDestroy() override { Note("OnDestroy"); }
+};
+
+class SceneGraph : public testing::Test {
+protected:
+    void SetUp() override {
+        g_calls = &calls;
+        scene = &SceneManager::CreateScene("Test");
+        SceneManager::SetActiveScene(scene);
+    }
+    void TearDown() override {
+        SceneManager::UnloadAll();
+        g_calls = nullptr;
+    }
+    void Frame() {
+        SceneManager::RunFixedUpdate();
+        SceneManager::RunStartAndUpdate();
+        SceneManager::RunLateUpdate();
+        SceneManager::FlushDestroyed();
+    }
+    std::vector<std::string> calls;
+    Scene* scene = nullptr;
+};
+}  // namespace
+
+TEST_F(SceneGraph, LifecycleRunsInEngineOrder) {
+    auto& go = GameObject::Create("A");
+    go.AddComponent<Recorder>();
+    Frame();  // not started yet when the fixed step runs
+    Frame();
+    go.SetActive(false);
+    go.SetActive(true);
+    GameObject::Destroy(&go);
+    Frame();  // still updates in the frame it is destroyed in
+    EXPECT_EQ(calls, (std::vector<std::string>{"r:Awake", "r:OnEnable", "r:Start", "r:Update", "r:LateUpdate",
+                                               "r:FixedUpdate", "r:Update", "r:LateUpdate", "r:OnDisable",
+                                               "r:OnEnable", "r:FixedUpdate", "r:Update", "r:LateUpdate",
+                                               "r:OnDisable", "r:OnDestroy"}));
+}
+
+TEST_F(SceneGraph, DeferredConstructionWaitsForCompletion) {
+    auto& root = GameObject::Create("Template", nullptr, true);
+    root.AddComponent<Recorder>("root");
+    auto& child = GameObject::Create("Child", &root.transform());
+    child.AddComponent<Recorder>("child");
+    EXPECT_TRUE(calls.empty());
+    root.CompleteConstruction();
+    EXPECT_EQ(calls, (std::vector<std::string>{"root:Awake", "root:OnEnable", "child:Awake", "child:OnEnable"}));
+}
+
+TEST_F(SceneGraph, InactiveParentHidesChildrenAndSkipsTheirAwake) {
+    auto& parent = GameObject::Create("P");
+    parent.SetActive(false);
+    auto& child = GameObject::Create("C", &parent.transform());
+    child.AddComponent<Recorder>("child");
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(calls.empty());
+    EXPECT_EQ(parent.GetComponentInChildren<Recorder>(), nullptr);
+    EXPECT_NE(parent.GetComponentInChildren<Recorder>(true), nullptr);
+    parent.SetActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"child:Awake", "child:OnEnable"}));
+}
+
+TEST_F(SceneGraph, HandlesReadNullAfterTheEndOfFrameDestroy) {
+    auto& go = GameObject::Create("A");
+    auto& rec = go.AddComponent<Recorder>();
+    Handle<GameObject> h(go);
+    Handle<Recorder> hc(rec);
+    GameObject::Destroy(&go);
+    EXPECT_TRUE(h);
+    Frame();
+    EXPECT_FALSE(h);
+    EXPECT_FALSE(hc);
+    EXPECT_EQ(scene->ObjectCount(), 0u);
+}
+
+TEST_F(SceneGraph, ReparentingKeepsTheWorldPose) {
+    auto& a = GameObject::Create("A");
+    a.transform().SetPosition({10, 0, 0});
+    a.transform().SetEulerAngles({0, 90, 0});
+    auto& b = GameObject::Create("B");
+    b.transform().SetPosition({10, 0, 5});
+    b.transform().SetParent(&a.transform());
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(b.transform().Position(), glm::vec3(10, 0, 5), 1e-4f)));
+    // Forward of a 90 degree yaw is +X, so a point 5 ahead along world +Z sits at local -X.
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(b.transform().LocalPosition(), glm::vec3(-5, 0, 0), 1e-4f)));
+    EXPECT_TRUE(glm::all(glm::epsilonEqual(a.transform().Forward(), glm::vec3(1, 0, 0), 1e-5f)));
+    EXPECT_EQ(a.transform().Find("B"), &b.transform());
+    b.transform().SetParent(nullptr);
+    EXPECT_EQ(scene->RootObjects().size(), 2u);
+}
+
+TEST_F(SceneGraph, DontDestroyOnLoadSurvivesUnload) {
+    auto& keep = GameObject::Create("Keep");
+    GameObject::Create("Child", &keep.transform());
+    GameObject::Create("Lose");
+    SceneManager::DontDestroyOnLoad(keep);
+    Handle<GameObject> h(keep);
+    SceneManager::UnloadScene(*scene);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(&h->scene(), &SceneManager::Persistent());
+    EXPECT_EQ(SceneManager::Persistent().ObjectCount(), 2u);
+}
+
+TEST(Euler, RoundTripsThroughQuaternions) {
+    for (glm::vec3 e : {glm::vec3(10, 20, 30), glm::vec3(0, 270, 0), glm::vec3(45, 0, 350), glm::vec3(300, 120, 15)}) {
+        const glm::vec3 back = QuatToEuler(EulerToQuat(e));
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(back, e, 1e-2f))) << e.x << " " << e.y << " " << e.z;
+    }
+}
