@@ -1,0 +1,135 @@
+#include "platform/di/Container.h"
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+
+namespace Engine::Di {
+
+std::string TypeName(const std::type_index& type) {
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : type.name();
+    std::free(demangled);
+    return name;
+}
+
+Container::Container(Container* parent, std::string name) : _parent(parent), _name(std::move(name)) {}
+
+Container::~Container() { Dispose(); }
+
+void* Container::ResolveRaw(const std::type_index& type) {
+    auto it = _keys.find(type);
+    if (it == _keys.end()) return nullptr;
+    Binding& b = _bindings[it->second];
+    void* instance = Instantiate(it->second);
+    for (auto& key : b.keys)
+        if (key.type == type) return key.cast(instance);
+    return nullptr;
+}
+
+void* Container::Instantiate(size_t index) {
+    Binding& b = _bindings[index];
+    if (b.instance) {
+        if (b.hooksPending) {
+            b.hooksPending = false;
+            OnCreated(b);
+        }
+        return b.instance;
+    }
+    if (_disposed) throw ResolveError("[Di] Scope '" + _name + "' is disposed: cannot create " + TypeName(b.type));
+    if (b.creating) throw ResolveError("[Di] Circular dependency while creating " + TypeName(b.type));
+    if (!b.factory) throw ResolveError("[Di] No way to create " + TypeName(b.type));
+    b.creating = true;
+    std::shared_ptr<void> created;
+    try {
+        created = b.factory(*this);
+    } catch (...) {
+        _bindings[index].creating = false;
+        throw;
+    }
+    Binding& bound = _bindings[index];  // the factory may have added bindings
+    bound.creating = false;
+    bound.owned = std::move(created);
+    bound.instance = bound.owned.get();
+    OnCreated(bound);
+    return bound.instance;
+}
+
+void Container::OnCreated(Binding& b) {
+    const size_t index = static_cast<size_t>(&b - _bindings.data());
+    _creationOrder.push_back(index);
+    if (!b.withInterfaces) return;
+    b.captureHooks(b);
+    // A lazy service made after the scope started is initialised at once.
+    if (_built && b.init) b.init->Initialize();
+}
+
+void Container::Build() {
+    if (_built) return;
+    for (size_t i = 0; i < _bindings.size(); ++i)
+        if (_bindings[i].when == When::AtOnce) Instantiate(i);
+    _built = true;
+    for (size_t i = 0; i < _bindings.size(); ++i) {
+        auto& b = _bindings[i];
+        if (b.instance && b.init) b.init->Initialize();
+    }
+    StartTicking();
+}
+
+void Container::StartTicking() {
+    _hookIds.push_back(FrameLoop::AddHook(FramePhase::Update, [this] {
+        for (size_t i = 0; i < _bindings.size(); ++i)
+            if (auto* t = _bindings[i].tick) t->Tick();
+    }));
+    _hookIds.push_back(FrameLoop::AddHook(FramePhase::FixedStep, [this] {
+        for (size_t i = 0; i < _bindings.size(); ++i)
+            if (auto* t = _bindings[i].fixedTick) t->FixedTick();
+    }));
+    _hookIds.push_back(FrameLoop::AddHook(FramePhase::LateUpdate, [this] {
+        for (size_t i = 0; i < _bindings.size(); ++i)
+            if (auto* t = _bindings[i].lateTick) t->LateTick();
+    }));
+}
+
+void Container::StopTicking() {
+    for (int id : _hookIds) FrameLoop::RemoveHook(id);
+    _hookIds.clear();
+}
+
+void Container::Dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    StopTicking();
+    for (auto& b : _bindings) {
+        b.tick = nullptr;
+        b.fixedTick = nullptr;
+        b.lateTick = nullptr;
+    }
+    for (auto& b : _bindings) {
+        if (b.instance && b.dispose) {
+            try {
+                b.dispose->Dispose();
+            } catch (const std::exception& e) {
+                Log::Error("[Di] Dispose of {} failed: {}", TypeName(b.type), e.what());
+            }
+        }
+    }
+    // Release in reverse creation order: later services may hold earlier ones.
+    for (auto it = _creationOrder.rbegin(); it != _creationOrder.rend(); ++it) {
+        auto& b = _bindings[*it];
+        b.owned.reset();
+        b.instance = nullptr;
+    }
+    _creationOrder.clear();
+}
+
+void Container::InjectGameObject(GameObject& root) {
+    for (auto& c : root.Components()) c->InjectDependencies(*this);
+    for (auto* child : root.transform().Children()) InjectGameObject(child->gameObject());
+}
+
+}  // namespace Engine::Di

@@ -1,0 +1,42 @@
+#pragma once
+// A perspective camera on a scene object. It looks along its transform's +Z with +Y up; a camera
+// with a target texture draws into it instead of the screen. Cameras draw in Depth order.
+#include "platform/core/Component.h"
+#include "platform/render/Texture.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <optional>
+
+namespace Engine {
+
+struct Ray {
+    glm::vec3 Origin;
+    glm::vec3 Direction;  // normalised
+    glm::vec3 GetPoint(float distance) const { return Origin + Direction * distance; }
+};
+
+class Camera : public Component {
+public:
+    float FieldOfView = 60.0f;  // vertical, degrees
+    float NearClipPlane = 0.3f;
+    float FarClipPlane = 1000.0f;
+    glm::vec4 BackgroundColor{0.45f, 0.68f, 0.9f, 1.0f};
+    bool ClearColor = true;  // false: draws over what is there (overlays)
+    int Depth = 0;
+    uint32_t CullingMask = 0xFFFFFFFFu;  // layers drawn
+    std::shared_ptr<Texture> TargetTexture;
+
+    // The enabled camera tagged "MainCamera" (or the first enabled one).
+    static Camera* Main();
+
+    glm::mat4 ViewMatrix() const;
+    glm::mat4 ProjectionMatrix(float aspect) const;
+    // Screen points are pixels, origin top-left, y down; z of the result is the distance along the view.
+    glm::vec3 WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const;
+    Ray ScreenPointToRay(glm::vec2 screen, glm::vec2 screenSize) const;
+    glm::vec3 ScreenToWorldPoint(glm::vec3 screenWithDistance, glm::vec2 screenSize) const;
+};
+
+}  // namespace Engine

@@ -1,0 +1,133 @@
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Scene.h"
+#include "platform/di/Container.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using namespace Engine::Di;
+
+namespace {
+std::vector<std::string> g_log;
+
+struct Config {
+    int Value = 7;
+};
+struct IStore {
+    virtual ~IStore() = default;
+    virtual int Stored() const = 0;
+};
+struct Store : IStore, IInitializable, ITickable, IDisposable {
+    explicit Store(Config& c) : config(c) { g_log.push_back("Store()"); }
+    int Stored() const override { return config.Value; }
+    void Initialize() override { g_log.push_back("Store.Initialize"); }
+    void Tick() override { g_log.push_back("Store.Tick"); }
+    void Dispose() override { g_log.push_back("Store.Dispose"); }
+    Config& config;
+};
+// Bound under its own type only: never ticked or disposed, whatever it implements.
+struct SelfOnly : ITickable, IDisposable {
+    SelfOnly() { g_log.push_back("SelfOnly()"); }
+    void Tick() override { g_log.push_back("SelfOnly.Tick"); }
+    void Dispose() override { g_log.push_back("SelfOnly.Dispose"); }
+};
+struct Lazy : IInitializable {
+    Lazy(IStore& s, Config& c) : store(s), config(c) { g_log.push_back("Lazy()"); }
+    void Initialize() override { g_log.push_back("Lazy.Initialize"); }
+    IStore& store;
+    Config& config;
+};
+struct Consumer : Component {
+    IStore* store = nullptr;
+    void Construct(IStore& s) { store = &s; }
+    RAILTRIP_INJECT(Construct)
+};
+}  // namespace
+
+class ContainerTest : public testing::Test {
+protected:
+    void SetUp() override { g_log.clear(); }
+    void TearDown() override {
+        FrameLoop::ClearHooks();
+        SceneManager::UnloadAll();
+    }
+};
+
+TEST_F(ContainerTest, BuildsInBindingOrderAndRunsHooksOnlyForInterfaceBindings) {
+    Container app(nullptr, "app");
+    Config config;
+    app.BindInstance(config);
+    app.Build();
+
+    {
+        Container scene(&app, "scene");
+        scene.Bind<SelfOnly>(Form::Self);
+        scene.Bind<Store, IStore>(Form::SelfAndInterfaces);
+        scene.Bind<Lazy>(Form::SelfAndInterfaces, When::FirstUse);
+        scene.Build();
+        EXPECT_EQ(g_log, (std::vector<std::string>{"SelfOnly()", "Store()", "Store.Initialize"}));
+        FrameLoop::RunFrame(0.016f);
+        EXPECT_EQ(g_log.back(), "Store.Tick");
+
+        Lazy& lazy = scene.Resolve<Lazy>();  // created on first use, from both scopes
+        EXPECT_EQ(&lazy.config, &config);
+        EXPECT_EQ(lazy.store.Stored(), 7);
+        EXPECT_EQ(&scene.Resolve<Lazy>(), &lazy);
+        EXPECT_EQ(g_log.back(), "Lazy.Initialize");
+        g_log.clear();
+    }
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Store.Dispose"}));
+    g_log.clear();
+    FrameLoop::RunFrame(0.016f);
+    EXPECT_TRUE(g_log.empty());  // a disposed scope is not ticked
+}
+
+TEST_F(ContainerTest, NeverCreatesAnUnusedLazyBinding) {
+    Container c;
+    Config config;
+    c.BindInstance(config);
+    c.Bind<Store, IStore>(Form::SelfAndInterfaces, When::FirstUse);
+    c.Build();
+    EXPECT_TRUE(g_log.empty());
+}
+
+TEST_F(ContainerTest, MissingTypeIsNamedInTheError) {
+    Container c(nullptr, "gameplay");
+    c.Bind<Store, IStore>(Form::SelfAndInterfaces);
+    try {
+        c.Build();
+        FAIL() << "expected a resolve error";
+    } catch (const ResolveError& e) {
+        EXPECT_NE(std::string(e.what()).find("Config"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find("gameplay"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(ContainerTest, InterfaceBindingAndLaterRebindReplaces) {
+    Container c;
+    Config a, b;
+    c.BindInstance(a);
+    c.BindTo<IStore, Store>(When::FirstUse);
+    EXPECT_FALSE(c.HasBinding<Store>());
+    c.Build();
+    EXPECT_EQ(c.Resolve<IStore>().Stored(), 7);
+    b.Value = 9;
+    c.BindInstance(b);  // replaces the earlier binding of the type
+    EXPECT_EQ(&c.Resolve<Config>(), &b);
+}
+
+TEST_F(ContainerTest, InjectsComponentsOfAHierarchy) {
+    auto& scene = SceneManager::CreateScene("T");
+    Container c;
+    Config config;
+    c.BindInstance(config);
+    c.Bind<Store, IStore>(Form::Interfaces);
+    c.Build();
+    auto& root = GameObject::CreateIn(scene, "root", nullptr, true);
+    auto& child = GameObject::CreateIn(scene, "child", &root.transform(), true);
+    child.SetActive(false);
+    auto& consumer = child.AddComponent<Consumer>();
+    c.InjectGameObject(root);
+    root.CompleteConstruction();
+    EXPECT_EQ(consumer.store, &c.Resolve<IStore>());
+}
