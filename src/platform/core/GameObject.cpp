@@ -19,7 +19,7 @@ GameObject& GameObject::Create(std::string name, Transform* parent, bool deferAw
 GameObject& GameObject::CreateIn(Scene& scene, std::string name, Transform* parent, bool deferAwake) {
     if (parent && &parent->gameObject().scene() != &scene) throw std::logic_error("parent belongs to another scene");
     GameObject& object = scene.Adopt(std::unique_ptr<GameObject>(new GameObject(scene, std::move(name))));
-    object._pendingConstruction = deferAwake;
+    object._pendingConstruction = deferAwake || (!parent && scene.IsConstructing());
     if (parent) {
         object._transform._parent = parent;
         parent->_children.push_back(&object._transform);

@@ -51,6 +51,11 @@ public:
     }
     GameObject* FindRoot(std::string_view name) const;
 
+    // While a scene is being built, its new root objects wait for CompleteConstruction
+    // (the scene's scope injects them first).
+    void SetConstructing(bool constructing) { _constructing = constructing; }
+    bool IsConstructing() const { return _constructing; }
+
 private:
     friend class GameObject;
     friend class Transform;
@@ -68,6 +73,7 @@ private:
     std::vector<GameObject*> _roots;
     std::vector<Handle<GameObject>> _destroyQueue;
     std::vector<Handle<Component>> _componentDestroyQueue;
+    bool _constructing = false;
 };
 
 class SceneManager {

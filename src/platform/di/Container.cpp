@@ -65,14 +65,21 @@ void Container::OnCreated(Binding& b) {
     if (!b.withInterfaces) return;
     b.captureHooks(b);
     // A lazy service made after the scope started is initialised at once.
-    if (_built && b.init) b.init->Initialize();
+    if (_initialized && b.init) b.init->Initialize();
 }
 
-void Container::Build() {
+void Container::Build(bool initialize) {
     if (_built) return;
     for (size_t i = 0; i < _bindings.size(); ++i)
         if (_bindings[i].when == When::AtOnce) Instantiate(i);
     _built = true;
+    if (initialize) Initialize();
+}
+
+void Container::Initialize() {
+    if (_initialized || _disposed) return;
+    if (!_built) Build(false);
+    _initialized = true;
     for (size_t i = 0; i < _bindings.size(); ++i) {
         auto& b = _bindings[i];
         if (b.instance && b.init) b.init->Initialize();

@@ -115,7 +115,10 @@ public:
 
     // Creates the at-once bindings in binding order, initialises the services bound with their
     // interfaces and starts ticking them through the frame loop.
-    void Build();
+    // With `initialize` false the initialise hooks wait for Initialize(): a scene scope injects
+    // and wakes its objects in between.
+    void Build(bool initialize = true);
+    void Initialize();
     bool IsBuilt() const { return _built; }
     // Disposes (binding order), stops ticking, releases everything the scope created.
     void Dispose();
@@ -240,6 +243,7 @@ private:
     std::vector<size_t> _creationOrder;
     std::vector<int> _hookIds;
     bool _built = false;
+    bool _initialized = false;
     bool _disposed = false;
 };
 
