@@ -1,7 +1,20 @@
 // The desktop launcher.
-#include "platform/core/Log.h"
+#include "app/Launcher.h"
 
-int main(int, char**) {
-    Engine::Log::Info("railtrip");
-    return 0;
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto parsed = App::ParseLaunchOptions(args);
+    if (!parsed.Options) {
+        std::fprintf(stderr, "railtrip: %s\n%s", parsed.Error.c_str(), App::Usage().c_str());
+        return 2;
+    }
+    if (parsed.Options->Help) {
+        std::fputs(App::Usage().c_str(), stdout);
+        return 0;
+    }
+    return App::Run(*parsed.Options);
 }

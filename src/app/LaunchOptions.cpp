@@ -1,0 +1,89 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace App {
+namespace {
+bool ParseDouble(const std::string& text, double& out) {
+    try {
+        size_t used = 0;
+        out = std::stod(text, &used);
+        return used == text.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+bool ParseU64(const std::string& text, uint64_t& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size() && !text.empty();
+}
+}  // namespace
+
+std::string Usage() {
+    return "usage: railtrip [options]\n"
+           "  --headless            run without a window on a fixed time step\n"
+           "  --seconds N           game seconds to run (headless default 10)\n"
+           "  --fixed-dt S          headless time step in seconds (default 1/60)\n"
+           "  --seed N              seed of the random source\n"
+           "  --data-dir DIR        folder of the save, preferences and logs\n"
+           "  --assets DIR          folder of the designer data (default: the source tree's assets)\n"
+           "  --screenshot FILE     render offscreen after --seconds and write a PNG\n"
+           "  --size WxH            window or screenshot size (default 540x960)\n"
+           "  --log-level LEVEL     debug, info, warning or error (default info)\n"
+           "  --help                this text\n";
+}
+
+ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
+    LaunchOptions o;
+    auto fail = [](std::string message) { return ParseResult{std::nullopt, std::move(message)}; };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) -> bool {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.Headless = true;
+        } else if (a == "--help" || a == "-h") {
+            o.Help = true;
+        } else if (a == "--seconds") {
+            if (!value(v) || !ParseDouble(v, o.Seconds) || o.Seconds < 0) return fail("--seconds needs a number of seconds >= 0");
+        } else if (a == "--fixed-dt") {
+            double dt = 0;
+            if (!value(v) || !ParseDouble(v, dt) || dt <= 0 || dt > 1) return fail("--fixed-dt needs seconds in (0, 1]");
+            o.FixedDt = static_cast<float>(dt);
+        } else if (a == "--seed") {
+            if (!value(v) || !ParseU64(v, o.Seed)) return fail("--seed needs a whole number");
+            o.HasSeed = true;
+        } else if (a == "--data-dir") {
+            if (!value(o.DataDir) || o.DataDir.empty()) return fail("--data-dir needs a folder");
+        } else if (a == "--assets") {
+            if (!value(o.AssetsDir) || o.AssetsDir.empty()) return fail("--assets needs a folder");
+        } else if (a == "--screenshot") {
+            if (!value(o.Screenshot) || o.Screenshot.empty()) return fail("--screenshot needs a file name");
+        } else if (a == "--size") {
+            uint64_t w = 0, h = 0;
+            const size_t x = value(v) ? v.find('x') : std::string::npos;
+            if (x == std::string::npos || !ParseU64(v.substr(0, x), w) || !ParseU64(v.substr(x + 1), h) || w < 16 ||
+                h < 16 || w > 8192 || h > 8192)
+                return fail("--size needs WIDTHxHEIGHT, e.g. 540x960");
+            o.Width = static_cast<int>(w);
+            o.Height = static_cast<int>(h);
+        } else if (a == "--log-level") {
+            if (!value(v) || (v != "debug" && v != "info" && v != "warning" && v != "error"))
+                return fail("--log-level needs debug, info, warning or error");
+            o.LogLevel = v;
+        } else {
+            return fail("unknown option '" + a + "'");
+        }
+    }
+    if (o.Headless && o.Seconds == 0.0 && o.Screenshot.empty()) o.Seconds = 10.0;
+    return {o, {}};
+}
+
+}  // namespace App

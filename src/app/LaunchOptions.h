@@ -1,0 +1,33 @@
+#pragma once
+// Command-line options of the desktop launcher.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace App {
+
+struct LaunchOptions {
+    bool Headless = false;
+    double Seconds = 0.0;  // headless: game seconds to run; 0 = until quit (window) / 10 s (headless)
+    float FixedDt = 1.0f / 60.0f;
+    uint64_t Seed = 0;
+    bool HasSeed = false;
+    std::string DataDir;
+    std::string AssetsDir;
+    std::string Screenshot;  // render offscreen after Seconds and write this PNG
+    int Width = 540;
+    int Height = 960;
+    std::string LogLevel = "info";
+    bool Help = false;
+};
+
+struct ParseResult {
+    std::optional<LaunchOptions> Options;  // empty: bad arguments
+    std::string Error;
+};
+
+ParseResult ParseLaunchOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace App

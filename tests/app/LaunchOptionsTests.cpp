@@ -1,0 +1,34 @@
+#include "app/LaunchOptions.h"
+
+#include <gtest/gtest.h>
+
+using App::ParseLaunchOptions;
+
+TEST(LaunchOptions, ReadsEveryOption) {
+    auto r = ParseLaunchOptions({"--headless", "--seconds", "60", "--fixed-dt", "0.05", "--seed", "42", "--data-dir",
+                                 "/tmp/x", "--screenshot", "a.png", "--size", "320x480", "--log-level", "debug"});
+    ASSERT_TRUE(r.Options) << r.Error;
+    EXPECT_TRUE(r.Options->Headless);
+    EXPECT_DOUBLE_EQ(r.Options->Seconds, 60.0);
+    EXPECT_FLOAT_EQ(r.Options->FixedDt, 0.05f);
+    EXPECT_EQ(r.Options->Seed, 42u);
+    EXPECT_EQ(r.Options->DataDir, "/tmp/x");
+    EXPECT_EQ(r.Options->Width, 320);
+    EXPECT_EQ(r.Options->Height, 480);
+}
+
+TEST(LaunchOptions, HeadlessRunsTenSecondsUnlessTold) {
+    auto r = ParseLaunchOptions({"--headless"});
+    ASSERT_TRUE(r.Options);
+    EXPECT_DOUBLE_EQ(r.Options->Seconds, 10.0);
+}
+
+TEST(LaunchOptions, RejectsUnknownOptionsAndBadValues) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--bogus"}, {"--seconds"}, {"--seconds", "ten"}, {"--seconds", "-1"}, {"--fixed-dt", "0"},
+             {"--seed", "-3"}, {"--size", "540"}, {"--size", "0x0"}, {"--log-level", "loud"}, {"--data-dir", ""}}) {
+        auto r = ParseLaunchOptions(args);
+        EXPECT_FALSE(r.Options) << args[0];
+        EXPECT_FALSE(r.Error.empty());
+    }
+}
