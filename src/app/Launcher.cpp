@@ -85,7 +85,8 @@ int Run(const LaunchOptions& options) {
         report["frames"] = Engine::Time::FrameCount();
         report["game_seconds"] = Engine::Time::UnscaledTimeSinceStart();
         report["wall_seconds"] = std::round((Engine::Host::MonotonicSeconds() - wallStart) * 1000.0) / 1000.0;
-        for (auto& [key, value] : Engine::RunReport::Collect().items()) report[key] = value;
+        const Engine::Json::Value fields = Engine::RunReport::Collect();
+        for (auto& [key, value] : fields.items()) report[key] = value;
 
         Engine::SceneLoader::UnloadAll();
         appScope->Dispose();

@@ -20,6 +20,31 @@ struct Image {
 class Texture {
 public:
     explicit Texture(Image image, std::string name = {}) : _image(std::move(image)), _name(std::move(name)) {}
+    // A copy shares no GPU state: it is uploaded on its own.
+    Texture(const Texture& other)
+        : LinearFilter(other.LinearFilter),
+          _image(other._image),
+          _name(other._name),
+          _renderTarget(other._renderTarget),
+          _rtWidth(other._rtWidth),
+          _rtHeight(other._rtHeight) {}
+    Texture& operator=(const Texture& other) {
+        if (this == &other) return *this;
+        if ((GpuHandle || GpuFramebuffer || GpuDepth) && s_releaseGpu) s_releaseGpu(*this);
+        GpuHandle = GpuFramebuffer = GpuDepth = GpuContext = 0;
+        GpuVersion = 0;
+        LinearFilter = other.LinearFilter;
+        _image = other._image;
+        _name = other._name;
+        _renderTarget = other._renderTarget;
+        _rtWidth = other._rtWidth;
+        _rtHeight = other._rtHeight;
+        ++_version;
+        return *this;
+    }
+    ~Texture() {
+        if ((GpuHandle || GpuFramebuffer || GpuDepth) && s_releaseGpu) s_releaseGpu(*this);
+    }
     static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {});
 
     int Width() const { return _renderTarget ? _rtWidth : _image.Width; }
@@ -44,6 +69,9 @@ public:
     uint32_t GpuFramebuffer = 0;
     uint32_t GpuDepth = 0;
     uint64_t GpuVersion = 0;
+    uint32_t GpuContext = 0;  // which renderer made the names; another one uploads afresh
+    // Set by the renderer: frees a dying texture's GPU names.
+    static inline void (*s_releaseGpu)(const Texture&) = nullptr;
 
 private:
     Image _image;

@@ -17,7 +17,7 @@ struct UiVertex {
 };
 
 struct UiDrawCommand {
-    const Texture* Texture = nullptr;  // null: plain white
+    const Engine::Texture* Texture = nullptr;  // null: plain white
     uint32_t FirstIndex = 0;
     uint32_t IndexCount = 0;
     glm::ivec4 Clip{0, 0, -1, -1};     // x, y, width, height in pixels; width < 0: no clip
