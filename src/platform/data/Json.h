@@ -4,14 +4,17 @@
 // with a decimal point. Populating keeps the values of members that the JSON leaves out.
 #include "platform/core/Log.h"
 #include "platform/data/OrderedMap.h"
+#include "platform/data/OrderedSet.h"
 #include "platform/data/Record.h"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <limits>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -55,6 +58,10 @@ struct IsMap<std::map<K, V, C, A>> : std::true_type {};
 template <class K, class V, class H, class E, class A>
 struct IsMap<std::unordered_map<K, V, H, E, A>> : std::true_type {};
 template <class T>
+struct IsSet : std::false_type {};
+template <class T>
+struct IsSet<OrderedSet<T>> : std::true_type {};
+template <class T>
 struct IsUniquePtr : std::false_type {};
 template <class T>
 struct IsUniquePtr<std::unique_ptr<T>> : std::true_type {};
@@ -89,6 +96,15 @@ std::optional<K> KeyFromString(const std::string& text) {
     }
 }
 
+// A JSON number read into an integer: out-of-range values saturate instead of overflowing.
+template <class T>
+T SaturatingInteger(double value) {
+    if (std::isnan(value)) return T{};
+    if (value <= static_cast<double>(std::numeric_limits<T>::lowest())) return std::numeric_limits<T>::lowest();
+    if (value >= static_cast<double>(std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(value);
+}
+
 void WarnUnknown(const ReadOptions& options, std::string_view record, std::string_view field);
 void WarnType(const ReadOptions& options, std::string_view field, std::string_view expected);
 }  // namespace Detail
@@ -113,7 +129,7 @@ Value ToJson(const T& value) {
         return value ? ToJson(*value) : Value(nullptr);
     } else if constexpr (Detail::IsUniquePtr<T>::value) {
         return value ? ToJson(*value) : Value(nullptr);
-    } else if constexpr (Detail::IsVector<T>::value) {
+    } else if constexpr (Detail::IsVector<T>::value || Detail::IsSet<T>::value) {
         Value out = Value::array();
         for (const auto& item : value) out.push_back(ToJson(item));
         return out;
@@ -156,10 +172,13 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
         else if (!json.is_null())
             Detail::WarnType(options, "", "a number");
     } else if constexpr (std::is_integral_v<T>) {
-        if (json.is_number_integer())
-            target = static_cast<T>(json.get<int64_t>());
+        if (json.is_number_unsigned())
+            target = Detail::SaturatingInteger<T>(static_cast<double>(json.get<uint64_t>()));
+        else if (json.is_number_integer())
+            target = std::is_same_v<T, int64_t> ? static_cast<T>(json.get<int64_t>())
+                                                : Detail::SaturatingInteger<T>(static_cast<double>(json.get<int64_t>()));
         else if (json.is_number())
-            target = static_cast<T>(json.get<double>());
+            target = Detail::SaturatingInteger<T>(json.get<double>());
         else if (!json.is_null())
             Detail::WarnType(options, "", "an integer");
     } else if constexpr (std::is_enum_v<T>) {
@@ -203,6 +222,19 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
         for (const auto& item : json) {
             fresh.emplace_back();
             Populate(fresh.back(), item, options);
+        }
+        target = std::move(fresh);
+    } else if constexpr (Detail::IsSet<T>::value) {
+        if (!json.is_array()) {
+            if (json.is_null()) target.clear();
+            else Detail::WarnType(options, "", "an array");
+            return;
+        }
+        T fresh;
+        for (const auto& item : json) {
+            typename T::value_type value{};
+            Populate(value, item, options);
+            fresh.insert(std::move(value));
         }
         target = std::move(fresh);
     } else if constexpr (Detail::IsMap<T>::value) {
