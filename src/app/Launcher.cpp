@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include "frame/boot/GameEntry.h"
+#include "platform/async/Async.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -60,6 +61,7 @@ int Run(const LaunchOptions& options) {
 
     Engine::PlayerPrefs::Open(Engine::Resources::DataDir());
 
+    Engine::Async::Install();
     const double wallStart = Engine::Host::MonotonicSeconds();
     int exitCode = 0;
     {
@@ -89,6 +91,7 @@ int Run(const LaunchOptions& options) {
         for (auto& [key, value] : fields.items()) report[key] = value;
 
         Engine::SceneLoader::UnloadAll();
+        Engine::Async::Uninstall();
         appScope->Dispose();
         Engine::SceneManager::UnloadAll();
         Engine::FrameLoop::ClearHooks();

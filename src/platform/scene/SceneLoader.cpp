@@ -1,5 +1,6 @@
 #include "platform/scene/SceneLoader.h"
 
+#include "platform/async/Async.h"
 #include "platform/core/Log.h"
 
 #include <map>
@@ -90,6 +91,11 @@ Scene& SceneLoader::Load(const std::string& name, LoadSceneMode mode) {
     container.Initialize();
     Log::Debug("[SceneLoader] Loaded '{}'", name);
     return scene;
+}
+
+Task<void> SceneLoader::LoadAsync(std::string name, LoadSceneMode mode) {
+    co_await Async::NextFrame();
+    Load(name, mode);
 }
 
 }  // namespace Engine

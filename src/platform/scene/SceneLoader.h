@@ -4,6 +4,7 @@
 // object's Construct, wakes the objects and initialises the scope's services.
 // Single mode replaces every loaded scene (their scopes are disposed first); additive adds one.
 #include "platform/core/Scene.h"
+#include "platform/async/Task.h"
 #include "platform/di/Container.h"
 
 #include <functional>
@@ -32,6 +33,10 @@ public:
 
     // Loads at once; throws std::runtime_error naming an unknown scene (nothing is unloaded then).
     static Scene& Load(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
+    // The awaitable form: the load happens at the next frame and the task completes when it is done
+    // (a failure faults the task). Whoever awaits it from a scene being replaced must not touch that
+    // scene's objects after the await.
+    static Task<void> LoadAsync(std::string name, LoadSceneMode mode = LoadSceneMode::Single);
     static void Unload(Scene& scene);
     static void UnloadAll();  // every scene but the persistent one, scopes disposed
     static Di::Container* ContainerOf(const Scene& scene);

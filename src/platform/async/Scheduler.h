@@ -1,0 +1,61 @@
+#pragma once
+// Resumes waiting routines on the main thread, once per frame in the frame loop's Routines phase,
+// and owns the thread pool. The app installs it once; tests install and uninstall it per case.
+#include "platform/async/CancellationToken.h"
+
+#include <coroutine>
+#include <cstddef>
+#include <exception>
+#include <functional>
+
+namespace Engine {
+class Object;
+}
+
+namespace Engine::Async {
+
+namespace detail {
+// A suspended routine waiting for a condition checked at each pump. It lives in the routine's
+// frame; the scheduler only holds it until it resumes the routine.
+class Wait {
+public:
+    virtual ~Wait() = default;
+    virtual bool Ready() = 0;
+
+    std::coroutine_handle<> handle;
+    CancellationToken token;
+    std::exception_ptr error;  // thrown by Ready
+    bool canceled = false;
+};
+}  // namespace detail
+
+class Scheduler {
+public:
+    // Hooks the pump into the frame loop and starts `poolThreads` workers. Calling it again only
+    // renews the hooks.
+    static void Install(size_t poolThreads = 2);
+    // Joins the pool (queued work still runs), resumes what it posted, and ends every routine
+    // still waiting with OperationCanceled.
+    static void Uninstall();
+    static bool IsInstalled();
+
+    // One pass: lifetime tokens, work back from the pool, then every wait that is ready or cancelled.
+    static void Pump();
+    static bool IsMainThread();
+    static size_t PendingWaits();
+
+    static void Register(detail::Wait& wait);
+    // From any thread: resume `handle` on the main thread at the next pump.
+    static void Post(std::coroutine_handle<> handle);
+    // False without a pool (not installed, or shutting down).
+    static bool Submit(std::function<void()> job);
+
+    static CancellationToken LifetimeToken(const Object& object);
+    // Runs the callbacks of lifetime tokens whose object is gone (each pump and at end of frame).
+    static void PollLifetimes();
+};
+
+inline void Install() { Scheduler::Install(); }
+inline void Uninstall() { Scheduler::Uninstall(); }
+
+}  // namespace Engine::Async

@@ -1,0 +1,72 @@
+#include "AsyncFixture.h"
+
+#include <stdexcept>
+#include <thread>
+
+using namespace Engine;
+using namespace AsyncTesting;
+
+namespace {
+class Pool : public AsyncTest {
+protected:
+    template <class T>
+    static void FramesUntil(const Outcome<T>& out) {
+        for (int i = 0; i < 20000 && !out.done; ++i) {
+            Frames(1);
+            std::this_thread::yield();
+        }
+    }
+};
+
+struct Threads {
+    std::thread::id worker;
+    std::thread::id resumed;
+};
+
+Task<Threads> WorkAndComeBack() {
+    Threads t;
+    t.worker = co_await Async::RunOnThreadPool([] { return std::this_thread::get_id(); });
+    t.resumed = std::this_thread::get_id();
+    co_return t;
+}
+
+Task<void> TrackedDelay() {
+    Tracker tracker;
+    co_await Async::Delay(100.0f);
+}
+}  // namespace
+
+TEST_F(Pool, WorkRunsOnAWorkerAndTheRoutineResumesOnTheMainThread) {
+    Outcome<Threads> out;
+    Observe(WorkAndComeBack(), &out).Forget();
+    FramesUntil(out);
+    ASSERT_TRUE(out.done);
+    ASSERT_FALSE(out.error);
+    EXPECT_NE(out.value->worker, std::this_thread::get_id());
+    EXPECT_EQ(out.value->resumed, std::this_thread::get_id());
+
+    Done failed;
+    Observe(Async::RunOnThreadPool([] { throw std::runtime_error("serialise failed"); }), &failed).Forget();
+    FramesUntil(failed);
+    EXPECT_EQ(failed.ErrorText(), "serialise failed");
+}
+
+TEST_F(Pool, UninstallFinishesQueuedWorkAndEndsEveryWait) {
+    // A save serialised on the pool must not be lost at shutdown.
+    std::vector<Outcome<int>> saves(8);
+    for (int i = 0; i < 8; ++i) Observe(Async::RunOnThreadPool([i] { return i * 10; }), &saves[i]).Forget();
+    TrackedDelay().Forget();
+    Done waiting;
+    Observe(Async::NextFrame(), &waiting).Forget();
+
+    Async::Uninstall();
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(saves[i].value, i * 10) << i;
+    EXPECT_TRUE(waiting.FailedWith<OperationCanceled>());
+    EXPECT_EQ(Tracker::live, 0);
+    EXPECT_EQ(Async::Scheduler::PendingWaits(), 0u);
+
+    // Without a pool the work runs at once, where it was called.
+    Outcome<std::thread::id> inline_;
+    Observe(Async::RunOnThreadPool([] { return std::this_thread::get_id(); }), &inline_).Forget();
+    EXPECT_EQ(inline_.value, std::this_thread::get_id());
+}
