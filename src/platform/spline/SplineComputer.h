@@ -1,0 +1,116 @@
+#pragma once
+// A spline piece on a scene object: control points, a piece type, a closed flag, and an arc-length
+// table so that a percent (0..1) is a share of the length, not of the curve parameter.
+// The table is rebuilt on the next query after the points change, or after the object moves when
+// the points are kept in the object's own space.
+#include "platform/core/Component.h"
+#include "platform/core/Object.h"
+#include "platform/spline/SplinePoint.h"
+#include "platform/spline/SplineSample.h"
+#include "platform/spline/SplineTypes.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace Engine {
+
+class Node;
+
+class SplineComputer : public Component {
+public:
+    SplineComputer() = default;
+
+    // Control points
+    void SetPoints(std::vector<SplinePoint> points, SplineSpace space = SplineSpace::World);
+    std::vector<SplinePoint> GetPoints(SplineSpace space = SplineSpace::World) const;
+    int PointCount() const { return static_cast<int>(_points.size()); }
+    SplinePoint GetPoint(int index, SplineSpace space = SplineSpace::World) const;
+    void SetPoint(int index, const SplinePoint& point, SplineSpace space = SplineSpace::World);
+    glm::vec3 GetPointPosition(int index, SplineSpace space = SplineSpace::World) const;
+    // Moves the point and its handles together.
+    void SetPointPosition(int index, const glm::vec3& position, SplineSpace space = SplineSpace::World);
+
+    // The space points are stored in; changing it keeps their world places.
+    SplineSpace Space() const { return _space; }
+    void SetSpace(SplineSpace space);
+    SplineType Type() const { return _type; }
+    void SetType(SplineType type);
+    bool IsClosed() const { return _closed; }
+    void SetClosed(bool closed);
+    // Table steps per piece; more steps make projection coarser search finer.
+    int SampleRate() const { return _sampleRate; }
+    void SetSampleRate(int steps);
+
+    // Rebuilds the table now (after moving the object in the same frame, say).
+    void Rebuild();
+
+    // Queries (percent is along the arc length, clamped to 0..1)
+    double Length() const { return CalculateLength(0.0, 1.0); }
+    double CalculateLength(double from = 0.0, double to = 1.0) const;
+    SplineSample Evaluate(double percent) const;
+    void Evaluate(double percent, SplineSample& out) const;
+    glm::vec3 EvaluatePosition(double percent) const;
+    SplineSample EvaluatePoint(int pointIndex) const;
+    double GetPointPercent(int pointIndex) const;
+    // Forward: the last point at or before the percent; backward: the first point at or after it.
+    int PercentToPointIndex(double percent, SplineDirection direction = SplineDirection::Forward) const;
+    // Moves `distance` from `fromPercent`; stops at 0 or 1 (also on closed splines, at the seam).
+    SplineTravel Travel(double fromPercent, double distance, SplineDirection direction = SplineDirection::Forward) const;
+    double DistanceToPercent(double distance) const;
+    // The nearest place on the curve between `from` and `to`.
+    SplineSample Project(const glm::vec3& worldPoint, double from = 0.0, double to = 1.0) const;
+
+    // Junction nodes at control points (set by Node::AddConnection).
+    Node* GetNode(int pointIndex) const;
+    // Indices of points that carry a node, ascending.
+    std::vector<int> GetNodePoints() const;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    friend class Node;
+    void ConnectNode(int pointIndex, Node* node);
+    void DisconnectNode(int pointIndex, const Node* node);
+
+    struct Piece {
+        glm::dvec3 a, b, c, d;  // position(t) = a + b t + c t^2 + d t^3
+        glm::vec3 normal0, normal1;
+        float size0, size1;
+    };
+
+    void MarkDirty() { _dirty = true; }
+    void EnsureBuilt() const;
+    void Build() const;
+    SplinePoint ToWorld(const SplinePoint& p) const;
+    SplinePoint FromWorld(const SplinePoint& p) const;
+    int PieceCount() const;
+    glm::dvec3 PositionAt(double u) const;
+    glm::dvec3 DerivativeAt(double u) const;
+    double SpeedAt(double u) const { return glm::length(DerivativeAt(u)); }
+    double ArcLength(double u0, double u1) const;  // within one piece
+    double DistanceToU(double distance) const;
+    double UToDistance(double u) const;
+    void SampleAtU(double u, double percent, SplineSample& out) const;
+    bool CheckIndex(int index, const char* what) const;
+
+    std::vector<SplinePoint> _points;
+    std::vector<Handle<Node>> _nodes;  // one per point, mostly empty
+    SplineSpace _space = SplineSpace::World;
+    SplineType _type = SplineType::CatmullRom;
+    bool _closed = false;
+    int _sampleRate = 16;
+
+    // Built lazily from the points in world space.
+    mutable bool _dirty = true;
+    mutable bool _warnedTooFewPoints = false;
+    mutable glm::mat4 _builtMatrix{1.0f};
+    mutable std::vector<Piece> _pieces;
+    mutable std::vector<double> _tableU;     // curve parameter (piece index + local t)
+    mutable std::vector<double> _tableDist;  // arc length from the start
+    mutable std::vector<glm::vec3> _tablePos;
+    mutable double _length = 0.0;
+};
+
+}  // namespace Engine

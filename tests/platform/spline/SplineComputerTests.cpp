@@ -1,0 +1,174 @@
+#include "SplineFixture.h"
+
+#include "platform/core/Log.h"
+
+using namespace Engine;
+using SplineTest::ChordLength;
+using SplineTest::CirclePoints;
+
+namespace {
+class SplineComputerTest : public SplineTest::SplineScene {};
+}  // namespace
+
+TEST_F(SplineComputerTest, LengthOfKnownShapes) {
+    const float r = 10.0f;
+    const double circle = 2.0 * 3.14159265358979 * r;
+    // Bezier quarter arcs with the usual handle length give a near-perfect circle.
+    const float k = 0.5522847f * r;
+    std::vector<SplinePoint> bezierCircle = {
+        SplinePoint::Smooth({r, 0, 0}, {0, 0, k}), SplinePoint::Smooth({0, 0, r}, {-k, 0, 0}),
+        SplinePoint::Smooth({-r, 0, 0}, {0, 0, -k}), SplinePoint::Smooth({0, 0, -r}, {k, 0, 0})};
+
+    struct Case {
+        const char* name;
+        SplineComputer* spline;
+        double expected;
+        double tolerance;
+    };
+    std::vector<Case> cases = {
+        {"straight linear", &MakeSpline({{0, 0, 0}, {0, 0, 30}, {0, 0, 100}}, SplineType::Linear), 100.0, 1e-9},
+        {"straight catmull-rom, even points", &MakeSpline({{0, 0, 0}, {10, 0, 0}, {20, 0, 0}, {30, 0, 0}}), 30.0, 1e-6},
+        {"closed linear square", &MakeSpline({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}, SplineType::Linear, true), 40.0, 1e-9},
+        {"bezier circle", &MakeSpline(bezierCircle, SplineType::Bezier, true), circle, circle * 3e-4},
+        {"closed catmull-rom circle", &MakeSpline(CirclePoints(16, r), SplineType::CatmullRom, true), circle, circle * 5e-3},
+    };
+    for (auto& c : cases) {
+        EXPECT_NEAR(c.spline->Length(), c.expected, c.tolerance) << c.name;
+        // The table agrees with the geometry itself.
+        EXPECT_NEAR(c.spline->Length(), ChordLength(*c.spline, 0.0, 1.0, 4000), 1e-3) << c.name;
+    }
+}
+
+TEST_F(SplineComputerTest, PercentIsShareOfArcLengthNotOfPoints) {
+    // Uneven spacing: half the length lies inside the long second piece.
+    auto& line = MakeSpline({{0, 0, 0}, {0, 0, 2}, {0, 0, 20}}, SplineType::Linear);
+    EXPECT_LT(glm::length(line.EvaluatePosition(0.5) - glm::vec3(0, 0, 10)), 1e-4f);
+    EXPECT_NEAR(line.GetPointPercent(1), 0.1, 1e-9);
+
+    // On a curve, equal percent steps are equal arc steps.
+    auto& curve = MakeSpline({{0, 0, 0}, {20, 0, 30}, {-10, 0, 60}, {40, 0, 70}, {50, 0, 130}});
+    const double length = curve.Length();
+    for (int i = 0; i < 10; ++i) {
+        const double arc = ChordLength(curve, i / 10.0, (i + 1) / 10.0);
+        EXPECT_NEAR(arc, length / 10.0, 1e-3) << "step " << i;
+    }
+    EXPECT_NEAR(curve.CalculateLength(0.25, 0.75), length / 2.0, 1e-9);
+    EXPECT_NEAR(curve.CalculateLength(0.75, 0.25), length / 2.0, 1e-9);
+}
+
+TEST_F(SplineComputerTest, SampleFrameFollowsTheCurve) {
+    auto& line = MakeSpline({{0, 0, 0}, {10, 0, 0}}, SplineType::Linear);
+    const SplineSample s = line.Evaluate(0.3);
+    EXPECT_LT(glm::length(s.forward - glm::vec3(1, 0, 0)), 1e-5f);
+    EXPECT_LT(glm::length(s.up - glm::vec3(0, 1, 0)), 1e-5f);
+    EXPECT_LT(glm::length(s.right - glm::vec3(0, 0, -1)), 1e-5f);  // +Y up, +Z forward: right of +X is -Z
+    EXPECT_DOUBLE_EQ(s.percent, 0.3);
+
+    // Bezier corners (handles on their points) still give a usable forward at the points.
+    auto& corner = MakeSpline({{0, 0, 0}, {0, 0, 10}}, SplineType::Bezier);
+    EXPECT_LT(glm::length(corner.EvaluatePoint(0).forward - glm::vec3(0, 0, 1)), 1e-5f);
+}
+
+TEST_F(SplineComputerTest, TravelStopsAtEndsAndReturnsLeftover) {
+    auto& line = MakeSpline({{0, 0, 0}, {0, 0, 100}}, SplineType::Linear);
+    auto& ring = MakeSpline({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}, SplineType::Linear, true);
+    struct Case {
+        SplineComputer* spline;
+        double from, distance;
+        SplineDirection direction;
+        double percent, moved, leftover;
+    };
+    for (auto c : std::initializer_list<Case>{
+             {&line, 0.2, 30, SplineDirection::Forward, 0.5, 30, 0},
+             {&line, 0.9, 30, SplineDirection::Forward, 1.0, 10, 20},
+             {&line, 0.1, 30, SplineDirection::Backward, 0.0, 10, 20},
+             {&line, 0.5, -20, SplineDirection::Forward, 0.3, 20, 0},  // a negative distance goes the other way
+             {&line, 1.0, 5, SplineDirection::Forward, 1.0, 0, 5},
+             {&ring, 0.9, 10, SplineDirection::Forward, 1.0, 4, 6},   // a closed spline stops at its seam
+             {&ring, 0.05, 10, SplineDirection::Backward, 0.0, 2, 8},
+         }) {
+        const SplineTravel t = c.spline->Travel(c.from, c.distance, c.direction);
+        EXPECT_NEAR(t.percent, c.percent, 1e-9) << c.from << " by " << c.distance;
+        EXPECT_NEAR(t.moved, c.moved, 1e-9) << c.from << " by " << c.distance;
+        EXPECT_NEAR(t.leftover, c.leftover, 1e-9) << c.from << " by " << c.distance;
+    }
+}
+
+TEST_F(SplineComputerTest, ProjectFindsNearestPlaceOnAndOffTheCurve) {
+    auto& curve = MakeSpline({{0, 0, 0}, {20, 0, 30}, {-10, 0, 60}, {40, 0, 70}, {50, 0, 130}});
+    for (double p : {0.0, 0.07, 0.33, 0.5, 0.81, 1.0}) {
+        const SplineSample on = curve.Evaluate(p);
+        EXPECT_NEAR(curve.Project(on.position).percent, p, 1e-6) << "on the curve at " << p;
+        // Two units to the side (less than the curve's radius) projects back to the same place.
+        if (p > 0.0 && p < 1.0) {
+            const SplineSample off = curve.Project(on.position + on.right * 2.0f + glm::vec3(0, 3, 0));
+            EXPECT_NEAR(off.percent, p, 1e-5) << "off the curve at " << p;
+            EXPECT_LT(glm::length(off.position - on.position), 1e-3f);
+        }
+    }
+    // Beyond the ends: the ends.
+    EXPECT_DOUBLE_EQ(curve.Project({0, 0, -50}).percent, 0.0);
+    EXPECT_DOUBLE_EQ(curve.Project({50, 0, 200}).percent, 1.0);
+    // A range keeps the answer inside it.
+    const glm::vec3 nearEnd = curve.Evaluate(0.9).position;
+    EXPECT_NEAR(curve.Project(nearEnd, 0.0, 0.5).percent, 0.5, 1e-9);
+}
+
+TEST_F(SplineComputerTest, PointPercentsAndPointIndexForAPercent) {
+    auto& line = MakeSpline({{0, 0, 0}, {0, 0, 10}, {0, 0, 20}, {0, 0, 30}}, SplineType::Linear);
+    auto& ring = MakeSpline({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}, {0, 0, 10}}, SplineType::Linear, true);
+    EXPECT_NEAR(line.GetPointPercent(2), 2.0 / 3.0, 1e-9);
+    EXPECT_DOUBLE_EQ(line.GetPointPercent(3), 1.0);
+    EXPECT_NEAR(ring.GetPointPercent(3), 0.75, 1e-9);
+    struct Case {
+        SplineComputer* spline;
+        double percent;
+        SplineDirection direction;
+        int index;
+    };
+    for (auto c : std::initializer_list<Case>{
+             {&line, 0.5, SplineDirection::Forward, 1},
+             {&line, 0.5, SplineDirection::Backward, 2},
+             {&line, 1.0 / 3.0, SplineDirection::Forward, 1},
+             {&line, 1.0 / 3.0, SplineDirection::Backward, 1},
+             {&line, 1.0, SplineDirection::Forward, 3},
+             {&ring, 0.9, SplineDirection::Forward, 3},
+             {&ring, 0.9, SplineDirection::Backward, 0},  // past the last point of a ring comes point 0
+             {&ring, 0.0, SplineDirection::Backward, 0},
+         }) {
+        EXPECT_EQ(c.spline->PercentToPointIndex(c.percent, c.direction), c.index)
+            << c.percent << (c.direction == SplineDirection::Forward ? " forward" : " backward");
+    }
+}
+
+TEST_F(SplineComputerTest, LocalPointsMoveWithTheObject) {
+    auto& tile = MakeSpline({{0, 0, 0}, {0, 0, 70}}, SplineType::Linear);
+    tile.SetSpace(SplineSpace::Local);
+    EXPECT_LT(glm::length(tile.EvaluatePosition(0.5) - glm::vec3(0, 0, 35)), 1e-4f);
+    tile.transform().SetPosition({5, 0, -70});
+    // No rebuild call: the next query sees the new place.
+    EXPECT_LT(glm::length(tile.EvaluatePosition(0.5) - glm::vec3(5, 0, -35)), 1e-4f);
+    EXPECT_NEAR(tile.Length(), 70.0, 1e-6);
+    EXPECT_LT(glm::length(tile.GetPointPosition(1) - glm::vec3(5, 0, 0)), 1e-4f);
+    EXPECT_LT(glm::length(tile.GetPointPosition(1, SplineSpace::Local) - glm::vec3(0, 0, 70)), 1e-4f);
+}
+
+TEST_F(SplineComputerTest, BadInputLogsAndFallsBack) {
+    LogCapture log;
+    auto& single = MakeSpline({{1, 2, 3}}, SplineType::CatmullRom, false, "Lonely");
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(single.Length(), 0.0);
+        EXPECT_EQ(single.Evaluate(0.5).position, glm::vec3(1, 2, 3));
+    }
+    EXPECT_EQ(log.CountContaining("[SplineComputer] Lonely: needs at least two points"), 1u);
+    const SplineTravel t = single.Travel(0.0, 5.0);
+    EXPECT_EQ(t.leftover, 5.0);  // nothing to move along: all of it is left over
+
+    auto& line = MakeSpline({{0, 0, 0}, {0, 0, 10}}, SplineType::Linear, false, "Line");
+    const SplineTravel nan = line.Travel(0.4, std::nan(""));
+    EXPECT_DOUBLE_EQ(nan.percent, 0.4);
+    EXPECT_EQ(nan.moved, 0.0);
+    EXPECT_EQ(line.Evaluate(std::nan("")).position, glm::vec3(0, 0, 0));
+    EXPECT_EQ(line.GetPoint(7).position, glm::vec3(0));
+    EXPECT_TRUE(log.Contains("[SplineComputer] Line: reading point 7 of 2 does not exist"));
+}
