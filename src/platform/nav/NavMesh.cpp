@@ -1,0 +1,108 @@
+#include "platform/nav/NavMesh.h"
+
+#include "platform/core/Time.h"
+
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <memory>
+
+namespace Engine {
+namespace {
+constexpr int kMaxAgents = 512;
+constexpr int kMaxPathPolys = 512;
+
+struct MeshState {
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd{nullptr, dtFreeCrowd};
+    std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query{nullptr, dtFreeNavMeshQuery};
+    std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh{nullptr, dtFreeNavMesh};
+    dtQueryFilter filter;
+    int generation = 0;
+    int64_t lastCrowdFrame = -1;
+};
+
+MeshState& M() {
+    static MeshState state;
+    return state;
+}
+
+bool Nearest(const glm::vec3& point, const glm::vec3& halfExtents, dtPolyRef& ref, glm::vec3& nearest) {
+    auto& m = M();
+    if (!m.query) return false;
+    ref = 0;
+    const dtStatus status = m.query->findNearestPoly(&point.x, &halfExtents.x, &m.filter, &ref, &nearest.x);
+    return dtStatusSucceed(status) && ref != 0;
+}
+}  // namespace
+
+bool NavMesh::IsBuilt() { return M().mesh != nullptr; }
+
+std::optional<NavMeshHit> NavMesh::SamplePosition(const glm::vec3& point, float maxDistance) {
+    if (!(maxDistance >= 0.0f)) return std::nullopt;
+    dtPolyRef ref;
+    glm::vec3 nearest;
+    if (!Nearest(point, glm::vec3(maxDistance), ref, nearest)) return std::nullopt;
+    const float distance = glm::length(nearest - point);
+    if (distance > maxDistance) return std::nullopt;
+    return NavMeshHit{nearest, distance};
+}
+
+std::optional<glm::vec3> NavMesh::ClosestPoint(const glm::vec3& point, float maxDistance) {
+    auto hit = SamplePosition(point, maxDistance);
+    if (!hit) return std::nullopt;
+    return hit->Position;
+}
+
+bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners) {
+    corners.clear();
+    auto& m = M();
+    dtPolyRef startRef, endRef;
+    glm::vec3 start, end;
+    const glm::vec3 ext(1.0f, 2.0f, 1.0f);
+    if (!Nearest(from, ext, startRef, start) || !Nearest(to, ext, endRef, end)) return false;
+    dtPolyRef polys[kMaxPathPolys];
+    int count = 0;
+    if (dtStatusFailed(m.query->findPath(startRef, endRef, &start.x, &end.x, &m.filter, polys, &count, kMaxPathPolys)) ||
+        count == 0 || polys[count - 1] != endRef)
+        return false;
+    float points[kMaxPathPolys * 3];
+    int pointCount = 0;
+    if (dtStatusFailed(m.query->findStraightPath(&start.x, &end.x, polys, count, points, nullptr, nullptr, &pointCount,
+                                                 kMaxPathPolys)))
+        return false;
+    for (int i = 0; i < pointCount; ++i) corners.emplace_back(points[i * 3], points[i * 3 + 1], points[i * 3 + 2]);
+    return true;
+}
+
+void NavMesh::Clear() {
+    auto& m = M();
+    m.crowd.reset();
+    m.query.reset();
+    m.mesh.reset();
+    ++m.generation;
+    m.lastCrowdFrame = -1;
+}
+
+void NavMesh::Adopt(dtNavMesh* mesh, float maxAgentRadius) {
+    Clear();
+    auto& m = M();
+    m.mesh.reset(mesh);
+    m.query.reset(dtAllocNavMeshQuery());
+    m.query->init(mesh, 2048);
+    m.crowd.reset(dtAllocCrowd());
+    m.crowd->init(kMaxAgents, maxAgentRadius, mesh);
+}
+
+dtNavMeshQuery* NavMesh::Query() { return M().query.get(); }
+dtCrowd* NavMesh::Crowd() { return M().crowd.get(); }
+int NavMesh::Generation() { return M().generation; }
+
+void NavMesh::UpdateCrowd() {
+    auto& m = M();
+    if (!m.crowd || m.lastCrowdFrame == Time::FrameCount()) return;
+    m.lastCrowdFrame = Time::FrameCount();
+    m.crowd->update(Time::DeltaTime(), nullptr);
+}
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+#pragma once
+// The navigation mesh of the loaded location and the crowd of agents on it. Queries answer
+// nothing while no mesh is built.
+#include "platform/nav/NavMeshHit.h"
+
+#include <glm/glm.hpp>
+
+#include <optional>
+#include <vector>
+
+class dtNavMesh;
+class dtNavMeshQuery;
+class dtCrowd;
+
+namespace Engine {
+
+class NavMesh {
+public:
+    static bool IsBuilt();
+    // Nearest point of the mesh within maxDistance of the point.
+    static std::optional<NavMeshHit> SamplePosition(const glm::vec3& point, float maxDistance);
+    static std::optional<glm::vec3> ClosestPoint(const glm::vec3& point, float maxDistance = 100.0f);
+    // Corner points of the shortest walk from one point to another, both ends included; false
+    // when either end is off the mesh or no walk joins them.
+    static bool CalculatePath(const glm::vec3& from, const glm::vec3& to, std::vector<glm::vec3>& corners);
+    static void Clear();
+
+    // Builder and agents only.
+    static void Adopt(dtNavMesh* mesh, float maxAgentRadius);
+    static dtNavMeshQuery* Query();
+    static dtCrowd* Crowd();
+    static int Generation();  // changes with every build and clear
+    // Moves every agent once per frame, whichever agent asks first.
+    static void UpdateCrowd();
+};
+
+}  // namespace Engine

@@ -1,0 +1,64 @@
+#pragma once
+// A unit walking the navigation mesh. While enabled it is one agent of the mesh's crowd: it walks
+// to its destination with its speed and acceleration, steps around other agents, turns toward
+// where it goes and stops within its stopping distance. It moves in Update with the frame's
+// scaled time, so a headless run with a fixed step walks exactly as a windowed one.
+#include "platform/core/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+class NavMeshAgent : public Component {
+public:
+    float Speed = 3.5f;
+    float AngularSpeed = 120.0f;  // degrees per second
+    float Acceleration = 8.0f;
+    float StoppingDistance = 0.0f;
+    float Radius = 0.5f;
+    float Height = 2.0f;
+    int AvoidancePriority = 50;  // kept for callers; the crowd's avoidance weighs every agent alike
+    bool UpdateRotation = true;
+
+    // False when the agent or the point is off the mesh; the old path then stays.
+    bool SetDestination(const glm::vec3& target);
+    glm::vec3 Destination() const { return _destination; }
+    // Along the path's corners; 0 without a destination, infinite while the path is computed.
+    float RemainingDistance() const;
+    bool HasPath() const;
+    bool PathPending() const;
+    // Puts the agent on the mesh at the point (nearest spot within reach); drops the path.
+    bool Warp(const glm::vec3& position);
+    bool IsOnNavMesh() const;
+    glm::vec3 Velocity() const;
+    bool IsStopped() const { return _isStopped; }
+    void SetStopped(bool stopped);
+    void ResetPath();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    struct Params {
+        float speed, acceleration, radius, height;
+        bool operator==(const Params&) const = default;
+    };
+    Params CurrentParams() const { return {Speed, Acceleration, Radius, Height}; }
+    bool Place(const glm::vec3& position);
+    void Remove();
+    void PushParams();
+    bool RequestTarget();
+    void Turn(const glm::vec3& velocity, float dt);
+
+    int _index = -1;
+    int _generation = -1;
+    Params _pushed{};
+    glm::vec3 _destination{0.0f};
+    bool _hasDestination = false;
+    bool _arrived = false;
+    bool _isStopped = false;
+};
+
+}  // namespace Engine

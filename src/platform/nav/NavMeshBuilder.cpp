@@ -1,0 +1,164 @@
+#include "platform/nav/NavMeshBuilder.h"
+
+#include "platform/core/Log.h"
+#include "platform/nav/NavMesh.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <cmath>
+#include <memory>
+
+namespace Engine {
+namespace {
+constexpr unsigned short kWalkableFlag = 1;
+
+template <class T, void (*Free)(T*)>
+using RcPtr = std::unique_ptr<T, decltype([](T* p) { Free(p); })>;
+}  // namespace
+
+NavMeshBuilder::NavMeshBuilder(NavMeshBuildSettings settings) : _settings(settings) {}
+
+void NavMeshBuilder::AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c) {
+    // Recast wants the walkable side facing up: counter-clockwise seen from above in its frame.
+    const glm::vec3 n = glm::cross(b - a, c - a);
+    const int base = static_cast<int>(_vertices.size() / 3);
+    for (const glm::vec3& p : {a, b, c}) _vertices.insert(_vertices.end(), {p.x, p.y, p.z});
+    if (n.y >= 0.0f)
+        _triangles.insert(_triangles.end(), {base, base + 1, base + 2});
+    else
+        _triangles.insert(_triangles.end(), {base, base + 2, base + 1});
+}
+
+void NavMeshBuilder::AddWalkableBox(const glm::vec3& center, const glm::vec3& size, float yawDegrees) {
+    const float yaw = glm::radians(yawDegrees);
+    const glm::vec3 right(std::cos(yaw), 0.0f, -std::sin(yaw)), forward(std::sin(yaw), 0.0f, std::cos(yaw));
+    const glm::vec3 top = center + glm::vec3(0.0f, std::abs(size.y) * 0.5f, 0.0f);
+    const glm::vec3 hx = right * (std::abs(size.x) * 0.5f), hz = forward * (std::abs(size.z) * 0.5f);
+    const glm::vec3 outline[4] = {top - hx - hz, top + hx - hz, top + hx + hz, top - hx + hz};
+    AddWalkablePolygon(outline);
+}
+
+void NavMeshBuilder::AddWalkablePolygon(std::span<const glm::vec3> outline) {
+    if (outline.size() < 3) {
+        Log::Warning("[NavMeshBuilder] Walkable polygon with {} points ignored", outline.size());
+        return;
+    }
+    for (size_t i = 1; i + 1 < outline.size(); ++i) AddTriangle(outline[0], outline[i], outline[i + 1]);
+}
+
+void NavMeshBuilder::AddObstacleBox(const glm::vec3& center, const glm::vec3& size) {
+    const glm::vec3 half = glm::abs(size) * 0.5f;
+    _obstacles.push_back({center - half, center + half});
+}
+
+bool NavMeshBuilder::Build() const {
+    if (_triangles.empty()) {
+        Log::Warning("[NavMeshBuilder] Nothing walkable to build a navigation mesh from");
+        return false;
+    }
+    const auto& s = _settings;
+    rcContext ctx(false);
+    rcConfig cfg{};
+    cfg.cs = s.CellSize;
+    cfg.ch = s.CellHeight;
+    cfg.walkableSlopeAngle = s.AgentMaxSlope;
+    cfg.walkableHeight = static_cast<int>(std::ceil(s.AgentHeight / cfg.ch));
+    cfg.walkableClimb = static_cast<int>(std::floor(s.AgentMaxClimb / cfg.ch));
+    cfg.walkableRadius = static_cast<int>(std::ceil(s.AgentRadius / cfg.cs));
+    cfg.maxEdgeLen = static_cast<int>(12.0f / cfg.cs);
+    cfg.maxSimplificationError = 1.3f;
+    cfg.minRegionArea = 8;
+    cfg.mergeRegionArea = 400;
+    cfg.maxVertsPerPoly = 6;
+    cfg.detailSampleDist = cfg.cs * 6.0f;
+    cfg.detailSampleMaxError = cfg.ch;
+    const int nverts = static_cast<int>(_vertices.size() / 3), ntris = static_cast<int>(_triangles.size() / 3);
+    rcCalcBounds(_vertices.data(), nverts, cfg.bmin, cfg.bmax);
+    for (int i = 0; i < 3; i += 2) {
+        cfg.bmin[i] -= cfg.cs * 2.0f;
+        cfg.bmax[i] += cfg.cs * 2.0f;
+    }
+    cfg.bmin[1] -= 1.0f;
+    cfg.bmax[1] += s.AgentHeight + 1.0f;
+    rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+    auto fail = [](const char* step) {
+        Log::Error("[NavMeshBuilder] Build failed at {}", step);
+        return false;
+    };
+    RcPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
+    if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return fail("heightfield");
+    std::vector<unsigned char> areas(ntris, 0);
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, _vertices.data(), nverts, _triangles.data(), ntris,
+                            areas.data());
+    if (!rcRasterizeTriangles(&ctx, _vertices.data(), nverts, _triangles.data(), areas.data(), ntris, *solid,
+                              cfg.walkableClimb))
+        return fail("rasterize");
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+    RcPtr<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
+    if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+        return fail("compact heightfield");
+    for (const auto& o : _obstacles) {
+        // Widened by the agent radius, so agents keep clear of the obstacle like of any edge.
+        const float bmin[3] = {o.Min.x - s.AgentRadius, o.Min.y, o.Min.z - s.AgentRadius};
+        const float bmax[3] = {o.Max.x + s.AgentRadius, o.Max.y, o.Max.z + s.AgentRadius};
+        rcMarkBoxArea(&ctx, bmin, bmax, RC_NULL_AREA, *chf);
+    }
+    if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return fail("erode");
+    if (!rcBuildDistanceField(&ctx, *chf)) return fail("distance field");
+    if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) return fail("regions");
+    RcPtr<rcContourSet, rcFreeContourSet> contours(rcAllocContourSet());
+    if (!rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) return fail("contours");
+    RcPtr<rcPolyMesh, rcFreePolyMesh> pmesh(rcAllocPolyMesh());
+    if (!rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *pmesh)) return fail("polygons");
+    RcPtr<rcPolyMeshDetail, rcFreePolyMeshDetail> dmesh(rcAllocPolyMeshDetail());
+    if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+        return fail("detail");
+    if (pmesh->npolys == 0) {
+        Log::Warning("[NavMeshBuilder] The walkable areas are too small for the agent; no navigation mesh");
+        return false;
+    }
+    for (int i = 0; i < pmesh->npolys; ++i)
+        pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
+
+    dtNavMeshCreateParams params{};
+    params.verts = pmesh->verts;
+    params.vertCount = pmesh->nverts;
+    params.polys = pmesh->polys;
+    params.polyAreas = pmesh->areas;
+    params.polyFlags = pmesh->flags;
+    params.polyCount = pmesh->npolys;
+    params.nvp = pmesh->nvp;
+    params.detailMeshes = dmesh->meshes;
+    params.detailVerts = dmesh->verts;
+    params.detailVertsCount = dmesh->nverts;
+    params.detailTris = dmesh->tris;
+    params.detailTriCount = dmesh->ntris;
+    params.walkableHeight = s.AgentHeight;
+    params.walkableRadius = s.AgentRadius;
+    params.walkableClimb = s.AgentMaxClimb;
+    rcVcopy(params.bmin, pmesh->bmin);
+    rcVcopy(params.bmax, pmesh->bmax);
+    params.cs = cfg.cs;
+    params.ch = cfg.ch;
+    params.buildBvTree = true;
+    unsigned char* data = nullptr;
+    int dataSize = 0;
+    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return fail("mesh data");
+    dtNavMesh* mesh = dtAllocNavMesh();
+    if (dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        dtFreeNavMesh(mesh);
+        return fail("mesh init");
+    }
+    NavMesh::Adopt(mesh, std::max(1.0f, s.AgentRadius * 4.0f));
+    return true;
+}
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+// Base of the shapes the physics step and the queries see. A collider takes part while its
+// component is enabled and its object active; its layer is its object's layer. Solid colliders
+// touch rigid bodies; triggers only report overlaps. Any pair of colliders that overlap reports
+// to ITriggerListener components when either is a trigger, and to ICollisionListener components
+// when both are solid and one of them moves with a non-kinematic Rigidbody. Listeners sit on the
+// collider's object or on the object of the Rigidbody it is attached to.
+#include "platform/core/Component.h"
+#include "platform/physics/ColliderShape.h"
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+class Rigidbody;
+
+class Collider : public Component {
+public:
+    glm::vec3 Center{0.0f};  // local offset of the shape
+    bool IsTrigger = false;
+
+    int Layer() const;
+    // The Rigidbody on this object or the nearest parent, if any.
+    Rigidbody* AttachedRigidbody() const;
+    // The shape in world space as of now.
+    virtual ColliderShape WorldShape() const = 0;
+    glm::vec3 ClosestPoint(const glm::vec3& point) const { return WorldShape().ClosestPoint(point); }
+
+    // Physics only.
+    bool IsRegistered() const { return _registered; }
+    void InvalidateAttachment() { _attachmentValid = false; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    friend class Physics;
+    bool _registered = false;
+    mutable bool _attachmentValid = false;
+    mutable Rigidbody* _attached = nullptr;
+};
+
+}  // namespace Engine

@@ -1,0 +1,40 @@
+#pragma once
+// A collider as the physics step sees it: world-space primitive plus its bounding box, and the
+// geometric tests between primitives. Spheres are capsules whose two points coincide.
+#include <glm/glm.hpp>
+
+#include <optional>
+
+namespace Engine {
+
+enum class ShapeType { Capsule, Box };
+
+struct ShapeContact {
+    glm::vec3 Normal;  // unit, points from the second shape toward the first
+    float Depth;       // how far the first must move along Normal to separate
+    glm::vec3 Point;
+};
+
+struct ColliderShape {
+    ShapeType Type = ShapeType::Capsule;
+    glm::vec3 A{0.0f}, B{0.0f};  // capsule segment (A == B for a sphere)
+    float Radius = 0.0f;
+    glm::vec3 Center{0.0f};       // box centre
+    glm::mat3 Axes{1.0f};         // box axes as unit columns
+    glm::vec3 HalfExtents{0.0f};
+    glm::vec3 Min{0.0f}, Max{0.0f};
+
+    static ColliderShape Capsule(const glm::vec3& a, const glm::vec3& b, float radius);
+    static ColliderShape Box(const glm::vec3& center, const glm::mat3& axes, const glm::vec3& halfExtents);
+
+    bool BoundsOverlap(const ColliderShape& other) const;
+    glm::vec3 ClosestPoint(const glm::vec3& p) const;  // p itself when inside
+    bool Contains(const glm::vec3& p) const;
+    // Distance along the unit direction to the surface; none when missed, beyond maxDistance,
+    // or when the origin lies inside.
+    std::optional<float> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                 glm::vec3& normal) const;
+    static std::optional<ShapeContact> Intersect(const ColliderShape& a, const ColliderShape& b);
+};
+
+}  // namespace Engine

@@ -1,0 +1,450 @@
+#include "platform/physics/Physics.h"
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ICollisionListener.h"
+#include "platform/physics/ITriggerListener.h"
+#include "platform/physics/Rigidbody.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+
+enum class PairKind : uint8_t { Trigger, Contact };
+enum class Phase : uint8_t { Enter, Stay, Exit };
+
+struct Pair {
+    uint64_t Key;
+    Collider* A;  // the collider with the lower instance id
+    Collider* B;
+    PairKind Kind;
+    bool Delivered;  // the enter callback has gone out
+    ShapeContact Contact;  // normal points from B toward A
+};
+
+struct Entry {
+    Collider* C;
+    Rigidbody* Body;
+    ColliderShape Shape;
+};
+
+struct PhysicsState {
+    std::vector<Collider*> colliders;
+    std::vector<Rigidbody*> bodies;
+    std::vector<Pair> pairs;  // sorted by key
+    glm::vec3 gravity{0.0f, -9.81f, 0.0f};
+    bool groundEnabled = true;
+    float groundHeight = 0.0f;
+    int hookId = 0;
+    // Scratch, reused every step.
+    std::vector<Entry> entries;
+    std::vector<uint32_t> order;
+    std::vector<Pair> nextPairs;
+};
+
+PhysicsState& S() {
+    static PhysicsState state;
+    return state;
+}
+
+uint64_t PairKey(const Collider& a, const Collider& b) {
+    auto ia = static_cast<uint32_t>(a.GetInstanceID()), ib = static_cast<uint32_t>(b.GetInstanceID());
+    if (ia > ib) std::swap(ia, ib);
+    return (static_cast<uint64_t>(ia) << 32) | ib;
+}
+
+bool Passes(const Collider& c, uint32_t layerMask, QueryTriggers triggers) {
+    if (triggers == QueryTriggers::Ignore && c.IsTrigger) return false;
+    return (Physics::LayerBit(c.Layer()) & layerMask) != 0;
+}
+
+template <class Listener, class F>
+void Notify(Collider& self, F&& call) {
+    // Listeners on the collider's object, then on its body's object.
+    GameObject* owners[2] = {&self.gameObject(), nullptr};
+    if (Rigidbody* rb = self.AttachedRigidbody(); rb && &rb->gameObject() != owners[0]) owners[1] = &rb->gameObject();
+    for (GameObject* owner : owners) {
+        if (!owner) continue;
+        std::vector<Handle<Component>> components;
+        for (auto& c : owner->Components())
+            if (dynamic_cast<Listener*>(c.get())) components.emplace_back(c.get());
+        for (auto& h : components) {
+            Component* c = h.Get();
+            if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<Listener*>(c));
+        }
+    }
+}
+
+glm::vec3 BodyVelocity(Collider& c) {
+    Rigidbody* rb = c.AttachedRigidbody();
+    return rb ? rb->Velocity : glm::vec3(0.0f);
+}
+
+void Deliver(const Pair& p, Phase phase, bool toA, bool toB) {
+    if (p.Kind == PairKind::Trigger) {
+        auto send = [phase](Collider& self, Collider& other) {
+            Notify<ITriggerListener>(self, [&](ITriggerListener& l) {
+                if (phase == Phase::Enter) l.OnTriggerEnter(other);
+                else if (phase == Phase::Stay) l.OnTriggerStay(other);
+                else l.OnTriggerExit(other);
+            });
+        };
+        if (toA) send(*p.A, *p.B);
+        if (toB) send(*p.B, *p.A);
+        return;
+    }
+    const glm::vec3 rel = BodyVelocity(*p.A) - BodyVelocity(*p.B);
+    auto send = [phase](Collider& self, const Collision& c) {
+        Notify<ICollisionListener>(self, [&](ICollisionListener& l) {
+            if (phase == Phase::Enter) l.OnCollisionEnter(c);
+            else if (phase == Phase::Stay) l.OnCollisionStay(c);
+            else l.OnCollisionExit(c);
+        });
+    };
+    if (toA) send(*p.A, Collision{p.B, p.Contact.Point, p.Contact.Normal, rel});
+    if (toB) send(*p.B, Collision{p.A, p.Contact.Point, -p.Contact.Normal, -rel});
+}
+
+auto FindPair(std::vector<Pair>& pairs, uint64_t key) {
+    auto it = std::lower_bound(pairs.begin(), pairs.end(), key, [](const Pair& p, uint64_t k) { return p.Key < k; });
+    return it != pairs.end() && it->Key == key ? it : pairs.end();
+}
+
+int Depth(const Transform& t) {
+    int d = 0;
+    for (const Transform* p = t.Parent(); p; p = p->Parent()) ++d;
+    return d;
+}
+
+void MoveBody(Rigidbody& rb, const glm::vec3& delta, std::vector<Entry>& entries) {
+    rb.transform().SetPosition(rb.transform().Position() + delta);
+    for (auto& e : entries) {
+        if (e.Body != &rb) continue;
+        e.Shape.A += delta;
+        e.Shape.B += delta;
+        e.Shape.Center += delta;
+        e.Shape.Min += delta;
+        e.Shape.Max += delta;
+    }
+}
+
+void IntegrateBodies(PhysicsState& s, float dt) {
+    std::vector<Rigidbody*> dynamic;
+    for (Rigidbody* rb : s.bodies)
+        if (rb->IsDynamic()) dynamic.push_back(rb);
+        else rb->Integrate(dt, s.gravity);
+    // Parents before children, so a child body's world pose is written after its parent moved.
+    std::stable_sort(dynamic.begin(), dynamic.end(),
+                     [](Rigidbody* a, Rigidbody* b) { return Depth(a->transform()) < Depth(b->transform()); });
+    struct Pose {
+        glm::vec3 p;
+        glm::quat q;
+    };
+    std::vector<Pose> poses;
+    poses.reserve(dynamic.size());
+    for (Rigidbody* rb : dynamic) poses.push_back({rb->transform().Position(), rb->transform().Rotation()});
+    for (size_t i = 0; i < dynamic.size(); ++i) {
+        Rigidbody& rb = *dynamic[i];
+        rb.Integrate(dt, s.gravity);
+        const glm::vec3 w = rb.AngularVelocity;
+        glm::quat q = poses[i].q;
+        q = glm::normalize(q + glm::quat(0.0f, w.x, w.y, w.z) * q * (0.5f * dt));
+        rb.transform().SetPositionAndRotation(poses[i].p + rb.Velocity * dt, q);
+    }
+}
+
+void GroundBodies(PhysicsState& s, float dt) {
+    if (!s.groundEnabled) return;
+    const float g = glm::length(s.gravity);
+    for (Rigidbody* rb : s.bodies) {
+        if (!rb->IsDynamic()) continue;
+        float minY = std::numeric_limits<float>::max();
+        glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+        bool any = false;
+        for (auto& e : s.entries) {
+            if (e.Body != rb || e.C->IsTrigger) continue;
+            minY = std::min(minY, e.Shape.Min.y);
+            lo = glm::min(lo, e.Shape.Min);
+            hi = glm::max(hi, e.Shape.Max);
+            any = true;
+        }
+        if (any) rb->SetInertiaRadius(std::max(0.05f, glm::length(hi - lo) * 0.5f));
+        else minY = rb->Position().y;
+        if (minY >= s.groundHeight) continue;
+        MoveBody(*rb, glm::vec3(0.0f, s.groundHeight - minY, 0.0f), s.entries);
+        glm::vec3& v = rb->Velocity;
+        if (v.y < 0.0f) {
+            v.y = -v.y * rb->Bounciness;
+            // Too slow to leave the ground again within a step: it rests.
+            if (v.y < g * dt * 2.0f) v.y = 0.0f;
+        }
+        glm::vec2 flat(v.x, v.z);
+        const float speed = glm::length(flat), slow = rb->Friction * g * dt;
+        flat = speed > slow ? flat * ((speed - slow) / speed) : glm::vec2(0.0f);
+        v.x = flat.x;
+        v.z = flat.y;
+        rb->AngularVelocity *= std::max(0.0f, 1.0f - rb->Friction * dt * 2.0f);
+    }
+}
+
+void Resolve(Pair& p, Rigidbody* ra, Rigidbody* rb, std::vector<Entry>& entries) {
+    const float ia = ra ? ra->InverseMass() : 0.0f, ib = rb ? rb->InverseMass() : 0.0f;
+    const float sum = ia + ib;
+    if (sum <= 0.0f) return;
+    const glm::vec3 n = p.Contact.Normal;
+    if (ia > 0.0f) MoveBody(*ra, n * (p.Contact.Depth * ia / sum), entries);
+    if (ib > 0.0f) MoveBody(*rb, -n * (p.Contact.Depth * ib / sum), entries);
+    const glm::vec3 va = ra ? ra->Velocity : glm::vec3(0.0f), vb = rb ? rb->Velocity : glm::vec3(0.0f);
+    const glm::vec3 rel = va - vb;
+    const float vn = glm::dot(rel, n);
+    if (vn >= 0.0f) return;
+    float e = 0.0f;
+    int count = 0;
+    for (Rigidbody* body : {ra, rb})
+        if (body && body->IsDynamic()) {
+            e += body->Bounciness;
+            ++count;
+        }
+    e = count ? e / static_cast<float>(count) : 0.0f;
+    const float j = -(1.0f + e) * vn / sum;
+    glm::vec3 impulse = n * j;
+    const glm::vec3 vt = rel - n * vn;
+    const float vtLen = glm::length(vt);
+    if (vtLen > 1e-5f) {
+        const float mu = std::max(ra ? ra->Friction : 0.0f, rb ? rb->Friction : 0.0f);
+        impulse -= vt / vtLen * std::min(vtLen / sum, mu * j);
+    }
+    if (ia > 0.0f) ra->Velocity += impulse * ia;
+    if (ib > 0.0f) rb->Velocity -= impulse * ib;
+}
+
+void FindPairs(PhysicsState& s) {
+    s.nextPairs.clear();
+    s.order.resize(s.entries.size());
+    for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
+    std::sort(s.order.begin(), s.order.end(), [&](uint32_t a, uint32_t b) {
+        const float ma = s.entries[a].Shape.Min.x, mb = s.entries[b].Shape.Min.x;
+        return ma != mb ? ma < mb : a < b;
+    });
+    for (size_t i = 0; i < s.order.size(); ++i) {
+        Entry& ea = s.entries[s.order[i]];
+        for (size_t j = i + 1; j < s.order.size(); ++j) {
+            Entry& eb = s.entries[s.order[j]];
+            if (eb.Shape.Min.x > ea.Shape.Max.x) break;
+            if (&ea.C->gameObject() == &eb.C->gameObject()) continue;
+            if (ea.Body && ea.Body == eb.Body) continue;
+            const bool trigger = ea.C->IsTrigger || eb.C->IsTrigger;
+            const bool moving = (ea.Body && ea.Body->IsDynamic()) || (eb.Body && eb.Body->IsDynamic());
+            if (!trigger && !moving) continue;
+            const bool aFirst = ea.C->GetInstanceID() < eb.C->GetInstanceID();
+            Entry& first = aFirst ? ea : eb;
+            Entry& second = aFirst ? eb : ea;
+            auto contact = ColliderShape::Intersect(first.Shape, second.Shape);
+            if (!contact) continue;
+            Pair p{PairKey(*first.C, *second.C), first.C, second.C, trigger ? PairKind::Trigger : PairKind::Contact,
+                   false, *contact};
+            if (!trigger) Resolve(p, first.Body, second.Body, s.entries);
+            s.nextPairs.push_back(p);
+        }
+    }
+    std::sort(s.nextPairs.begin(), s.nextPairs.end(), [](const Pair& a, const Pair& b) { return a.Key < b.Key; });
+}
+
+template <class Shape>
+int Overlap(const Shape& query, std::span<Collider*> results, std::vector<Collider*>* all, uint32_t layerMask,
+            QueryTriggers triggers) {
+    int written = 0;
+    for (Collider* c : S().colliders) {
+        if (!Passes(*c, layerMask, triggers)) continue;
+        const ColliderShape shape = c->WorldShape();
+        if (!shape.BoundsOverlap(query) || !ColliderShape::Intersect(query, shape)) continue;
+        if (all) {
+            all->push_back(c);
+        } else {
+            if (written >= static_cast<int>(results.size())) break;
+            results[written] = c;
+        }
+        ++written;
+    }
+    return written;
+}
+
+}  // namespace
+
+void Physics::Install() {
+    auto& s = S();
+    if (s.hookId) FrameLoop::RemoveHook(s.hookId);
+    s.hookId = FrameLoop::AddHook(FramePhase::FixedStep, [] { Step(Time::FixedDeltaTime()); });
+}
+
+void Physics::Uninstall() {
+    auto& s = S();
+    if (s.hookId) FrameLoop::RemoveHook(s.hookId);
+    s.hookId = 0;
+}
+
+void Physics::Reset() {
+    auto& s = S();
+    s.pairs.clear();
+    s.gravity = {0.0f, -9.81f, 0.0f};
+    s.groundEnabled = true;
+    s.groundHeight = 0.0f;
+}
+
+glm::vec3 Physics::Gravity() { return S().gravity; }
+void Physics::SetGravity(const glm::vec3& gravity) { S().gravity = gravity; }
+void Physics::SetGroundPlane(bool enabled, float height) {
+    S().groundEnabled = enabled;
+    S().groundHeight = height;
+}
+size_t Physics::ColliderCount() { return S().colliders.size(); }
+size_t Physics::BodyCount() { return S().bodies.size(); }
+
+void Physics::Step(float dt) {
+    auto& s = S();
+    if (dt <= 0.0f) return;
+    IntegrateBodies(s, dt);
+    s.entries.clear();
+    for (Collider* c : s.colliders) s.entries.push_back({c, c->AttachedRigidbody(), c->WorldShape()});
+    GroundBodies(s, dt);
+    FindPairs(s);
+
+    // Compare with the last step: enter, stay and exit in key order.
+    struct Event {
+        Pair P;
+        Phase Ph;
+        Handle<Collider> A, B;  // a callback may destroy either
+    };
+    std::vector<Event> events;
+    size_t i = 0, j = 0;
+    while (i < s.pairs.size() || j < s.nextPairs.size()) {
+        if (j >= s.nextPairs.size() || (i < s.pairs.size() && s.pairs[i].Key < s.nextPairs[j].Key)) {
+            events.push_back({s.pairs[i], Phase::Exit, s.pairs[i].A, s.pairs[i].B});
+            ++i;
+        } else if (i >= s.pairs.size() || s.nextPairs[j].Key < s.pairs[i].Key) {
+            events.push_back({s.nextPairs[j], Phase::Enter, s.nextPairs[j].A, s.nextPairs[j].B});
+            ++j;
+        } else {
+            // A pair that turned from trigger to contact (or back) starts over.
+            if (s.pairs[i].Kind != s.nextPairs[j].Kind) {
+                events.push_back({s.pairs[i], Phase::Exit, s.pairs[i].A, s.pairs[i].B});
+                events.push_back({s.nextPairs[j], Phase::Enter, s.nextPairs[j].A, s.nextPairs[j].B});
+            } else {
+                s.nextPairs[j].Delivered = s.pairs[i].Delivered;
+                events.push_back({s.nextPairs[j], s.pairs[i].Delivered ? Phase::Stay : Phase::Enter, s.nextPairs[j].A,
+                                  s.nextPairs[j].B});
+            }
+            ++i;
+            ++j;
+        }
+    }
+    s.pairs.swap(s.nextPairs);
+    for (auto& e : events) {
+        if (!e.A || !e.B) continue;
+        if (e.Ph == Phase::Exit) {
+            if (e.P.Delivered && e.P.A->IsRegistered() && e.P.B->IsRegistered()) Deliver(e.P, Phase::Exit, true, true);
+            continue;
+        }
+        auto it = FindPair(s.pairs, e.P.Key);
+        if (it == s.pairs.end() || it->Kind != e.P.Kind) continue;  // gone during an earlier callback
+        if (e.Ph == Phase::Enter) it->Delivered = true;
+        Deliver(e.P, e.Ph, true, true);
+    }
+}
+
+std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
+                                           uint32_t layerMask, QueryTriggers triggers) {
+    const float len = glm::length(direction);
+    if (!(len > 1e-6f) || !(maxDistance > 0.0f)) return std::nullopt;
+    const glm::vec3 dir = direction / len;
+    std::optional<RaycastHit> best;
+    float limit = maxDistance;
+    for (Collider* c : S().colliders) {
+        if (!Passes(*c, layerMask, triggers)) continue;
+        const ColliderShape shape = c->WorldShape();
+        glm::vec3 normal;
+        if (auto t = shape.Raycast(origin, dir, limit, normal)) {
+            limit = *t;
+            best = RaycastHit{c, origin + dir * *t, normal, *t};
+        }
+    }
+    return best;
+}
+
+std::vector<Collider*> Physics::OverlapSphere(const glm::vec3& center, float radius, uint32_t layerMask,
+                                              QueryTriggers triggers) {
+    std::vector<Collider*> out;
+    Overlap(ColliderShape::Capsule(center, center, std::abs(radius)), {}, &out, layerMask, triggers);
+    return out;
+}
+
+std::vector<Collider*> Physics::OverlapBox(const glm::vec3& center, const glm::vec3& halfExtents,
+                                           const glm::quat& rotation, uint32_t layerMask, QueryTriggers triggers) {
+    std::vector<Collider*> out;
+    Overlap(ColliderShape::Box(center, glm::mat3_cast(glm::normalize(rotation)), glm::abs(halfExtents)), {}, &out,
+            layerMask, triggers);
+    return out;
+}
+
+int Physics::OverlapSphereNonAlloc(const glm::vec3& center, float radius, std::span<Collider*> results,
+                                   uint32_t layerMask, QueryTriggers triggers) {
+    return Overlap(ColliderShape::Capsule(center, center, std::abs(radius)), results, nullptr, layerMask, triggers);
+}
+
+int Physics::OverlapBoxNonAlloc(const glm::vec3& center, const glm::vec3& halfExtents, const glm::quat& rotation,
+                                std::span<Collider*> results, uint32_t layerMask, QueryTriggers triggers) {
+    return Overlap(ColliderShape::Box(center, glm::mat3_cast(glm::normalize(rotation)), glm::abs(halfExtents)),
+                   results, nullptr, layerMask, triggers);
+}
+
+void Physics::Register(Collider& collider) {
+    if (collider._registered) return;
+    collider._registered = true;
+    collider._attachmentValid = false;
+    S().colliders.push_back(&collider);
+}
+
+void Physics::Unregister(Collider& collider) {
+    auto& s = S();
+    if (!collider._registered) return;
+    collider._registered = false;
+    s.colliders.erase(std::remove(s.colliders.begin(), s.colliders.end(), &collider), s.colliders.end());
+    // The other side hears the exit now, while this collider still exists. This side hears it too
+    // when only the collider was switched off and its object lives on.
+    const bool selfHears = !collider.Enabled() && !collider.gameObject().IsDestroyPending();
+    std::vector<Pair> ended;
+    for (auto it = s.pairs.begin(); it != s.pairs.end();) {
+        if (it->A == &collider || it->B == &collider) {
+            if (it->Delivered) ended.push_back(*it);
+            it = s.pairs.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& p : ended) {
+        const bool selfIsA = p.A == &collider;
+        Deliver(p, Phase::Exit, selfIsA ? selfHears : true, selfIsA ? true : selfHears);
+    }
+}
+
+void Physics::Register(Rigidbody& body) {
+    auto& s = S();
+    if (body._registered) return;
+    body._registered = true;
+    s.bodies.push_back(&body);
+    for (Collider* c : s.colliders) c->InvalidateAttachment();
+}
+
+void Physics::Unregister(Rigidbody& body) {
+    auto& s = S();
+    if (!body._registered) return;
+    body._registered = false;
+    s.bodies.erase(std::remove(s.bodies.begin(), s.bodies.end(), &body), s.bodies.end());
+    for (Collider* c : s.colliders) c->InvalidateAttachment();
+}
+
+}  // namespace Engine

@@ -1,0 +1,13 @@
+#pragma once
+#include "platform/physics/Collider.h"
+
+namespace Engine {
+
+class SphereCollider : public Collider {
+public:
+    float Radius = 0.5f;  // scaled by the largest axis of the object's scale
+
+    ColliderShape WorldShape() const override;
+};
+
+}  // namespace Engine

@@ -1,0 +1,159 @@
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshAgent.h"
+#include "platform/nav/NavMeshBuilder.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+// Two platforms 6 units apart, joined only by a corridor along their far side (z from 2 to 3.5),
+// so a walk between their near corners must go around the gap.
+void BuildTwoPlatforms() {
+    NavMeshBuilder builder;
+    builder.AddWalkableBox({-6, 0, 0}, {6, 0.2f, 8});
+    builder.AddWalkableBox({6, 0, 0}, {6, 0.2f, 8});
+    builder.AddWalkableBox({0, 0, 2.75f}, {6.4f, 0.2f, 1.5f});
+    ASSERT_TRUE(builder.Build());
+}
+
+class NavTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        scene = &SceneManager::CreateScene("Nav");
+        SceneManager::SetActiveScene(scene);
+        BuildTwoPlatforms();
+    }
+    void TearDown() override {
+        SceneManager::UnloadAll();
+        NavMesh::Clear();
+        FrameLoop::ClearHooks();
+        Time::Reset();
+    }
+    NavMeshAgent& Agent(glm::vec3 at) {
+        auto& go = GameObject::Create("Walker");
+        go.transform().SetPosition(at);
+        auto& agent = go.AddComponent<NavMeshAgent>();
+        agent.Radius = 0.3f;
+        agent.Speed = 3.0f;
+        agent.StoppingDistance = 0.2f;
+        return agent;
+    }
+    // Walks until arrival or the time runs out; returns the positions passed.
+    std::vector<glm::vec3> Walk(NavMeshAgent& agent, glm::vec3 to, float seconds) {
+        std::vector<glm::vec3> trace;
+        EXPECT_TRUE(agent.SetDestination(to));
+        for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
+            FrameLoop::RunFrame(0.02f);
+            trace.push_back(agent.transform().Position());
+            if (!agent.PathPending() && agent.RemainingDistance() <= agent.StoppingDistance &&
+                glm::length(agent.Velocity()) < 0.05f)
+                break;
+        }
+        return trace;
+    }
+    Scene* scene = nullptr;
+};
+
+}  // namespace
+
+TEST_F(NavTest, AgentWalksAroundTheGapThroughTheCorridor) {
+    auto& agent = Agent({-6, 0.1f, -2});
+    ASSERT_TRUE(agent.IsOnNavMesh());
+    const glm::vec3 target{6, 0.1f, -2};
+    ASSERT_TRUE(agent.SetDestination(target));
+    EXPECT_TRUE(agent.PathPending());
+    EXPECT_FALSE(agent.HasPath());
+
+    auto trace = Walk(agent, target, 30.0f);
+    EXPECT_FALSE(agent.PathPending());
+    EXPECT_TRUE(agent.HasPath());
+    EXPECT_LE(agent.RemainingDistance(), agent.StoppingDistance);
+    EXPECT_LT(glm::length(agent.transform().Position() - target), 0.5f);
+
+    float walked = 0.0f;
+    for (size_t i = 1; i < trace.size(); ++i) {
+        walked += glm::length(trace[i] - trace[i - 1]);
+        // Above the gap only inside the corridor.
+        if (std::abs(trace[i].x) < 2.5f) {
+            EXPECT_GT(trace[i].z, 2.0f) << i;
+        }
+        EXPECT_LE(glm::length(trace[i] - trace[i - 1]), agent.Speed * 0.02f + 1e-3f) << i;
+    }
+    // Up to the corridor, across and back down: longer than the 12 units straight across.
+    EXPECT_GT(walked, 15.0f);
+    EXPECT_LT(glm::length(agent.Velocity()), 0.05f);
+}
+
+TEST_F(NavTest, WalksTheSameWayEveryRun) {
+    std::vector<glm::vec3> first;
+    for (int run = 0; run < 2; ++run) {
+        auto& agent = Agent({-6, 0.1f, -2});
+        auto trace = Walk(agent, {6, 0.1f, 1}, 30.0f);
+        if (run == 0) {
+            first = trace;
+        } else {
+            EXPECT_EQ(trace, first);
+        }
+        GameObject::Destroy(&agent.gameObject());
+        FrameLoop::RunFrame(0.02f);
+    }
+}
+
+TEST_F(NavTest, SamplePositionFindsTheMeshOnlyWithinReach) {
+    // The gap's middle lies 3 units from either platform, and the mesh keeps the agent radius
+    // (0.3) from their edges.
+    EXPECT_FALSE(NavMesh::SamplePosition({0, 0.1f, -2}, 3.0f));
+    auto hit = NavMesh::SamplePosition({0, 0.1f, -2}, 4.0f);
+    ASSERT_TRUE(hit);
+    EXPECT_NEAR(std::abs(hit->Position.x), 3.3f, 0.16f);
+    EXPECT_NEAR(hit->Distance, glm::length(hit->Position - glm::vec3(0, 0.1f, -2)), 1e-4f);
+    auto onTop = NavMesh::SamplePosition({-6, 0.5f, 0}, 1.0f);
+    ASSERT_TRUE(onTop);
+    EXPECT_NEAR(onTop->Position.y, 0.1f, 0.15f);
+    EXPECT_FALSE(NavMesh::SamplePosition({-6, 50, 0}, 2.0f));
+
+    std::vector<glm::vec3> corners;
+    ASSERT_TRUE(NavMesh::CalculatePath({-6, 0.1f, -2}, {6, 0.1f, -2}, corners));
+    EXPECT_GE(corners.size(), 4u);
+    EXPECT_FALSE(NavMesh::CalculatePath({-6, 0.1f, -2}, {0, 0.1f, -2}, corners));
+}
+
+TEST_F(NavTest, AgentOffTheMeshRefusesOrdersUntilWarpedOn) {
+    auto& agent = Agent({0, 0.1f, -30});
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({6, 0.1f, 0}));
+    EXPECT_FALSE(agent.Warp({0, 0.1f, -30}));
+    ASSERT_TRUE(agent.Warp({-6, 0.1f, 0}));
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_FALSE(agent.SetDestination({0, 0.1f, -30}));  // target off the mesh
+    EXPECT_FALSE(agent.HasPath());
+
+    // Stopped agents keep their destination and do not move; letting go resumes the walk.
+    ASSERT_TRUE(agent.SetDestination({-6, 0.1f, 3}));
+    agent.SetStopped(true);
+    for (int i = 0; i < 25; ++i) FrameLoop::RunFrame(0.02f);
+    EXPECT_NEAR(agent.transform().Position().z, 0.0f, 1e-3f);
+    agent.SetStopped(false);
+    for (int i = 0; i < 150; ++i) FrameLoop::RunFrame(0.02f);
+    EXPECT_NEAR(agent.transform().Position().z, 3.0f, 0.3f);
+
+    // A disabled agent is off the mesh; enabling puts it back where it stands.
+    agent.SetEnabled(false);
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    agent.SetEnabled(true);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+}
+
+TEST_F(NavTest, BuildWithoutWalkableAreasFailsAndKeepsTheMesh) {
+    NavMeshBuilder empty;
+    EXPECT_FALSE(empty.Build());
+    EXPECT_TRUE(NavMesh::SamplePosition({-6, 0.1f, 0}, 1.0f));
+}

@@ -1,0 +1,278 @@
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/ICollisionListener.h"
+#include "platform/physics/ITriggerListener.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace Engine;
+
+namespace {
+
+struct Recorder : Component, ITriggerListener, ICollisionListener {
+    std::vector<std::string>* log = nullptr;
+    void Note(const char* what, Collider& other) { log->push_back(std::string(what) + ":" + other.gameObject().Name()); }
+    void OnTriggerEnter(Collider& o) override { Note("enter", o); }
+    void OnTriggerStay(Collider& o) override { Note("stay", o); }
+    void OnTriggerExit(Collider& o) override { Note("exit", o); }
+    void OnCollisionEnter(const Collision& c) override { Note("hit", *c.Other); }
+    void OnCollisionExit(const Collision& c) override { Note("unhit", *c.Other); }
+};
+
+class PhysicsTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        Physics::Reset();
+        scene = &SceneManager::CreateScene("Physics");
+        SceneManager::SetActiveScene(scene);
+        Physics::Install();
+    }
+    void TearDown() override {
+        SceneManager::UnloadAll();
+        Physics::Uninstall();
+        FrameLoop::ClearHooks();
+        Time::Reset();
+    }
+    void Frame() { FrameLoop::RunFrame(Time::FixedDeltaTime()); }  // exactly one fixed step
+
+    GameObject& Box(const char* name, glm::vec3 pos, glm::vec3 size, bool trigger = false, int layer = 0) {
+        auto& go = GameObject::Create(name);
+        go.transform().SetPosition(pos);
+        go.SetLayer(layer);
+        auto& c = go.AddComponent<BoxCollider>();
+        c.Size = size;
+        c.IsTrigger = trigger;
+        return go;
+    }
+    GameObject& Ball(const char* name, glm::vec3 pos, float radius = 0.5f) {
+        auto& go = GameObject::Create(name);
+        go.transform().SetPosition(pos);
+        go.AddComponent<SphereCollider>().Radius = radius;
+        return go;
+    }
+
+    Scene* scene = nullptr;
+    std::vector<std::string> log;
+};
+
+}  // namespace
+
+TEST_F(PhysicsTest, TriggerReportsEnterStayExitOncePerFixedStep) {
+    auto& gate = Box("Gate", {0, 0, 0}, {2, 2, 2}, true);
+    gate.AddComponent<Recorder>().log = &log;
+    auto& car = Ball("Car", {-5, 0, 0});
+
+    Frame();
+    EXPECT_TRUE(log.empty());
+    car.transform().SetPosition({0.5f, 0, 0});
+    Frame();
+    Frame();
+    car.transform().SetPosition({5, 0, 0});
+    Frame();
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter:Car", "stay:Car", "exit:Car"}));
+
+    // Several fixed steps in one frame each report; none in a frame without a step.
+    log.clear();
+    car.transform().SetPosition({0, 0, 0});
+    FrameLoop::RunFrame(Time::FixedDeltaTime() * 3.0f);
+    FrameLoop::RunFrame(Time::FixedDeltaTime() * 0.25f);
+    EXPECT_EQ(log, (std::vector<std::string>{"enter:Car", "stay:Car", "stay:Car"}));
+}
+
+TEST_F(PhysicsTest, ExitComesWhenTheOtherColliderGoesAway) {
+    struct Case {
+        const char* how;
+        void (*remove)(GameObject&);
+        bool staysUntilEndOfFrame;  // a destroyed collider still takes part in the step of its frame
+    };
+    for (auto c : std::initializer_list<Case>{
+             {"destroy object", [](GameObject& g) { GameObject::Destroy(&g); }, true},
+             {"destroy collider", [](GameObject& g) { GameObject::Destroy(g.GetComponent<Collider>()); }, true},
+             {"disable collider", [](GameObject& g) { g.GetComponent<Collider>()->SetEnabled(false); }, false},
+             {"deactivate object", [](GameObject& g) { g.SetActive(false); }, false},
+         }) {
+        log.clear();
+        auto& gate = Box("Gate", {0, 0, 0}, {2, 2, 2}, true);
+        gate.AddComponent<Recorder>().log = &log;
+        auto& car = Ball("Car", {0, 0, 0});
+        Frame();
+        c.remove(car);
+        Frame();  // destroys happen at the end of this frame
+        Frame();
+        const std::vector<std::string> expected =
+            c.staysUntilEndOfFrame ? std::vector<std::string>{"enter:Car", "stay:Car", "exit:Car"}
+                                   : std::vector<std::string>{"enter:Car", "exit:Car"};
+        EXPECT_EQ(log, expected) << c.how;
+        GameObject::DestroyImmediate(&gate);
+        if (!car.IsDestroyPending()) GameObject::Destroy(&car);
+        Frame();
+    }
+}
+
+TEST_F(PhysicsTest, TriggerOnAChildReachesTheListenerOfItsBody) {
+    auto& body = GameObject::Create("Vehicle");
+    body.AddComponent<Rigidbody>().IsKinematic = true;
+    body.AddComponent<Recorder>().log = &log;
+    auto& hull = GameObject::Create("Hull", &body.transform());
+    hull.AddComponent<BoxCollider>().IsTrigger = true;
+    Ball("Train", {0.2f, 0, 0});
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter:Train"}));
+}
+
+TEST_F(PhysicsTest, RaycastFindsTheNearestColliderOfTheMask) {
+    Box("Near", {0, 0, 5}, {1, 1, 1}, false, 3);
+    Box("Far", {0, 0, 10}, {1, 1, 1}, false, 0);
+    Box("Zone", {0, 0, 2}, {1, 1, 1}, true, 0);
+    struct Case {
+        uint32_t mask;
+        QueryTriggers triggers;
+        float maxDistance;
+        const char* expected;  // nullptr: no hit
+        float distance;
+    };
+    for (auto c : std::initializer_list<Case>{
+             {Physics::AllLayers, QueryTriggers::Collide, 100, "Zone", 1.5f},
+             {Physics::AllLayers, QueryTriggers::Ignore, 100, "Near", 4.5f},
+             {Physics::LayerBit(0), QueryTriggers::Ignore, 100, "Far", 9.5f},
+             {Physics::LayerBit(3), QueryTriggers::Collide, 4.0f, nullptr, 0},
+             {Physics::LayerBit(5), QueryTriggers::Collide, 100, nullptr, 0},
+         }) {
+        auto hit = Physics::Raycast({0, 0, 0}, {0, 0, 2}, c.maxDistance, c.mask, c.triggers);
+        if (!c.expected) {
+            EXPECT_FALSE(hit) << c.mask;
+            continue;
+        }
+        ASSERT_TRUE(hit) << c.expected;
+        EXPECT_EQ(hit->HitCollider->gameObject().Name(), c.expected);
+        EXPECT_NEAR(hit->Distance, c.distance, 1e-4f) << c.expected;
+        EXPECT_NEAR(hit->Point.z, c.distance, 1e-4f);
+        EXPECT_NEAR(hit->Normal.z, -1.0f, 1e-4f);
+    }
+}
+
+TEST_F(PhysicsTest, RaycastMeetsEachShapeOnItsSurface) {
+    auto& sphere = Ball("Sphere", {0, 0, 0}, 1.0f);
+    auto& capsuleGo = GameObject::Create("Capsule");
+    auto& capsule = capsuleGo.AddComponent<CapsuleCollider>();
+    capsule.Radius = 0.5f;
+    capsule.Height = 4.0f;  // segment from y = -1.5 to 1.5
+    capsuleGo.transform().SetPosition({10, 0, 0});
+    auto& tilted = Box("Tilted", {20, 0, 0}, {2, 2, 2});
+    tilted.transform().SetEulerAngles({0, 45, 0});
+    sphere.transform().SetLocalScale({2, 2, 2});  // radius 2
+
+    struct Case {
+        glm::vec3 origin, dir;
+        const char* name;
+        float distance;
+    };
+    for (auto c : std::initializer_list<Case>{
+             {{0, 0, -10}, {0, 0, 1}, "Sphere", 8.0f},
+             {{10, 1.4f, -10}, {0, 0, 1}, "Capsule", 9.5f},   // the cylinder part
+             {{10, 10, 0}, {0, -1, 0}, "Capsule", 8.0f},      // the top cap
+             {{20, 0, -10}, {0, 0, 1}, "Tilted", 10.0f - std::sqrt(2.0f)},
+         }) {
+        auto hit = Physics::Raycast(c.origin, c.dir);
+        ASSERT_TRUE(hit) << c.name;
+        EXPECT_EQ(hit->HitCollider->gameObject().Name(), c.name);
+        EXPECT_NEAR(hit->Distance, c.distance, 1e-3f) << c.name;
+    }
+    // A ray starting inside a collider does not hit it.
+    EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 1, 0}, 5.0f));
+}
+
+TEST_F(PhysicsTest, OverlapQueriesSelectByLayerAndShape) {
+    Box("A", {0, 0, 0}, {1, 1, 1}, false, 1);
+    Ball("B", {2, 0, 0});
+    Box("C", {0, 0, 3}, {1, 1, 1}, true, 2);
+    auto names = [](const std::vector<Collider*>& cs) {
+        std::vector<std::string> out;
+        for (auto* c : cs) out.push_back(c->gameObject().Name());
+        return out;
+    };
+    EXPECT_EQ(names(Physics::OverlapSphere({1, 0, 0}, 0.6f)), (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({1, 0, 0}, 0.6f, Physics::LayerBit(0))), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(names(Physics::OverlapSphere({1, 0, 0}, 0.4f)), (std::vector<std::string>{}));
+    EXPECT_EQ(names(Physics::OverlapBox({0, 0, 1.5f}, {0.5f, 0.5f, 1.2f})), (std::vector<std::string>{"A", "C"}));
+    EXPECT_EQ(names(Physics::OverlapBox({0, 0, 1.5f}, {0.5f, 0.5f, 1.2f}, glm::quat(1, 0, 0, 0), Physics::AllLayers,
+                                        QueryTriggers::Ignore)),
+              (std::vector<std::string>{"A"}));
+
+    // The fixed buffer keeps the first ones found and reports how many it holds.
+    Collider* buffer[1] = {};
+    EXPECT_EQ(Physics::OverlapSphereNonAlloc({1, 0, 1}, 5.0f, buffer), 1);
+    EXPECT_EQ(buffer[0]->gameObject().Name(), "A");
+}
+
+TEST_F(PhysicsTest, FallingBallBouncesThenRestsOnTheGround) {
+    auto& ball = Ball("Ball", {0, 5, 0}, 0.5f);
+    auto& rb = ball.AddComponent<Rigidbody>();
+    rb.Bounciness = 0.5f;
+    bool landed = false;
+    float peakAfterLanding = 0.0f;
+    for (int i = 0; i < 500; ++i) {
+        Frame();
+        const float y = ball.transform().Position().y;
+        EXPECT_GE(y, 0.5f - 1e-4f);
+        if (landed) peakAfterLanding = std::max(peakAfterLanding, y);
+        if (y < 0.51f) landed = true;
+    }
+    EXPECT_GT(peakAfterLanding, 1.0f);  // it bounced
+    EXPECT_NEAR(ball.transform().Position().y, 0.5f, 1e-3f);
+    EXPECT_LT(glm::length(rb.Velocity), 1e-3f);
+}
+
+TEST_F(PhysicsTest, BodyLandsOnASolidBoxAndReportsTheContact) {
+    Box("Crate", {0, 0.5f, 0}, {2, 1, 2});
+    auto& ball = Ball("Ball", {0, 3, 0}, 0.5f);
+    ball.AddComponent<Rigidbody>().Bounciness = 0.0f;
+    ball.AddComponent<Recorder>().log = &log;
+    for (int i = 0; i < 200; ++i) Frame();
+    EXPECT_NEAR(ball.transform().Position().y, 1.5f, 0.05f);
+    ASSERT_FALSE(log.empty());
+    EXPECT_EQ(log.front(), "hit:Crate");
+}
+
+TEST_F(PhysicsTest, ExplosionPushesAwayFromItsCentreAndFadesWithDistance) {
+    auto body = [&](glm::vec3 p) -> Rigidbody& {
+        auto& go = Ball("Body", p);
+        auto& rb = go.AddComponent<Rigidbody>();
+        rb.Mass = 2.0f;
+        return rb;
+    };
+    auto& near = body({2, 1, 0});
+    auto& far = body({-6, 1, 0});
+    auto& outside = body({0, 1, 20});
+    for (Rigidbody* rb : {&near, &far, &outside}) rb->AddExplosionForce(20.0f, {0, 1, 0}, 10.0f, 0.0f, ForceMode::Impulse);
+    EXPECT_NEAR(near.Velocity.x, 20.0f * 0.8f / 2.0f, 1e-4f);
+    EXPECT_NEAR(near.Velocity.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(far.Velocity.x, -20.0f * 0.4f / 2.0f, 1e-4f);
+    EXPECT_EQ(outside.Velocity, glm::vec3(0.0f));
+
+    // An upwards modifier lifts the body; a body at the centre goes straight up.
+    auto& lifted = body({2, 1, 0});
+    lifted.AddExplosionForce(10.0f, {0, 1, 0}, 0.0f, 2.0f, ForceMode::VelocityChange);
+    EXPECT_GT(lifted.Velocity.y, 0.0f);
+    EXPECT_NEAR(glm::length(lifted.Velocity), 10.0f, 1e-4f);
+    auto& centred = body({0, 1, 0});
+    centred.AddExplosionForce(10.0f, {0, 1, 0}, 0.0f, 0.0f, ForceMode::VelocityChange);
+    EXPECT_NEAR(centred.Velocity.y, 10.0f, 1e-4f);
+
+    // A kinematic body ignores forces.
+    auto& pinned = body({2, 1, 0});
+    pinned.IsKinematic = true;
+    pinned.AddExplosionForce(10.0f, {0, 1, 0}, 0.0f, 0.0f, ForceMode::Impulse);
+    EXPECT_EQ(pinned.Velocity, glm::vec3(0.0f));
+}
