@@ -1,0 +1,21 @@
+#pragma once
+// The sun: a directional light shining along its transform's +Z. The first enabled one lights
+// the scene and casts the shadows.
+#include "platform/core/Component.h"
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+class Light : public Component {
+public:
+    glm::vec3 Color{1.0f, 0.96f, 0.88f};
+    float Intensity = 0.85f;
+    bool Shadows = true;
+    float ShadowStrength = 0.6f;  // 0: no darkening, 1: black
+
+    // The light the renderer uses this frame (null: ambient only).
+    static Light* Sun();
+};
+
+}  // namespace Engine

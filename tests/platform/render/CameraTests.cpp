@@ -1,0 +1,71 @@
+#include "platform/core/Scene.h"
+#include "platform/render/Camera.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+
+namespace {
+
+class CameraProjection : public testing::Test {
+protected:
+    void SetUp() override {
+        scene = &SceneManager::CreateScene("CameraTest");
+        SceneManager::SetActiveScene(scene);
+    }
+    void TearDown() override { SceneManager::UnloadAll(); }
+    Camera& MakeCamera(glm::vec3 position, glm::vec3 lookAt, std::string tag = "Untagged") {
+        auto& go = GameObject::Create("Camera");
+        go.SetTag(std::move(tag));
+        go.transform().SetPosition(position);
+        go.transform().LookAt(lookAt);
+        return go.AddComponent<Camera>();
+    }
+    Scene* scene = nullptr;
+};
+
+TEST_F(CameraProjection, ScreenAxesFollowTheCamera) {
+    Camera& camera = MakeCamera({0, 0, 0}, {0, 0, 1});
+    const glm::vec2 screen{540, 960};
+    const glm::vec3 ahead = camera.WorldToScreenPoint({0, 0, 10}, screen);
+    EXPECT_NEAR(ahead.x, 270.0f, 1e-3f);
+    EXPECT_NEAR(ahead.y, 480.0f, 1e-3f);
+    EXPECT_NEAR(ahead.z, 10.0f, 1e-4f);
+    EXPECT_GT(camera.WorldToScreenPoint({1, 0, 10}, screen).x, 270.0f);  // +X is screen right
+    EXPECT_LT(camera.WorldToScreenPoint({0, 1, 10}, screen).y, 480.0f);  // +Y is up: smaller y
+    // The top edge of the vertical field of view is row 0.
+    const float top = std::tan(glm::radians(camera.FieldOfView * 0.5f)) * 10.0f;
+    EXPECT_NEAR(camera.WorldToScreenPoint({0, top, 10}, screen).y, 0.0f, 1e-2f);
+}
+
+TEST_F(CameraProjection, WorldToScreenToRayComesBackToThePoint) {
+    Camera& camera = MakeCamera({4, 7, -9}, {1, 0, 3});
+    camera.FieldOfView = 45.0f;
+    const glm::vec2 screen{540, 960};
+    for (glm::vec3 world : {glm::vec3(1, 0, 3), glm::vec3(-3, 2, 8), glm::vec3(6, -1, 0.5f), glm::vec3(0, 5, 20)}) {
+        const glm::vec3 s = camera.WorldToScreenPoint(world, screen);
+        ASSERT_GT(s.z, 0.0f);
+        const Ray ray = camera.ScreenPointToRay({s.x, s.y}, screen);
+        EXPECT_NEAR(glm::length(ray.Direction), 1.0f, 1e-5f);
+        const float along = glm::dot(world - ray.Origin, ray.Direction);
+        const glm::vec3 closest = ray.GetPoint(along);
+        EXPECT_LT(glm::length(closest - world), 1e-3f) << world.x << "," << world.y << "," << world.z;
+        const glm::vec3 back = camera.ScreenToWorldPoint(s, screen);
+        EXPECT_LT(glm::length(back - world), 1e-3f);
+    }
+    // The ray starts on the near plane.
+    const Ray centre = camera.ScreenPointToRay({270, 480}, screen);
+    EXPECT_NEAR(glm::length(centre.Origin - camera.transform().Position()), camera.NearClipPlane, 1e-4f);
+}
+
+TEST_F(CameraProjection, MainPrefersTheTaggedEnabledCamera) {
+    Camera& first = MakeCamera({0, 0, 0}, {0, 0, 1});
+    Camera& tagged = MakeCamera({0, 0, 0}, {0, 0, 1}, "MainCamera");
+    EXPECT_EQ(Camera::Main(), &tagged);
+    tagged.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(), &first);
+    first.gameObject().SetActive(false);
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+}  // namespace
