@@ -1,6 +1,7 @@
 #include "app/Launcher.h"
 
 #include "frame/boot/GameEntry.h"
+#include "platform/app/Application.h"
 #include "platform/async/Async.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
@@ -13,13 +14,17 @@
 #include "platform/host/Host.h"
 #include "platform/host/RunReport.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/window/Window.h"
+#include "shared/localization/Localization.h"
 
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <thread>
 
 namespace App {
 namespace {
@@ -44,6 +49,53 @@ bool PrepareDataDir(const LaunchOptions& options) {
     return true;
 }
 
+// Headless: fixed steps as fast as the machine allows. Screenshot: the same, offscreen, then one
+// rendered frame. Window: real time until the window closes (or --seconds of game time).
+void RunLoop(const LaunchOptions& options) {
+    const bool screenshot = !options.Screenshot.empty();
+    std::unique_ptr<Engine::Window> window;
+    if (!options.Headless || screenshot) {
+        Engine::WindowOptions w;
+        w.Width = options.Width;
+        w.Height = options.Height;
+        w.Offscreen = screenshot;
+        w.Hidden = screenshot;
+        window = Engine::Window::Open(w);
+        if (!window && !screenshot) Engine::Log::Warning("[Launcher] No window could be opened: running headless");
+    }
+    if (screenshot || options.Headless || !window) {
+        const auto frames = static_cast<int64_t>(std::llround(options.Seconds / options.FixedDt));
+        for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) {
+            Engine::FrameLoop::RunFrame(options.FixedDt);
+            if (Engine::Time::FrameCount() % 600 == 0)
+                Engine::Log::Info("[Launcher] {:.0f} s of game time", Engine::Time::UnscaledTimeSinceStart());
+        }
+        if (screenshot) {
+            if (!window) throw std::runtime_error("no offscreen context for the screenshot");
+            Engine::Renderer renderer(window.get());
+            renderer.RenderFrame();
+            if (!renderer.SaveScreenshot(options.Screenshot))
+                throw std::runtime_error("the screenshot could not be written to " + options.Screenshot);
+            Engine::Log::Info("[Launcher] Screenshot written to {}", options.Screenshot);
+        }
+        return;
+    }
+
+    Engine::Renderer renderer(window.get());
+    double last = Engine::Host::MonotonicSeconds();
+    while (!Engine::Application::QuitRequested()) {
+        const double now = Engine::Host::MonotonicSeconds();
+        const auto dt = static_cast<float>(now - last);
+        last = now;
+        Engine::FrameLoop::RunFrame(dt);
+        if (options.Seconds > 0 && Engine::Time::UnscaledTimeSinceStart() >= options.Seconds) break;
+        // Keep to the target rate when the display does not pace us.
+        const double budget = 1.0 / std::max(30, Engine::Time::TargetFrameRate());
+        const double spent = Engine::Host::MonotonicSeconds() - now;
+        if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    }
+}
+
 }  // namespace
 
 int Run(const LaunchOptions& options) {
@@ -60,6 +112,7 @@ int Run(const LaunchOptions& options) {
     Engine::FrameLoop::SetFixedDeltaTime(0.02f);
 
     Engine::PlayerPrefs::Open(Engine::Resources::DataDir());
+    Localization::SetSystemLanguageSource([] { return Engine::Application::SystemLanguage(); });
 
     Engine::Async::Install();
     const double wallStart = Engine::Host::MonotonicSeconds();
@@ -72,20 +125,14 @@ int Run(const LaunchOptions& options) {
             Engine::SceneLoader::SetAppContainer(appScope.get());
             Engine::SceneLoader::Load(Game::Runtime::Boot::GameEntry::BOOT_SCENE);
 
-            const double seconds = options.Seconds;
-            const auto frames = static_cast<int64_t>(std::llround(seconds / options.FixedDt));
-            for (int64_t i = 0; i < frames; ++i) {
-                Engine::FrameLoop::RunFrame(options.FixedDt);
-                if (options.Headless && Engine::Time::FrameCount() % 600 == 0)
-                    Engine::Log::Info("[Launcher] {:.0f} s of game time", Engine::Time::UnscaledTimeSinceStart());
-            }
+            RunLoop(options);
         } catch (const std::exception& e) {
             Engine::Log::Error("[Launcher] The game stopped: {}", e.what());
             exitCode = 1;
         }
         Engine::Json::Value report = Engine::Json::Value::object();
         report["frames"] = Engine::Time::FrameCount();
-        report["game_seconds"] = Engine::Time::UnscaledTimeSinceStart();
+        report["game_seconds"] = std::round(Engine::Time::UnscaledTimeSinceStart() * 1000.0) / 1000.0;
         report["wall_seconds"] = std::round((Engine::Host::MonotonicSeconds() - wallStart) * 1000.0) / 1000.0;
         const Engine::Json::Value fields = Engine::RunReport::Collect();
         for (auto& [key, value] : fields.items()) report[key] = value;
