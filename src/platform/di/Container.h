@@ -51,9 +51,12 @@ constexpr bool ConstructibleWith(std::index_sequence<I...>) {
     return std::is_constructible_v<T, decltype((void)I, AnyDependency<T>{})...>;
 }
 
+// Records (aggregates) are value-initialised: C++20 would otherwise "construct" them member-wise.
 template <class T, size_t N = 14>
 constexpr size_t ConstructorArity() {
-    if constexpr (ConstructibleWith<T>(std::make_index_sequence<N>{}))
+    if constexpr (std::is_aggregate_v<T>)
+        return 0;
+    else if constexpr (ConstructibleWith<T>(std::make_index_sequence<N>{}))
         return N;
     else if constexpr (N == 0)
         return static_cast<size_t>(-1);
@@ -227,7 +230,10 @@ private:
 
     template <class T, size_t... N>
     std::unique_ptr<T> ConstructWith(std::index_sequence<N...>) {
-        return std::unique_ptr<T>(new T(((void)N, Detail::AnyDependency<T>{this})...));
+        if constexpr (sizeof...(N) == 0)
+            return std::unique_ptr<T>(new T());
+        else
+            return std::unique_ptr<T>(new T(((void)N, Detail::AnyDependency<T>{this})...));
     }
 
     void* ResolveRaw(const std::type_index& type);
