@@ -33,6 +33,7 @@ std::string Usage() {
            "  --screenshot FILE     render offscreen after --seconds and write a PNG\n"
            "  --size WxH            window or screenshot size (default 540x960)\n"
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
+           "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
 }
 
@@ -49,6 +50,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.Headless = true;
+        } else if (a == "--demo") {
+            o.Demo = true;
         } else if (a == "--help" || a == "-h") {
             o.Help = true;
         } else if (a == "--seconds") {

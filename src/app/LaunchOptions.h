@@ -20,6 +20,7 @@ struct LaunchOptions {
     int Height = 960;
     std::string LogLevel = "info";
     bool Help = false;
+    bool Demo = false;  // the engine demo scene instead of the game
 };
 
 struct ParseResult {

@@ -1,5 +1,6 @@
 #include "app/Launcher.h"
 
+#include "app/EngineDemo.h"
 #include "frame/boot/GameEntry.h"
 #include "platform/app/Application.h"
 #include "platform/async/Async.h"
@@ -120,10 +121,17 @@ int Run(const LaunchOptions& options) {
     {
         auto appScope = std::make_unique<Engine::Di::Container>(nullptr, "app");
         try {
-            Game::Runtime::Boot::GameEntry::Install(*appScope);
-            appScope->Build();
-            Engine::SceneLoader::SetAppContainer(appScope.get());
-            Engine::SceneLoader::Load(Game::Runtime::Boot::GameEntry::BOOT_SCENE);
+            if (options.Demo) {
+                EngineDemo::Register();
+                appScope->Build();
+                Engine::SceneLoader::SetAppContainer(appScope.get());
+                Engine::SceneLoader::Load(EngineDemo::SCENE);
+            } else {
+                Game::Runtime::Boot::GameEntry::Install(*appScope);
+                appScope->Build();
+                Engine::SceneLoader::SetAppContainer(appScope.get());
+                Engine::SceneLoader::Load(Game::Runtime::Boot::GameEntry::BOOT_SCENE);
+            }
 
             RunLoop(options);
         } catch (const std::exception& e) {
