@@ -1,0 +1,134 @@
+// One frame of the HUD's layout and batching (no GPU): counters with icons and text, a button
+// bar, two world-anchored labels and a quest card, about forty widgets.
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/WorldAnchor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+using namespace Engine;
+
+namespace {
+Ui::RectTransform& Box(Ui::RectTransform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
+    auto& rt = Ui::RectTransform::Create("Widget", &parent);
+    rt.AnchorMin = rt.AnchorMax = rt.Pivot = anchor;
+    rt.SizeDelta = size;
+    rt.SetAnchoredPosition(pos);
+    return rt;
+}
+Ui::Image& Panel(Ui::RectTransform& rt, const char* sprite, glm::vec4 color) {
+    auto& img = rt.gameObject().AddComponent<Ui::Image>();
+    img.SetSprite(SpriteAtlas::Default().Find(sprite));
+    img.Type = Ui::ImageType::Sliced;
+    img.Color = color;
+    return img;
+}
+Ui::Text& Label(Ui::RectTransform& rt, std::string text, float size) {
+    auto& t = rt.gameObject().AddComponent<Ui::Text>();
+    t.Settings.FontSize = size;
+    t.Settings.AlignY = TextAlignY::Middle;
+    t.SetText(std::move(text));
+    return t;
+}
+
+void BuildHud() {
+    auto& canvasObject = GameObject::Create("Hud");
+    auto& canvas = canvasObject.AddComponent<Ui::Canvas>();
+    auto& root = canvas.Rect();
+    // Counters: coins, gems, passengers, resources.
+    const char* counters[] = {"<sprite=0> 12.5K", "<sprite=10> 340", "<sprite=1> 18/24", "<sprite=\"resource_types_icons\" index=21> 75",
+                              "<sprite=\"resource_types_icons\" index=22> 12", "<sprite=3> 7"};
+    for (int i = 0; i < 6; ++i) {
+        auto& panel = Box(root, {0, 1}, {30.0f + 350.0f * (i % 3), -40.0f - 110.0f * (i / 3)}, {320, 90});
+        Panel(panel, "panel_rounded", {0, 0, 0, 0.5f});
+        auto& icon = Box(panel, {0, 0.5f}, {10, 0}, {70, 70});
+        icon.gameObject().AddComponent<Ui::Image>().SetSprite(i % 2 ? 10 : 0);
+        Label(Box(panel, {0, 0.5f}, {90, 0}, {220, 80}), counters[i], 44);
+    }
+    // Button bar.
+    auto& bar = Box(root, {0.5f, 0}, {0, 40}, {1000, 160});
+    auto& h = bar.gameObject().AddComponent<Ui::HorizontalLayoutGroup>();
+    h.Spacing = 20;
+    h.ControlWidth = h.ControlHeight = true;
+    const char* names[] = {"Shop", "Depot", "Quests", "Map", "Boost"};
+    for (int i = 0; i < 5; ++i) {
+        auto& button = Ui::RectTransform::Create("Button", &bar);
+        Panel(button, "button", {0.3f, 0.6f, 1.0f, 1.0f});
+        auto& icon = Box(button, {0.5f, 1}, {0, -10}, {80, 80});
+        icon.gameObject().AddComponent<Ui::Image>().SetSprite(i + 2);
+        auto& text = Label(Box(button, {0.5f, 0}, {0, 8}, {180, 50}), std::string("<b>") + names[i] + "</b>", 32);
+        text.Settings.AlignX = TextAlignX::Center;
+    }
+    // World-anchored labels over two stations.
+    for (int i = 0; i < 2; ++i) {
+        auto& widget = Box(root, {0.5f, 0.5f}, {0, 0}, {260, 80});
+        Panel(widget, "panel_rounded", {1, 1, 1, 0.9f});
+        auto& anchor = widget.gameObject().AddComponent<Ui::WorldAnchor>();
+        anchor.WorldPoint = {i * 20.0f - 10.0f, 0.0f, 30.0f};
+        anchor.Projection = [](glm::vec3 p) { return glm::vec3(540.0f + p.x * 20.0f, 1100.0f - p.y * 20.0f, p.z); };
+        auto& text = Label(Box(widget, {0.5f, 0.5f}, {0, 0}, {240, 70}), "<sprite=2> 0:45  <color=#31E144>+12</color>", 34);
+        text.Settings.AlignX = TextAlignX::Center;
+    }
+    // Quest card.
+    auto& card = Box(root, {1, 1}, {-30, -300}, {460, 260});
+    Panel(card, "panel_rounded", {1, 1, 1, 0.95f});
+    auto& v = card.gameObject().AddComponent<Ui::VerticalLayoutGroup>();
+    v.Pad = {20, 20, 16, 16};
+    v.Spacing = 8;
+    v.ControlWidth = v.ControlHeight = true;
+    v.ForceExpandHeight = false;
+    auto& title = Label(Ui::RectTransform::Create("Title", &card), "<b>Deliver passengers</b>", 36);
+    title.Color = {0.1f, 0.1f, 0.2f, 1};
+    auto& desc = Label(Ui::RectTransform::Create("Description", &card), "Bring 20 passengers to the harbour station before the timer ends", 28);
+    desc.Color = {0.3f, 0.3f, 0.35f, 1};
+    auto& barBg = Ui::RectTransform::Create("Progress", &card);
+    Panel(barBg, "panel_rounded", {0.85f, 0.85f, 0.9f, 1});
+    barBg.gameObject().AddComponent<Ui::LayoutElement>().PreferredHeight = 40;
+    auto& fill = Box(barBg, {0, 0.5f}, {0, 0}, {420, 30});
+    auto& fillImage = fill.gameObject().AddComponent<Ui::Image>();
+    fillImage.Type = Ui::ImageType::Filled;
+    fillImage.FillAmount = 0.6f;
+    fillImage.Color = {0.2f, 0.8f, 0.3f, 1};
+    Label(Ui::RectTransform::Create("Reward", &card), "Reward <sprite=0> 2.5K <sprite=10> 5", 30).Color = {0.1f, 0.1f, 0.2f, 1};
+}
+
+size_t WidgetCount() {
+    size_t n = 0;
+    for (auto* scene : SceneManager::LoadedScenes())
+        scene->ForEachObject([&](GameObject& go) { n += go.GetComponent<Ui::Graphic>() != nullptr; });
+    return n;
+}
+}  // namespace
+
+static void BM_HudFrame(benchmark::State& state) {
+    Screen::SetSize(1080, 2340);
+    SceneManager::SetActiveScene(&SceneManager::CreateScene("Bench"));
+    BuildHud();
+    Ui::UiSystem::Update(0.016f);  // first frame rasterises the glyphs
+    std::vector<const UiDrawList*> lists;
+    for (auto _ : state) {
+        Ui::UiSystem::Update(0.016f);
+        Ui::UiSystem::DrawLists(lists);
+        benchmark::DoNotOptimize(lists.data());
+    }
+    size_t commands = 0, vertices = 0;
+    for (auto* l : lists) {
+        commands += l->Commands.size();
+        vertices += l->Vertices.size();
+    }
+    state.counters["draw_commands"] = static_cast<double>(commands);
+    state.counters["vertices"] = static_cast<double>(vertices);
+    state.counters["widgets"] = static_cast<double>(WidgetCount());
+    SceneManager::UnloadAll();
+}
+BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond);

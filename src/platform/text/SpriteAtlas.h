@@ -1,0 +1,59 @@
+#pragma once
+// Icons and UI shapes in one texture, by sheet and index (the index of <sprite=N>) or by name.
+// The default atlas is painted at start: sheet "" holds the rich-text icons (0 coin, 1 passenger,
+// 2 timer, 3 star, 4 map pin, 5 ad, 6 lock, 7 full-wagon tick, 8 lightning, 9 upgrade arrow,
+// 10 gem, 11 travel arrow, 12 "you are here" pin, 13 light timer, 14 score diamond, 15 flag),
+// sheet "resource_types_icons" one icon per resource type number, and the named shapes
+// "white", "circle", "panel_rounded", "button". A PNG can replace or add a sprite.
+#include "platform/render/Texture.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace Engine {
+
+struct Sprite {
+    std::string Name;
+    glm::vec4 Uv{0.0f};      // u0, v0, u1, v1 (v0 at the top row)
+    glm::vec2 Size{0.0f};    // pixels
+    glm::vec4 Border{0.0f};  // nine-slice insets in pixels: left, bottom, right, top
+    const Texture* Atlas = nullptr;
+};
+
+class SpriteAtlas {
+public:
+    static constexpr std::string_view kResourceSheet = "resource_types_icons";
+    static SpriteAtlas& Default();
+
+    explicit SpriteAtlas(int size = 1024);
+    // Sprites by sheet and index; null when there is none.
+    const Sprite* Get(int index, std::string_view sheet = {}) const;
+    const Sprite* Find(std::string_view name) const;
+    const Sprite& White() const { return *Find("white"); }
+    const Texture& GetTexture() const { return *_texture; }
+    std::shared_ptr<Texture> TexturePtr() const { return _texture; }
+
+    // Adds an RGBA picture as a sprite; false (with one log line) when the atlas is full.
+    bool Add(const Image& picture, std::string name, int index = -1, std::string_view sheet = {},
+             glm::vec4 border = glm::vec4(0.0f));
+    // Loads a PNG (stb_image) into the atlas; false with one log line when it cannot.
+    bool AddPng(const std::string& path, std::string name, int index = -1, std::string_view sheet = {});
+
+private:
+    void PaintDefaults();
+    bool Allocate(int w, int h, int& x, int& y);
+
+    std::shared_ptr<Texture> _texture;
+    int _size;
+    int _penX = 0, _penY = 0, _rowHeight = 0;
+    std::vector<std::unique_ptr<Sprite>> _sprites;
+    std::unordered_map<std::string, const Sprite*> _byName;
+    std::unordered_map<std::string, std::vector<const Sprite*>> _sheets;
+};
+
+}  // namespace Engine

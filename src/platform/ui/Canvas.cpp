@@ -1,0 +1,69 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Ui {
+namespace {
+std::vector<Canvas*>& Registry() {
+    static std::vector<Canvas*> list;
+    return list;
+}
+}  // namespace
+
+float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
+    if (reference.x <= 0.0f || reference.y <= 0.0f || screen.x <= 0.0f || screen.y <= 0.0f) return 1.0f;
+    const float w = std::log2(screen.x / reference.x);
+    const float h = std::log2(screen.y / reference.y);
+    const float m = std::clamp(match, 0.0f, 1.0f);
+    return std::exp2(w + (h - w) * m);
+}
+
+float Canvas::ScaleFactor() const { return ScaleFor(Screen::Size(), ReferenceResolution, MatchWidthOrHeight); }
+
+RectTransform& Canvas::Rect() const { return gameObject().GetOrAddComponent<RectTransform>(); }
+
+void Canvas::Awake() { gameObject().GetOrAddComponent<RectTransform>(); }
+
+void Canvas::OnEnable() {
+    auto& r = Registry();
+    if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
+}
+
+void Canvas::OnDisable() {
+    auto& r = Registry();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void Canvas::OnDestroy() { OnDisable(); }
+
+std::vector<Canvas*> Canvas::Active() {
+    std::vector<Canvas*> out;
+    for (Canvas* c : Registry()) {
+        if (!c->IsActiveAndEnabled()) continue;
+        // A canvas inside another one is part of that one's tree.
+        bool nested = false;
+        for (Transform* t = c->transform().Parent(); t && !nested; t = t->Parent())
+            nested = t->gameObject().GetComponent<Canvas>() != nullptr;
+        if (!nested) out.push_back(c);
+    }
+    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
+    return out;
+}
+
+void Canvas::FitScreen() {
+    const float s = ScaleFactor();
+    const glm::vec2 screen = Screen::Size();
+    auto& rt = Rect();
+    rt.AnchorMin = rt.AnchorMax = rt.Pivot = glm::vec2(0.5f);
+    rt.SizeDelta = screen / s;
+    transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+    transform().SetLocalScale({s, s, 1.0f});
+    rt.SetAnchoredPosition(screen * 0.5f);
+}
+
+}  // namespace Engine::Ui

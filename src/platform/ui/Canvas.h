@@ -1,0 +1,45 @@
+#pragma once
+// A screen-space canvas: the root of a UI tree. It scales a reference resolution to the screen
+// (matching width, height or a blend, by `MatchWidthOrHeight` 0..1), draws above canvases of a
+// lower `SortOrder` and receives touches before them. Its world space is screen pixels, y up.
+#include "platform/core/Component.h"
+#include "platform/render/UiDrawList.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace Engine::Ui {
+
+class RectTransform;
+
+class Canvas final : public Component {
+public:
+    glm::vec2 ReferenceResolution{1080.0f, 1920.0f};
+    float MatchWidthOrHeight = 0.5f;
+    int SortOrder = 0;
+
+    // Screen pixels per canvas unit at the current screen size.
+    float ScaleFactor() const;
+    static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match);
+    RectTransform& Rect() const;
+    const UiDrawList& DrawList() const { return _drawList; }
+    UiDrawList& EditDrawList() { return _drawList; }
+
+    // Enabled root canvases, lowest sort order first.
+    static std::vector<Canvas*> Active();
+
+    // Places the canvas over the whole screen (the layout pass does this each frame).
+    void FitScreen();
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    UiDrawList _drawList;
+};
+
+}  // namespace Engine::Ui

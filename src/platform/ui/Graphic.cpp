@@ -1,0 +1,15 @@
+#include "platform/ui/Graphic.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
+
+namespace Engine::Ui {
+
+RectTransform& Graphic::Rect() const { return gameObject().GetOrAddComponent<RectTransform>(); }
+
+bool Graphic::HitTest(glm::vec2 local) const {
+    const glm::vec4 r = Rect().Rect();
+    return local.x >= r.x && local.x <= r.z && local.y >= r.y && local.y <= r.w;
+}
+
+}  // namespace Engine::Ui

@@ -1,0 +1,101 @@
+#include "platform/ui/Text.h"
+
+#include "platform/ui/RectTransform.h"
+
+namespace Engine::Ui {
+namespace {
+bool SameSettings(const TextSettings& a, const TextSettings& b) {
+    return a.FontSize == b.FontSize && a.Bold == b.Bold && a.AlignX == b.AlignX && a.AlignY == b.AlignY &&
+           a.Wrap == b.Wrap && a.AutoSize == b.AutoSize && a.MinSize == b.MinSize && a.MaxSize == b.MaxSize &&
+           a.LineSpacing == b.LineSpacing && a.Markup == b.Markup;
+}
+}  // namespace
+
+Text::Text() { RaycastTarget = false; }
+
+FontSet& Text::UsedFonts() const { return Fonts ? *Fonts : FontSet::Default(); }
+const SpriteAtlas& Text::UsedSprites() const { return Sprites ? *Sprites : SpriteAtlas::Default(); }
+
+void Text::SetText(std::string text) {
+    if (text == _text) return;
+    _text = std::move(text);
+    _parsed = RichText::Parse(_text, Settings.Markup);
+    _parsedMarkup = Settings.Markup;
+    _valid = false;
+}
+
+const TextLayout& Text::Layout() {
+    if (_parsedMarkup != Settings.Markup) {
+        _parsed = RichText::Parse(_text, Settings.Markup);
+        _parsedMarkup = Settings.Markup;
+        _valid = false;
+    }
+    const glm::vec2 box = Rect().Size();
+    FontSet& fonts = UsedFonts();
+    if (!_valid || box != _layoutBox || !SameSettings(Settings, _layoutSettings) ||
+        fonts.Generation() != _layoutGeneration) {
+        TextSettings s = Settings;
+        s.Color = glm::vec4(1.0f);
+        _layout = TextLayout::Build(_parsed, s, box, fonts, &UsedSprites());
+        _layoutBox = box;
+        _layoutSettings = Settings;
+        _layoutGeneration = fonts.Generation();
+        _valid = true;
+    }
+    return _layout;
+}
+
+float Text::PreferredWidth() {
+    return TextLayout::PreferredSize(_parsed, Settings, 0.0f, UsedFonts(), &UsedSprites()).x;
+}
+
+float Text::PreferredHeight() {
+    return TextLayout::PreferredSize(_parsed, Settings, Rect().Size().x, UsedFonts(), &UsedSprites()).y;
+}
+
+glm::vec2 Text::PreferredSize() const {
+    auto& self = const_cast<Text&>(*this);
+    return TextLayout::PreferredSize(_parsed, Settings, Rect().Size().x, self.UsedFonts(), &UsedSprites());
+}
+
+std::optional<std::string> Text::FindLink(glm::vec2 screenPoint) {
+    const TextLayout& layout = Layout();
+    if (layout.LinkAreas.empty()) return std::nullopt;
+    const glm::vec2 local = Rect().ScreenToLocal(screenPoint);
+    const glm::vec4 r = Rect().Rect();
+    return layout.LinkAt({local.x - r.x, r.w - local.y});
+}
+
+void Text::Populate(UiMesh& mesh, const glm::mat4& world, float alpha) {
+    const TextLayout& layout = Layout();
+    const glm::vec4 r = Rect().Rect();
+    const int limit = MaxVisibleCharacters < 0 ? layout.CharacterCount : MaxVisibleCharacters;
+    // Box space (y down from the top-left) to local units (y up around the pivot).
+    auto toLocal = [&](glm::vec4 q) { return glm::vec4(r.x + q.x, r.w - q.w, r.x + q.z, r.w - q.y); };
+    auto tint = [&](glm::vec4 c, bool sprite) {
+        return sprite ? glm::vec4(1.0f, 1.0f, 1.0f, Color.a * c.a) : glm::vec4(glm::vec3(c) * glm::vec3(Color), c.a * Color.a);
+    };
+    UiMesh::State glyphs;
+    glyphs.Texture = &UsedFonts().Atlas();
+    glyphs.AlphaFromRed = true;
+    glyphs.Grayscale = Grayscale;
+    mesh.Begin(glyphs, world, alpha);
+    for (auto& q : layout.Quads)
+        if (!q.IsSprite && q.Character < limit) mesh.Quad(toLocal(q.Rect), q.Uv, tint(q.Color, false));
+    for (auto& u : layout.Underlines)
+        if (u.Character < limit) mesh.Quad(toLocal(u.Rect), layout.SolidUv, tint(u.Color, false));
+    bool any = false;
+    for (auto& q : layout.Quads) {
+        if (!q.IsSprite || q.Character >= limit) continue;
+        if (!any) {
+            UiMesh::State icons;
+            icons.Texture = q.Texture;
+            icons.Grayscale = Grayscale;
+            mesh.Begin(icons, world, alpha);
+            any = true;
+        }
+        mesh.Quad(toLocal(q.Rect), q.Uv, tint(q.Color, true));
+    }
+}
+
+}  // namespace Engine::Ui

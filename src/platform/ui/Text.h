@@ -1,0 +1,48 @@
+#pragma once
+// A rich-text label in the element's rect. The layout is cached until the text, the settings or
+// the rect change. `MaxVisibleCharacters` shows only the first characters (typewriter; a sprite
+// counts as one character, line breaks none); negative shows all.
+#include "platform/text/TextLayout.h"
+#include "platform/ui/Graphic.h"
+
+#include <optional>
+#include <string>
+
+namespace Engine::Ui {
+
+class Text final : public Graphic {
+public:
+    Text();
+
+    const std::string& GetText() const { return _text; }
+    void SetText(std::string text);
+    TextSettings Settings;  // its Color is ignored: the graphic's Color is used
+    int MaxVisibleCharacters = -1;
+    FontSet* Fonts = nullptr;            // null: FontSet::Default()
+    const SpriteAtlas* Sprites = nullptr;  // null: SpriteAtlas::Default()
+
+    const TextLayout& Layout();
+    int CharacterCount() { return Layout().CharacterCount; }
+    float PreferredWidth();
+    float PreferredHeight();  // wrapped at the current width
+    // The link under a screen point (pixels, y down).
+    std::optional<std::string> FindLink(glm::vec2 screenPoint);
+
+    void Populate(UiMesh& mesh, const glm::mat4& world, float alpha) override;
+    glm::vec2 PreferredSize() const override;
+
+private:
+    FontSet& UsedFonts() const;
+    const SpriteAtlas& UsedSprites() const;
+
+    std::string _text;
+    RichText::Parsed _parsed;
+    bool _parsedMarkup = true;
+    TextLayout _layout;
+    bool _valid = false;
+    TextSettings _layoutSettings;
+    glm::vec2 _layoutBox{-1.0f};
+    uint64_t _layoutGeneration = 0;
+};
+
+}  // namespace Engine::Ui

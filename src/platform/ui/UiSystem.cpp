@@ -1,0 +1,163 @@
+#include "platform/ui/UiSystem.h"
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiMesh.h"
+#include "platform/ui/WorldAnchor.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine::Ui {
+namespace {
+struct Target {
+    Handle<Ui::Graphic> Element;
+    glm::mat4 WorldToLocal;
+    glm::vec4 Clip;  // x0, y0, x1, y1 screen pixels; x1 < x0: none
+};
+
+struct SystemState {
+    int inputHook = 0;
+    int layoutHook = 0;
+    std::vector<Target> targets;  // drawing order, canvases from the lowest sort order
+    std::vector<Canvas*> canvases;
+    std::vector<ScrollRect*> scrolls;
+    UiMesh mesh;
+};
+SystemState& S() {
+    static SystemState state;
+    return state;
+}
+
+void LayoutPass(RectTransform& rt) {
+    auto& go = rt.gameObject();
+    if (!go.ActiveSelf()) return;
+    rt.Sync();
+    if (auto* f = go.GetComponent<ContentSizeFitter>(); f && f->Enabled()) f->Apply();
+    if (auto* g = go.GetComponent<LayoutGroup>(); g && g->Enabled()) g->Arrange();
+    if (auto* s = go.GetComponent<ScrollRect>(); s && s->Enabled()) S().scrolls.push_back(s);
+    for (Transform* child : rt.transform().Children())
+        if (auto* c = child->gameObject().GetComponent<RectTransform>()) LayoutPass(*c);
+}
+
+glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
+    if (a.z < a.x) return b;
+    if (b.z < b.x) return a;
+    glm::vec4 r{std::max(a.x, b.x), std::max(a.y, b.y), std::min(a.z, b.z), std::min(a.w, b.w)};
+    if (r.z < r.x) r.z = r.x;  // empty, but still a clip
+    if (r.w < r.y) r.w = r.y;
+    return r;
+}
+
+void DrawPass(RectTransform& rt, const glm::mat4& parentWorld, float alpha, bool blocks, glm::vec4 clip) {
+    auto& go = rt.gameObject();
+    if (!go.ActiveSelf()) return;
+    if (auto* anchor = go.GetComponent<WorldAnchor>(); anchor && anchor->Enabled() && !anchor->IsShown()) return;
+    rt.Sync();
+    const glm::mat4 world = parentWorld * rt.transform().LocalMatrix();
+    for (auto* g : go.GetComponents<CanvasGroup>()) {
+        if (!g->Enabled()) continue;
+        alpha *= g->Alpha;
+        blocks = blocks && g->BlocksRaycasts;
+    }
+    if (auto* mask = go.GetComponent<RectMask>(); mask && mask->Enabled()) {
+        const glm::vec4 r = rt.Rect();
+        glm::vec2 lo(1e30f), hi(-1e30f);
+        for (glm::vec2 c : {glm::vec2(r.x, r.y), glm::vec2(r.x, r.w), glm::vec2(r.z, r.w), glm::vec2(r.z, r.y)}) {
+            const glm::vec4 w = world * glm::vec4(c, 0.0f, 1.0f);
+            const glm::vec2 s = WorldToScreen({w.x, w.y});
+            lo = glm::min(lo, s);
+            hi = glm::max(hi, s);
+        }
+        clip = Intersect(clip, {lo.x, lo.y, hi.x, hi.y});
+    }
+    auto& mesh = S().mesh;
+    if (clip.z >= clip.x) {
+        const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
+        mesh.SetClip({x0, y0, static_cast<int>(std::ceil(clip.z)) - x0, static_cast<int>(std::ceil(clip.w)) - y0});
+    } else {
+        mesh.SetClip({0, 0, -1, -1});
+    }
+    bool inverted = false;
+    glm::mat4 inverse(1.0f);
+    for (auto* g : go.GetComponents<Graphic>()) {
+        if (!g->Enabled()) continue;
+        g->Populate(mesh, world, alpha);
+        if (g->RaycastTarget && blocks) {
+            if (!inverted) {
+                inverse = glm::inverse(world);
+                inverted = true;
+            }
+            S().targets.push_back({Handle<Graphic>(g), inverse, clip});
+        }
+    }
+    for (Transform* child : rt.transform().Children())
+        if (auto* c = child->gameObject().GetComponent<RectTransform>()) DrawPass(*c, world, alpha, blocks, clip);
+}
+}  // namespace
+
+void UiSystem::Install() {
+    Uninstall();
+    auto& s = S();
+    s.inputHook = FrameLoop::AddHook(FramePhase::Input, [] { EventSystem::Process(Input::Touches()); }, 100);
+    s.layoutHook = FrameLoop::AddHook(FramePhase::UiLayout, [] { Update(Time::UnscaledDeltaTime()); });
+}
+
+void UiSystem::Uninstall() {
+    auto& s = S();
+    if (s.inputHook) FrameLoop::RemoveHook(s.inputHook);
+    if (s.layoutHook) FrameLoop::RemoveHook(s.layoutHook);
+    s.inputHook = s.layoutHook = 0;
+}
+
+void UiSystem::Update(float deltaTime) {
+    auto& s = S();
+    for (auto* anchor : WorldAnchor::Active()) anchor->Place();
+    s.canvases = Canvas::Active();
+    s.targets.clear();
+    s.scrolls.clear();
+    for (Canvas* canvas : s.canvases) {
+        canvas->FitScreen();
+        LayoutPass(canvas->Rect());
+    }
+    for (auto* scroll : s.scrolls) scroll->Tick(deltaTime);
+    for (Canvas* canvas : s.canvases) {
+        s.mesh.Clear();
+        DrawPass(canvas->Rect(), glm::mat4(1.0f), 1.0f, true, {0.0f, 0.0f, -1.0f, -1.0f});
+        s.mesh.Flush(canvas->EditDrawList());
+    }
+}
+
+void UiSystem::DrawLists(std::vector<const UiDrawList*>& out) {
+    out.clear();
+    for (Canvas* c : Canvas::Active()) out.push_back(&c->DrawList());
+}
+
+GameObject* UiSystem::Raycast(glm::vec2 screenPoint) {
+    const glm::vec2 world = ScreenToWorld(screenPoint);
+    auto& targets = S().targets;
+    for (size_t i = targets.size(); i-- > 0;) {
+        const Target& t = targets[i];
+        Graphic* g = t.Element.Get();
+        if (!g || !g->IsActiveAndEnabled()) continue;
+        if (t.Clip.z >= t.Clip.x &&
+            (screenPoint.x < t.Clip.x || screenPoint.x > t.Clip.z || screenPoint.y < t.Clip.y || screenPoint.y > t.Clip.w))
+            continue;
+        const glm::vec2 local(t.WorldToLocal * glm::vec4(world, 0.0f, 1.0f));
+        if (g->HitTest(local)) return &g->gameObject();
+    }
+    return nullptr;
+}
+
+}  // namespace Engine::Ui

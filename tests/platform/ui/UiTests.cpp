@@ -1,0 +1,393 @@
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/GridLayoutGroup.h"
+#include "platform/ui/HorizontalLayoutGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TouchHoleMask.h"
+#include "platform/ui/UiSystem.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "platform/ui/WorldAnchor.h"
+
+#include <gtest/gtest.h>
+
+using namespace Engine;
+using namespace Engine::Ui;
+
+namespace {
+class UiFixture : public testing::Test {
+protected:
+    void SetUp() override {
+        Screen::SetSize(1080, 1920);
+        SceneManager::SetActiveScene(&SceneManager::CreateScene("Ui"));
+        canvas = &MakeCanvas("Canvas", 0);
+    }
+    void TearDown() override {
+        EventSystem::Reset();
+        SceneManager::UnloadAll();
+        Screen::SetSize(540, 960);
+    }
+    Canvas& MakeCanvas(const char* name, int order) {
+        auto& go = GameObject::Create(name);
+        auto& c = go.AddComponent<Canvas>();
+        c.SortOrder = order;
+        c.FitScreen();
+        return c;
+    }
+    // A rect by its top-left corner on the screen (pixels, y down) and size.
+    RectTransform& Box(const char* name, RectTransform& parent, glm::vec2 topLeft, glm::vec2 size) {
+        auto& rt = RectTransform::Create(name, &parent);
+        rt.AnchorMin = rt.AnchorMax = glm::vec2(0.0f, 1.0f);
+        rt.Pivot = glm::vec2(0.0f, 1.0f);
+        rt.SizeDelta = size;
+        rt.SetAnchoredPosition({topLeft.x, -topLeft.y});
+        return rt;
+    }
+    Button& ButtonAt(const char* name, RectTransform& parent, glm::vec2 topLeft, glm::vec2 size, int& clicks) {
+        auto& rt = Box(name, parent, topLeft, size);
+        rt.gameObject().AddComponent<Ui::Image>();
+        auto& b = rt.gameObject().AddComponent<Button>();
+        subscriptions.Add(b.OnClick.Subscribe([&clicks] { ++clicks; }));
+        return b;
+    }
+    static void Tap(glm::vec2 p, int finger = 0) {
+        EventSystem::Process({{finger, p, {0, 0}, TouchPhase::Began}});
+        EventSystem::Process({{finger, p, {0, 0}, TouchPhase::Ended}});
+    }
+    Canvas* canvas = nullptr;
+    SubscriptionBag subscriptions;
+};
+}  // namespace
+
+TEST_F(UiFixture, AnchorsPivotAndSizeGiveTheScreenRect) {
+    auto& parent = Box("Parent", canvas->Rect(), {100, 200}, {400, 200});
+    struct Case {
+        glm::vec2 anchorMin, anchorMax, pivot, anchored, sizeDelta;
+        glm::vec4 screen;  // x, y, w, h
+    };
+    for (auto c : std::initializer_list<Case>{
+             {{0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {100, 50}, {250, 275, 100, 50}},
+             {{0, 0}, {0, 0}, {0, 0}, {10, 20}, {100, 50}, {110, 330, 100, 50}},
+             {{1, 1}, {1, 1}, {1, 1}, {0, 0}, {100, 50}, {400, 200, 100, 50}},
+             {{0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -40}, {110, 220, 380, 160}},
+             {{0, 0}, {1, 0}, {0.5f, 0}, {0, 5}, {0, 30}, {100, 365, 400, 30}},
+             {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {60, 60}, {270, 210, 60, 60}},
+         }) {
+        auto& rt = RectTransform::Create("Child", &parent);
+        rt.AnchorMin = c.anchorMin;
+        rt.AnchorMax = c.anchorMax;
+        rt.Pivot = c.pivot;
+        rt.SizeDelta = c.sizeDelta;
+        rt.SetAnchoredPosition(c.anchored);
+        const glm::vec4 r = rt.ScreenRect();
+        for (int i = 0; i < 4; ++i) EXPECT_NEAR(r[i], c.screen[i], 0.01f) << i << " anchored " << c.anchored.x;
+        GameObject::DestroyImmediate(&rt.gameObject());
+    }
+}
+
+TEST_F(UiFixture, CanvasScalesAndElementsFollowTheirAnchorsAndReparenting) {
+    struct Case {
+        glm::vec2 screen;
+        float match;
+        float scale;
+    };
+    for (auto [screen, match, scale] : std::initializer_list<Case>{
+             {{540, 960}, 0.0f, 0.5f}, {{1080, 2400}, 0.0f, 1.0f}, {{1080, 2400}, 1.0f, 1.25f}, {{2160, 960}, 0.5f, 1.0f}}) {
+        EXPECT_NEAR(Canvas::ScaleFor(screen, {1080, 1920}, match), scale, 1e-4f);
+    }
+    auto& corner = RectTransform::Create("TopRight", &canvas->Rect());
+    corner.AnchorMin = corner.AnchorMax = corner.Pivot = glm::vec2(1.0f);
+    corner.SizeDelta = {100, 100};
+    Screen::SetSize(540, 960);  // half size: everything scales by 0.5 and stays in its corner
+    UiSystem::Update(0.0f);
+    const glm::vec4 r = corner.ScreenRect();
+    EXPECT_NEAR(r.x, 490.0f, 0.01f);
+    EXPECT_NEAR(r.y, 0.0f, 0.01f);
+    EXPECT_NEAR(r.z, 50.0f, 0.01f);
+
+    auto& other = Box("Other", canvas->Rect(), {100, 100}, {300, 300});
+    const glm::vec4 before = corner.ScreenRect();
+    corner.SetParent(&other, true);
+    UiSystem::Update(0.0f);
+    const glm::vec4 after = corner.ScreenRect();
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(after[i], before[i], 0.01f);
+}
+
+TEST_F(UiFixture, LinearLayoutsControlExpandAndAlign) {
+    auto& column = Box("Column", canvas->Rect(), {0, 0}, {200, 400});
+    auto& v = column.gameObject().AddComponent<VerticalLayoutGroup>();
+    v.Pad = {10, 10, 20, 20};
+    v.Spacing = 5;
+    v.ControlWidth = true;
+    v.ControlHeight = true;
+    v.ForceExpandHeight = false;
+    RectTransform* rows[3];
+    for (int i = 0; i < 3; ++i) {
+        rows[i] = &RectTransform::Create("Row", &column);
+        rows[i]->gameObject().AddComponent<LayoutElement>().PreferredHeight = 50;
+    }
+    rows[2]->gameObject().GetComponent<LayoutElement>()->FlexibleHeight = 1;  // takes the rest
+    auto& hidden = RectTransform::Create("Hidden", &column);
+    hidden.gameObject().SetActive(false);
+    UiSystem::Update(0.0f);
+    EXPECT_NEAR(rows[0]->ScreenRect().x, 10, 0.01f);
+    EXPECT_NEAR(rows[0]->ScreenRect().y, 20, 0.01f);
+    EXPECT_NEAR(rows[0]->ScreenRect().z, 180, 0.01f);
+    EXPECT_NEAR(rows[1]->ScreenRect().y, 75, 0.01f);
+    EXPECT_NEAR(rows[2]->ScreenRect().y, 130, 0.01f);
+    EXPECT_NEAR(rows[2]->ScreenRect().w, 400 - 20 - 130, 0.01f);
+
+    auto& bar = Box("Bar", canvas->Rect(), {0, 500}, {300, 100});
+    auto& h = bar.gameObject().AddComponent<HorizontalLayoutGroup>();
+    h.Spacing = 10;
+    h.ChildAlignment = Alignment::MiddleRight;
+    h.ForceExpandWidth = h.ForceExpandHeight = false;
+    auto& a = Box("A", bar, {0, 0}, {50, 40});
+    auto& b = Box("B", bar, {0, 0}, {60, 20});
+    UiSystem::Update(0.0f);
+    EXPECT_NEAR(b.ScreenRect().x, 240, 0.01f);  // right-aligned block of 120
+    EXPECT_NEAR(a.ScreenRect().x, 180, 0.01f);
+    EXPECT_NEAR(a.ScreenRect().y, 530, 0.01f);  // centred vertically
+    EXPECT_NEAR(b.ScreenRect().y, 540, 0.01f);
+}
+
+TEST_F(UiFixture, GridAndContentSizeFitter) {
+    auto& grid = Box("Grid", canvas->Rect(), {0, 0}, {330, 10});
+    auto& g = grid.gameObject().AddComponent<GridLayoutGroup>();
+    g.CellSize = {100, 50};
+    g.Spacing = {10, 5};
+    grid.gameObject().AddComponent<ContentSizeFitter>().VerticalFit = FitMode::PreferredSize;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 7; ++i) cells.push_back(&RectTransform::Create("Cell", &grid));
+    UiSystem::Update(0.0f);
+    EXPECT_EQ(g.Columns(7, 330), 3);
+    EXPECT_NEAR(cells[4]->ScreenRect().x, 110, 0.01f);
+    EXPECT_NEAR(cells[4]->ScreenRect().y, 55, 0.01f);
+    EXPECT_NEAR(cells[6]->ScreenRect().y, 110, 0.01f);
+    EXPECT_NEAR(grid.Size().y, 3 * 50 + 2 * 5, 0.01f);  // fitted to three rows
+}
+
+TEST_F(UiFixture, TapsGoToTheTopmostInteractableElement) {
+    int back = 0, front = 0, overlay = 0;
+    ButtonAt("Back", canvas->Rect(), {0, 0}, {200, 200}, back);
+    ButtonAt("Front", canvas->Rect(), {50, 50}, {100, 100}, front);
+    auto& top = MakeCanvas("Top", 5);
+    auto& overlayButton = ButtonAt("Overlay", top.Rect(), {100, 100}, {100, 100}, overlay);
+    UiSystem::Update(0.0f);
+
+    Tap({60, 60});
+    Tap({10, 10});
+    Tap({120, 120});  // both canvases: the one sorted on top wins
+    EXPECT_EQ(front, 1);
+    EXPECT_EQ(back, 1);
+    EXPECT_EQ(overlay, 1);
+
+    auto& group = top.gameObject().AddComponent<CanvasGroup>();
+    group.BlocksRaycasts = false;  // the overlay lets touches through
+    UiSystem::Update(0.0f);
+    Tap({120, 120});
+    EXPECT_EQ(front, 2);
+    EXPECT_EQ(overlay, 1);
+
+    group.BlocksRaycasts = true;
+    group.Interactable = false;  // still catches the touch but does not press
+    UiSystem::Update(0.0f);
+    Tap({120, 120});
+    EXPECT_EQ(overlay, 1);
+    EXPECT_EQ(front, 2);
+    EXPECT_FALSE(overlayButton.IsInteractable());
+
+    EventSystem::Process({{1, {60, 60}, {0, 0}, TouchPhase::Began}});
+    EventSystem::Process({{1, {600, 600}, {0, 0}, TouchPhase::Ended}});  // released elsewhere: no click
+    EXPECT_EQ(front, 2);
+    EXPECT_TRUE(EventSystem::IsPointerOverUI(glm::vec2(60, 60)));
+    EXPECT_FALSE(EventSystem::IsPointerOverUI(glm::vec2(800, 800)));
+}
+
+TEST_F(UiFixture, MasksAndTheHoleMaskFilterTouches) {
+    int inside = 0, under = 0;
+    auto& view = Box("View", canvas->Rect(), {0, 0}, {100, 100});
+    view.gameObject().AddComponent<RectMask>();
+    ButtonAt("Wide", view, {0, 0}, {300, 50}, inside);  // sticks out of the mask
+    ButtonAt("Under", canvas->Rect(), {400, 400}, {200, 200}, under);
+    auto& shade = RectTransform::Create("Shade", &canvas->Rect());
+    shade.Stretch();
+    auto& hole = shade.gameObject().AddComponent<TouchHoleMask>();
+    hole.SetHoleRect({450, 450, 50, 50});
+    UiSystem::Update(0.0f);
+
+    Tap({420, 420});  // outside the hole: the mask swallows it
+    Tap({470, 470});  // in the hole: through to the button below
+    EXPECT_EQ(under, 1);
+    hole.gameObject().SetActive(false);
+    UiSystem::Update(0.0f);
+    Tap({50, 20});
+    Tap({250, 20});  // the clipped-off part of the button does not take touches
+    EXPECT_EQ(inside, 1);
+    const UiDrawList& list = canvas->DrawList();
+    bool clipped = false;
+    for (auto& cmd : list.Commands) clipped = clipped || (cmd.Clip.z == 100 && cmd.Clip.w == 100);
+    EXPECT_TRUE(clipped);
+}
+
+TEST_F(UiFixture, ScrollPositionClampsAndGlides) {
+    auto& view = Box("View", canvas->Rect(), {0, 0}, {200, 300});
+    view.gameObject().AddComponent<Ui::Image>();
+    auto& content = RectTransform::Create("Content", &view);
+    content.AnchorMin = content.AnchorMax = content.Pivot = glm::vec2(0.0f, 1.0f);
+    content.SizeDelta = {200, 900};
+    auto& scroll = view.gameObject().AddComponent<ScrollRect>();
+    scroll.Content = &content;
+    scroll.Movement = MovementType::Clamped;
+    int clicks = 0;
+    ButtonAt("Item", content, {0, 0}, {200, 100}, clicks);
+    UiSystem::Update(0.0f);
+
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1.0f, 1e-4f);  // top
+    EXPECT_FLOAT_EQ(scroll.ScrollableSize().y, 600.0f);
+    scroll.SetVerticalNormalizedPosition(0.5f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 300.0f, 1e-3f);
+    scroll.SetVerticalNormalizedPosition(0.0f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 600.0f, 1e-3f);
+
+    scroll.SetVerticalNormalizedPosition(1.0f);
+    scroll.Velocity = {0, 500};
+    scroll.Tick(1.0f);
+    EXPECT_NEAR(scroll.Velocity.y, 500 * 0.135f, 0.1f);  // deceleration per second
+    EXPECT_NEAR(content.AnchoredPosition().y, 67.5f, 0.1f);
+    scroll.Velocity = {0, 100000};
+    scroll.Tick(1.0f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 600.0f, 1e-3f);  // clamped at the end
+
+    scroll.Movement = MovementType::Elastic;
+    scroll.StopMovement();
+    content.SetAnchoredPosition({0, 700});  // pulled 100 past the end
+    for (int i = 0; i < 60; ++i) scroll.Tick(1.0f / 60.0f);
+    EXPECT_NEAR(content.AnchoredPosition().y, 600.0f, 0.5f);  // sprang back
+    EXPECT_NEAR(ScrollRect::RubberDelta(300, 300), 300 * (1 - 1 / 1.55f), 1e-3f);
+
+    scroll.SetVerticalNormalizedPosition(1.0f);
+    UiSystem::Update(0.0f);
+    EventSystem::Process({{0, {100, 250}, {0, 0}, TouchPhase::Began}});
+    EventSystem::Process({{0, {100, 150}, {0, -100}, TouchPhase::Moved}});
+    EventSystem::Process({{0, {100, 150}, {0, 0}, TouchPhase::Ended}});
+    EXPECT_NEAR(content.AnchoredPosition().y, 100.0f, 1e-3f);  // dragged up by 100
+    EventSystem::Process({{0, {100, 20}, {0, 0}, TouchPhase::Began}});
+    EventSystem::Process({{0, {100, 80}, {0, 60}, TouchPhase::Moved}});
+    EventSystem::Process({{0, {100, 80}, {0, 0}, TouchPhase::Ended}});
+    EXPECT_EQ(clicks, 0);  // a drag is not a click
+}
+
+TEST_F(UiFixture, HudBatchesIntoFewCommandsAndKeepsOverlapOrder) {
+    for (int i = 0; i < 4; ++i) {
+        auto& panel = Box("Counter", canvas->Rect(), {20.0f + 260.0f * i, 20}, {240, 80});
+        auto& bg = panel.gameObject().AddComponent<Ui::Image>();
+        bg.SetSprite(SpriteAtlas::Default().Find("panel_rounded"));
+        bg.Type = ImageType::Sliced;
+        auto& icon = Box("Icon", panel, {8, 8}, {64, 64});
+        icon.gameObject().AddComponent<Ui::Image>().SetSprite(i);
+        auto& label = Box("Label", panel, {80, 10}, {150, 60});
+        label.gameObject().AddComponent<Text>().SetText("<sprite=10> " + std::to_string(1000 * i));
+    }
+    UiSystem::Update(0.0f);
+    const UiDrawList& list = canvas->DrawList();
+    EXPECT_LE(list.Commands.size(), 3u);  // sprites, glyphs, inline sprites after the glyphs
+    size_t indices = 0;
+    for (auto& c : list.Commands) indices += c.IndexCount;
+    EXPECT_EQ(indices, list.Indices.size());
+
+    // A panel over a label must draw after it.
+    auto& label = Box("Under", canvas->Rect(), {20, 400}, {300, 60});
+    label.gameObject().AddComponent<Text>().SetText("Hello");
+    auto& cover = Box("Cover", canvas->Rect(), {20, 400}, {300, 60});
+    cover.gameObject().AddComponent<Ui::Image>();
+    UiSystem::Update(0.0f);
+    EXPECT_EQ(list.Commands.back().Texture, &SpriteAtlas::Default().GetTexture());
+    EXPECT_FALSE(list.Commands.back().AlphaFromRed);
+}
+
+TEST_F(UiFixture, TextVisibleLimitAndLinkOnScreen) {
+    auto& rt = Box("Label", canvas->Rect(), {100, 100}, {800, 100});
+    auto& text = rt.gameObject().AddComponent<Text>();
+    text.Settings.FontSize = 40;
+    text.SetText("Read <link=\"privacy\"><u>policy</u></link> <sprite=3>");
+    UiSystem::Update(0.0f);
+    const size_t all = canvas->DrawList().Indices.size();
+    EXPECT_EQ(text.CharacterCount(), 13);
+    text.MaxVisibleCharacters = 2;
+    UiSystem::Update(0.0f);
+    EXPECT_EQ(canvas->DrawList().Indices.size(), 2u * 6u);
+    text.MaxVisibleCharacters = 0;
+    UiSystem::Update(0.0f);
+    EXPECT_TRUE(canvas->DrawList().Commands.empty());
+    text.MaxVisibleCharacters = -1;
+    UiSystem::Update(0.0f);
+    EXPECT_EQ(canvas->DrawList().Indices.size(), all);
+
+    const float readWidth = TextLayout::Build("Read ", text.Settings, {0, 0}, FontSet::Default(), nullptr).ContentSize.x;
+    EXPECT_EQ(text.FindLink({100 + readWidth + 20, 120}), std::optional<std::string>("privacy"));
+    EXPECT_EQ(text.FindLink({105, 120}), std::nullopt);
+}
+
+TEST_F(UiFixture, ImageFillsCutTheQuad) {
+    auto& rt = Box("Bar", canvas->Rect(), {0, 0}, {200, 100});
+    auto& img = rt.gameObject().AddComponent<Ui::Image>();
+    img.Type = ImageType::Filled;
+    img.Fill = FillMethod::Horizontal;
+    img.FillAmount = 0.25f;
+    UiSystem::Update(0.0f);
+    float maxX = 0;
+    for (auto& v : canvas->DrawList().Vertices) maxX = std::max(maxX, v.Position.x);
+    EXPECT_NEAR(maxX, 50.0f, 0.01f);
+    img.FillOrigin = 1;
+    UiSystem::Update(0.0f);
+    float minX = 1e9f;
+    for (auto& v : canvas->DrawList().Vertices) minX = std::min(minX, v.Position.x);
+    EXPECT_NEAR(minX, 150.0f, 0.01f);
+    img.Fill = FillMethod::Radial360;
+    img.FillOrigin = 2;
+    for (float amount : {0.125f, 0.5f, 1.0f}) {
+        img.FillAmount = amount;
+        UiSystem::Update(0.0f);
+        // Triangle fan area over the rect's area is the fill for a square-ish sweep at corners.
+        const auto& list = canvas->DrawList();
+        float area = 0;
+        for (size_t i = 0; i < list.Indices.size(); i += 3) {
+            const glm::vec2 a = list.Vertices[list.Indices[i]].Position, b = list.Vertices[list.Indices[i + 1]].Position,
+                            c = list.Vertices[list.Indices[i + 2]].Position;
+            area += std::fabs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) * 0.5f;
+        }
+        EXPECT_NEAR(area / (200 * 100), amount, 0.01f) << amount;
+    }
+}
+
+TEST_F(UiFixture, WorldAnchorFollowsItsTargetAndHidesBehindTheCamera) {
+    auto& target = GameObject::Create("Station");
+    auto& label = RectTransform::Create("Label", &canvas->Rect());
+    label.SizeDelta = {100, 40};
+    label.gameObject().AddComponent<Ui::Image>();
+    auto& anchor = label.gameObject().AddComponent<WorldAnchor>();
+    anchor.Target = &target;
+    anchor.ScreenOffset = {0, -50};
+    anchor.Projection = [](glm::vec3 p) { return glm::vec3(p.x * 10.0f + 540.0f, 960.0f - p.y * 10.0f, p.z); };
+    target.transform().SetPosition({10, 20, 5});
+    UiSystem::Update(0.0f);
+    const glm::vec4 r = label.ScreenRect();
+    EXPECT_NEAR(r.x + r.z * 0.5f, 640.0f, 0.01f);
+    EXPECT_NEAR(r.y + r.w * 0.5f, 710.0f, 0.01f);
+    EXPECT_TRUE(UiSystem::Raycast({640, 710}) == &label.gameObject());
+    target.transform().SetPosition({10, 20, -5});
+    UiSystem::Update(0.0f);
+    EXPECT_FALSE(anchor.IsShown());
+    EXPECT_TRUE(canvas->DrawList().Commands.empty());
+    EXPECT_EQ(UiSystem::Raycast({640, 710}), nullptr);
+}
