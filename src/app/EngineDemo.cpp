@@ -10,6 +10,14 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/spline/SplineComputer.h"
 #include "platform/spline/SplineFollower.h"
+#include "platform/text/SpriteAtlas.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <string>
 
 #include <glm/gtc/constants.hpp>
 
@@ -40,6 +48,62 @@ protected:
         B->Priority = first ? 10 : 20;
     }
 };
+
+Ui::Text& AddText(Ui::RectTransform& parent, const std::string& name, const std::string& text, float size,
+                  Ui::RectTransform*& rectOut) {
+    auto& rect = Ui::RectTransform::Create(name, &parent);
+    rect.Stretch(24.0f);
+    auto& label = rect.gameObject().AddComponent<Ui::Text>();
+    label.Settings.FontSize = size;
+    label.Settings.AlignX = TextAlignX::Center;
+    label.Settings.AlignY = TextAlignY::Middle;
+    label.SetText(text);
+    rectOut = &rect;
+    return label;
+}
+
+// A HUD panel: a title with inline icons and a button that counts its taps.
+void BuildHud() {
+    auto& canvasRect = Ui::RectTransform::Create("HUD");
+    canvasRect.gameObject().AddComponent<Ui::Canvas>();
+
+    auto& panel = Ui::RectTransform::Create("Panel", &canvasRect);
+    panel.SetAnchor({0.5f, 0.0f}, {0.5f, 0.0f});
+    panel.SizeDelta = {940.0f, 300.0f};
+    panel.SetAnchoredPosition({0.0f, 80.0f});
+    auto& panelImage = panel.gameObject().AddComponent<Ui::Image>();
+    panelImage.SetSprite(SpriteAtlas::Default().Find("panel_rounded"));
+    panelImage.Type = Ui::ImageType::Sliced;
+    panelImage.Color = {0.12f, 0.16f, 0.26f, 0.86f};
+
+    Ui::RectTransform* titleRect = nullptr;
+    AddText(panel, "Title", "<sprite=0> 1,250   <sprite=10> 40   <sprite=3> 3", 52.0f, titleRect);
+    titleRect->SetAnchor({0.5f, 1.0f}, {0.5f, 1.0f});
+    titleRect->SizeDelta = {900.0f, 110.0f};
+    titleRect->SetAnchoredPosition({0.0f, -10.0f});
+
+    auto& buttonRect = Ui::RectTransform::Create("Button", &panel);
+    buttonRect.SetAnchor({0.5f, 0.0f}, {0.5f, 0.0f});
+    buttonRect.SizeDelta = {520.0f, 130.0f};
+    buttonRect.SetAnchoredPosition({0.0f, 30.0f});
+    auto& buttonImage = buttonRect.gameObject().AddComponent<Ui::Image>();
+    buttonImage.SetSprite(SpriteAtlas::Default().Find("button"));
+    buttonImage.Type = Ui::ImageType::Sliced;
+    buttonImage.Color = {0.98f, 0.72f, 0.16f, 1.0f};
+    auto& button = buttonRect.gameObject().AddComponent<Ui::Button>();
+    Ui::RectTransform* labelRect = nullptr;
+    auto& label = AddText(buttonRect, "Label", "Tap me", 50.0f, labelRect);
+    label.Color = {0.2f, 0.12f, 0.05f, 1.0f};
+    label.Settings.Bold = true;
+
+    auto taps = std::make_shared<int>(0);
+    static Subscription s_click;
+    Handle<Ui::Text> labelHandle(label);
+    s_click = button.OnClick.Subscribe([taps, labelHandle] {
+        ++*taps;
+        if (auto* l = labelHandle.Get()) l->SetText("Tapped " + std::to_string(*taps) + " <sprite=3>");
+    });
+}
 
 void Build(SceneContext&) {
     auto& sun = GameObject::Create("Sun");
@@ -114,6 +178,8 @@ void Build(SceneContext&) {
     auto& switcher = GameObject::Create("Camera Switcher").AddComponent<CameraSwitcher>();
     switcher.A = &followCam;
     switcher.B = &overviewCam;
+
+    BuildHud();
 }
 
 }  // namespace

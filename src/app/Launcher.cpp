@@ -4,6 +4,9 @@
 #include "frame/boot/GameEntry.h"
 #include "platform/app/Application.h"
 #include "platform/async/Async.h"
+#include "platform/physics/Physics.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -74,6 +77,7 @@ void RunLoop(const LaunchOptions& options) {
         if (screenshot) {
             if (!window) throw std::runtime_error("no offscreen context for the screenshot");
             Engine::Renderer renderer(window.get());
+            renderer.SetUiProvider(&Engine::Ui::UiSystem::DrawLists);
             renderer.RenderFrame();
             if (!renderer.SaveScreenshot(options.Screenshot))
                 throw std::runtime_error("the screenshot could not be written to " + options.Screenshot);
@@ -83,6 +87,7 @@ void RunLoop(const LaunchOptions& options) {
     }
 
     Engine::Renderer renderer(window.get());
+    renderer.SetUiProvider(&Engine::Ui::UiSystem::DrawLists);
     double last = Engine::Host::MonotonicSeconds();
     while (!Engine::Application::QuitRequested()) {
         const double now = Engine::Host::MonotonicSeconds();
@@ -116,6 +121,9 @@ int Run(const LaunchOptions& options) {
     Localization::SetSystemLanguageSource([] { return Engine::Application::SystemLanguage(); });
 
     Engine::Async::Install();
+    Engine::Physics::Install();
+    Engine::Tween::Install();
+    Engine::Ui::UiSystem::Install();
     const double wallStart = Engine::Host::MonotonicSeconds();
     int exitCode = 0;
     {
@@ -147,6 +155,9 @@ int Run(const LaunchOptions& options) {
 
         Engine::SceneLoader::UnloadAll();
         Engine::Async::Uninstall();
+        Engine::Ui::UiSystem::Uninstall();
+        Engine::Tween::Uninstall();
+        Engine::Physics::Uninstall();
         appScope->Dispose();
         Engine::SceneManager::UnloadAll();
         Engine::FrameLoop::ClearHooks();
