@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace Engine::Json {
@@ -97,6 +98,13 @@ std::optional<K> KeyFromString(const std::string& text) {
 }
 
 // A JSON number read into an integer: out-of-range values saturate instead of overflowing.
+template <class T, class I>
+    requires std::is_integral_v<I>
+T SaturatingInteger(I value) {
+    if (std::cmp_less(value, std::numeric_limits<T>::lowest())) return std::numeric_limits<T>::lowest();
+    if (std::cmp_greater(value, std::numeric_limits<T>::max())) return std::numeric_limits<T>::max();
+    return static_cast<T>(value);
+}
 template <class T>
 T SaturatingInteger(double value) {
     if (std::isnan(value)) return T{};
@@ -173,10 +181,9 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
             Detail::WarnType(options, "", "a number");
     } else if constexpr (std::is_integral_v<T>) {
         if (json.is_number_unsigned())
-            target = Detail::SaturatingInteger<T>(static_cast<double>(json.get<uint64_t>()));
+            target = Detail::SaturatingInteger<T>(json.get<uint64_t>());
         else if (json.is_number_integer())
-            target = std::is_same_v<T, int64_t> ? static_cast<T>(json.get<int64_t>())
-                                                : Detail::SaturatingInteger<T>(static_cast<double>(json.get<int64_t>()));
+            target = Detail::SaturatingInteger<T>(json.get<int64_t>());
         else if (json.is_number())
             target = Detail::SaturatingInteger<T>(json.get<double>());
         else if (!json.is_null())

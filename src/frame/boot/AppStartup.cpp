@@ -1,0 +1,57 @@
+#include "frame/boot/AppStartup.h"
+
+#include "frame/settings/GameSettings.h"
+#include "platform/async/Async.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+
+namespace Game::Runtime::Boot {
+
+void AppStartup::Construct(Engine::Di::Container& container, Services::Scenes::SceneService& sceneService,
+                           LoadingOperations::LoadingScreenProvider& loadingScreenProvider,
+                           Services::SaveLoad::Repository& repository) {
+    _container = &container;
+    _sceneService = &sceneService;
+    _loadingScreenProvider = &loadingScreenProvider;
+    _repository = &repository;
+}
+
+void AppStartup::Awake() {
+    if (auto* eventSystem = _eventSystem.Get()) Engine::SceneManager::DontDestroyOnLoad(*eventSystem);
+    Engine::Time::SetTargetFrameRate(120);
+    Engine::Screen::SetNeverSleep(true);
+    Data::GameSettings::Init();
+    CheckDepthTextureSupport();
+}
+
+void AppStartup::Start() { Boot(Engine::Handle<AppStartup>(this)).Forget(); }
+
+LoadingOperations::LoadingQueue AppStartup::GetLoadingOperations() {
+    // The SDK start and the reset of per-run values join this queue with the boot operations.
+    return {};
+}
+
+void AppStartup::CheckStatedGame() {
+    _repository->LoadState();
+    const bool firstLaunch = !_repository->IsHasState();
+    Engine::Log::Info("[Analytics] game_start first_launch={}", firstLaunch);
+}
+
+void AppStartup::CheckDepthTextureSupport() {
+    // Every renderer we have draws single-channel float targets, so the depth texture stays as
+    // designed; a device without them would switch it off here.
+}
+
+Engine::Task<void> AppStartup::Boot(Engine::Handle<AppStartup> self) {
+    // The services outlive the boot scene; the component itself is gone once "Game" is loaded.
+    auto& loadingScreen = *self->_loadingScreenProvider;
+    auto& sceneService = *self->_sceneService;
+    co_await loadingScreen.Load(self->GetLoadingOperations());
+    if (!self) co_return;
+    self->CheckStatedGame();
+    co_await sceneService.LoadNextGameLevelAsync();
+}
+
+}  // namespace Game::Runtime::Boot

@@ -1,0 +1,12 @@
+#pragma once
+// The boot scene: its one object carries AppStartup; the boot scope holds the loading screen.
+#include "platform/scene/SceneLoader.h"
+
+namespace Game::Runtime::Boot {
+
+class BootInstaller {
+public:
+    static void Build(Engine::SceneContext& context);
+};
+
+}  // namespace Game::Runtime::Boot

@@ -1,0 +1,11 @@
+#pragma once
+#include "frame/migrations/IMigrationWorker.h"
+
+namespace Game::Runtime::Services::SaveLoad::Migration {
+
+class MigrationWorker_001 final : public IMigrationWorker {
+public:
+    void Migrate(const Data::Configs::MainConfig& config, Data::GameStateData& state) override;
+};
+
+}  // namespace Game::Runtime::Services::SaveLoad::Migration

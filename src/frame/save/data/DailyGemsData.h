@@ -1,0 +1,14 @@
+#pragma once
+#include "frame/save/data/SaveRecord.h"
+
+namespace Game::Runtime::Data {
+
+struct DailyGemsData {
+    int32_t FreeClaimTime = 0;
+    int32_t AdsClaimed = 0;
+
+    bool operator==(const DailyGemsData&) const = default;
+    RAILTRIP_FIELDS(DailyGemsData, FreeClaimTime, AdsClaimed)
+};
+
+}  // namespace Game::Runtime::Data

@@ -1,0 +1,18 @@
+#pragma once
+// One location instance.
+#include "frame/save/data/StationData.h"
+
+namespace Game::Runtime::Data {
+
+struct LocationData {
+    int32_t DeliveredPassengers = 0;
+    int32_t Stars = 0;
+    std::optional<OrderedMap<std::string, StationData>> Stations;  // keyed by StationID name
+    int32_t LocationLevel = 0;  // 0 never entered; max + 1 finished
+    int32_t LastTime = 0;
+
+    bool operator==(const LocationData&) const = default;
+    RAILTRIP_FIELDS(LocationData, DeliveredPassengers, Stars, Stations, LocationLevel, LastTime)
+};
+
+}  // namespace Game::Runtime::Data

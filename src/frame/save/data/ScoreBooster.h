@@ -1,0 +1,14 @@
+#pragma once
+#include "frame/save/data/SaveRecord.h"
+
+namespace Game::Runtime::Data {
+
+struct ScoreBooster {
+    int32_t ScoreBoosterEndTime = 0;
+    int32_t ScoreBoosterLastClaimTime = 0;
+
+    bool operator==(const ScoreBooster&) const = default;
+    RAILTRIP_FIELDS(ScoreBooster, ScoreBoosterEndTime, ScoreBoosterLastClaimTime)
+};
+
+}  // namespace Game::Runtime::Data

@@ -1,0 +1,30 @@
+#pragma once
+// Where the local analytics back-ends deliver: one JSON object a line in "analytics.jsonl" of the
+// data folder, {"t": unix seconds, "backend": ..., "name": ..., "params": {...}}, readable by a
+// person, and to any live AnalyticsRecorder. Nothing here ever reaches a real service.
+#include "platform/data/Json.h"
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class AnalyticsRecorder;
+
+class AnalyticsSink {
+public:
+    static constexpr std::string_view FILE_NAME = "analytics.jsonl";
+
+    static void Write(std::string_view backend, std::string_view name, const Json::Value& params);
+    // The file lines go to; empty when there is no data folder.
+    static std::string FilePath();
+    // On unless switched off; with it off only recorders see the lines.
+    static void SetFileEnabled(bool enabled);
+
+private:
+    friend class AnalyticsRecorder;
+    static void Attach(AnalyticsRecorder* recorder);
+    static void Detach(AnalyticsRecorder* recorder);
+};
+
+}  // namespace Engine

@@ -1,0 +1,44 @@
+#pragma once
+// Local stand-in of the attribution service: a start with the app token, events identified by a
+// six-character token with text callback parameters and optional revenue, and global callback
+// parameters attached to every later event. Events go to the AnalyticsSink as backend
+// "attribution" under their readable name with their parameters; tokens are checked and never
+// written anywhere.
+#include "platform/data/OrderedMap.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+class AttributionSdk {
+public:
+    struct Config {
+        std::string AppToken;
+        bool PartnerSharing = true;
+    };
+    struct Event {
+        std::string Token;
+        std::string Name;  // what the file shows in place of the token
+        std::vector<std::pair<std::string, std::string>> CallbackParameters;
+        std::optional<double> Revenue;
+        std::string Currency;
+    };
+
+    static void Start(const Config& config);
+    static bool IsStarted();
+    // An event whose token is not six lower-case letters and digits is not sent (one warning).
+    static void TrackEvent(const Event& event);
+    // Replaces the earlier value of the key.
+    static void AddGlobalCallbackParameter(std::string_view key, std::string_view value);
+    static const OrderedMap<std::string, std::string>& GlobalCallbackParameters();
+
+    static bool IsEventToken(std::string_view token);
+    static bool IsAppToken(std::string_view token);
+    static void Reset();  // tests
+};
+
+}  // namespace Engine

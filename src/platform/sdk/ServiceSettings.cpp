@@ -1,0 +1,76 @@
+#include "platform/sdk/ServiceSettings.h"
+
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+struct SettingsState {
+    Json::Value values = Json::Value::object();
+    bool loaded = false;
+};
+
+SettingsState& State() {
+    static SettingsState state;
+    return state;
+}
+
+// Parse errors name the file only: the text around the error may be a key.
+std::optional<Json::Value> ParseObject(const std::string& text, std::string_view source) {
+    Json::Value parsed = Json::Value::parse(text, nullptr, false);
+    if (parsed.is_discarded() || !parsed.is_object()) {
+        Log::Error("[ServiceSettings] {} is not a JSON object; its settings are left out", source);
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+void Load(SettingsState& state) {
+    state.loaded = true;
+    state.values = Json::Value::object();
+    if (auto text = Resources::LoadText(ServiceSettings::ASSET))
+        if (auto parsed = ParseObject(*text, ServiceSettings::ASSET)) state.values = std::move(*parsed);
+
+    const std::string& dir = Resources::DataDir();
+    if (dir.empty()) return;
+    const auto path = std::filesystem::path(dir) / ServiceSettings::OVERRIDE_FILE;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    if (auto parsed = ParseObject(buffer.str(), path.string())) state.values.merge_patch(*parsed);
+}
+
+}  // namespace
+
+const Json::Value& ServiceSettings::All() {
+    auto& state = State();
+    if (!state.loaded) Load(state);
+    return state.values;
+}
+
+std::string ServiceSettings::GetString(std::initializer_list<std::string_view> path) {
+    const Json::Value* node = &All();
+    for (auto name : path) {
+        if (!node->is_object()) return {};
+        auto it = node->find(name);
+        if (it == node->end()) return {};
+        node = &*it;
+    }
+    return node->is_string() ? node->get<std::string>() : std::string();
+}
+
+void ServiceSettings::Override(const Json::Value& values) {
+    All();
+    State().values.merge_patch(values);
+}
+
+void ServiceSettings::Reload() { State().loaded = false; }
+
+}  // namespace Engine

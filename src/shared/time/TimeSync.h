@@ -1,0 +1,56 @@
+#pragma once
+// One attempt per run to learn the real time from the "Date" header of HTTP answers, so that
+// moving the device clock does not move the game clock.
+#include "platform/async/Task.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Game::Runtime::Services::Times {
+
+// What one HEAD request brought back.
+struct HeadAnswer {
+    bool Connected = false;  // false: no network, or the request could not be sent
+    bool Success = false;    // the request's result was success
+    std::string DateHeader;  // empty when the header is missing
+};
+
+class TimeSync {
+public:
+    // (address, time-out in seconds) -> the answer. Without one there is no connection and the
+    // game runs on the device clock.
+    using HeadRequest = std::function<Engine::Task<HeadAnswer>(std::string address, int timeoutSeconds)>;
+
+    static constexpr int RequestTimeoutSeconds = 3;
+
+    // Tries every endpoint in order, pass after pass, until one answers or `budgetSeconds` of real
+    // time have passed. True when the clock has been corrected in this run.
+    static Engine::Task<bool> SyncAsync(float budgetSeconds);
+    // One HEAD request; true when it read the server time and handed it to the clock.
+    static Engine::Task<bool> TryGetTime(std::string address);
+
+    // RFC 1123 ("Sun, 06 Nov 1994 08:49:37 GMT") to Unix seconds; nothing when it does not parse.
+    static std::optional<int64_t> ParseHttpDate(std::string_view text);
+
+    static const std::vector<std::string>& Urls();
+    static void SetUrls(std::vector<std::string> urls);
+    static void SetHeadRequest(HeadRequest request);
+    static bool IsDone() { return _isDone; }
+    static bool IsRunning() { return _isRunning; }
+    // A fresh process (tests): no sync done, default endpoints, no connection.
+    static void ResetForTests();
+
+private:
+    enum class Attempt { NoConnection, Failed, Applied };
+    static Engine::Task<Attempt> Try(std::string address);
+    static Engine::Task<bool> RunPasses(float budgetSeconds);
+
+    static inline bool _isRunning = false;
+    static inline bool _isDone = false;
+};
+
+}  // namespace Game::Runtime::Services::Times

@@ -1,0 +1,99 @@
+#include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
+#include "platform/sdk/AnalyticsRecorder.h"
+#include "platform/sdk/AnalyticsSink.h"
+#include "platform/sdk/AttributionSdk.h"
+#include "platform/sdk/EventAnalyticsSdk.h"
+#include "platform/sdk/ServiceSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace fs = std::filesystem;
+using Engine::Json::Value;
+
+namespace {
+
+// A temporary data folder, with the settings and back-ends as at program start.
+class SdkFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        _saved = Engine::Resources::DataDir();
+        _dir = fs::temp_directory_path() /
+               ("railtrip_sdk_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(_dir);
+        Engine::Resources::SetDataDir(_dir.string());
+        Engine::ServiceSettings::Reload();
+        Engine::EventAnalyticsSdk::Reset();
+        Engine::AttributionSdk::Reset();
+    }
+    void TearDown() override {
+        Engine::Resources::SetDataDir(_saved);
+        Engine::ServiceSettings::Reload();
+        Engine::EventAnalyticsSdk::Reset();
+        Engine::AttributionSdk::Reset();
+        fs::remove_all(_dir);
+    }
+    std::vector<Value> FileLines() const {
+        std::vector<Value> out;
+        std::ifstream in(Engine::AnalyticsSink::FilePath());
+        for (std::string line; std::getline(in, line);) out.push_back(Value::parse(line));
+        return out;
+    }
+    fs::path _dir;
+    std::string _saved;
+};
+
+}  // namespace
+
+TEST_F(SdkFolder, ShippedSettingsHoldWellFormedPlaceholders) {
+    EXPECT_TRUE(Engine::EventAnalyticsSdk::IsApiKey(Engine::ServiceSettings::GetString({"EventAnalytics", "ApiKey"})));
+    EXPECT_TRUE(Engine::AttributionSdk::IsAppToken(Engine::ServiceSettings::GetString({"Attribution", "AppToken"})));
+    const Value& tokens = Engine::ServiceSettings::All()["Attribution"]["Tokens"];
+    EXPECT_EQ(tokens.size(), 43u);
+    for (auto it = tokens.begin(); it != tokens.end(); ++it)
+        EXPECT_TRUE(Engine::AttributionSdk::IsEventToken(it.value().get<std::string>())) << it.key();
+}
+
+TEST_F(SdkFolder, TheDataFolderOverridesSettingsMemberByMember) {
+    std::ofstream(_dir / "services.json") << R"({"Attribution":{"Tokens":{"hard":"zz0000"}}})";
+    Engine::ServiceSettings::Reload();
+    EXPECT_EQ(Engine::ServiceSettings::GetString({"Attribution", "Tokens", "hard"}), "zz0000");
+    EXPECT_FALSE(Engine::ServiceSettings::GetString({"Attribution", "Tokens", "skin"}).empty());
+    EXPECT_EQ(Engine::ServiceSettings::GetString({"Attribution", "Nothing", "here"}), "");
+
+    // A broken override file is left out with one line naming the file, not its text.
+    std::ofstream(_dir / "services.json") << R"({"Attribution": secretvalue)";
+    Engine::ServiceSettings::Reload();
+    Engine::LogCapture log;
+    EXPECT_FALSE(Engine::ServiceSettings::GetString({"Attribution", "Tokens", "hard"}).empty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_FALSE(log.Contains("secretvalue"));
+}
+
+TEST_F(SdkFolder, LinesGoToTheFileAndToRecorders) {
+    Engine::AnalyticsRecorder recorder;
+    Engine::EventAnalyticsSdk::ReportEvent("early", "{}");  // before activation: dropped
+    Engine::EventAnalyticsSdk::Activation activation;
+    activation.ApiKey = "00000000-0000-4000-8000-000000000000";
+    Engine::EventAnalyticsSdk::Activate(activation);
+    Engine::EventAnalyticsSdk::ReportEvent("shop_open", R"({"location":"Green","level":1})");
+    Engine::AttributionSdk::AddGlobalCallbackParameter("g_level", "1");
+    Engine::AttributionSdk::AddGlobalCallbackParameter("g_level", "2");
+    Engine::AttributionSdk::TrackEvent({"abc123", "skin", {{"status", "on"}}, std::nullopt, ""});
+    Engine::AttributionSdk::TrackEvent({"ABC123", "broken", {}, std::nullopt, ""});
+
+    const auto lines = FileLines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1]["backend"], "analytics");
+    EXPECT_EQ(lines[1]["name"], "shop_open");
+    EXPECT_EQ(lines[1]["params"]["location"], "Green");
+    EXPECT_TRUE(lines[1]["t"].is_number_integer());
+    EXPECT_EQ(lines[2]["backend"], "attribution");
+    EXPECT_EQ(lines[2]["params"].dump(), R"({"status":"on","g_level":"2"})");
+    EXPECT_EQ(lines[2].dump().find("abc123"), std::string::npos);
+    EXPECT_EQ(recorder.Lines().size(), 3u);
+}
