@@ -6,6 +6,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "shared/analytics/GameAnalyticsService.h"
 
 namespace Game::Runtime::Boot {
 
@@ -36,7 +37,7 @@ LoadingOperations::LoadingQueue AppStartup::GetLoadingOperations() {
 void AppStartup::CheckStatedGame() {
     _repository->LoadState();
     const bool firstLaunch = !_repository->IsHasState();
-    Engine::Log::Info("[Analytics] game_start first_launch={}", firstLaunch);
+    Services::Analytics::GameAnalyticsService::Instance().OnGameStart(firstLaunch);
 }
 
 void AppStartup::CheckDepthTextureSupport() {

@@ -4,6 +4,7 @@
 #include "frame/boot/GlobalInstaller.h"
 #include "frame/config/MainConfigLoader.h"
 #include "frame/constants/GameConstants.h"
+#include "frame/save/data/GameStateData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/host/RunReport.h"
@@ -23,6 +24,24 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
         Engine::Log::Debug("[Game] Gameplay scene built");
     });
 
+    // What the saved state says about the player, read from the one shared record.
+    auto* state = &appScope.Resolve<Data::GameStateData>();
+    Engine::RunReport::Add("location", [state] {
+        return state->CurrentLocation ? Engine::Json::Value(*state->CurrentLocation) : Engine::Json::Value(nullptr);
+    });
+    Engine::RunReport::Add("level", [state] {
+        const auto* location = state->CurrentLocation && state->Locations
+                                   ? state->Locations->TryGet(*state->CurrentLocation)
+                                   : nullptr;
+        return location ? Engine::Json::Value(location->LocationLevel) : Engine::Json::Value(nullptr);
+    });
+    Engine::RunReport::Add("coins", [state] {
+        const auto* stats = state->CurrentLocation && state->TrainStats
+                                ? state->TrainStats->TryGet(*state->CurrentLocation)
+                                : nullptr;
+        return stats ? Engine::Json::Value(stats->Currency) : Engine::Json::Value(nullptr);
+    });
+    Engine::RunReport::Add("version", [state] { return Engine::Json::Value(state->Version); });
     Engine::RunReport::Add("scene", [] {
         auto* scene = Engine::SceneManager::ActiveScene();
         return scene ? Engine::Json::Value(scene->Name()) : Engine::Json::Value(nullptr);
