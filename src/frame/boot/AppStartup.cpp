@@ -1,5 +1,8 @@
 #include "frame/boot/AppStartup.h"
 
+#include "economy/ads/IAdSdk.h"
+#include "frame/boot/operations/LoadGameSDKOperation.h"
+#include "frame/boot/operations/ResetTempGameValuesOperation.h"
 #include "frame/settings/GameSettings.h"
 #include "platform/async/Async.h"
 #include "platform/core/Log.h"
@@ -30,8 +33,10 @@ void AppStartup::Awake() {
 void AppStartup::Start() { Boot(Engine::Handle<AppStartup>(this)).Forget(); }
 
 LoadingOperations::LoadingQueue AppStartup::GetLoadingOperations() {
-    // The SDK start and the reset of per-run values join this queue with the boot operations.
-    return {};
+    LoadingOperations::LoadingQueue queue;
+    queue.push(std::make_shared<LoadingOperations::LoadGameSDKOperation>(_container->Resolve<Services::Ads::IAdSdk>()));
+    queue.push(std::make_shared<LoadingOperations::ResetTempGameValuesOperation>());
+    return queue;
 }
 
 void AppStartup::CheckStatedGame() {

@@ -2,6 +2,7 @@
 
 #include "frame/boot/BootInstaller.h"
 #include "frame/boot/GlobalInstaller.h"
+#include "frame/composition/SceneInstaller.h"
 #include "frame/config/MainConfigLoader.h"
 #include "frame/constants/GameConstants.h"
 #include "frame/save/data/GameStateData.h"
@@ -20,9 +21,7 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
     GlobalInstaller(loaded.Config).InstallBindings(appScope);
 
     Engine::SceneLoader::Register(BOOT_SCENE, &BootInstaller::Build);
-    Engine::SceneLoader::Register(std::string(Data::GameConstants::Scene::GAME), [](Engine::SceneContext&) {
-        Engine::Log::Debug("[Game] Gameplay scene built");
-    });
+    Engine::SceneLoader::Register(std::string(Data::GameConstants::Scene::GAME), &SceneInstaller::Build);
 
     // What the saved state says about the player, read from the one shared record.
     auto* state = &appScope.Resolve<Data::GameStateData>();

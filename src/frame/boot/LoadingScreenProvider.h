@@ -1,7 +1,8 @@
 #pragma once
-// Runs the boot operations one after another. The loading screen itself (bar and percent text)
-// is drawn by its view; until that exists the operations run without one.
+// Shows the loading screen while the boot operations run. The screen is made on first use and
+// kept; it is bound in the boot scope, so it lives as long as the boot scene.
 #include "frame/boot/ILoadingOperation.h"
+#include "frame/boot/LoadingScreenView.h"
 #include "frame/config/MainConfig.h"
 #include "platform/di/Container.h"
 
@@ -9,13 +10,18 @@ namespace Game::Runtime::Boot::LoadingOperations {
 
 class LoadingScreenProvider final : public ILoadingScreenProvider {
 public:
+    using DiInterfaces = Engine::Di::Interfaces<ILoadingScreenProvider>;
+
     LoadingScreenProvider(Data::Configs::MainConfig& config, Engine::Di::Container& container);
     Engine::Task<void> Load(LoadingQueue operations) override;
 
-private:
-    static Engine::Task<void> RunAll(LoadingQueue operations);
+    LoadingScreenView& GetLoadingScreen();
 
-    Data::Configs::MainConfig& _config;
+private:
+    LoadingScreenView& NewScreen();
+
+    const Data::Configs::LoadingScreenConfig& _config;
+    Engine::Handle<LoadingScreenView> _loadingScreen;
     Engine::Di::Container& _container;
 };
 

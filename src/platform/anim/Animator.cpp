@@ -75,7 +75,7 @@ int Animator::FindState(std::string_view name) const {
     return -1;
 }
 
-void Animator::Start(int state, float duration, float normalizedTime) {
+void Animator::BeginState(int state, float duration, float normalizedTime) {
     const float time = normalizedTime * _states[state].Clip.Length;
     if (duration <= 0.0f || _current < 0) {
         _current = state;
@@ -97,7 +97,7 @@ void Animator::Start(int state, float duration, float normalizedTime) {
 void Animator::Play(std::string_view state, float normalizedTime) {
     const int index = FindState(state);
     if (index < 0) return Warn("State", state);
-    Start(index, 0.0f, normalizedTime);
+    BeginState(index, 0.0f, normalizedTime);
     Pose();
 }
 
@@ -109,7 +109,7 @@ void Animator::CrossFade(std::string_view state, float durationSeconds, float no
         _currentTime = normalizedTime * _states[index].Clip.Length;
         return;
     }
-    Start(index, durationSeconds, normalizedTime);
+    BeginState(index, durationSeconds, normalizedTime);
 }
 
 AnimatorStateInfo Animator::Info(int state, float time) const {
@@ -209,7 +209,7 @@ void Animator::CheckTransitions() {
                 continue;
             }
             Consume(t);
-            Start(to, t.Duration, 0.0f);
+            BeginState(to, t.Duration, 0.0f);
             return;
         }
     }

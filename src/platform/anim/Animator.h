@@ -89,7 +89,7 @@ private:
     bool Holds(const AnimatorTransition& t) const;
     void Consume(const AnimatorTransition& t);
     void CheckTransitions();
-    void Start(int state, float duration, float normalizedTime);
+    void BeginState(int state, float duration, float normalizedTime);
     AnimatorStateInfo Info(int state, float time) const;
     void Pose();
     Bind& BindOf(Transform& t);

@@ -1,0 +1,111 @@
+// One frame of the train with five passenger wagons: the velocity ramp and final speed, the
+// locomotive's motion step and the chain placed behind it.
+#include "frame/config/MainConfig.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/di/Container.h"
+#include "platform/templates/Templates.h"
+#include "shared/ticks/UpdateEntityService.h"
+#include "train/IRailPaths.h"
+#include "train/TrainController.h"
+#include "train/mode/GameModeSwitcher.h"
+#include "train/standins/BoosterManagerStandIn.h"
+#include "train/standins/SkinServiceStandIn.h"
+#include "train/standins/TapFeverBonusStandIn.h"
+#include "train/stats/GameStatsCalculator.h"
+#include "train/stats/TrainStatsModifierSystem.h"
+#include "train/stats/TrainStatsService.h"
+#include "train/view/TrainModels.h"
+#include "train/wagons/HeadWagonController.h"
+#include "train/wagons/WagonController.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+
+using namespace Game::Runtime;
+using namespace Game::Runtime::Gameplay::Train;
+
+namespace {
+
+struct Loop final : IRailPaths {
+    Engine::SplineComputer* Spline = nullptr;
+    Engine::SplineComputer* GetPathByIndex(int32_t, int32_t) const override { return Spline; }
+    std::pair<int32_t, int32_t> GetSplineIndex(const Engine::SplineComputer*) const override { return {0, 0}; }
+};
+
+struct Empty final : Stats::IStationDirectory {
+    Stats::IStationInfo* TryGetStationByID(int32_t) const override { return nullptr; }
+    std::vector<Stats::IStationInfo*> GetAllStations() const override { return {}; }
+    std::vector<int32_t> OpenedStations() const override { return {}; }
+};
+
+void TrainTickWithFiveWagons(benchmark::State& state) {
+    Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Bench"));
+    Data::Configs::MainConfig config;
+    Engine::Di::Container container;
+    Data::Providers::TrainStatsDataProvider data(container, config);
+    BoosterManagerStandIn boosters;
+    SkinServiceStandIn skins;
+    TapFeverBonusStandIn tapFever;
+    Services::Calculations::GameStatsCalculator calculator(data, boosters, config);
+    Systems::Train::TrainStatsModifierSystem modifiers(skins, boosters, calculator, data, tapFever);
+    modifiers.Initialize();
+    Stats::TrainStatsService ledger(data, config, calculator, boosters, modifiers, container);
+    Services::Entities::UpdateEntityService ticks;
+    Gameplay::GameMode::GameModeSwitcher modes;
+    // Declared after the services it holds, so it lets go of them first.
+    Engine::Di::Container scope;
+    scope.BindInstance(ticks);
+    scope.BindInstance(ledger);
+    scope.BindInstance(skins);
+    scope.BindInstance<Gameplay::GameMode::GameModeSwitcher, Gameplay::GameMode::IGameModeSwitcher>(
+        modes, Engine::Di::Form::SelfAndInterfaces);
+    scope.BindInstance(modifiers);
+    scope.BindInstance(boosters);
+    scope.BindInstance(data);
+
+    // A closed loop of rails, 24 points on a 200 m circle.
+    std::vector<Engine::SplinePoint> points;
+    for (int i = 0; i < 24; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / 24.0f;
+        points.push_back(Engine::SplinePoint::At({200.0f * std::cos(a), 0.0f, 200.0f * std::sin(a)}));
+    }
+    auto& spline = Engine::GameObject::Create("Loop").AddComponent<Engine::SplineComputer>();
+    spline.SetClosed(true);
+    spline.SetPoints(std::move(points));
+    Loop rails;
+    rails.Spline = &spline;
+    Empty world;
+
+    Engine::TemplateLibrary library;
+    TrainModels::Register(library);
+    auto& root = Engine::Templates::Instantiate(*library.Find(TrainModels::TrainTemplateName), nullptr, &scope);
+    auto& train = *root.GetComponent<TrainController>();
+    train.Head().Follower()->AutoUpdate = false;
+    Data::Configs::TrainConfig trainConfig;
+    ledger.Init(train, world, trainConfig, rails);
+    train.Init(trainConfig, rails);
+    train.EnableMove();
+    for (int i = 0; i < 5; ++i) {
+        auto& wagon = Engine::Templates::Instantiate(*library.Find(TrainModels::WagonTemplateName), nullptr, &scope);
+        train.AddWagon(*wagon.GetComponent<WagonController>(), false);
+    }
+    train.Move();
+    const float dt = 1.0f / 60.0f;
+    double now = 0.0;
+    for (auto _ : state) {
+        now += dt;
+        Engine::Time::BeginFrame(dt, now);
+        ticks.Tick();
+        train.Head().Follower()->Step(dt);
+        benchmark::DoNotOptimize(train.Head().AllWagons().back()->MyWagon()->FullPercent());
+    }
+    ledger.Dispose();
+    modifiers.Dispose();
+    Engine::SceneManager::UnloadAll();
+}
+BENCHMARK(TrainTickWithFiveWagons);
+
+}  // namespace

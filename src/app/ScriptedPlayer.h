@@ -1,0 +1,54 @@
+#pragma once
+// Drives the game like a person for headless runs and scenario tests: holds the screen, lets go
+// when a station reports the train centred at it, waits until that stop's boarding is done, and
+// holds again.
+#include "platform/core/Event.h"
+
+#include <glm/glm.hpp>
+
+#include <cstdint>
+
+namespace Game::Runtime::Gameplay::Stations {
+class StationController;
+}
+namespace Game::Runtime::Gameplay::Train {
+class TrainWorldInteractor;
+}
+
+namespace Game::App {
+
+class ScriptedPlayer {
+public:
+    enum class Phase { Holding, Stopping, Boarding };
+
+    // The touch goes to the screen point; a stop lasts at most maxStopSeconds of game time.
+    void Install(Runtime::Gameplay::Train::TrainWorldInteractor& train, glm::vec2 touchPoint, float maxStopSeconds = 30.0f);
+    void Uninstall();
+    // Once per frame, before the frame runs: hands this frame's touches to the input.
+    void Tick(float deltaTime);
+
+    Phase CurrentPhase() const { return _phase; }
+    int32_t StopsMade() const { return _stops; }
+    int32_t PassengersDelivered() const { return _delivered; }
+    Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
+
+    // Adds passengers_delivered, passengers_on_board and coins to the run report.
+    void AddRunReportFields(std::function<int64_t()> coins);
+
+private:
+    bool IsBoardingDone() const;
+
+    Runtime::Gameplay::Train::TrainWorldInteractor* _train = nullptr;
+    Runtime::Gameplay::Stations::StationController* _station = nullptr;
+    Engine::SubscriptionBag _subscriptions;
+    glm::vec2 _touchPoint{0.0f};
+    Phase _phase = Phase::Holding;
+    bool _touchDown = false;
+    bool _stopReported = false;
+    float _stopTime = 0.0f;
+    float _maxStopSeconds = 30.0f;
+    int32_t _stops = 0;
+    int32_t _delivered = 0;
+};
+
+}  // namespace Game::App

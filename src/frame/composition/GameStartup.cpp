@@ -1,0 +1,288 @@
+#include "frame/composition/GameStartup.h"
+
+#include "frame/providers/LocationDataProvider.h"
+#include "frame/providers/PlayerStatsDataProvider.h"
+#include "frame/remote/RemoteConfigService.h"
+#include "platform/app/Application.h"
+#include "platform/async/Async.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/render/Light.h"
+#include "platform/tween/Tween.h"
+#include "shared/analytics/GameAnalyticsService.h"
+#include "shared/factories/ItemGenerator.h"
+#include "train/stats/TrainStatsService.h"
+
+#include <exception>
+#include <string>
+
+namespace Game::Runtime::Boot {
+
+using Engine::Log;
+using Services::RemoteConfig::RemoteConfigService;
+
+void GameStartup::Construct(Engine::Di::Container& container, Data::Configs::MainConfig& config,
+                            Gameplay::World::WorldTag& world, UI::HudManager& hud,
+                            Services::SaveLoad::SaveLoadManager& saveLoadManager,
+                            Services::Scenes::SceneService& sceneService,
+                            Services::Calculations::GameStatsCalculator& statsCalculator,
+                            Services::SaveLoad::ISaveDataScheduler& saveDataScheduler,
+                            Gameplay::Quests::QuestManager& questManager,
+                            Systems::LocationWelcomeService& locationWelcomeService,
+                            Data::Providers::GameDataProvider& gameDataProvider,
+                            Services::Economy::IAPService& purchasesService, Systems::GameFlowSystem& gameFlowSystem,
+                            Services::Economy::CurrencyService& currencyService,
+                            Systems::OfflineEarningsSystem& offlineEarningsSystem,
+                            Gameplay::Customization::SkinUnlockCoordinator& skinUnlockCoordinator,
+                            Gameplay::Leaderboard::LeaderboardEventRewardCoordinator& leaderboardReward) {
+    _container = &container;
+    _config = &config;
+    _world = &world;
+    _hud = &hud;
+    _saveLoadManager = &saveLoadManager;
+    _sceneService = &sceneService;
+    _statsCalculator = &statsCalculator;
+    _saveDataScheduler = &saveDataScheduler;
+    _questManager = &questManager;
+    _locationWelcomeService = &locationWelcomeService;
+    _gameDataProvider = &gameDataProvider;
+    _purchasesService = &purchasesService;
+    _gameFlowSystem = &gameFlowSystem;
+    _currencyService = &currencyService;
+    _offlineEarningsSystem = &offlineEarningsSystem;
+    _skinUnlockCoordinator = &skinUnlockCoordinator;
+    _leaderboardReward = &leaderboardReward;
+}
+
+GameStartup* GameStartup::Current() { return s_current; }
+
+bool GameStartup::RequestLeaveLocation(int32_t nextAbsoluteIndex) {
+    if (!s_current || !s_current->_initialized || s_current->_isLeavingLocation) return false;
+    if (nextAbsoluteIndex < 0) {
+        Log::Warning("[GameStartup] Location index {} is not a location; staying here", nextAbsoluteIndex);
+        return false;
+    }
+    s_current->OnPlayerLeftLocation(nextAbsoluteIndex);
+    return true;
+}
+
+void GameStartup::Awake() {
+    s_current = this;
+    _pauseSubscription = Engine::Application::OnPause.Subscribe([this](bool paused) { OnApplicationPause(paused); });
+    _focusSubscription = Engine::Application::OnFocus.Subscribe([this](bool focused) { OnApplicationFocus(focused); });
+}
+
+void GameStartup::Start() { RunStartSequence(Engine::Handle<GameStartup>(this)).Forget(); }
+
+void GameStartup::OnDestroy() {
+    // Remote values that arrive from now on must not reach this scene.
+    _remoteConfigSubscription.Reset();
+    _pauseSubscription.Reset();
+    _focusSubscription.Reset();
+    // The wallet dies with the scene; the next scene's start hands its own to the analytics.
+    Services::Analytics::GameAnalyticsService::Instance().SetGemsBalanceSource(nullptr);
+    if (s_current == this) s_current = nullptr;
+}
+
+void GameStartup::Step(std::string_view what) { Log::Debug("[GameStartup] {}", what); }
+
+void GameStartup::Skip(std::string_view what, std::string_view missing) {
+    Log::Debug("[GameStartup] {} skipped: no {} yet", what, missing);
+}
+
+void GameStartup::ApplyRemoteValues() { RemoteConfigService::ApplyRemoteParams(); }
+
+void GameStartup::InitPurchases() { _purchasesService->Init(); }
+
+bool GameStartup::InitLevels() { return _gameDataProvider->LocationDataProvider().InitLocationData(); }
+
+void GameStartup::InitLightningSettings() {
+    auto* light = gameObject().scene().FindObjectOfType<Engine::Light>();
+    if (!light) {
+        Log::Warning("[GameStartup] The scene has no light; the sun intensity stays as it is");
+        return;
+    }
+    light->Intensity = _gameDataProvider->CurrentMapConfig().SunIntensity;
+}
+
+// The locations map stands under the world root and is bound as the scene's one map.
+void GameStartup::InitLocationMap() {
+    auto& object = Engine::GameObject::Create("LocationMap", _world->Container(), /*deferAwake*/ true);
+    auto& controller = object.AddComponent<Systems::LocationMapController>();
+    _container->InjectGameObject(object);
+    object.CompleteConstruction();
+    _container->BindInstance(controller);
+    _locationMap = &controller;
+    _locationMap->Init();
+}
+
+void GameStartup::InitTrainSkins() {
+    _skinUnlockCoordinator->Run(_gameDataProvider->LocationDataProvider().CurrentLocationID());
+}
+
+void GameStartup::InitQuests() {
+    _questManager->Init();
+    _questManager->RunAsync().Forget();
+}
+
+Engine::Task<void> GameStartup::RunStartSequence(Engine::Handle<GameStartup> self) {
+    try {
+        auto& s = *self;
+        Step("LoadData");
+        s._saveLoadManager->LoadData();
+
+        Step("SetCurrencyService");
+        Services::Analytics::GameAnalyticsService::Instance().SetGemsBalanceSource(
+            [currency = s._currencyService] { return currency->Gems(); });
+
+        Step("RemoteConfigService.Reset");
+        RemoteConfigService::Reset();
+        Step("ApplyRemoteValues");
+        s.ApplyRemoteValues();
+        Step("Subscribe ApplyRemoteValues to remote config updates");
+        s._remoteConfigSubscription =
+            RemoteConfigService::OnRemoteConfigUpdated.Subscribe([startup = &s] { startup->ApplyRemoteValues(); });
+
+        Step("InitPurchases");
+        s.InitPurchases();
+
+        const bool isNewLocation = s.InitLevels();
+        auto& locations = s._gameDataProvider->LocationDataProvider();
+        // Green never shows the welcome, in any cycle.
+        const bool isWelcomeDue = isNewLocation && locations.CurLocationIndex() > 0;
+        Log::Debug("[GameStartup] InitLevels location={} new={} welcome={}", locations.CurLocationName(), isNewLocation,
+                   isWelcomeDue);
+
+        // Spawned objects go under the world root's container.
+        if (auto* items = s._container->TryResolve<Services::Items::ItemGenerator>())
+            items->SetWorldContainer(*s._world->Container());
+
+        Step("InitLightningSettings");
+        s.InitLightningSettings();
+        Skip("SpawnTrain", "TrainController");
+        Skip("InitMap", "MapController");
+        Step("InitLocationMap");
+        s.InitLocationMap();
+
+        Step("InitTrainStats");
+        s._statsCalculator->Init(s._gameDataProvider->CurrentMapConfig().Upgrade);
+        Skip("TrainStatsService.Init", "TrainController");
+        Step("InitTrainSkins");
+        s.InitTrainSkins();
+        Skip("InitTrain", "TrainController");
+        Step("HudManager.Init");
+        s._hud->Init();
+        Skip("PlayerController.Init", "PlayerController");
+        Skip("InitUpgradeManager", "UpgradeManager");
+        Step("InitQuests");
+        s.InitQuests();
+        Skip("GameModeSwitcher.Init", "GameModeSwitcher");
+        Step("SavingScheduler.Run");
+        s._saveDataScheduler->Run();
+        Skip("VirtualCameraController.SetTarget", "VirtualCameraController");
+        Step("HudManager.ShowGameplayScreen");
+        s._hud->ShowGameplayScreen();
+        Step("HudManager.FadeDownImmediately");
+        s._hud->FadeDownImmediately();
+        Step("GameFlowSystem.Start");
+        s._gameFlowSystem->Start();
+
+        Step("HudManager.FadeUpAsync");
+        auto& hud = *s._hud;
+        co_await hud.FadeUpAsync();
+        if (!self) co_return;
+
+        self->_initialized = true;
+        Step("Initialized");
+
+        if (isWelcomeDue) {
+            if (RemoteConfigService::AddWelcomeMoneyBonus()) {
+                if (auto* stats = self->_container->TryResolve<Gameplay::Train::Stats::TrainStatsService>()) {
+                    Step("TrainStatsService.ApplyWelcomeBonus");
+                    stats->ApplyWelcomeBonus();
+                } else {
+                    Skip("TrainStatsService.ApplyWelcomeBonus", "TrainStatsService");
+                }
+            }
+            Step("LocationWelcomeService.TryShowWelcome");
+            self->_locationWelcomeService->TryShowWelcome();
+        } else {
+            Step("OfflineEarningsSystem.ShowOfflineEarnings");
+            self->_offlineEarningsSystem->ShowOfflineEarnings();
+            Step("LeaderboardEventRewardCoordinator.ShowIfPendingAsync");
+            self->_leaderboardReward->ShowIfPendingAsync().Forget();
+        }
+        Skip("ConnectivityService.StartInternetWatcher", "ConnectivityService");
+
+        s_startedOnce = true;
+        Step("Playing");
+    } catch (const Engine::OperationCanceled&) {
+        // The scene went away mid-start (a reload, the app ending): nothing more to do.
+    } catch (const std::exception& e) {
+        Log::Error("[GameStartup] The start sequence stopped: {}", e.what());
+    }
+}
+
+void GameStartup::OnApplicationPause(bool paused) {
+    Skip("InputHandler.OnChangeApplicationFocus", "InputHandler");
+    if (paused) {
+        Step("Pause: forced save");
+        _saveLoadManager->ForceSave();
+    } else if (_initialized) {
+        Step("Resume: offline earnings");
+        _offlineEarningsSystem->ShowOfflineEarnings();
+    }
+}
+
+void GameStartup::OnApplicationFocus(bool) { Skip("InputHandler.OnChangeApplicationFocus", "InputHandler"); }
+
+void GameStartup::OnPlayerLeftLocation(int32_t nextAbsoluteIndex) {
+    // The world's exit may fire twice; one change is enough.
+    if (_isLeavingLocation) return;
+    _isLeavingLocation = true;
+    OnPlayerLeftLocationAsync(Engine::Handle<GameStartup>(this), nextAbsoluteIndex).Forget();
+}
+
+Engine::Task<void> GameStartup::OnPlayerLeftLocationAsync(Engine::Handle<GameStartup> self, int32_t nextAbsoluteIndex) {
+    try {
+        auto& s = *self;
+        Log::Debug("[GameStartup] Leaving location for {}", nextAbsoluteIndex);
+        Skip("MapController.StopAllProcess", "MapController");
+        s._questManager->Stop();
+        s._saveDataScheduler->Stop();
+        if (auto* stats = s._container->TryResolve<Gameplay::Train::Stats::TrainStatsService>()) {
+            Step("TrainStatsService.StopAllProcess");
+            stats->StopAllProcess();
+        }
+        s._hud->Clear();
+        Engine::Tween::KillAll(false);
+        s._gameDataProvider->PlayerStatsProvider().SetNextLocationIndex(nextAbsoluteIndex);
+
+        // The reload must start the next location, so this save has to collect the parts now and
+        // reach the disk: a save already running took its parts before the next key was set, and
+        // a forced save asked meanwhile would only be folded into it.
+        auto& saveLoadManager = *s._saveLoadManager;
+        co_await Engine::Async::WaitWhile([&saveLoadManager] { return saveLoadManager.IsSaving(); },
+                                          Engine::Async::LifetimeToken(s));
+        if (!self) co_return;
+        co_await saveLoadManager.SaveData(true);
+        if (!self) co_return;
+        Step("Location change saved");
+
+        auto& hud = *self->_hud;
+        co_await hud.FadeDownAsync();
+        if (!self) co_return;
+        Step("Location change faded out");
+
+        // Awaited from a scene that is about to go: nothing of it is touched after this.
+        auto& sceneService = *self->_sceneService;
+        co_await sceneService.LoadNextGameLevelAsync();
+        Engine::Tween::KillAll(false);
+    } catch (const Engine::OperationCanceled&) {
+    } catch (const std::exception& e) {
+        Log::Error("[GameStartup] The location change stopped: {}", e.what());
+    }
+}
+
+}  // namespace Game::Runtime::Boot

@@ -1,0 +1,444 @@
+#include "frame/composition/SceneInstaller.h"
+
+#include "customization/standins/BonusViewFactory.h"
+#include "customization/standins/CustomizationFlow.h"
+#include "customization/standins/CustomizationPresenter.h"
+#include "customization/standins/GameplayLightGate.h"
+#include "customization/standins/GemsSkinUnlockSystem.h"
+#include "customization/standins/IapSkinUnlockSystem.h"
+#include "customization/standins/LocationSkinUnlockSystem.h"
+#include "customization/standins/LocationsCountSkinUnlockSystem.h"
+#include "customization/standins/LoginDaysSkinUnlockSystem.h"
+#include "customization/standins/NoAdsPassSkinUnlockSystem.h"
+#include "customization/standins/PassengersSkinUnlockSystem.h"
+#include "customization/standins/RenderTextureGenerator.h"
+#include "customization/standins/RewardedAdsSkinUnlockSystem.h"
+#include "customization/standins/ShowcaseSceneLoader.h"
+#include "customization/standins/SkinEquipSystem.h"
+#include "customization/standins/SkinNotificationSystem.h"
+#include "customization/standins/SkinUnlockCoordinator.h"
+#include "customization/standins/SkinUnlockSystem.h"
+#include "customization/standins/TrainSlotViewFactory.h"
+#include "economy/standins/AdsAdapter.h"
+#include "economy/standins/AdsManager.h"
+#include "economy/standins/AdsService.h"
+#include "economy/standins/CurrencyService.h"
+#include "economy/standins/DailyGemsSystem.h"
+#include "economy/standins/GemsSpendSystem.h"
+#include "economy/standins/IAPService.h"
+#include "economy/standins/ITimeWarpContextProvider.h"
+#include "economy/standins/ITimeWarpRewardCalculator.h"
+#include "economy/standins/ITimeWarpRewardGranter.h"
+#include "economy/standins/ITimeWarpYieldModel.h"
+#include "economy/standins/IapPriceService.h"
+#include "economy/standins/LocationResourcesService.h"
+#include "economy/standins/OfferAvailabilitySystem.h"
+#include "economy/standins/OfferFeatureSystem.h"
+#include "economy/standins/OffersConfigService.h"
+#include "economy/standins/OffersService.h"
+#include "economy/standins/OffersSystem.h"
+#include "economy/standins/PlayerFeatures.h"
+#include "economy/standins/ProfitMultiplierService.h"
+#include "economy/standins/ProfitMultiplierSystem.h"
+#include "economy/standins/PurchasesService.h"
+#include "economy/standins/PurchasesSystem.h"
+#include "economy/standins/ResourcesSystem.h"
+#include "economy/standins/RewardSystem.h"
+#include "economy/standins/ShopCoinsPacksSystem.h"
+#include "economy/standins/ShopGemsSystem.h"
+#include "economy/standins/ShopNotifierSystem.h"
+#include "economy/standins/ShopSystem.h"
+#include "economy/standins/TimeWarpActivationSystem.h"
+#include "economy/standins/TimeWarpButtonController.h"
+#include "economy/standins/TimeWarpContextProvider.h"
+#include "economy/standins/TimeWarpRewardCalculator.h"
+#include "economy/standins/TimeWarpRewardGranter.h"
+#include "economy/standins/TimeWarpService.h"
+#include "economy/standins/TimeWarpYieldModel.h"
+#include "flow/standins/EventQuestFlowSystem.h"
+#include "flow/standins/FreeUsesSystem.h"
+#include "flow/standins/GameFlowSystem.h"
+#include "flow/standins/IdleModeAvailabilitySystem.h"
+#include "flow/standins/LevelUpSystem.h"
+#include "flow/standins/LocationMapController.h"
+#include "flow/standins/LocationWelcomeService.h"
+#include "flow/standins/OfflineEarningsSystem.h"
+#include "flow/standins/ProgressionTaskSystem.h"
+#include "flow/standins/TutorialArrow3D.h"
+#include "flow/standins/TutorialService.h"
+#include "flow/standins/UnlockGateSystem.h"
+#include "leaderboard/standins/EventMilestoneClaimSystem.h"
+#include "leaderboard/standins/EventRewardAggregator.h"
+#include "leaderboard/standins/EventRewardSorter.h"
+#include "leaderboard/standins/EventRewardViewBuilder.h"
+#include "leaderboard/standins/EventScoreFlyDispatcher.h"
+#include "leaderboard/standins/EventScoreFlyFactory.h"
+#include "leaderboard/standins/EventScoreSystem.h"
+#include "leaderboard/standins/LastOpenedResourcesProvider.h"
+#include "leaderboard/standins/LeaderboardBotRoster.h"
+#include "leaderboard/standins/LeaderboardEventAvailabilitySystem.h"
+#include "leaderboard/standins/LeaderboardEventController.h"
+#include "leaderboard/standins/LeaderboardEventPresenter.h"
+#include "leaderboard/standins/LeaderboardEventRewardCoordinator.h"
+#include "leaderboard/standins/LeaderboardEventRewardGranter.h"
+#include "leaderboard/standins/LeaderboardEventRunner.h"
+#include "leaderboard/standins/LeaderboardEventService.h"
+#include "leaderboard/standins/LeaderboardEventSession.h"
+#include "leaderboard/standins/LeaderboardEventTimer.h"
+#include "leaderboard/standins/LeaderboardEventUnlockedPresenter.h"
+#include "leaderboard/standins/LeaderboardSnapshotProvider.h"
+#include "leaderboard/standins/LeaderboardTutorialFlag.h"
+#include "leaderboard/standins/MilestoneAnimationPlanner.h"
+#include "leaderboard/standins/MilestoneProgressResolver.h"
+#include "leaderboard/standins/PlayerCountryResolver.h"
+#include "leaderboard/standins/PlayerNameSystem.h"
+#include "leaderboard/standins/PlayerNameValidator.h"
+#include "leaderboard/standins/ResourcePackResolver.h"
+#include "leaderboard/standins/ScoreBoosterSystem.h"
+#include "quests/standins/QuestManager.h"
+#include "quests/standins/QuestShowInfoProvider.h"
+#include "stations/standins/PassengerBallisticDispatcher.h"
+#include "stations/standins/PassengerBallisticLauncher.h"
+#include "stations/standins/ProgressionManager.h"
+#include "ui/standins/DevelopmentPanel.h"
+#include "ui/standins/EventQuestFailPresentation.h"
+#include "ui/standins/EventQuestStartPresentation.h"
+#include "ui/standins/GameplayScreen.h"
+#include "ui/standins/HudEventMediator.h"
+#include "ui/standins/HudManager.h"
+#include "ui/standins/IdleUpgradePanelPresentation.h"
+#include "ui/standins/LevelUpPresentation.h"
+#include "ui/standins/NitroViewFactory.h"
+#include "ui/standins/NotEnoughGemsPresentation.h"
+#include "ui/standins/OfferPopupPresentation.h"
+#include "ui/standins/OfflineEarningsPresentation.h"
+#include "ui/standins/PopupManager.h"
+#include "ui/standins/ProgressionTaskPresentation.h"
+#include "ui/standins/PurchasesPresentation.h"
+#include "ui/standins/RefillNitroPresentation.h"
+#include "ui/standins/RewardPresentation.h"
+#include "ui/standins/TimeWarpUsePresentation.h"
+#include "ui/standins/UIProgressBarWithPercentage.h"
+#include "ui/standins/WindowManager.h"
+#include "frame/composition/GameStartup.h"
+#include "frame/migrations/MigrationDataManager.h"
+#include "frame/providers/BoosterDataProvider.h"
+#include "frame/providers/GameDataProvider.h"
+#include "frame/providers/LocationDataProvider.h"
+#include "frame/providers/PlayerStatsDataProvider.h"
+#include "frame/providers/PurchasesDataProvider.h"
+#include "frame/providers/QuestDataProvider.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "frame/providers/TutorialDataProvider.h"
+#include "frame/save/BoosterDataSaveLoadProvider.h"
+#include "frame/save/LocationDataSaveLoadProvider.h"
+#include "frame/save/PlayerStatsSaveLoadProvider.h"
+#include "frame/save/PurchasesDataSaveLoadProvider.h"
+#include "frame/save/QuestSaveLoadProvider.h"
+#include "frame/save/SaveLoadManager.h"
+#include "frame/save/SavingScheduler.h"
+#include "frame/save/TrainStatsSaveLoadProvider.h"
+#include "frame/save/TutorialSaveLoadProvider.h"
+#include "platform/core/GameObject.h"
+#include "platform/host/RunReport.h"
+#include "platform/render/Light.h"
+#include "platform/ui/Canvas.h"
+#include "shared/factories/Factory.h"
+#include "shared/factories/ItemGenerator.h"
+#include "shared/factories/TrainWagonFactory.h"
+#include "shared/factories/VfxFactory.h"
+#include "shared/locations/LocationSlotResolver.h"
+#include "shared/locations/ProgressionChainBuilder.h"
+#include "shared/scenes/SceneService.h"
+#include "shared/ticks/UpdateEntityService.h"
+#include "shared/time/PlayerTimeService.h"
+#include "train/standins/BoosterManagerStandIn.h"
+#include "train/standins/SkinServiceStandIn.h"
+#include "train/standins/TapFeverBonusStandIn.h"
+#include "train/stats/GameStatsCalculator.h"
+#include "train/stats/TrainStatsModifierSystem.h"
+#include "train/stats/TrainStatsService.h"
+#include "world/map/WorldTag.h"
+
+namespace Game::Runtime::Boot {
+
+using Engine::Di::Container;
+using Engine::Di::Form;
+using Engine::Di::When;
+
+namespace {
+namespace Providers = Data::Providers;
+namespace SaveLoad = Services::SaveLoad;
+namespace Economy = Services::Economy;
+namespace Flow = Systems;
+namespace Quests = Gameplay::Quests;
+namespace Leaderboard = Gameplay::Leaderboard;
+namespace Customization = Gameplay::Customization;
+namespace Stations = Gameplay::Stations;
+namespace TrainArea = Gameplay::Train;
+
+template <class T>
+T& AddObject(const char* name, Engine::Transform* parent = nullptr) {
+    return Engine::GameObject::Create(name, parent).AddComponent<T>();
+}
+}  // namespace
+
+void SceneInstaller::Build(Engine::SceneContext& context) {
+    Engine::RunReport::Add("started", [] { return Engine::Json::Value(GameStartup::HasStartedOnce()); });
+
+    auto& container = context.container;
+    BindHierarchy(context);
+    RegisterSaveLoadService(container);
+    BindServices(container);
+    BindFactories(container);
+    BindSystems(container);
+    BindPresentation(container);
+    BindCustomization(container);
+    BindAutopilot(container);
+
+    container.BindInstance(AddObject<Customization::GameplayLightGate>("GameplayLightGate"));
+    // IDeliveryModeProvider and TrainSeatRegistry come with the train; not bound yet.
+
+    BindTapFever(container);
+    BindTimeWarp(container);
+    BindLeaderboard(container);
+
+    container.BindFactory<Gameplay::Locations::LocationSlotResolver>(
+        [](Container& c) {
+            return std::make_unique<Gameplay::Locations::LocationSlotResolver>(c.Resolve<Data::Configs::MainConfig>());
+        },
+        Form::Self, When::FirstUse);
+    container.Bind<Gameplay::Locations::ProgressionChainBuilder>(Form::Self, When::FirstUse);
+}
+
+void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
+    auto& container = context.container;
+
+    auto& sun = AddObject<Engine::Light>("Directional Light");
+    sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
+
+    // MainCameraHolder and VirtualCameraController come with the camera rig; not bound yet.
+    auto& canvas = AddObject<Engine::Ui::Canvas>("Canvas");
+    canvas.FitScreen();
+    container.BindInstance(canvas);
+
+    container.BindInstance(AddObject<GameStartup>("GameStartup"));
+    auto* hudParent = &canvas.transform();
+    container.BindInstance(AddObject<UI::HudManager>("HudManager", hudParent));
+    // UIElementInteractor comes with the touch input of the HUD; not bound yet.
+    container.BindInstance(AddObject<UI::GameplayScreen>("GameplayScreen", hudParent));
+    container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent));
+    container.BindInstance(AddObject<Gameplay::World::WorldTag>("World"));
+    container.BindInstance(AddObject<Flow::TutorialArrow3D>("TutorialArrow3D"));
+    container.BindInstance(AddObject<UI::DevelopmentPanel>("DevelopmentPanel", hudParent));
+    // InputHandler comes with the touch input; not bound yet.
+}
+
+void SceneInstaller::RegisterSaveLoadService(Container& container) {
+    container.Bind<SaveLoad::Migration::MigrationDataManager>();
+    container.BindFactory<SaveLoad::SaveLoadManager>(
+        [](Container& c) {
+            auto& locations = c.Resolve<Providers::LocationDataProvider>();
+            std::vector<SaveLoad::ISaveLoader*> loaders{
+                &c.Resolve<SaveLoad::PlayerStatsSaveLoadProvider>(), &c.Resolve<SaveLoad::TutorialSaveLoadProvider>(),
+                &c.Resolve<SaveLoad::LocationDataSaveLoadProvider>(), &c.Resolve<SaveLoad::TrainStatsSaveLoadProvider>(),
+                &c.Resolve<SaveLoad::QuestSaveLoadProvider>(), &c.Resolve<SaveLoad::PurchasesDataSaveLoadProvider>(),
+                &c.Resolve<SaveLoad::BoosterDataSaveLoadProvider>()};
+            return std::make_unique<SaveLoad::SaveLoadManager>(
+                c.Resolve<SaveLoad::Repository>(), c.Resolve<SaveLoad::Migration::MigrationDataManager>(),
+                std::move(loaders), [&locations] { return locations.GeneralLevel(); });
+        },
+        Form::SelfAndInterfaces);
+    container.Bind<SaveLoad::LocationDataSaveLoadProvider>(Form::SelfAndInterfaces);
+    container.Bind<SaveLoad::TutorialSaveLoadProvider>(Form::SelfAndInterfaces);
+    container.Bind<SaveLoad::PlayerStatsSaveLoadProvider>(Form::SelfAndInterfaces);
+    container.Bind<SaveLoad::TrainStatsSaveLoadProvider>(Form::SelfAndInterfaces);
+    container.Bind<SaveLoad::QuestSaveLoadProvider>(Form::SelfAndInterfaces);
+    container.Bind<SaveLoad::PurchasesDataSaveLoadProvider>(Form::SelfAndInterfaces);
+    container.Bind<SaveLoad::BoosterDataSaveLoadProvider>(Form::SelfAndInterfaces);
+    container.Bind<Providers::LocationDataProvider>();
+    container.Bind<Providers::PlayerStatsDataProvider>();
+    container.Bind<Providers::TrainStatsDataProvider>();
+    container.Bind<Providers::QuestDataProvider>();
+    container.Bind<Providers::TutorialDataProvider>();
+    container.Bind<Providers::GameDataProvider>();
+    container.Bind<Providers::PurchasesDataProvider>();
+    container.Bind<Providers::BoosterDataProvider>(Form::SelfAndInterfaces);
+}
+
+void SceneInstaller::BindServices(Container& container) {
+    container.Bind<Services::Scenes::SceneService>(Form::SelfAndInterfaces);
+    container.Bind<Services::Entities::UpdateEntityService>(Form::SelfAndInterfaces);
+    // UpgradeManager comes with the train's upgrades; not bound yet.
+    container.Bind<Flow::TutorialService>(Form::SelfAndInterfaces);
+    container.Bind<Economy::PurchasesService>(Form::SelfAndInterfaces);
+    container.Bind<Services::PlayerTime::PlayerTimeService>();
+    container.Bind<UI::WindowManager>();
+    container.Bind<Services::Calculations::GameStatsCalculator>();
+    container.Bind<UI::HudEventMediator>();
+    container.Bind<TrainArea::Stats::TrainStatsService>(Form::SelfAndInterfaces);
+    // TrainNavigator and PlayerController come with the train; not bound yet.
+    container.Bind<Economy::AdsManager>(Form::SelfAndInterfaces);
+    // The train's booster stand-in serves as the booster manager until the economy's exists, so
+    // the train, the stat formulas and the saved booster list see one set of boosters.
+    container.Bind<TrainArea::BoosterManagerStandIn, Providers::BoosterEvents>(Form::SelfAndInterfaces);
+    container.Bind<Quests::QuestManager>(Form::SelfAndInterfaces);
+    container.Bind<Quests::QuestShowInfoProvider>(Form::SelfAndInterfaces);
+    container.Bind<Stations::ProgressionManager>(Form::SelfAndInterfaces);
+    // ArrowIndicatorService comes with the 3D arrows; not bound yet.
+    container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
+    // AddictiveTrainCapacityWorker comes with the train; not bound yet.
+    container.Bind<Flow::LocationWelcomeService>();
+    // SelectLocatioManager comes with the location selection; not bound yet.
+    container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
+    // ConnectivityService comes with the internet watcher; not bound yet.
+    container.Bind<Economy::CurrencyService>();
+    // NitroService comes with the train's nitro; not bound yet.
+    container.Bind<Economy::LocationResourcesService>();
+    container.Bind<Economy::PlayerFeatures>();
+    container.Bind<Economy::OffersService>();
+    container.Bind<Economy::AdsService>();
+    container.Bind<Economy::OffersConfigService>(Form::SelfAndInterfaces);
+    container.Bind<Economy::ProfitMultiplierService>();
+    container.Bind<Economy::IapPriceService>();
+    // The train's skin stand-in serves as the skin service until customization's exists.
+    container.Bind<TrainArea::SkinServiceStandIn>(Form::Self, When::FirstUse);
+}
+
+void SceneInstaller::BindFactories(Container& container) {
+    container.Bind<Services::Factories::Factory>();
+    container.Bind<Services::Items::ItemGenerator>();
+    container.Bind<Services::Factories::TrainWagonFactory>();
+    // CharacterFactory, PopupFactory and VehicleFactory are not written yet.
+    container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
+    // UIElementFactory, QuestTriggerFactory and AnimalFactory are not written yet.
+    container.Bind<Customization::TrainSlotViewFactory>();
+    container.Bind<Customization::BonusViewFactory>();
+}
+
+void SceneInstaller::BindSystems(Container& container) {
+    container.Bind<Economy::ResourcesSystem>();
+    container.Bind<Economy::RewardSystem>();
+    container.Bind<Economy::PurchasesSystem>(Form::SelfAndInterfaces);
+    container.Bind<Economy::ShopSystem>();
+    container.Bind<Economy::ShopGemsSystem>();
+    container.Bind<Economy::OffersSystem>(Form::SelfAndInterfaces);
+    container.Bind<Economy::ShopCoinsPacksSystem>();
+    container.Bind<Economy::DailyGemsSystem>(Form::SelfAndInterfaces);
+    container.Bind<Economy::ShopNotifierSystem>();
+    container.Bind<Economy::OfferAvailabilitySystem>();
+    container.Bind<Flow::ProgressionTaskSystem>();
+    container.Bind<Economy::GemsSpendSystem>();
+    container.Bind<Economy::OfferFeatureSystem>();
+    container.Bind<Economy::ProfitMultiplierSystem>(Form::SelfAndInterfaces);
+    container.Bind<Flow::FreeUsesSystem>();
+    container.Bind<Flow::GameFlowSystem>();
+    container.Bind<Flow::LevelUpSystem>();
+    container.Bind<Flow::OfflineEarningsSystem>();
+    container.Bind<Flow::UnlockGateSystem>();
+    container.Bind<Flow::EventQuestFlowSystem>();
+    container.Bind<Flow::IdleModeAvailabilitySystem>();
+
+    container.Bind<Customization::SkinEquipSystem>(Form::Self, When::FirstUse);
+    container.Bind<Customization::SkinUnlockSystem>(Form::Self, When::FirstUse);
+    container.Bind<Customization::GemsSkinUnlockSystem>(Form::Self, When::FirstUse);
+    container.Bind<Customization::IapSkinUnlockSystem>(Form::Self, When::FirstUse);
+    container.Bind<Customization::RewardedAdsSkinUnlockSystem>(Form::Self, When::FirstUse);
+    container.Bind<Customization::LoginDaysSkinUnlockSystem>(Form::Self, When::FirstUse);
+    container.Bind<Customization::LocationSkinUnlockSystem>(Form::Self, When::FirstUse);
+    container.Bind<Customization::NoAdsPassSkinUnlockSystem>(Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<Customization::PassengersSkinUnlockSystem>(Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<Customization::SkinNotificationSystem>(Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<Systems::Train::TrainStatsModifierSystem>(Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<Customization::LocationsCountSkinUnlockSystem>(Form::Self, When::FirstUse);
+}
+
+void SceneInstaller::BindPresentation(Container& container) {
+    container.Bind<UI::RewardPresentation>();
+    container.Bind<UI::PurchasesPresentation>();
+    container.Bind<UI::ProgressionTaskPresentation>();
+    container.Bind<UI::NotEnoughGemsPresentation>();
+    container.Bind<UI::OfferPopupPresentation>();
+    container.Bind<UI::LevelUpPresentation>();
+    container.Bind<UI::OfflineEarningsPresentation>();
+    container.Bind<UI::EventQuestStartPresentation>();
+    container.Bind<UI::EventQuestFailPresentation>();
+    container.Bind<UI::IdleUpgradePanelPresentation>(Form::SelfAndInterfaces);
+    container.Bind<UI::RefillNitroPresentation>();
+}
+
+void SceneInstaller::BindCustomization(Container& container) {
+    container.Bind<Customization::ShowcaseSceneLoader>(Form::Self, When::FirstUse);
+    container.Bind<Customization::RenderTextureGenerator>(Form::Self, When::FirstUse);
+    container.Bind<Customization::CustomizationFlow>(Form::SelfAndInterfaces);
+    container.Bind<Customization::CustomizationPresenter>(Form::SelfAndInterfaces, When::FirstUse);
+    // TrainSkinApplier comes with the train's skins; not bound yet.
+    container.Bind<Customization::SkinUnlockCoordinator>(Form::Self, When::FirstUse);
+}
+
+void SceneInstaller::BindAutopilot(Container& container) {
+    // GameModeSwitcher comes with the train's driving modes; not bound yet.
+    container.BindFactory<UI::NitroViewFactory>(
+        [](Container& c) { return std::make_unique<UI::NitroViewFactory>(c.Resolve<UI::GameplayScreen>().NitroRoot()); },
+        Form::Self, When::FirstUse);
+    // NitroController, AutopilotContext, the four autopilot rules and IdleAutopilot come with the
+    // train's driving modes; not bound yet.
+    container.BindFactory<Stations::PassengerBallisticLauncher>(
+        [](Container&) { return std::make_unique<Stations::PassengerBallisticLauncher>(60.0f); },
+        Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<Stations::PassengerBallisticDispatcher>(Form::Self, When::FirstUse);
+}
+
+void SceneInstaller::BindTapFever(Container& container) {
+    // TapFeverService comes with the shared tap-fever store; not bound yet.
+    // The train's tap-fever stand-in serves as the bonus provider until tap fever exists.
+    container.Bind<TrainArea::TapFeverBonusStandIn>(Form::Self, When::FirstUse);
+    // TapFeverSystem, TapFeverController, TapFeverAvailabilitySystem, TapFeverPauseSystem and
+    // TapFeverEnergyIndicatorPresenter come with the train's tap fever; not bound yet.
+}
+
+void SceneInstaller::BindTimeWarp(Container& container) {
+    container.Bind<Economy::TimeWarpService>(Form::Self, When::FirstUse);
+    container.BindTo<Economy::ITimeWarpYieldModel, Economy::TimeWarpYieldModel>(When::FirstUse);
+    container.BindTo<Economy::ITimeWarpRewardGranter, Economy::TimeWarpRewardGranter>(When::FirstUse);
+    container.BindTo<Economy::ITimeWarpContextProvider, Economy::TimeWarpContextProvider>(When::FirstUse);
+    container.BindTo<Economy::ITimeWarpRewardCalculator, Economy::TimeWarpRewardCalculator>(When::FirstUse);
+    container.Bind<Economy::TimeWarpActivationSystem>(Form::Self, When::FirstUse);
+    container.Bind<Economy::TimeWarpButtonController>(Form::Interfaces);
+    container.Bind<UI::TimeWarpUsePresentation>(Form::Self, When::FirstUse);
+}
+
+void SceneInstaller::BindLeaderboard(Container& container) {
+    using namespace Leaderboard;
+    container.Bind<LeaderboardEventSession>(Form::Self, When::FirstUse);
+    container.Bind<LeaderboardEventRunner>(Form::SelfAndInterfaces);
+    container.Bind<LeaderboardEventController>(Form::SelfAndInterfaces);
+    container.Bind<LeaderboardSnapshotProvider>(Form::Self, When::FirstUse);
+    container.Bind<LeaderboardEventRewardGranter>(Form::Self, When::FirstUse);
+    container.Bind<LeaderboardEventTimer>(Form::Self, When::FirstUse);
+    container.Bind<MilestoneProgressResolver>(Form::Self, When::FirstUse);
+    container.Bind<EventRewardAggregator>(Form::Self, When::FirstUse);
+    container.Bind<LeaderboardEventService>(Form::Self, When::FirstUse);
+    container.Bind<LeaderboardEventAvailabilitySystem>(Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<EventScoreSystem>(Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<EventMilestoneClaimSystem>(Form::Self, When::FirstUse);
+    container.Bind<ScoreBoosterSystem>();
+    container.Bind<LeaderboardTutorialFlag>(Form::Self, When::FirstUse);
+    container.Bind<LeaderboardEventPresenter>(Form::SelfAndInterfaces);
+    container.Bind<LeaderboardEventUnlockedPresenter>(Form::SelfAndInterfaces);
+    container.Bind<LastOpenedResourcesProvider>(Form::Self, When::FirstUse);
+    container.Bind<ResourcePackResolver>(Form::Self, When::FirstUse);
+    container.Bind<LeaderboardBotRoster>(Form::Self, When::FirstUse);
+    container.Bind<PlayerNameValidator>(Form::Self, When::FirstUse);
+    container.Bind<PlayerNameSystem>();
+    // LeaderboardBotDebugDump comes with the feature utilities; not bound yet.
+    container.Bind<EventScoreFlyFactory>(Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<EventScoreFlyDispatcher>(Form::Self, When::FirstUse);
+    container.Bind<PlayerCountryResolver>(Form::Self, When::FirstUse);
+    container.Bind<EventRewardViewBuilder>(Form::Self, When::FirstUse);
+    container.Bind<EventRewardSorter>(Form::Self, When::FirstUse);
+    container.Bind<MilestoneAnimationPlanner>(Form::Self, When::FirstUse);
+    container.Bind<LeaderboardEventRewardCoordinator>(Form::SelfAndInterfaces, When::FirstUse);
+}
+
+}  // namespace Game::Runtime::Boot

@@ -1,0 +1,412 @@
+#include "stations/StationController.h"
+
+#include "frame/providers/LocationDataProvider.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/templates/Templates.h"
+#include "shared/ticks/UpdateEntityService.h"
+#include "stations/BoardingPassengersProvider.h"
+#include "stations/StationTimeProvider.h"
+#include "stations/StationUnitSpawner.h"
+#include "stations/platform/UnitPlatform.h"
+#include "stations/units/IUnit.h"
+#include "stations/units/PassengerUnitFactory.h"
+#include "train/interactor/ITrainLedger.h"
+#include "train/interactor/TrainBoardingSlot.h"
+#include "train/interactor/TrainWorldInteractor.h"
+
+#include <algorithm>
+
+namespace Game::Runtime::Gameplay::Stations {
+
+StationController::StationController() = default;
+StationController::~StationController() = default;
+
+void StationController::Construct(Dependencies services) { _services = std::move(services); }
+
+void StationController::Init(Data::BranchType branch, std::vector<StationController*> allStations, int32_t number) {
+    if (!_services.UpdateService || !_services.ItemGenerator || !_services.TrainInteractor) {
+        Engine::Log::Error("[StationController] {} was set up without its services; it stays idle", Name());
+        return;
+    }
+    _myBranch = branch;
+    _allStations = std::move(allStations);
+    _number = number;
+    if (auto* data = _services.LocationData) {
+        _deliveredPassengers = data->GetDeliveredPassengers(_stationID);
+        _progression = &data->GetStationData(_stationID);
+    }
+    _timeProvider = std::make_unique<StationTimeProvider>(_config.TimeIncome);
+    _spawner = std::make_unique<StationUnitSpawner>(*this, *_services.ItemGenerator, _config.Navigation);
+    _spawner->ClearContainer();
+    _boardingPassengersProvider = std::make_unique<BoardingPassengersProvider>(_unitsOnStation, *this, _services.BoardingBonus);
+    // A station bought from the first visit starts at level 1.
+    if (IsActiveByDefault && _progression->Level == 0) _progression->Level = 1;
+
+    _services.UpdateService->AddUpdate(*this);
+    _subscriptions += _services.TrainInteractor->Ledger().OnAllChangeTrainStateEvent().Subscribe([this] { UpdateStationInfo(); });
+    UpdateStationInfo();
+    _isInitialized = true;
+    StartSpawning();
+    if (_progression->Level > 0 || IsActiveByDefault) ChangeUnitPlatform();
+}
+
+void StationController::Init(Data::BranchType branch, const std::vector<StationController*>& allStations,
+                             World::MapController&, int32_t number) {
+    Init(branch, std::vector<StationController*>(allStations), number);
+}
+
+void StationController::StartSpawning() {
+    _routines = std::make_unique<Engine::CancellationTokenSource>();
+    FirstBatchRoutine(this, _routines->Token()).Forget();
+    SteadyFlowRoutine(this, _routines->Token()).Forget();
+}
+
+void StationController::StopAllProcess() {
+    _isStationWork = false;
+    if (_routines) {
+        _routines->Cancel();
+        _routines.reset();
+    }
+    if (_spawner) _spawner->Dispose();
+}
+
+void StationController::OnDestroy() {
+    StopAllProcess();
+    if (_isInitialized && _services.UpdateService) _services.UpdateService->RemoveUpdate(*this);
+    _subscriptions.Clear();
+}
+
+// Both routines end through the token, which the station cancels before it goes away.
+Engine::Task<void> StationController::FirstBatchRoutine(StationController* station, Engine::CancellationToken token) {
+    co_await Engine::Async::WaitUntil([station] { return station->IsActive(); }, token);
+    if (!station->_isRunningGenerateUnitProcess) co_return;
+    const int32_t count = Engine::Random::Range(station->_config.StartRandomCount.Min(), station->_config.StartRandomCount.Max());
+    for (int32_t i = 0; i < count; ++i) station->SpawnUnit();
+    station->_isRunningGenerateUnitProcess = false;
+}
+
+Engine::Task<void> StationController::SteadyFlowRoutine(StationController* station, Engine::CancellationToken token) {
+    station->_isStationWork = true;
+    const float delay = station->_config.SpawnDelay;
+    while (station->_isStationWork) {
+        co_await Engine::Async::Delay(delay, token);
+        station->SpawnUnit();
+    }
+}
+
+// ---- Levels ----
+
+const Data::Configs::StationUpgrade* StationController::CurrentRow() const {
+    const auto& rows = _upgrades.Upgrades;
+    if (rows.empty()) return nullptr;
+    const size_t row = static_cast<size_t>(std::max(0, _progression->Level - 1));
+    return &rows[std::min(row, rows.size() - 1)];
+}
+
+int32_t StationController::MaxSpawnUnitsOnStation() const {
+    const auto* row = CurrentRow();
+    return row ? row->PassangerCount : 0;
+}
+
+int32_t StationController::TicketPriceOnStation() const {
+    const auto* row = CurrentRow();
+    return row ? row->TicketCost : 0;
+}
+
+Data::Configs::ResourceCost StationController::ResourcesProduce() const {
+    const auto* row = CurrentRow();
+    return row ? row->Produce : Data::Configs::ResourceCost{};
+}
+
+float StationController::IncomeTimeMultiplier() const { return _timeProvider ? _timeProvider->TimeMultiplier() : 1.0f; }
+
+glm::vec3 StationController::Position() const { return transform().Position(); }
+
+std::string StationController::Name() const { return std::string(Engine::EnumName(_stationID)); }
+
+int32_t StationController::InCount() const {
+    return _services.TrainInteractor ? _services.TrainInteractor->Ledger().GetUnitsForStation(ID()) : 0;
+}
+
+bool StationController::IsTrainStayNearStation() const { return _interactor && !_interactor->IsMoving(); }
+
+Stations::UnitPlatform* StationController::UnitPlatform() const {
+    auto* platform = _platform.Get();
+    return platform ? platform->GetComponent<Stations::UnitPlatform>() : nullptr;
+}
+
+Engine::Transform& StationController::SpawnPoint() const { return _spawnPoint ? *_spawnPoint : transform(); }
+
+void StationController::UpdateStationInfo() { ChangeUnitsCountEvent(OutCount(), InCount()); }
+
+void StationController::Activate() {
+    _isActive = true;
+    _isShown = true;
+    ChangeUnitPlatform();
+    _isRunningGenerateUnitProcess = true;
+    if (_timeProvider) _timeProvider->OnStart();
+}
+
+void StationController::Deactivate() {
+    _isActive = false;
+    _isShown = false;
+}
+
+void StationController::ShowOnBranch() {
+    _isShown = true;
+    UpdateStationInfo();
+}
+
+void StationController::BuyStation() {
+    if (_progression->Level == 0) _progression->Level = 1;
+    Activate();
+    UpdateStationInfo();
+    BuyStationEvent(this);
+}
+
+void StationController::UpgradeStation() {
+    ChangeUnitPlatform();
+    if (_interactor) RefreshBoardingProcess();
+    if (auto* platform = UnitPlatform()) platform->PlayParticles();
+    OnLevelChanged();
+}
+
+void StationController::ChangeUnitPlatform() {
+    if (PlatformPrefabs.empty()) return;
+    const int32_t index = std::max(0, _progression->Level - 1);
+    if (index == _currentPlatformIndex) return;
+    _currentPlatformIndex = index;
+    if (auto* old = _platform.Get()) Engine::GameObject::Destroy(old);
+    const auto& prefab = PlatformPrefabs[std::min<size_t>(static_cast<size_t>(index), PlatformPrefabs.size() - 1)];
+    Engine::Transform* at = PlatformSpawnPosition ? PlatformSpawnPosition : &transform();
+    auto& copy = Engine::Templates::InstantiateAt(prefab, at->Position(), at->Rotation(), &transform());
+    _platform = &copy;
+}
+
+// ---- Passengers ----
+
+int32_t StationController::GetRandomStationID() const {
+    std::vector<const StationController*> bought;
+    for (auto* station : _allStations)
+        if (station && station != this && station->IsActive()) bought.push_back(station);
+    if (!bought.empty()) return bought[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(bought.size())))]->ID();
+    // Nobody to travel to yet: station 1 where this location has it, else the location's first
+    // other station, so that nobody waits for a station the location does not have.
+    const auto has = [&](Data::StationID id) {
+        return std::any_of(_allStations.begin(), _allStations.end(), [&](auto* s) { return s && s->StationID() == id; });
+    };
+    if (_stationID != Data::StationID::Police && has(Data::StationID::Police))
+        return static_cast<int32_t>(Data::StationID::Police);
+    for (auto* station : _allStations)
+        if (station && station != this) return station->ID();
+    return ID();
+}
+
+Units::IUnit* StationController::SpawnUnit() {
+    if (!IsActive() || !_spawner) return nullptr;
+    Units::IUnit* unit = nullptr;
+    if (OutCount() < MaxSpawnUnitsOnStation()) {
+        unit = _spawner->SpawnUnit();
+        if (unit) {
+            unit->SetStationDestination(GetRandomStationID());
+            RegisterPassengerOnStation(*unit);
+            return unit;
+        }
+    }
+    UpdateStationInfo();
+    return unit;
+}
+
+Units::IUnit* StationController::SpawnQuestUnit(Data::QuestPassengerType type, Data::StationID destination) {
+    if (!_spawner) return nullptr;
+    auto* unit = _spawner->SpawnQuestUnit(type);
+    if (!unit) return nullptr;
+    unit->SetNewTravelCard({static_cast<int32_t>(destination), true, type});
+    RegisterPassengerOnStation(*unit);
+    return unit;
+}
+
+void StationController::RegisterPassengerOnStation(Units::IUnit& unit) {
+    _unitsOnStation.push_back(&unit);
+    UpdateStationInfo();
+}
+
+// ---- Tick ----
+
+void StationController::OnUpdate() {
+    if (!_isActive || !_interactor) return;
+    CheckTrainCentered();
+    CheckStopMoveTrain();
+    if (!_interactor || _isBlockedLoadUnloadProcess || _interactor->IsBoardingOnTrainBlocked()) return;
+    _boardingPassengersProvider->OnUpdate();
+}
+
+bool StationController::IsTrainBeforeCenter() const {
+    auto* platform = UnitPlatform();
+    if (!platform || !_interactor) return false;
+    const glm::vec3 toPlatform = platform->transform().Position() - _interactor->GetTrainMiddlePosition();
+    return glm::dot(toPlatform, _interactor->FrontForward()) > _centerBrakeDistance;
+}
+
+void StationController::CheckTrainCentered() {
+    if (!UnitPlatform() || !_interactor || !_interactor->IsMoving()) return;
+    const bool before = IsTrainBeforeCenter();
+    if (_wasTrainBeforeCenter && !before && !_hasFiredCentered) {
+        _hasFiredCentered = true;
+        _interactor->CenterOnStation(*this);
+    }
+    _wasTrainBeforeCenter = before;
+}
+
+void StationController::CheckStopMoveTrain() {
+    const bool moving = _interactor->IsMoving();
+    if (moving && _isTrainStay) {
+        _isTrainStay = false;
+        TrainMoveNearTheStation();
+    } else if (!moving && !_isTrainStay) {
+        _isTrainStay = true;
+        TrainStopNearTheStation();
+    }
+}
+
+void StationController::TrainMoveNearTheStation() {
+    if (_interactor->HasAvailableBoardingSlots()) StopBoardingProcess();
+    _interactor->ResetBoardingSlots();
+}
+
+void StationController::TrainStopNearTheStation() {
+    auto* platform = UnitPlatform();
+    if (!platform || !_interactor->UpdateBoardingSlots(*platform)) return;
+    TryUploadUnits();
+    if (_timeProvider) _timeProvider->OnStop();
+    _interactor->StopOnStation(*this);
+    _interactor->Ledger().SyncPosition();
+}
+
+void StationController::RefreshBoardingProcess() {
+    if (!_isActive || !IsTrainStayNearStation()) return;
+    _boardingPassengersProvider->Stop();
+    auto* platform = UnitPlatform();
+    if (platform && _interactor->UpdateBoardingSlots(*platform)) StartBoardingProcess();
+}
+
+void StationController::TryUploadUnits() {
+    if (!_interactor || _interactor->IsMoving() || _isBlockedLoadUnloadProcess) return;
+    std::vector<Units::UnitTravelCard> cards;
+    if (_interactor->TryUploadUnits(ID(), cards)) {
+        for (const auto& card : cards) {
+            const glm::vec3 landing = ResolveUnloadLandingPoint();
+            auto* unit = card.IsQuestPassenger ? _spawner->SpawnQuestUnitAtPosition(card.QuestPassengerType, landing)
+                                               : _spawner->SpawnUnitAtPosition(landing);
+            if (!unit) continue;
+            unit->SetNewTravelCard(card);
+            RouteUnloadedUnit(*unit);
+        }
+    }
+    StartBoardingProcess();
+}
+
+glm::vec3 StationController::ResolveUnloadLandingPoint() const {
+    const auto& slots = _interactor->BoardingSlots();
+    if (slots.empty()) return transform().Position();
+    auto* slot = slots[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(slots.size())))];
+    return slot->BoardingPoint().Position();
+}
+
+void StationController::RouteUnloadedUnit(Units::IUnit& unit) {
+    const glm::vec3 exit = _exitPoint ? _exitPoint->Position() : transform().Position();
+    unit.SetCompleteMovePosition(exit);
+    Engine::Handle<StationController> self(this);
+    unit.MoveTo(exit, [self](Units::IUnit& arrived) {
+        if (auto* station = self.Get())
+            station->DeliverPassenger(arrived);
+        else
+            arrived.Reclaim();
+    });
+    OnReceivePassengerEvent(&unit);
+}
+
+void StationController::DeliverPassenger(Units::IUnit& unit) {
+    unit.Reclaim();
+    if (!_isStationWork || unit.MyCard().IsQuestPassenger) return;
+    ++_deliveredPassengers;
+    if (auto* data = _services.LocationData) data->AddDeliveredPassengersOnStation(_stationID, 1);
+}
+
+void StationController::StartBoardingProcess() {
+    if (_interactor && _interactor->HasAvailableBoardingSlots()) _boardingPassengersProvider->Start(*_interactor);
+}
+
+void StationController::StopBoardingProcess() {
+    _boardingPassengersProvider->Stop();
+    TryShowPassengersUnhappyEmotions();
+}
+
+bool StationController::OnUnitBoarded(Units::IUnit& unit) {
+    auto* interactor = _interactor ? _interactor : _services.TrainInteractor;
+    if (!interactor || !interactor->AddPassenger(unit, *this)) return false;
+    _unitsOnStation.erase(std::remove(_unitsOnStation.begin(), _unitsOnStation.end(), &unit), _unitsOnStation.end());
+    UpdateStationInfo();
+    if (interactor->FreeSeats() > 0 || _unitsOnStation.empty())
+        TryShowPassengerHappyEmotions(unit);
+    else
+        TryShowPassengersUnhappyEmotions();
+    return true;
+}
+
+void StationController::TryShowPassengersUnhappyEmotions() {
+    if (!_isCanShowEmotion || _isWasPlayingAngryEmotions || _unitsOnStation.empty()) return;
+    auto* unit = _unitsOnStation[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(_unitsOnStation.size())))];
+    unit->PlayUnhappyEmotion();
+    _isWasPlayingAngryEmotions = true;
+}
+
+void StationController::TryShowPassengerHappyEmotions(Units::IUnit& unit) {
+    if (!_isCanShowEmotion || _isWasPlayingAngryEmotions) return;
+    const int32_t capacity = _services.TrainInteractor->Ledger().MaxTrainUnitCapacity();
+    const auto n = static_cast<int32_t>(static_cast<float>(capacity) * 1.5f);
+    if (Engine::Random::Range(0, n) != 0) return;
+    unit.PlayHappyEmotion();
+    _isWasPlayingAngryEmotions = true;
+}
+
+// ---- Train arrival and departure ----
+
+void StationController::OnTrainEnter() {
+    _interactor = _services.TrainInteractor;
+    _isWasPlayingAngryEmotions = false;
+    _isTrainStay = false;
+    _hasFiredCentered = false;
+    _wasTrainBeforeCenter = IsTrainBeforeCenter();
+}
+
+void StationController::OnTrainExit() {
+    if (!_interactor) return;
+    if (_isActive && _timeProvider) _timeProvider->OnStart();
+    _boardingPassengersProvider->Stop();
+    _interactor->ResetBoardingSlots();
+    _interactor->CompletelyLeftStation(*this);
+    _interactor = nullptr;
+    _isTrainStay = false;
+    TryShowPassengersUnhappyEmotions();
+    _hasFiredCentered = false;
+}
+
+// ---- Blocking ----
+
+void StationController::LockLoadingAndUnloadingPassengers(std::string text) {
+    _lockBoardingExplanationText = std::move(text);
+    if (_isBlockedLoadUnloadProcess) return;
+    _isBlockedLoadUnloadProcess = true;
+    _boardingPassengersProvider->Stop();
+}
+
+void StationController::UnlockLoadingAndUnloadingPassengers() {
+    _lockBoardingExplanationText.clear();
+    _isBlockedLoadUnloadProcess = false;
+    if (_interactor && _interactor->HasAvailableBoardingSlots()) TryUploadUnits();
+}
+
+}  // namespace Game::Runtime::Gameplay::Stations

@@ -1,0 +1,205 @@
+#pragma once
+// One station of the location: its waiting passengers and their spawning, the train standing at
+// its platform, unloading of the passengers bound for it, door boarding, the waiting-time income
+// multiplier, and the counts the HUD and the quests read.
+#include "frame/config/StationConfig.h"
+#include "frame/constants/QuestPassengerType.h"
+#include "frame/config/UpgradeStationConfig.h"
+#include "frame/save/data/ProgressionData.h"
+#include "frame/types/BranchType.h"
+#include "frame/types/StationID.h"
+#include "platform/async/Async.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/templates/ObjectTemplate.h"
+#include "shared/ticks/ITickEntity.h"
+#include "train/stats/IStationInfo.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Game::Runtime::Data::Providers {
+class LocationDataProvider;
+}
+namespace Game::Runtime::Services::Entities {
+class UpdateEntityService;
+}
+namespace Game::Runtime::Gameplay::Units {
+class IUnit;
+class PassengerUnitFactory;
+}  // namespace Game::Runtime::Gameplay::Units
+namespace Game::Runtime::Gameplay::Train {
+class TrainWorldInteractor;
+}
+namespace Game::Runtime::Gameplay::World {
+class MapController;
+}
+
+namespace Game::Runtime::Gameplay::Stations {
+
+class BoardingPassengersProvider;
+class StationTimeProvider;
+class StationUnitSpawner;
+class UnitPlatform;
+
+class StationController final : public Engine::Component,
+                                public Services::Entities::ITickEntity,
+                                public Train::Stats::IStationInfo {
+public:
+    // What the scene gives every station.
+    struct Dependencies {
+        ::Game::Runtime::Services::Entities::UpdateEntityService* UpdateService = nullptr;
+        Units::PassengerUnitFactory* ItemGenerator = nullptr;
+        Train::TrainWorldInteractor* TrainInteractor = nullptr;
+        Data::Providers::LocationDataProvider* LocationData = nullptr;  // none: delivered counts stay local
+        std::function<float()> BoardingBonus;                            // tap fever; none gives 0
+    };
+
+    // ---- Designer values ----
+    bool IsActiveByDefault = false;
+    Data::StationID _stationID = Data::StationID::Airport;
+    Data::Configs::StationConfig _config;
+    Data::Configs::UpgradeStationConfig _upgrades;  // row k is level k + 1
+    std::vector<Engine::ObjectTemplate> PlatformPrefabs;
+    Engine::Transform* PlatformSpawnPosition = nullptr;
+    Engine::Transform* _spawnPoint = nullptr;
+    Engine::Transform* _exitPoint = nullptr;
+
+    StationController();
+    ~StationController() override;
+
+    void Construct(Dependencies services);
+    void Init(Data::BranchType branch, std::vector<StationController*> allStations, int32_t number);
+    // As the location world calls it.
+    void Init(Data::BranchType branch, const std::vector<StationController*>& allStations, World::MapController& map,
+              int32_t number);
+    void StopAllProcess();
+
+    // ---- Per frame and train ----
+    int32_t InstanceID() const override { return gameObject().GetInstanceID(); }
+    void OnUpdate() override;
+    // The station's train trigger reports the train here.
+    void OnTrainEnter();
+    void OnTrainExit();
+
+    // ---- Buying and levels ----
+    void Activate();
+    void Deactivate();
+    void ShowOnBranch();
+    void BuyStation();
+    void UpgradeStation();
+    bool IsShown() const { return _isShown; }
+    // Stations walk delivered passengers to the exit until plots take them in.
+    bool HasBuildingPlot() const { return false; }
+    int32_t CompletedBuildings() const { return 0; }
+    void TryShowOrHideWidgetButtons(bool isShowStationMenuWidget) { _widgetButtonsShown = isShowStationMenuWidget; }
+
+    // ---- Passengers ----
+    Units::IUnit* SpawnUnit();
+    Units::IUnit* SpawnQuestUnit(Data::QuestPassengerType type, Data::StationID destination);
+    void RegisterPassengerOnStation(Units::IUnit& unit);
+    int32_t GetRandomStationID() const;
+    void LockLoadingAndUnloadingPassengers(std::string text);
+    void UnlockLoadingAndUnloadingPassengers();
+    void RefreshBoardingProcess();
+    // The boarding queues hand a passenger that reached its door; false when the train refused it.
+    bool OnUnitBoarded(Units::IUnit& unit);
+
+    // ---- IStationInfo ----
+    int32_t ID() const override { return static_cast<int32_t>(_stationID); }
+    bool IsActive() const override { return _isActive; }
+    bool IsTrainExists() const override { return _interactor != nullptr; }
+    glm::vec3 Position() const override;
+    float IncomeTimeMultiplier() const override;
+    int32_t TicketPriceOnStation() const override;
+
+    // ---- Properties ----
+    Data::StationID StationID() const { return _stationID; }
+    std::string Name() const;
+    Data::BranchType MyBranch() const { return _myBranch; }
+    int32_t Number() const { return _number; }
+    int32_t InCount() const;
+    int32_t OutCount() const { return static_cast<int32_t>(_unitsOnStation.size()); }
+    bool IsTrainStayNearStation() const;
+    bool IsBoardingLocked() const { return _isBlockedLoadUnloadProcess; }
+    const std::string& LockBoardingExplanationText() const { return _lockBoardingExplanationText; }
+    int32_t Level() const { return _progression->Level; }
+    int32_t MaxSpawnUnitsOnStation() const;
+    bool IsCanSpawnUnit() const { return OutCount() < MaxSpawnUnitsOnStation(); }
+    float UnitSpawnDelay() const { return _config.SpawnDelay; }
+    Data::Configs::ResourceCost ResourcesProduce() const;
+    int32_t DeliveryPassengers() const { return _deliveredPassengers; }
+    bool IsStationWork() const { return _isStationWork; }
+    Stations::UnitPlatform* UnitPlatform() const;
+    Engine::Transform& SpawnPoint() const;
+    StationUnitSpawner& Spawner() const { return *_spawner; }
+    const std::vector<Units::IUnit*>& UnitsOnStation() const { return _unitsOnStation; }
+    BoardingPassengersProvider& BoardingProvider() const { return *_boardingPassengersProvider; }
+    StationTimeProvider& TimeProvider() const { return *_timeProvider; }
+
+    Engine::Event<int32_t, int32_t> ChangeUnitsCountEvent;
+    Engine::Event<StationController*> BuyStationEvent;
+    Engine::Event<Units::IUnit*> OnReceivePassengerEvent;
+    Engine::Event<> OnLevelChanged;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    static Engine::Task<void> FirstBatchRoutine(StationController* station, Engine::CancellationToken token);
+    static Engine::Task<void> SteadyFlowRoutine(StationController* station, Engine::CancellationToken token);
+
+    const Data::Configs::StationUpgrade* CurrentRow() const;
+    void UpdateStationInfo();
+    void CheckTrainCentered();
+    bool IsTrainBeforeCenter() const;
+    void CheckStopMoveTrain();
+    void TrainStopNearTheStation();
+    void TrainMoveNearTheStation();
+    void TryUploadUnits();
+    void StartBoardingProcess();
+    void StopBoardingProcess();
+    glm::vec3 ResolveUnloadLandingPoint() const;
+    void RouteUnloadedUnit(Units::IUnit& unit);
+    void DeliverPassenger(Units::IUnit& unit);
+    void TryShowPassengersUnhappyEmotions();
+    void TryShowPassengerHappyEmotions(Units::IUnit& unit);
+    void ChangeUnitPlatform();
+    void StartSpawning();
+
+    Dependencies _services;
+    Train::TrainWorldInteractor* _interactor = nullptr;
+    std::vector<Units::IUnit*> _unitsOnStation;
+    std::vector<StationController*> _allStations;
+    Data::BranchType _myBranch = Data::BranchType::A;
+    int32_t _number = 0;
+    Data::ProgressionData _ownProgression;
+    Data::ProgressionData* _progression = &_ownProgression;
+    std::unique_ptr<StationTimeProvider> _timeProvider;
+    std::unique_ptr<StationUnitSpawner> _spawner;
+    std::unique_ptr<BoardingPassengersProvider> _boardingPassengersProvider;
+    std::unique_ptr<Engine::CancellationTokenSource> _routines;
+    Engine::Handle<Engine::GameObject> _platform;
+    Engine::SubscriptionBag _subscriptions;
+    std::string _lockBoardingExplanationText;
+    bool _isActive = false;
+    bool _isShown = false;
+    bool _widgetButtonsShown = false;
+    bool _isInitialized = false;
+    bool _isRunningGenerateUnitProcess = false;
+    bool _isWasPlayingAngryEmotions = false;
+    bool _isTrainStay = false;
+    bool _isBlockedLoadUnloadProcess = false;
+    bool _isStationWork = false;
+    bool _isCanShowEmotion = true;
+    int32_t _deliveredPassengers = 0;
+    int32_t _currentPlatformIndex = -1;
+    float _centerBrakeDistance = 0.5f;
+    bool _hasFiredCentered = false;
+    bool _wasTrainBeforeCenter = false;
+};
+
+}  // namespace Game::Runtime::Gameplay::Stations

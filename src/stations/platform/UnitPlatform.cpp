@@ -1,0 +1,32 @@
+#include "stations/platform/UnitPlatform.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "stations/platform/PlatformPlane.h"
+
+#include <memory>
+
+namespace Game::Runtime::Gameplay::Stations {
+
+void UnitPlatform::BuildPlatform(Engine::GameObject& root, glm::vec2 size) {
+    auto& plane = root.AddComponent<PlatformPlane>();
+    plane.size = size;
+    auto& slab = Engine::GameObject::Create("Slab", &root.transform());
+    slab.transform().SetLocalPosition({0.0f, -0.1f, 0.0f});
+    slab.AddComponent<Engine::MeshRenderer>(
+        std::make_shared<Engine::Mesh>(Engine::MeshBuilder::Box({size.x, 0.2f, size.y})),
+        Engine::Material{{0.78f, 0.76f, 0.72f, 1.0f}, nullptr, false, false});
+    root.AddComponent<UnitPlatform>();
+}
+
+PlatformPlane* UnitPlatform::Plane() const { return gameObject().GetComponentInChildren<PlatformPlane>(true); }
+
+glm::vec3 UnitPlatform::Forward() const { return transform().Forward(); }
+
+bool UnitPlatform::ContainsPoint(const glm::vec3& worldPoint) const {
+    auto* plane = Plane();
+    return plane && plane->Contains(worldPoint);
+}
+
+}  // namespace Game::Runtime::Gameplay::Stations

@@ -1,0 +1,97 @@
+#include "stations/units/SimplePassenger.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/TweenShortcuts.h"
+
+#include <array>
+#include <memory>
+
+namespace Game::Runtime::Gameplay::Units {
+
+namespace {
+
+struct Palette {
+    glm::vec4 Body;
+    glm::vec4 Hat;
+};
+
+// Per look, a few clothes colours; a skin picks one and whether it wears a hat.
+constexpr std::array<std::array<Palette, 3>, 3> Looks{{
+    {{{{0.30f, 0.70f, 0.35f, 1}, {0.15f, 0.40f, 0.20f, 1}},
+      {{0.55f, 0.80f, 0.30f, 1}, {0.90f, 0.85f, 0.30f, 1}},
+      {{0.20f, 0.55f, 0.45f, 1}, {0.95f, 0.95f, 0.90f, 1}}}},
+    {{{{0.85f, 0.30f, 0.30f, 1}, {0.30f, 0.15f, 0.10f, 1}},
+      {{0.95f, 0.50f, 0.35f, 1}, {0.20f, 0.20f, 0.25f, 1}},
+      {{0.75f, 0.20f, 0.45f, 1}, {0.95f, 0.80f, 0.30f, 1}}}},
+    {{{{0.30f, 0.45f, 0.90f, 1}, {0.95f, 0.95f, 0.95f, 1}},
+      {{0.40f, 0.70f, 0.95f, 1}, {0.20f, 0.25f, 0.50f, 1}},
+      {{0.45f, 0.35f, 0.85f, 1}, {0.90f, 0.40f, 0.30f, 1}}}},
+}};
+
+constexpr glm::vec4 SkinTone{0.96f, 0.80f, 0.66f, 1.0f};
+
+std::shared_ptr<Engine::Mesh> Shared(Engine::Mesh mesh) { return std::make_shared<Engine::Mesh>(std::move(mesh)); }
+
+}  // namespace
+
+void SimplePassenger::BuildFigure(Engine::GameObject& root) {
+    static const auto body = Shared(Engine::MeshBuilder::Capsule(0.22f, 0.9f, 8, 2));
+    static const auto head = Shared(Engine::MeshBuilder::Sphere(0.17f, 8, 6));
+    static const auto hat = Shared(Engine::MeshBuilder::Cylinder(0.19f, 0.12f, 8));
+    static const auto brim = Shared(Engine::MeshBuilder::Cylinder(0.27f, 0.03f, 8));
+
+    auto& model = Engine::GameObject::Create("Model", &root.transform());
+    auto& bodyObject = Engine::GameObject::Create("Body", &model.transform());
+    bodyObject.transform().SetLocalPosition({0.0f, 0.45f, 0.0f});
+    bodyObject.AddComponent<Engine::MeshRenderer>(body, Engine::Material{glm::vec4(1.0f), nullptr, false, false});
+    auto& headObject = Engine::GameObject::Create("Head", &model.transform());
+    headObject.transform().SetLocalPosition({0.0f, 1.05f, 0.0f});
+    headObject.AddComponent<Engine::MeshRenderer>(head, Engine::Material{SkinTone, nullptr, false, false});
+    auto& hatObject = Engine::GameObject::Create("Hat", &model.transform());
+    hatObject.transform().SetLocalPosition({0.0f, 1.22f, 0.0f});
+    hatObject.AddComponent<Engine::MeshRenderer>(hat, Engine::Material{glm::vec4(1.0f), nullptr, false, false});
+    auto& brimObject = Engine::GameObject::Create("Brim", &hatObject.transform());
+    brimObject.transform().SetLocalPosition({0.0f, -0.05f, 0.0f});
+    brimObject.AddComponent<Engine::MeshRenderer>(brim, Engine::Material{glm::vec4(1.0f), nullptr, false, false});
+    root.AddComponent<SimplePassenger>();
+}
+
+void SimplePassenger::Awake() {
+    BasePassengerUnit::Awake();
+    _model = transform().Find("Model");
+    _look = UnitExtensions::GetRandomType();
+    _skin = Engine::Random::Range(0, 3);
+    ApplyLook();
+}
+
+void SimplePassenger::ApplyLook() {
+    if (!_model) return;
+    const Palette& palette = Looks[static_cast<size_t>(_look)][static_cast<size_t>(_skin)];
+    if (auto* body = _model->Find("Body"))
+        if (auto* r = body->gameObject().GetComponent<Engine::MeshRenderer>()) r->Material.Color = palette.Body;
+    if (auto* hat = _model->Find("Hat")) {
+        // Every third figure goes bare-headed.
+        hat->gameObject().SetActive(_skin != 2);
+        if (auto* r = hat->gameObject().GetComponent<Engine::MeshRenderer>()) r->Material.Color = palette.Hat;
+        if (auto* brim = hat->Find("Brim"))
+            if (auto* r = brim->gameObject().GetComponent<Engine::MeshRenderer>()) r->Material.Color = palette.Hat;
+    }
+}
+
+void SimplePassenger::Animate() {
+    if (!_model) return;
+    _model->SetLocalScale(glm::vec3(0.01f));
+    Engine::TweenShortcuts::Scale(*_model, 1.0f, 0.25f)->SetEase(Engine::Ease::OutBack);
+}
+
+void SimplePassenger::ReturnToPool() {
+    if (_pool)
+        _pool->Reclaim(*this);
+    else
+        Engine::GameObject::Destroy(&gameObject());
+}
+
+}  // namespace Game::Runtime::Gameplay::Units

@@ -1,0 +1,316 @@
+#include "train/TrainController.h"
+
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "platform/core/GameObject.h"
+#include "platform/host/RunReport.h"
+#include "shared/ticks/UpdateEntityService.h"
+#include "train/IRailPaths.h"
+#include "train/mode/IAutoModeVariantProvider.h"
+#include "train/mode/IDeliveryModeProvider.h"
+#include "train/mode/IGameModeSwitcher.h"
+#include "train/standins/BoosterManagerStandIn.h"
+#include "train/standins/SkinServiceStandIn.h"
+#include "train/stats/TrainStatsModifierSystem.h"
+#include "train/stats/TrainStatsService.h"
+#include "train/view/TrainControllerView.h"
+#include "train/wagons/HeadWagonController.h"
+#include "train/wagons/WagonController.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game::Runtime::Gameplay::Train {
+
+void TrainController::Awake() {
+    _head = GetComponent<HeadWagonController>();
+    _view = GetComponent<TrainControllerView>();
+}
+
+void TrainController::InjectDependencies(Engine::Di::Container& container) {
+    Engine::Di::InvokeInjected(container, *this, &TrainController::Construct);
+}
+
+void TrainController::Construct(Services::Entities::UpdateEntityService& updateService,
+                                Stats::TrainStatsService& trainStats, SkinServiceStandIn& skinService,
+                                GameMode::IGameModeSwitcher& gameModeSwitcher,
+                                Systems::Train::TrainStatsModifierSystem& modifierSystem,
+                                BoosterManagerStandIn& boosterManager,
+                                Data::Providers::TrainStatsDataProvider& trainStatsData, Engine::Di::Container& container) {
+    _updateService = &updateService;
+    _trainStats = &trainStats;
+    _skinService = &skinService;
+    _gameModeSwitcher = &gameModeSwitcher;
+    _trainStatsModifierSystem = &modifierSystem;
+    _boosterManager = &boosterManager;
+    _trainStatsData = &trainStatsData;
+    _deliveryModeProvider = container.TryResolve<GameMode::IDeliveryModeProvider>();
+    _autoModeVariantProvider = container.TryResolve<GameMode::IAutoModeVariantProvider>();
+
+    _subscriptions += gameModeSwitcher.OnModeChanged.Subscribe([this](GameMode::GameMode mode) {
+        if (_head) _head->SetActiveAutopilotSpeedVfx(mode == GameMode::GameMode::Idle);
+    });
+    _subscriptions += boosterManager.OnAddBooster.Subscribe([this](Data::BoosterType type, int32_t) {
+        if (type == Data::BoosterType::SpeedMultiplier && _head) _head->SetActiveSpeedVfx(true);
+    });
+    _subscriptions += boosterManager.OnRemoveBooster.Subscribe([this](Data::BoosterType type) {
+        if (type == Data::BoosterType::SpeedMultiplier && _head) _head->SetActiveSpeedVfx(false);
+    });
+    _subscriptions += modifierSystem.ModifiersChanged.Subscribe([this] { CheckForAdditionalCapacity(); });
+}
+
+void TrainController::Init(const Data::Configs::TrainConfig& config, const IRailPaths& rails) {
+    _config = config;
+    _pathManager = &rails;
+    if (!_head) return;
+    _subscriptions += _head->OnChangeFrontWagon.Subscribe([this](BaseWagonController* wagon) { ChangeFrontWagon(wagon); });
+    _head->Init(_skinService ? _skinService->Equipped() : 0, config.Engine, this, _trainStats);
+    _subscriptions += _head->ChangeSpeedValueEvent.Subscribe(
+        [this](float progress, int32_t speed) { ChangeSpeedValueEvent(progress, speed); });
+    if (_view) _view->Init(config.View, *this);
+    if (_updateService && !_registered) {
+        _updateService->AddUpdate(*this);
+        _registered = true;
+    }
+    if (_trainStatsData)
+        _subscriptions += _trainStatsData->UpgradeTrainStatsEvent.Subscribe(
+            [this](Data::UpgradeStatsType type) { PumpWagons(type); });
+    _subscriptions += _head->DirectionToggled.Subscribe([this](bool reversed) { ReverseToggled(reversed); });
+    _head->UpdateFrontWagon();
+    _lastPosition = _head->transform().Position();
+    RebuildAllSeats();
+    Engine::Handle<TrainController> self(this);
+    Engine::RunReport::Add("train_distance_m", [self]() -> Engine::Json::Value {
+        return self ? std::round(self->_distance * 10.0) / 10.0 : 0.0;
+    });
+}
+
+void TrainController::OnDestroy() {
+    _subscriptions.Clear();
+    if (_updateService && _registered) _updateService->RemoveUpdate(*this);
+    _registered = false;
+}
+
+// ---- Reads ----
+
+Engine::Transform* TrainController::FollowPoint() const { return _view ? _view->FollowPoint : nullptr; }
+Engine::Transform* TrainController::LookPoint() const { return _view ? _view->LookPoint : nullptr; }
+
+float TrainController::CurrentSizeProgress() const {
+    const int32_t max = _config ? _config->MaxWagonCount : Data::Configs::TrainConfig{}.MaxWagonCount;
+    return max > 0 ? static_cast<float>(AllTypeWagonCount()) / static_cast<float>(max) : 0.0f;
+}
+
+std::vector<BaseWagonController*> TrainController::PassengerWagons() const {
+    return _head ? _head->PassengerWagons() : std::vector<BaseWagonController*>{};
+}
+int32_t TrainController::PassengerWagonCount() const { return static_cast<int32_t>(PassengerWagons().size()); }
+int32_t TrainController::AllTypeWagonCount() const { return _head ? _head->AllWagonCount() : 0; }
+bool TrainController::IsMoving() const { return _head && _head->IsMoving(); }
+float TrainController::CurrentSpeed() const { return _head ? _head->CurrentWorldSpeed() : 0.0f; }
+
+Data::AutoModeVariant TrainController::AutoModeVariant() const {
+    return _autoModeVariantProvider ? _autoModeVariantProvider->AutoModeVariant() : Data::AutoModeVariant::A;
+}
+
+int32_t TrainController::WagonsForStopLineCount() const {
+    const int32_t passenger = PassengerWagonCount();
+    return _head && _head->Reverse() ? 2 * AllTypeWagonCount() - passenger : passenger;
+}
+
+glm::vec3 TrainController::TrainCenterPosition() const {
+    const auto wagons = PassengerWagons();
+    if (wagons.empty()) return _head ? _head->transform().Position() : transform().Position();
+    glm::vec3 sum{0.0f};
+    for (auto* wagon : wagons) sum += wagon->transform().Position();
+    return sum / static_cast<float>(wagons.size());
+}
+
+// ---- Move and stop ----
+
+void TrainController::Move() {
+    if (_isCanMove && !_movementLocked && _head) _head->AddAccelerate();
+}
+
+void TrainController::ResetMove() {
+    if (_head) _head->ResetAccelerate();
+}
+
+void TrainController::SetActiveMoving(bool active) {
+    _isCanMove = active;
+    if (!active) ResetMove();
+}
+
+void TrainController::SetMovementLocked(bool locked) {
+    _movementLocked = locked;
+    if (locked) ResetMove();
+}
+
+void TrainController::FastStopAndDisableMove() {
+    _isCanMove = false;
+    if (_head) _head->FastStop();
+}
+
+void TrainController::SetIdleMode(bool enabled) {
+    if (enabled == _isIdleMode) return;
+    _isIdleMode = enabled;
+    if (enabled) {
+        _isCanMove = true;
+        RebuildAllSeats();
+        return;
+    }
+    _idleCenterStopPoint.reset();
+    _idleTrafficHoldPoint.reset();
+    _idleBraking = false;
+    _idleTrafficBraking = false;
+    _idleTrafficStopOffset = _idleCrossingStopOffset;
+    _idlePaused = false;
+    ResetMove();
+}
+
+void TrainController::SetIdlePaused(bool paused) {
+    if (paused == _idlePaused) return;
+    _idlePaused = paused;
+    if (paused) ResetMove();
+}
+
+namespace {
+bool SamePoint(const std::optional<glm::vec3>& a, const std::optional<glm::vec3>& b) {
+    if (!a && !b) return true;
+    if (a && b) {
+        const glm::vec3 d = *a - *b;
+        return glm::dot(d, d) < 9.99999944e-11f;
+    }
+    return false;
+}
+}  // namespace
+
+void TrainController::SetIdleCenterStop(std::optional<glm::vec3> point) {
+    if (SamePoint(_idleCenterStopPoint, point)) return;
+    _idleCenterStopPoint = point;
+    _idleBraking = false;
+}
+
+void TrainController::SetIdleTrafficHold(std::optional<glm::vec3> point, float stopOffset) {
+    _idleTrafficStopOffset = stopOffset < 0.0f ? _idleCrossingStopOffset : stopOffset;
+    if (SamePoint(_idleTrafficHoldPoint, point)) return;
+    _idleTrafficHoldPoint = point;
+    _idleTrafficBraking = false;
+}
+
+// ---- Tick ----
+
+void TrainController::OnUpdate() {
+    if (!_head) return;
+    const glm::vec3 position = _head->transform().Position();
+    _distance += glm::length(position - _lastPosition);
+    _lastPosition = position;
+    _head->OnUpdate();
+    if (!_isIdleMode || _idlePaused) return;
+    if (_idleTrafficHoldPoint)
+        RunTrafficHold(*_idleTrafficHoldPoint);
+    else if (!_idleCenterStopPoint)
+        Move();
+    else
+        RunCenterStop(*_idleCenterStopPoint);
+}
+
+void TrainController::RunTrafficHold(const glm::vec3& point) {
+    const float d = glm::dot(point - _head->FrontPoint(), _head->FrontForward());
+    if (d > _idleTrafficStopOffset) {
+        _idleTrafficBraking = false;
+        Move();
+    } else if (!_idleTrafficBraking) {
+        _head->FastStop();
+        _idleTrafficBraking = true;
+    }
+}
+
+void TrainController::RunCenterStop(const glm::vec3& point) {
+    const glm::vec3 toPoint = point - TrainCenterPosition();
+    if (glm::length(toPoint) > _idleCenterApproachDistance) {
+        _idleBraking = false;
+        Move();
+        return;
+    }
+    const float d = glm::dot(toPoint, _head->FrontForward());
+    if (d > _idleCenterStopThreshold || d < -_idleCenterArrivedDistance) {
+        _idleBraking = false;
+        Move();
+    } else if (!_idleBraking) {
+        _head->FastStop();
+        _idleBraking = true;
+    }
+}
+
+// ---- Wagons ----
+
+void TrainController::AddWagon(WagonController& wagon, bool isAnimated) {
+    if (!_head) return;
+    _head->AddPassengerWagonToTail(wagon, isAnimated);
+    OnChangeWagonCountEvent();
+    RebuildAllSeats();
+}
+
+void TrainController::RebuildAllSeats() {
+    if (!_config || !_head) return;
+    const auto& layout = _config->Interactor.SeatLayout;
+    std::vector<int32_t> capacities;
+    if (_trainStatsData)
+        for (auto& [index, seats] : _trainStatsData->Wagons()) capacities.push_back(seats);
+    const int32_t fallback = capacities.empty() ? layout.Columns : capacities.back();
+    const auto wagons = PassengerWagons();
+    for (size_t i = 0; i < wagons.size(); ++i) {
+        const int32_t base = i < capacities.size() ? capacities[i] : fallback;
+        const int32_t extra = _trainStatsModifierSystem ? _trainStatsModifierSystem->GetSkinCapacityAdditive(base) : 0;
+        wagons[i]->RebuildSeats(base + extra, layout);
+    }
+}
+
+void TrainController::PumpWagons(Data::UpgradeStatsType) {
+    if (_head) _head->PumpAllWagonView();
+    RebuildAllSeats();
+}
+
+void TrainController::CheckForAdditionalCapacity() {
+    if (_trainStatsModifierSystem && _trainStatsModifierSystem->HasCapacityBonusSkin()) RebuildAllSeats();
+}
+
+// ---- Rails ----
+
+void TrainController::SetPath(Engine::SplineComputer* spline) {
+    if (_head) _head->SetPath(spline);
+}
+void TrainController::SetPathProgress(float percent) {
+    if (_head) _head->SetPathProgress(percent);
+    if (_head) _lastPosition = _head->transform().Position();
+}
+void TrainController::SetPathDirection(Engine::SplineDirection direction) {
+    if (_head) _head->SetDirection(direction);
+}
+
+TrainController::PathData TrainController::CurrentGetPathData() const {
+    PathData data;
+    const Engine::SplineFollower* follower = _head ? _head->Follower() : nullptr;
+    if (!follower) return data;
+    if (_pathManager) {
+        const auto [branch, spline] = _pathManager->GetSplineIndex(follower->Spline());
+        data.Branch = std::max(branch, 0);
+        data.Spline = std::max(spline, 0);
+    }
+    data.Percent = static_cast<float>(follower->GetPercent());
+    data.Direction = static_cast<int32_t>(follower->Direction());
+    return data;
+}
+
+// ---- Handlers ----
+
+void TrainController::ChangeFrontWagon(BaseWagonController* wagon) {
+    if (wagon && _view) _view->SetFrontWagon(wagon->transform());
+    ChangeSizeProgressEvent(CurrentSizeProgress(), _head ? _head->Reverse() : false);
+}
+
+void TrainController::ReverseToggled(bool) {}
+
+}  // namespace Game::Runtime::Gameplay::Train

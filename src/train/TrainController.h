@@ -1,0 +1,167 @@
+#pragma once
+// The player's train as the rest of the game sees it: it owns the locomotive (which owns the
+// wagon chain), offers the move/stop interface that input, the driving modes, stations and quests
+// use, carries out the autopilot's holds in idle mode, and is ticked once per frame.
+#include "frame/config/TrainConfig.h"
+#include "frame/remote/AutoModeVariant.h"
+#include "frame/types/UpgradeStatsType.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/di/Container.h"
+#include "platform/spline/SplineTypes.h"
+#include "shared/ticks/ITickEntity.h"
+#include "train/mode/GameMode.h"
+
+#include <glm/vec3.hpp>
+
+#include <optional>
+#include <vector>
+
+namespace Engine {
+class SplineComputer;
+}
+namespace Game::Runtime::Services::Entities {
+class UpdateEntityService;
+}
+namespace Game::Runtime::Data::Providers {
+class TrainStatsDataProvider;
+}
+namespace Game::Runtime::Systems::Train {
+class TrainStatsModifierSystem;
+}
+namespace Game::Runtime::Gameplay::GameMode {
+class IGameModeSwitcher;
+class IDeliveryModeProvider;
+class IAutoModeVariantProvider;
+}  // namespace Game::Runtime::Gameplay::GameMode
+
+namespace Game::Runtime::Gameplay::Train {
+
+class HeadWagonController;
+class BaseWagonController;
+class WagonController;
+class TrainControllerView;
+class BoosterManagerStandIn;
+class SkinServiceStandIn;
+class IRailPaths;
+namespace Stats {
+class TrainStatsService;
+}
+
+class TrainController : public Engine::Component, public Services::Entities::ITickEntity {
+public:
+    struct PathData {
+        int32_t Branch = 0;
+        int32_t Spline = 0;
+        float Percent = 0.0f;
+        int32_t Direction = 1;
+    };
+
+    void Construct(Services::Entities::UpdateEntityService& updateService, Stats::TrainStatsService& trainStats,
+                   SkinServiceStandIn& skinService, GameMode::IGameModeSwitcher& gameModeSwitcher,
+                   Systems::Train::TrainStatsModifierSystem& modifierSystem, BoosterManagerStandIn& boosterManager,
+                   Data::Providers::TrainStatsDataProvider& trainStatsData, Engine::Di::Container& container);
+    void InjectDependencies(Engine::Di::Container& container) override;
+
+    void Init(const Data::Configs::TrainConfig& config, const IRailPaths& rails);
+
+    // ---- Reads ----
+    HeadWagonController& Head() const { return *_head; }
+    Engine::Transform* FollowPoint() const;
+    Engine::Transform* LookPoint() const;
+    float CurrentSizeProgress() const;
+    int32_t InstanceID() const override { return gameObject().GetInstanceID(); }
+    std::vector<BaseWagonController*> PassengerWagons() const;
+    int32_t PassengerWagonCount() const;
+    int32_t AllTypeWagonCount() const;
+    Engine::Transform& MyTransform() const { return transform(); }
+    bool IsMoving() const;
+    float CurrentSpeed() const;
+    bool IsBlockedMoving() const { return !_isCanMove; }
+    bool IsHasSpecialWagons() const { return PassengerWagonCount() < AllTypeWagonCount(); }
+    bool IsIdleMode() const { return _isIdleMode; }
+    bool IdlePaused() const { return _idlePaused; }
+    Data::AutoModeVariant AutoModeVariant() const;
+    bool IsMovementLocked() const { return _movementLocked; }
+    int32_t WagonsForStopLineCount() const;
+    // Mean position of the passenger wagons; the locomotive's when there are none.
+    glm::vec3 TrainCenterPosition() const;
+    // Metres the locomotive has run since the train was set up.
+    double DistanceTravelled() const { return _distance; }
+
+    // ---- Move and stop ----
+    void EnableMove() { _isCanMove = true; }
+    void DisableMove() { _isCanMove = false; }
+    void Move();
+    void ResetMove();
+    void SetActiveMoving(bool active);
+    void SetMovementLocked(bool locked);
+    void FastStopAndDisableMove();
+    void SetIdleMode(bool enabled);
+    void SetIdlePaused(bool paused);
+    void SetIdleCenterStop(std::optional<glm::vec3> point);
+    void SetIdleTrafficHold(std::optional<glm::vec3> point, float stopOffset);
+
+    // ---- Wagons ----
+    void AddWagon(WagonController& wagon, bool isAnimated);
+    void RebuildAllSeats();
+    void PumpWagons(Data::UpgradeStatsType type);
+    void CheckForAdditionalCapacity();
+
+    // ---- Rails ----
+    void SetPath(Engine::SplineComputer* spline);
+    void SetPathProgress(float percent);
+    void SetPathDirection(Engine::SplineDirection direction);
+    PathData CurrentGetPathData() const;
+
+    void OnUpdate() override;
+
+    Engine::Event<float, bool> ChangeSizeProgressEvent;   // progress, reversed
+    Engine::Event<float, int32_t> ChangeSpeedValueEvent;  // progress, speed
+    Engine::Event<> OnChangeWagonCountEvent;
+
+    static constexpr float _idleCenterApproachDistance = 20.0f;
+    static constexpr float _idleCenterStopThreshold = 0.3f;
+    static constexpr float _idleCenterArrivedDistance = 5.0f;
+    static constexpr float _idleStationStopOffset = 0.3f;
+    static constexpr float _idleCrossingStopOffset = 6.0f;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ChangeFrontWagon(BaseWagonController* wagon);
+    void ReverseToggled(bool reversed);
+    void RunTrafficHold(const glm::vec3& point);
+    void RunCenterStop(const glm::vec3& point);
+
+    HeadWagonController* _head = nullptr;
+    TrainControllerView* _view = nullptr;
+    std::optional<Data::Configs::TrainConfig> _config;
+    Services::Entities::UpdateEntityService* _updateService = nullptr;
+    Stats::TrainStatsService* _trainStats = nullptr;
+    SkinServiceStandIn* _skinService = nullptr;
+    GameMode::IGameModeSwitcher* _gameModeSwitcher = nullptr;
+    GameMode::IDeliveryModeProvider* _deliveryModeProvider = nullptr;
+    GameMode::IAutoModeVariantProvider* _autoModeVariantProvider = nullptr;
+    Systems::Train::TrainStatsModifierSystem* _trainStatsModifierSystem = nullptr;
+    BoosterManagerStandIn* _boosterManager = nullptr;
+    Data::Providers::TrainStatsDataProvider* _trainStatsData = nullptr;
+    const IRailPaths* _pathManager = nullptr;
+    bool _isCanMove = false;
+    bool _movementLocked = false;
+    bool _isIdleMode = false;
+    bool _idlePaused = false;
+    std::optional<glm::vec3> _idleCenterStopPoint;
+    bool _idleBraking = false;
+    std::optional<glm::vec3> _idleTrafficHoldPoint;
+    bool _idleTrafficBraking = false;
+    float _idleTrafficStopOffset = 0.0f;
+    glm::vec3 _lastPosition{0.0f};
+    double _distance = 0.0;
+    bool _registered = false;
+    Engine::SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Runtime::Gameplay::Train

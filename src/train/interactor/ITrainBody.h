@@ -1,0 +1,24 @@
+#pragma once
+// The train as its world interactor sees it: whether it moves, its front, and its passenger
+// wagons in train order (each carries its doors as TrainBoardingSlot components).
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace Engine {
+class GameObject;
+}
+
+namespace Game::Runtime::Gameplay::Train {
+
+class ITrainBody {
+public:
+    virtual ~ITrainBody() = default;
+    virtual bool IsMoving() const = 0;
+    virtual glm::vec3 FrontPosition() const = 0;
+    virtual glm::vec3 FrontForward() const = 0;
+    virtual glm::vec3 LocomotivePosition() const = 0;
+    virtual std::vector<Engine::GameObject*> PassengerWagons() const = 0;
+};
+
+}  // namespace Game::Runtime::Gameplay::Train

@@ -1,0 +1,30 @@
+#pragma once
+// The passenger ledger as the world interactor and the stations use it.
+#include "platform/core/Event.h"
+#include "train/stats/IStationInfo.h"
+#include "train/stats/UnitTravelCard.h"
+
+#include <glm/glm.hpp>
+
+#include <vector>
+
+namespace Game::Runtime::Gameplay::Train {
+
+class ITrainLedger {
+public:
+    virtual ~ITrainLedger() = default;
+    virtual int32_t FreeSeats() const = 0;
+    virtual bool IsMaxCount() const = 0;
+    virtual int32_t MaxTrainUnitCapacity() const = 0;
+    virtual int32_t PassengersCount() const = 0;
+    virtual int32_t GetUnitsForStation(int32_t stationId) const = 0;
+    // Takes every card for the station off the ledger, in ledger order.
+    virtual std::vector<Stats::UnitTravelCard> GetUnitsByStationID(int32_t stationId) = 0;
+    virtual bool TryUploadOneUnit(int32_t stationId, Stats::UnitTravelCard& card) = 0;
+    // The card and its ticket; refused (false) when the train is full.
+    virtual bool AddUit(const Stats::IUnit& unit, const glm::vec3& boardingPosition, const Stats::IStationInfo& station) = 0;
+    virtual void SyncPosition() = 0;
+    virtual Engine::Event<>& OnAllChangeTrainStateEvent() = 0;
+};
+
+}  // namespace Game::Runtime::Gameplay::Train

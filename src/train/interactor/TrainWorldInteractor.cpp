@@ -1,0 +1,165 @@
+#include "train/interactor/TrainWorldInteractor.h"
+
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "platform/nav/NavMesh.h"
+#include "stations/StationController.h"
+#include "stations/StationUnitSpawner.h"
+#include "stations/platform/UnitPlatform.h"
+#include "stations/units/IUnit.h"
+#include "train/interactor/ITrainBody.h"
+#include "train/interactor/ITrainLedger.h"
+#include "train/interactor/TrainBoardingSlot.h"
+#include "train/stats/TrainStatsModifierSystem.h"
+
+namespace Game::Runtime::Gameplay::Train {
+
+TrainWorldInteractor::~TrainWorldInteractor() = default;
+
+void TrainWorldInteractor::Init(ITrainBody& train, const InteractorConfig& config, ITrainLedger& ledger,
+                                Data::Providers::TrainStatsDataProvider* wallet,
+                                const Systems::Train::TrainStatsModifierSystem* modifiers) {
+    _train = &train;
+    _interactorConfig = config;
+    _ledger = &ledger;
+    _wallet = wallet;
+    _modifierSystem = modifiers;
+}
+
+bool TrainWorldInteractor::IsMoving() const { return _train && _train->IsMoving(); }
+bool TrainWorldInteractor::IsTrainFull() const { return _isBoardingOnTrainBlocked || (_ledger && _ledger->IsMaxCount()); }
+glm::vec3 TrainWorldInteractor::Position() const { return _train ? _train->LocomotivePosition() : transform().Position(); }
+glm::vec3 TrainWorldInteractor::FrontPosition() const { return _train ? _train->FrontPosition() : transform().Position(); }
+glm::vec3 TrainWorldInteractor::FrontForward() const { return _train ? _train->FrontForward() : transform().Forward(); }
+int32_t TrainWorldInteractor::FreeSeats() const { return _ledger ? _ledger->FreeSeats() : 0; }
+int32_t TrainWorldInteractor::PassengersCount() const { return _ledger ? _ledger->PassengersCount() : 0; }
+
+glm::vec3 TrainWorldInteractor::GetTrainMiddlePosition() const {
+    if (!_train) return transform().Position();
+    const auto wagons = _train->PassengerWagons();
+    if (wagons.empty()) return _train->LocomotivePosition();
+    glm::vec3 sum(0.0f);
+    for (auto* wagon : wagons) sum += wagon->transform().Position();
+    return sum / static_cast<float>(wagons.size());
+}
+
+bool TrainWorldInteractor::UpdateBoardingSlots(const Stations::UnitPlatform& platform) {
+    ResetBoardingSlots();
+    if (!_train) return false;
+    const glm::vec3 platformForward = platform.Forward();
+    for (auto* wagon : _train->PassengerWagons()) {
+        for (auto* slot : wagon->GetComponentsInChildren<TrainBoardingSlot>()) {
+            const glm::vec3 point = slot->BoardingPoint().Position();
+            if (glm::dot(slot->BoardingPointDirection(), platformForward) < 0.0f) {
+                if (platform.ContainsPoint(point)) _availableBoardingSlots.push_back(slot);
+            } else if (Engine::NavMesh::SamplePosition(point, 0.5f)) {
+                _availableOppositeBoardingSlots.push_back(slot);
+            }
+        }
+    }
+    return !_availableBoardingSlots.empty();
+}
+
+void TrainWorldInteractor::ResetBoardingSlots() {
+    _availableBoardingSlots.clear();
+    _availableOppositeBoardingSlots.clear();
+}
+
+bool TrainWorldInteractor::TryUploadUnits(int32_t stationId, std::vector<Stats::UnitTravelCard>& cards) {
+    cards = _ledger ? _ledger->GetUnitsByStationID(stationId) : std::vector<Stats::UnitTravelCard>{};
+    if (cards.empty()) return false;
+    PassengersUnloadedEvent();
+    return true;
+}
+
+bool TrainWorldInteractor::TryUploadOneUnit(int32_t stationId, Stats::UnitTravelCard& card) {
+    return _ledger && _ledger->TryUploadOneUnit(stationId, card);
+}
+
+bool TrainWorldInteractor::AddPassenger(Units::IUnit& unit, StationController& station) {
+    auto* slot = unit.MyBoardingSlot();
+    const glm::vec3 point = slot ? slot->BoardingPoint().Position() : unit.MyTransform().Position();
+    if (!_ledger || !_ledger->AddUit(unit, point, station)) return false;
+
+    Data::Configs::ResourceCost produce = station.ResourcesProduce();
+    if (_modifierSystem) produce = _modifierSystem->GetModifiedResourcesIncome(produce);
+    if (produce.Amount != 0 && _wallet) _wallet->AddResource(produce);
+
+    station.Spawner().RemoveUnit(unit);
+    unit.TakeUnitOnTrain();
+    if (slot) {
+        Units::IUnit* boarded = &unit;
+        slot->ReceiveUnit(unit.MyTransform(), [boarded] { boarded->OnBoard(); });
+    } else {
+        unit.OnBoard();
+    }
+    return true;
+}
+
+void TrainWorldInteractor::StopOnStation(StationController& station) {
+    _currentStation = &station;
+    TrainStopAtStationEvent(&station);
+}
+
+void TrainWorldInteractor::CenterOnStation(StationController& station) { TrainCenteredAtStationEvent(&station); }
+
+void TrainWorldInteractor::CompletelyLeftStation(StationController& station) {
+    _currentStation = nullptr;
+    TrainLeftStationEvent(&station);
+}
+
+bool TrainWorldInteractor::HasPassengersForStation(const StationController& station) const {
+    return _ledger && _ledger->GetUnitsForStation(station.ID()) > 0;
+}
+
+void TrainWorldInteractor::PlayDamageEffect() {
+    StopDamageVfx();
+    _damageVfxCts = std::make_unique<Engine::CancellationTokenSource>();
+    const int generation = ++_damageGeneration;
+    PlayDamageVfxAsync(Engine::Handle<TrainWorldInteractor>(this), _interactorConfig.Contact, _damageVfxCts->Token(),
+                       generation)
+        .Forget();
+}
+
+void TrainWorldInteractor::StopDamageVfx() {
+    if (!_damageVfxCts) return;
+    _damageVfxCts->Cancel();
+    _damageVfxCts.reset();
+    // Whoever stops the effect owns the clock again: it never stays slowed down.
+    Engine::Time::SetTimeScale(1.0f);
+    ShakeEvent(false);
+}
+
+void TrainWorldInteractor::EndDamageEffect(int generation) {
+    if (generation != _damageGeneration) return;
+    Engine::Time::SetTimeScale(1.0f);
+    ShakeEvent(false);
+    _damageVfxCts.reset();
+}
+
+Engine::Task<void> TrainWorldInteractor::PlayDamageVfxAsync(Engine::Handle<TrainWorldInteractor> self,
+                                                            InteractorConfig::ContactConfig contact,
+                                                            Engine::CancellationToken token, int generation) {
+    if (auto* me = self.Get()) me->ShakeEvent(true);
+    const float restoreTo = Engine::Time::TimeScale();
+    Engine::Time::SetTimeScale(contact.MinScale);
+    try {
+        co_await Engine::Async::Delay(contact.Delay, token);
+        while (Engine::Time::TimeScale() < restoreTo) {
+            Engine::Time::SetTimeScale(Engine::Time::TimeScale() + contact.RestoreTimeScaleValue);
+            co_await Engine::Async::NextFrame(token);
+        }
+    } catch (const Engine::OperationCanceled&) {
+        // Stopped from outside: StopDamageVfx already put the time scale back to 1.
+        co_return;
+    }
+    if (auto* me = self.Get())
+        me->EndDamageEffect(generation);
+    else
+        Engine::Time::SetTimeScale(1.0f);
+}
+
+void TrainWorldInteractor::OnDestroy() { StopDamageVfx(); }
+
+}  // namespace Game::Runtime::Gameplay::Train

@@ -1,0 +1,121 @@
+#pragma once
+// The train's one face to stations and the world: the doors over a platform, the hand-over of
+// boarding and unloading passengers, stop and departure reports, blocking of boarding, and the
+// accident slow motion.
+#include "frame/config/TrainConfig.h"
+#include "platform/async/Async.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "train/stats/UnitTravelCard.h"
+
+#include <glm/glm.hpp>
+
+#include <memory>
+#include <vector>
+
+namespace Game::Runtime::Data::Providers {
+class TrainStatsDataProvider;
+}
+namespace Game::Runtime::Systems::Train {
+class TrainStatsModifierSystem;
+}
+namespace Game::Runtime::Gameplay::Stations {
+class StationController;
+class UnitPlatform;
+}  // namespace Game::Runtime::Gameplay::Stations
+namespace Game::Runtime::Gameplay::Units {
+class IUnit;
+}
+
+namespace Game::Runtime::Gameplay::Train {
+
+class ITrainBody;
+class ITrainLedger;
+class TrainBoardingSlot;
+
+class TrainWorldInteractor final : public Engine::Component {
+public:
+    using StationController = Stations::StationController;
+    using InteractorConfig = Data::Configs::TrainConfig::InteractorConfig;
+
+    ~TrainWorldInteractor() override;
+
+    // The resource wallet and the skin modifiers may be missing (tests); then resources go nowhere.
+    void Init(ITrainBody& train, const InteractorConfig& config, ITrainLedger& ledger,
+              Data::Providers::TrainStatsDataProvider* wallet = nullptr,
+              const Systems::Train::TrainStatsModifierSystem* modifiers = nullptr);
+    bool IsInitialized() const { return _train && _ledger; }
+
+    // ---- The train, read only ----
+    bool IsMoving() const;
+    bool IsTrainFull() const;
+    glm::vec3 Position() const;
+    glm::vec3 FrontPosition() const;
+    glm::vec3 FrontForward() const;
+    int32_t FreeSeats() const;
+    int32_t PassengersCount() const;
+    // The mean position of the passenger wagons; the locomotive's without any.
+    glm::vec3 GetTrainMiddlePosition() const;
+    glm::vec3 TrainCenterPosition() const { return GetTrainMiddlePosition(); }
+    const std::vector<TrainBoardingSlot*>& BoardingSlots() const { return _availableBoardingSlots; }
+    const std::vector<TrainBoardingSlot*>& OppositeBoardingSlots() const { return _availableOppositeBoardingSlots; }
+    ITrainLedger& Ledger() const { return *_ledger; }
+
+    // ---- Station hand-over ----
+    bool UpdateBoardingSlots(const Stations::UnitPlatform& platform);
+    void ResetBoardingSlots();
+    bool HasAvailableBoardingSlots() const { return !_availableBoardingSlots.empty(); }
+    bool TryUploadUnits(int32_t stationId, std::vector<Stats::UnitTravelCard>& cards);
+    bool TryUploadOneUnit(int32_t stationId, Stats::UnitTravelCard& card);
+    // False, and nothing changes, when the ledger refuses the passenger (the train is full): the
+    // passenger stays the station's and no resource is paid.
+    bool AddPassenger(Units::IUnit& unit, StationController& station);
+    void StopOnStation(StationController& station);
+    void CenterOnStation(StationController& station);
+    void CompletelyLeftStation(StationController& station);
+    bool HasPassengersForStation(const StationController& station) const;
+    StationController* CurrentStation() const { return _currentStation; }
+
+    bool IsBoardingOnTrainBlocked() const { return _isBoardingOnTrainBlocked; }
+    void BlockBoarding() { _isBoardingOnTrainBlocked = true; }
+    void UnblockBoarding() { _isBoardingOnTrainBlocked = false; }
+
+    // ---- Accidents ----
+    // Slow motion with the camera shake; a running one is stopped first.
+    void PlayDamageEffect();
+    // Ends the running slow motion at once, time scale back to 1 (location change, teardown).
+    void StopDamageVfx();
+    bool IsDamageEffectRunning() const { return _damageVfxCts != nullptr; }
+    void NotifyBeforeCapacityWagonRemoved() { OnBeforeCapacityWagonRemoved(); }
+
+    Engine::Event<> AccidentEvent;
+    Engine::Event<StationController*> TrainStopAtStationEvent;
+    Engine::Event<StationController*> TrainCenteredAtStationEvent;
+    Engine::Event<StationController*> TrainLeftStationEvent;
+    Engine::Event<> PassengersUnloadedEvent;
+    Engine::Event<> OnBeforeCapacityWagonRemoved;
+    // Camera shake on/off for the camera rig.
+    Engine::Event<bool> ShakeEvent;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    static Engine::Task<void> PlayDamageVfxAsync(Engine::Handle<TrainWorldInteractor> self, InteractorConfig::ContactConfig contact,
+                                                 Engine::CancellationToken token, int generation);
+    void EndDamageEffect(int generation);
+
+    ITrainBody* _train = nullptr;
+    ITrainLedger* _ledger = nullptr;
+    InteractorConfig _interactorConfig;
+    Data::Providers::TrainStatsDataProvider* _wallet = nullptr;
+    const Systems::Train::TrainStatsModifierSystem* _modifierSystem = nullptr;
+    std::vector<TrainBoardingSlot*> _availableBoardingSlots;
+    std::vector<TrainBoardingSlot*> _availableOppositeBoardingSlots;
+    StationController* _currentStation = nullptr;
+    bool _isBoardingOnTrainBlocked = false;
+    std::unique_ptr<Engine::CancellationTokenSource> _damageVfxCts;
+    int _damageGeneration = 0;
+};
+
+}  // namespace Game::Runtime::Gameplay::Train

@@ -1,0 +1,119 @@
+#pragma once
+// The locomotive: follows its spline, turns the accelerate flag into a velocity ramp v in [0, 1],
+// sets the follower's speed to v times the final speed every frame, and keeps the ordered chain
+// of wagons coupled behind it (the last wagon leads when reversed).
+#include "frame/config/TrainConfig.h"
+#include "platform/core/Event.h"
+#include "platform/spline/SplineFollower.h"
+#include "platform/spline/SplineTypes.h"
+#include "train/wagons/BaseWagonController.h"
+
+#include <deque>
+#include <vector>
+
+namespace Game::Runtime::Gameplay::Train {
+
+class TrainController;
+class WagonController;
+class SpecialWagonController;
+namespace Stats {
+class TrainStatsService;
+}
+
+class HeadWagonController : public BaseWagonController {
+public:
+    static constexpr float IDLE_SPEED_MULTIPLIER_A = 1.0f;
+    static constexpr float IDLE_SPEED_MULTIPLIER_B = 1.2f;
+    static constexpr int32_t MAX_SKIN_COUNT = 9;
+    static constexpr float TailExtraOffset = 1.7f;
+
+    bool IsSpecialWagon() const override { return false; }
+
+    void Init(TrainId trainID, const Data::Configs::TrainConfig::EngineConfig& config, TrainController* train,
+              Stats::TrainStatsService* trainStats);
+
+    // ---- Driving ----
+    void AddAccelerate() { _isAccelerate = true; }
+    void ResetAccelerate() { _isAccelerate = false; }
+    void FastStop();
+    void OnUpdate();
+
+    // ---- Rails ----
+    void SetPath(Engine::SplineComputer* spline);
+    void SetPathProgress(float percent);
+    void SetDirection(Engine::SplineDirection direction);
+
+    // ---- Chain ----
+    void AddPassengerWagonToTail(WagonController& wagon, bool isAnimated);
+    void AddSpecialWagon(SpecialWagonController& wagon, bool isAnimated);
+    void TryRemoveSpecialWagonsByType(int32_t type);
+    void RefreshAllTrain(bool isAnimated);
+    void RefreshTailOffsets();
+    void RefreshPassengerViewWagons();
+    void UpdateFrontWagon();
+    void ToggleDirection();
+
+    // ---- Looks ----
+    void ApplySkin(TrainId id);
+    void SwitchNextSkin();
+    void PumpAllWagonView();
+    void SetActiveSpeedVfx(bool active) { _speedVfx = active; }
+    void SetActiveAutopilotSpeedVfx(bool active) { _autopilotVfx = active; }
+    void SetActiveTapFeverVfx(bool active);
+
+    // ---- Reads ----
+    BaseWagonController* FrontWagon() const { return _frontWagon; }
+    BaseWagonController* BackWagon() const;
+    glm::vec3 FrontPoint() const;
+    glm::vec3 FrontForward() const;
+    glm::vec3 BackPoint() const;
+    glm::vec3 GetFrontPointInDirection(const glm::vec3& direction) const;
+    Engine::SplineFollower* Follower() const { return _follower; }
+    const std::vector<BaseWagonController*>& AllWagons() const { return _allWagons; }
+    int32_t AllWagonCount() const { return static_cast<int32_t>(_allWagons.size()); }
+    std::vector<BaseWagonController*> PassengerWagons() const;
+    bool IsMoving() const { return _trainVelocity > 0.0f; }
+    bool IsAlive() const { return _isAlive; }
+    float CurrentWorldSpeed() const;
+    float Speed() const { return CalculateFinalSpeed(); }
+    bool Reverse() const { return _reverse; }
+    float Velocity() const { return _trainVelocity; }
+    bool IsAccelerating() const { return _isAccelerate; }
+    float AddictiveSpeedProgress() const { return _addictiveSpeedProgress; }
+    TrainId SkinId() const { return _trainID; }
+    bool IsSpeedVfxActive() const { return _speedVfx; }
+    bool IsAutopilotSpeedVfxActive() const { return _autopilotVfx; }
+    bool IsTapFeverVfxActive() const { return _tapFeverActive; }
+
+    Engine::Event<float, int32_t> ChangeSpeedValueEvent;  // progress, speed
+    Engine::Event<bool> DirectionToggled;                  // reversed
+    Engine::Event<BaseWagonController*> OnChangeFrontWagon;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override { _isAlive = false; }
+
+private:
+    void AddWagon(BaseWagonController& wagon);
+    float CalculateFinalSpeed() const;
+    void CalculateAddictiveSpeedProgress(float deltaTime);
+
+    BaseWagonController* _frontWagon = nullptr;
+    bool _isAlive = false;
+    Engine::SplineFollower* _follower = nullptr;
+    std::vector<BaseWagonController*> _allWagons;
+    std::deque<BaseWagonController*> _passengerWagons;
+    Data::Configs::TrainConfig::EngineConfig _config;
+    TrainController* _train = nullptr;
+    Stats::TrainStatsService* _trainStats = nullptr;
+    TrainId _trainID = 0;
+    float _trainVelocity = 0.0f;
+    bool _isAccelerate = false;
+    float _addictiveSpeedProgress = 0.0f;
+    bool _reverse = false;
+    bool _tapFeverActive = false;
+    bool _speedVfx = false;
+    bool _autopilotVfx = false;
+};
+
+}  // namespace Game::Runtime::Gameplay::Train

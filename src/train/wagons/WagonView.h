@@ -1,0 +1,59 @@
+#pragma once
+// The look of one wagon: its skin, the cab look for its place in the train, the front and back
+// reference points the chain measures gaps with, the wobble while running and the upgrade pulse.
+#include "platform/core/Component.h"
+#include "platform/core/Transform.h"
+#include "train/skins/BaseTrainSkin.h"
+
+#include <glm/vec3.hpp>
+
+namespace Game::Runtime::Gameplay::Train {
+
+class WagonView : public Engine::Component {
+public:
+    static constexpr float _animationAngle = 2.0f;
+    static constexpr float _scaleByY = 1.1f;
+    static constexpr float _scaleByX = 0.9f;
+
+    Engine::Transform* _modelRoot = nullptr;
+    Engine::Transform* _animTransform = nullptr;
+
+    void SetSkin(TrainId id);
+    void SetWagonView(TrainViewType type, int32_t wagonIndex);
+    void SetVelocity(float velocity, int32_t index);
+    void SetSpeed(float speed) { _speed = speed; }
+    void PumpWagon();
+    void ShowParticles() {}
+    void SetActiveTapFeverVfx(bool active) { _tapFeverActive = active; }
+    void ResetModelRootTransform();
+
+    glm::vec3 FrontPoint() const;
+    glm::vec3 BackPoint() const;
+    glm::vec3 FrontForward() const;
+    glm::vec3 BackForward() const;
+    float FrontOffset() const;
+    float BackOffset() const;
+    bool HasVisibleTail() const;
+    BaseTrainSkin* Skin() const { return _skin; }
+    TrainViewType CurrentViewType() const { return _currentViewType; }
+    int32_t Index() const { return _index; }
+    float Speed() const { return _speed; }
+
+protected:
+    void Update() override;
+
+private:
+    float LocalZ(const Engine::Transform* point) const;
+
+    Engine::Transform* _frontPoint = nullptr;
+    Engine::Transform* _backPoint = nullptr;
+    BaseTrainSkin* _skin = nullptr;
+    float _velocity = 0.0f;
+    float _speed = 0.0f;
+    int32_t _index = 0;
+    TrainViewType _currentViewType = TrainViewType::DOUBLE_CAB;
+    bool _tapFeverActive = false;
+    float _pumpTime = -1.0f;
+};
+
+}  // namespace Game::Runtime::Gameplay::Train

@@ -1,0 +1,318 @@
+#include "world/build/WorldBuilder.h"
+
+#include "platform/core/Log.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/spline/Node.h"
+#include "platform/spline/SplineComputer.h"
+#include "world/build/WorldMeshes.h"
+#include "world/map/GroundTag.h"
+#include "world/map/MapController.h"
+#include "world/placeholders/BaseStopLineController.h"
+#include "world/placeholders/CrossroadsGenerator.h"
+#include "world/placeholders/LocationExitManager.h"
+#include "world/placeholders/PositionSyncTrigger.h"
+#include "world/placeholders/QuestZone.h"
+#include "world/placeholders/RailwayCrossingController.h"
+#include "world/placeholders/SplineGraphBuilder.h"
+#include "stations/StationController.h"
+#include "world/placeholders/TrainUpgradeStation.h"
+#include "world/placeholders/WalkableArea.h"
+#include "world/rail/JunctionSwitchPath.h"
+#include "world/rail/OnSplinePositioner.h"
+#include "world/rail/PathManager.h"
+#include "world/rail/RailwayDeadEnd.h"
+
+#include <charconv>
+#include <memory>
+
+namespace Game::Runtime::Gameplay::World {
+
+namespace {
+
+using Engine::GameObject;
+
+glm::quat Facing(const glm::vec3& forward) {
+    glm::vec3 f(forward.x, 0.0f, forward.z);
+    if (glm::dot(f, f) < 1e-6f) f = {0, 0, 1};
+    return Engine::LookRotation(glm::normalize(f));
+}
+
+void AddMesh(GameObject& object, Engine::Mesh mesh) {
+    if (mesh.Empty()) return;
+    object.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(mesh)), Engine::Material{});
+}
+
+GameObject& Child(GameObject& parent, const std::string& name) { return GameObject::Create(name, &parent.transform()); }
+
+glm::vec4 SignColor(int32_t index) {
+    static const glm::vec4 colors[] = {{0.2f, 0.5f, 0.9f, 1.0f}, {0.9f, 0.35f, 0.3f, 1.0f}, {0.3f, 0.75f, 0.4f, 1.0f},
+                                       {0.95f, 0.7f, 0.2f, 1.0f}, {0.6f, 0.4f, 0.85f, 1.0f}};
+    return colors[static_cast<size_t>(index) % 5];
+}
+
+class Builder {
+public:
+    Builder(const WorldLayout& layout, GameObject& root, bool withMeshes)
+        : _layout(layout), _root(root), _meshes(withMeshes) {}
+
+    void Run() {
+        _map = &_root.AddComponent<MapController>();
+        _map->LocationID = _layout.LocationID;
+        _network = &_root.AddComponent<PathManager>();
+        _root.AddComponent<SplineGraphBuilder>();
+        _root.AddComponent<CrossroadsGenerator>();
+        BuildGround();
+        BuildSplines();
+        BuildNodes();
+        BuildStations();
+        BuildDepots();
+        BuildCrossings();
+        BuildMarkers();
+        BuildBranches();
+        BuildGates();
+        BuildGraph();
+        BuildScenery();
+    }
+
+private:
+    Engine::SplineComputer* SplineAt(int32_t index, const char* what) {
+        if (index >= 0 && static_cast<size_t>(index) < _splines.size()) return _splines[static_cast<size_t>(index)];
+        Engine::Log::Warning("[WorldBuilder] {} names rail {} that the location does not have", what, index);
+        return nullptr;
+    }
+
+    // A marker object standing at its place on a rail.
+    GameObject* Marker(GameObject& parent, const std::string& name, const WorldLayout::OnSpline& place) {
+        auto* spline = SplineAt(place.Spline, name.c_str());
+        if (!spline) return nullptr;
+        auto& object = Child(parent, name);
+        object.transform().SetPositionAndRotation(place.Position, Facing(place.Forward));
+        auto& marker = object.AddComponent<Util::OnSplinePositioner>();
+        marker.spline = spline;
+        marker.splinePercent = static_cast<float>(place.Percent);
+        return &object;
+    }
+
+    void BuildGround() {
+        auto& ground = Child(_root, "Ground");
+        ground.AddComponent<GroundTag>();
+        if (_meshes) AddMesh(ground, WorldMeshes::Ground(_layout.Terrain));
+    }
+
+    void BuildSplines() {
+        auto& rails = Child(_root, "Rails");
+        for (auto& source : _layout.Splines) {
+            auto& object = Child(rails, "Rail_" + source.Name);
+            auto& spline = object.AddComponent<Engine::SplineComputer>();
+            spline.SetType(Engine::SplineType::Linear);
+            spline.SetSpace(Engine::SplineSpace::Local);
+            std::vector<Engine::SplinePoint> points;
+            for (auto& p : source.Points) points.push_back(Engine::SplinePoint::At(p));
+            spline.SetPoints(std::move(points), Engine::SplineSpace::World);
+            if (_meshes) AddMesh(Child(object, "View"), WorldMeshes::Rails(spline, _layout.Terrain));
+            _splines.push_back(&spline);
+        }
+    }
+
+    void BuildNodes() {
+        auto& nodes = Child(_root, "Nodes");
+        for (auto& source : _layout.Nodes) {
+            auto& object = Child(nodes, source.Name);
+            object.transform().SetPosition(source.Position);
+            auto& node = object.AddComponent<Engine::Node>();
+            for (auto& c : source.Connections)
+                if (auto* spline = SplineAt(c.Spline, source.Name.c_str())) node.AddConnection(*spline, c.Point);
+            if (!source.IsJunction) continue;
+            auto& junction = object.AddComponent<JunctionSwitchPath>();
+            junction.exit = source.Exit;
+            junction.direction = source.Direction;
+            for (auto& b : source.Bridges) junction.bridges.push_back({b.PathDirection, b.To, &junction});
+        }
+    }
+
+    void BuildStations() {
+        auto& group = Child(_root, "Stations");
+        int32_t index = 0;
+        for (auto& source : _layout.Stations) {
+            auto* object = Marker(group, "Station_" + Engine::EnumName(source.StationID), source.Place);
+            _stations.push_back(object);
+            if (!object) continue;
+            auto& station = object->AddComponent<Stations::StationController>();
+            station._stationID = source.StationID;
+            station.IsActiveByDefault = source.IsActiveByDefault;
+            if (_meshes) AddMesh(Child(*object, "Platform"), WorldMeshes::StationPlatform(source.Place.Side, SignColor(index)));
+            ++index;
+        }
+    }
+
+    void BuildDepots() {
+        auto& group = Child(_root, "Depots");
+        for (auto& source : _layout.UpgradeStations) {
+            auto* object = Marker(group, "Depot_" + Engine::EnumName(source.Branch), source.Place);
+            _depots.push_back(object);
+            if (!object) continue;
+            object->AddComponent<Train::TrainUpgradeStation>()._branch = source.Branch;
+            if (_meshes) AddMesh(Child(*object, "Shed"), WorldMeshes::Depot(source.Place.Side));
+        }
+    }
+
+    void BuildCrossings() {
+        auto& group = Child(_root, "Crossings");
+        for (auto& source : _layout.Crossings) {
+            auto* object = Marker(group, "Crossing_" + Engine::EnumName(source.Branch), source.Place);
+            if (!object) continue;
+            object->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
+            object->AddComponent<RailwayCrossingController>()._branch = source.Branch;
+            if (_meshes) AddMesh(Child(*object, "Barriers"), WorldMeshes::Crossing());
+        }
+    }
+
+    void BuildMarkers() {
+        auto& stopLines = Child(_root, "StopLines");
+        for (auto& source : _layout.StopLines)
+            if (auto* object = Marker(stopLines, "StopLine", source)) {
+                object->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
+                object->AddComponent<BaseStopLineController>();
+            }
+        auto& syncs = Child(_root, "PositionSync");
+        for (auto& source : _layout.SyncTriggers)
+            if (auto* object = Marker(syncs, "PositionSync", source)) {
+                object->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
+                object->AddComponent<PositionSyncTrigger>();
+            }
+        auto& zones = Child(_root, "QuestZones");
+        for (auto& source : _layout.QuestZones) {
+            auto& object = Child(zones, "QuestZone");
+            object.transform().SetPositionAndRotation(source.Position, Facing(source.Forward));
+            object.AddComponent<Quests::QuestZone>();
+        }
+        auto& walkable = Child(_root, "Walkable");
+        for (auto& source : _layout.WalkableAreas) {
+            auto& object = Child(walkable, "Area");
+            object.transform().SetPosition(source.Center);
+            object.AddComponent<WalkableArea>().Size = source.Size;
+        }
+    }
+
+    RailwayDeadEnd& DeadEnd(GameObject& parent, const WorldLayout::Placement& place, const std::string& name) {
+        auto& object = Child(parent, name);
+        object.transform().SetPositionAndRotation(place.Position, Facing(place.Forward));
+        auto& widget = Child(object, "Widget");
+        widget.transform().SetLocalPosition({0.0f, 4.0f, 0.0f});
+        auto& deadEnd = object.AddComponent<RailwayDeadEnd>();
+        deadEnd._widgetPosition = &widget.transform();
+        if (_meshes) AddMesh(Child(object, "Buffer"), WorldMeshes::DeadEnd());
+        return deadEnd;
+    }
+
+    void BuildBranches() {
+        auto& deadEnds = Child(_root, "DeadEnds");
+        for (auto& source : _layout.Branches) {
+            RailwayBranch branch;
+            branch.Type = source.Type;
+            branch.ZoneRect.Bounds = {source.ZoneCenter, source.ZoneExtents};
+            for (auto index : source.Paths)
+                if (auto* spline = SplineAt(index, "A line")) branch.paths.push_back(spline);
+            for (auto& view : source.Decorations) {
+                RailwayBranch::RailroadDedEndView built;
+                built.ActiveBranch = view.ActiveBranch;
+                for (auto& place : view.DeadEnds) {
+                    auto& deadEnd = DeadEnd(deadEnds, place,
+                                            "DeadEnd_" + Engine::EnumName(source.Type) + "_" + Engine::EnumName(view.ActiveBranch));
+                    built.CloseBranchDecorations.push_back(&deadEnd);
+                    if (view.ActiveBranch == Data::BranchType::Exit) _exitDeadEnds.push_back(&deadEnd.gameObject());
+                }
+                branch._decorations.push_back(std::move(built));
+            }
+            _network->_branches.push_back(std::move(branch));
+        }
+    }
+
+    Locations::LocationExitManager* Gate(const WorldLayout::Gate& source, const std::string& name, bool exit) {
+        auto& object = Child(_root, name);
+        object.transform().SetPositionAndRotation(source.Place.Position, Facing(source.Place.Forward));
+        auto& manager = object.AddComponent<Locations::LocationExitManager>();
+        manager.NextLocationIndex = source.NextLocationIndex;
+        if (_meshes) AddMesh(Child(object, "Arch"), WorldMeshes::Gate(exit));
+        for (auto& place : source.Decorations) {
+            auto& barrier = Child(_root, name + "_Barrier");
+            barrier.transform().SetPositionAndRotation(place.Position, Facing(place.Forward));
+            if (_meshes) AddMesh(barrier, WorldMeshes::Barrier());
+            manager.NotActiveDecorations.push_back(&barrier);
+        }
+        return &manager;
+    }
+
+    void BuildGates() {
+        if (_layout.Exit) {
+            _map->_exitManager = Gate(*_layout.Exit, "LocationExit", true);
+            for (auto* deadEnd : _exitDeadEnds) _map->_exitManager->NotActiveDecorations.push_back(deadEnd);
+        }
+        if (_layout.Enter) _map->_enterManager = Gate(*_layout.Enter, "LocationEnter", false);
+    }
+
+    Util::OnSplinePositioner* MarkerByName(const std::string& text) {
+        if (text.empty()) return nullptr;
+        const auto colon = text.find(':');
+        int32_t index = -1;
+        if (colon != std::string::npos)
+            std::from_chars(text.data() + colon + 1, text.data() + text.size(), index);
+        const std::string kind = text.substr(0, colon);
+        const std::vector<GameObject*>* list = kind == "Station" ? &_stations : kind == "Depot" ? &_depots : nullptr;
+        if (!list || index < 0 || static_cast<size_t>(index) >= list->size() || !(*list)[static_cast<size_t>(index)]) {
+            Engine::Log::Warning("[WorldBuilder] Graph marker '{}' names nothing", text);
+            return nullptr;
+        }
+        return (*list)[static_cast<size_t>(index)]->GetComponent<Util::OnSplinePositioner>();
+    }
+
+    void BuildGraph() {
+        auto& data = _network->_mapViewNodeData;
+        for (auto& source : _layout.RailGraph.Nodes) {
+            Node node;
+            node.point = source.Point;
+            for (auto index : source.Splines)
+                if (auto* spline = SplineAt(index, "A graph node")) node._computer.emplace_back(spline);
+            node.obj = MarkerByName(source.Marker);
+            node.RebuildSplineSet();
+            data.Nodes.push_back(std::move(node));
+        }
+        for (auto& source : _layout.RailGraph.Edges) {
+            Edge edge(source.Start, source.End, source.One, source.Two);
+            edge.junction = source.Junction;
+            data.Edges.push_back(edge);
+        }
+    }
+
+    void BuildScenery() {
+        if (!_meshes) return;
+        auto& scenery = Child(_root, "Scenery");
+        AddMesh(Child(scenery, "Roads"), WorldMeshes::Roads(_layout.Roads, _layout.Terrain.RoadColor));
+        AddMesh(Child(scenery, "TreesAndHouses"),
+                WorldMeshes::Scenery(_layout.Trees, _layout.Houses, _layout.Terrain.Accent * glm::vec4(0.8f, 0.85f, 0.8f, 1.0f)));
+    }
+
+    const WorldLayout& _layout;
+    GameObject& _root;
+    bool _meshes;
+    MapController* _map = nullptr;
+    PathManager* _network = nullptr;
+    std::vector<Engine::SplineComputer*> _splines;
+    std::vector<GameObject*> _stations;
+    std::vector<GameObject*> _depots;
+    std::vector<GameObject*> _exitDeadEnds;
+};
+
+}  // namespace
+
+void WorldBuilder::Build(const WorldLayout& layout, GameObject& root, bool withMeshes) {
+    Builder(layout, root, withMeshes).Run();
+}
+
+GameObject& WorldBuilder::Create(const WorldLayout& layout, Engine::Transform* parent, bool withMeshes) {
+    auto& root = GameObject::Create("World_" + Engine::EnumName(layout.LocationID), parent);
+    Build(layout, root, withMeshes);
+    return root;
+}
+
+}  // namespace Game::Runtime::Gameplay::World

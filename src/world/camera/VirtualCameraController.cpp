@@ -1,0 +1,148 @@
+#include "world/camera/VirtualCameraController.h"
+
+#include "platform/camera/SmoothDamp.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Time.h"
+#include "train/TrainController.h"
+
+#include <glm/geometric.hpp>
+#include <glm/gtx/quaternion.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game::Runtime::Gameplay::World {
+
+void VirtualCameraController::Awake() {
+    if (!_followCamera) {
+        _followCamera = &Engine::GameObject::Create("FollowCamera", &transform()).AddComponent<Engine::VirtualCamera>();
+        _followCamera->Priority = 0;
+    }
+    if (!_overviewCamera) {
+        _overviewCamera = &Engine::GameObject::Create("OverviewCamera", &transform()).AddComponent<Engine::VirtualCamera>();
+        _overviewCamera->Priority = 0;
+    }
+}
+
+void VirtualCameraController::SetupCamera(Engine::VirtualCamera& camera, const Data::Configs::CameraPreset& preset,
+                                          Engine::Transform* follow, Engine::Transform* look) {
+    camera.SetFollow(follow);
+    camera.SetLookAt(look);
+    camera.FieldOfView = preset.TargetFOV;
+    camera.FollowOffset = preset.MinOffset;
+    camera.Damping = preset.Damping;
+}
+
+void VirtualCameraController::SetTarget(Train::TrainController& train) {
+    _target = &train;
+    const auto& preset = _cameraConfig.FollowCamera;
+    if (_followCamera) SetupCamera(*_followCamera, preset, train.FollowPoint(), train.LookPoint());
+    if (_overviewCamera) SetupCamera(*_overviewCamera, preset, train.FollowPoint(), train.LookPoint());
+    _sizeSubscription = train.ChangeSizeProgressEvent.Subscribe(
+        [this](float progress, bool reversed) { OnChangeProgress(progress, reversed); });
+    OnChangeProgress(train.CurrentSizeProgress(), false);
+    SetActiveCamera(CameraType::Follow);
+    _cutFrames = 2;
+}
+
+void VirtualCameraController::OnChangeProgress(float progress, bool) {
+    const float p = std::clamp(progress, 0.0f, 1.0f);
+    const auto& preset = _cameraConfig.FollowCamera;
+    _targetOffset = preset.MinOffset + (preset.MaxOffset - preset.MinOffset) * p;
+    _targetFOV = preset.TargetFOV;
+    isDirty = true;
+}
+
+void VirtualCameraController::SetActiveCamera(CameraType type) {
+    if (_followCamera) _followCamera->Priority = type == CameraType::Follow ? 10 : 0;
+    if (_overviewCamera) _overviewCamera->Priority = type == CameraType::Overview ? 10 : 0;
+}
+
+void VirtualCameraController::ActiveFollowCamera() {
+    SetActiveCamera(CameraType::Follow);
+    isDirty = true;
+}
+
+void VirtualCameraController::ActiveOverviewMapCamera(Engine::Transform& target) {
+    SetActiveCamera(CameraType::Overview);
+    if (!_overviewCamera) return;
+    const auto& preset = _cameraConfig.OverviewCamera;
+    SetupCamera(*_overviewCamera, preset, &target, &target);
+    if (_followCamera)
+        _overviewCamera->transform().SetPositionAndRotation(_followCamera->transform().Position(),
+                                                            _followCamera->transform().Rotation());
+    _overviewCamera->FollowOffset =
+        preset.MinOffset + (preset.MaxOffset - preset.MinOffset) * std::clamp(_cameraConfig.OverviewCameraStartOffsetProgress, 0.0f, 1.0f);
+}
+
+void VirtualCameraController::SetOverviewMapCameraFOV(float delta) {
+    if (!_overviewCamera) return;
+    const auto& preset = _cameraConfig.OverviewCamera;
+    const float span = glm::length(preset.MaxOffset - preset.MinOffset);
+    const float now = span > 0.0f ? std::min(glm::length(_overviewCamera->FollowOffset - preset.MinOffset) / span, 1.0f) : 0.0f;
+    const float p = std::clamp(now + delta, 0.0f, 1.0f);
+    _overviewCamera->FollowOffset = preset.MinOffset + (preset.MaxOffset - preset.MinOffset) * p;
+}
+
+void VirtualCameraController::PlayShakeVFX() {
+    if (!_followCamera) return;
+    _followCamera->Noise.AmplitudeGain = 2.0f;
+    _followCamera->Noise.FrequencyGain = 1.0f;
+}
+
+void VirtualCameraController::StopShakeVFX() {
+    if (!_followCamera) return;
+    _followCamera->Noise.AmplitudeGain = 0.0f;
+    _followCamera->Noise.FrequencyGain = 0.0f;
+}
+
+void VirtualCameraController::LateTick() {
+    if (_cutFrames > 0 && --_cutFrames == 0 && _followCamera) _followCamera->ForgetPreviousState();
+    if (isDirty) UpdateFollowCamera(Engine::Time::DeltaTime());
+    TryChangeCameraFocus();
+}
+
+void VirtualCameraController::UpdateFollowCamera(float deltaTime) {
+    if (!_followCamera) return;
+    Engine::Transform& camera = _followCamera->transform();
+    const glm::quat targetRotation = Engine::EulerToQuat(_cameraConfig.FollowCameraTargetRotationEuler);
+    const float t = std::clamp(deltaTime * _cameraConfig.FollowCameraRotationSpeed, 0.0f, 1.0f);
+    camera.SetRotation(glm::slerp(camera.Rotation(), targetRotation, t));
+    const float smooth = _cameraConfig.FollowCamSmoothTime;
+    _followCamera->FieldOfView = Engine::SmoothDamp(_followCamera->FieldOfView, _targetFOV, _smoothVel, smooth, deltaTime);
+    _followCamera->FollowOffset = Engine::SmoothDamp(_followCamera->FollowOffset, _targetOffset, _offsetSmoothVel, smooth, deltaTime);
+    // Our smoothing approaches its target without ever landing on it in floats: close enough is
+    // snapped onto the target so the camera can stop updating.
+    const float fovGap = std::abs(_followCamera->FieldOfView - _targetFOV);
+    const glm::vec3 offsetGap = _followCamera->FollowOffset - _targetOffset;
+    const float angleGap = glm::degrees(glm::angle(glm::normalize(camera.Rotation() * glm::inverse(targetRotation))));
+    if (fovGap < 1e-3f && glm::dot(offsetGap, offsetGap) < 1e-6f && (angleGap < 1e-2f || angleGap > 359.99f)) {
+        _followCamera->FieldOfView = _targetFOV;
+        _followCamera->FollowOffset = _targetOffset;
+        camera.SetRotation(targetRotation);
+        _smoothVel = 0.0f;
+        _offsetSmoothVel = glm::vec3(0.0f);
+        isDirty = false;
+    }
+}
+
+bool VirtualCameraController::ISeeMainFollowTarget() const {
+    if (!_target || !_mainCamera || !_target->FollowPoint()) return false;
+    const glm::vec3 to = _target->FollowPoint()->Position() - _mainCamera->Position();
+    const float length = glm::length(to);
+    const glm::vec3 direction = length < 0.00001f ? glm::vec3(0.0f) : to / length;
+    return glm::dot(direction, _mainCamera->Forward()) > 0.99f;
+}
+
+void VirtualCameraController::TryChangeCameraFocus() {
+    const bool overviewLive = _overviewCamera && _overviewCamera->Priority == 10;
+    if (_isFocusedOnTrain && (overviewLive || !ISeeMainFollowTarget())) {
+        _isFocusedOnTrain = false;
+        OnChangeFocusFromTrain(false);
+    } else if (!_isFocusedOnTrain && !overviewLive && ISeeMainFollowTarget()) {
+        _isFocusedOnTrain = true;
+        OnChangeFocusFromTrain(true);
+    }
+}
+
+}  // namespace Game::Runtime::Gameplay::World

@@ -1,0 +1,39 @@
+#pragma once
+// What the location world asks of the saved location data (and the level-up it relays). The
+// gameplay scope binds an adapter over the location data provider; tests bind a fake.
+#include "frame/types/BranchType.h"
+#include "frame/types/StationID.h"
+#include "platform/core/Event.h"
+
+#include <glm/glm.hpp>
+
+namespace Game::Runtime::Gameplay::World {
+
+class IMapLocationData {
+public:
+    virtual ~IMapLocationData() = default;
+
+    virtual bool IsStationExisted(Data::StationID station) const = 0;
+    virtual void TryRegisterStation(Data::StationID station, bool opened) = 0;
+    virtual bool IsStationOpened(Data::StationID station) const = 0;
+    virtual void TrySetNewOpenedStation(Data::StationID station) = 0;
+    virtual void SetCompletedBuildings(int32_t count) = 0;
+
+    virtual bool IsOpenBranch(Data::BranchType branch) const = 0;
+    virtual bool IsMaxLevel() const = 0;
+    virtual bool HasNextLocationToOpen() const = 0;
+    virtual int32_t DisplayedLocationLevel() const = 0;
+    virtual int32_t PreviousLocationsLevels() const = 0;
+    virtual glm::vec4 StopLineColor() const = 0;
+
+    // The location list, for leaving the location.
+    virtual int32_t MapsCount() const = 0;
+    virtual bool IsFinishedLocation(int32_t index) const = 0;
+    virtual bool IsLocationStarted(int32_t index) const = 0;
+    virtual bool LocationCycle() const = 0;
+
+    // (new location level, with show): false for the level reached when the location starts.
+    virtual Engine::Event<int32_t, bool>& LevelUpEvent() = 0;
+};
+
+}  // namespace Game::Runtime::Gameplay::World

@@ -1,0 +1,51 @@
+#include "shared/locations/SelectLocatioManager.h"
+
+#include "frame/providers/ProvidersFixture.h"
+#include "ui/standins/GameplayScreen.h"
+#include "ui/standins/WindowManager.h"
+
+namespace ProvidersTesting {
+
+using Game::Assets::App::Scripts::Runtime::Gameplay::Locations::SelectLocatioManager;
+
+TEST_F(ProvidersTest, LocationMenuOffersTheNextMapOnlyFromAFinishedOne) {
+    const MainConfig config = MakeConfig({2, 2});
+    GameStateData state;
+    state.CurrentLocation = "Green";
+    auto scope = LoadScope(config, state);
+    Game::Runtime::UI::GameplayScreen screen;
+    Game::Runtime::UI::WindowManager windows;
+    SelectLocatioManager menu(screen, windows, config, scope->gameData, scope->locations);
+    Engine::AnalyticsRecorder recorder;
+
+    auto current = menu.GetCurrentLocationData();
+    EXPECT_EQ(current.Id, 0);
+    EXPECT_EQ(current.Preview, "preview_0");
+    EXPECT_FALSE(current.IsUnlocked);
+    const auto next = menu.GetNextLocationData();
+    EXPECT_EQ(next.Id, 1);
+    EXPECT_EQ(next.Preview, "preview_1");
+    EXPECT_FALSE(next.IsComingSoon);
+
+    // Not finished, or the current one: nothing happens.
+    menu.OnSelectLocation(1);
+    scope->locations.SetLocationLevel(3);
+    EXPECT_TRUE(menu.GetCurrentLocationData().IsUnlocked);
+    menu.OnSelectLocation(0);
+    EXPECT_EQ(recorder.Count("analytics", "location_changed"), 0u);
+
+    // From the last configured map the next one is still to come.
+    GameStateData last;
+    last.CurrentLocation = "Desert";
+    auto lastScope = LoadScope(config, last);
+    SelectLocatioManager lastMenu(screen, windows, config, lastScope->gameData, lastScope->locations);
+    const auto comingSoon = lastMenu.GetNextLocationData();
+    EXPECT_EQ(comingSoon.Id, 1);
+    EXPECT_EQ(comingSoon.Preview, "coming_soon");
+    EXPECT_TRUE(comingSoon.IsComingSoon);
+    lastScope->locations.SetLocationLevel(3);
+    lastMenu.OnSelectLocation(0);
+    EXPECT_EQ(recorder.Count("analytics", "location_changed"), 0u);
+}
+
+}  // namespace ProvidersTesting

@@ -1,0 +1,230 @@
+#pragma once
+// A small location built directly: two stations on a straight track along +X, a navigation mesh
+// over their platforms, a train body with one wagon (a door on each side) and a ledger that prices
+// tickets by the game's formula. The train moves along +X only while the screen is held.
+#include "frame/config/MainConfig.h"
+#include "platform/async/Async.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/di/Container.h"
+#include "platform/input/Input.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshBuilder.h"
+#include "platform/tween/Tween.h"
+#include "shared/factories/Factory.h"
+#include "shared/ticks/UpdateEntityService.h"
+#include "stations/StationController.h"
+#include "stations/platform/UnitPlatform.h"
+#include "stations/units/PassengerUnitFactory.h"
+#include "train/interactor/ITrainBody.h"
+#include "train/interactor/ITrainLedger.h"
+#include "train/interactor/TrainBoardingSlot.h"
+#include "train/interactor/TrainWorldInteractor.h"
+#include "train/stats/GameStatsCalculator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace RailtripTest {
+
+using namespace Game::Runtime;
+using Gameplay::Stations::StationController;
+
+class FakeLedger final : public Gameplay::Train::ITrainLedger {
+public:
+    int32_t Capacity = 8;
+    int64_t Coins = 0;
+    std::vector<std::pair<int32_t, std::vector<Gameplay::Train::Stats::UnitTravelCard>>> Lists;
+    std::vector<double> BoardTimes;
+    Engine::Event<> Changed;
+
+    int32_t PassengersCount() const override {
+        int32_t n = 0;
+        for (auto& [id, cards] : Lists) n += static_cast<int32_t>(cards.size());
+        return n;
+    }
+    int32_t FreeSeats() const override { return std::max(0, Capacity - PassengersCount()); }
+    bool IsMaxCount() const override { return PassengersCount() >= Capacity; }
+    int32_t MaxTrainUnitCapacity() const override { return Capacity; }
+    int32_t GetUnitsForStation(int32_t id) const override {
+        for (auto& [sid, cards] : Lists)
+            if (sid == id) return static_cast<int32_t>(cards.size());
+        return 0;
+    }
+    std::vector<Gameplay::Train::Stats::UnitTravelCard> GetUnitsByStationID(int32_t id) override {
+        for (auto& [sid, cards] : Lists)
+            if (sid == id) {
+                auto out = std::move(cards);
+                cards.clear();
+                Changed();
+                return out;
+            }
+        return {};
+    }
+    bool TryUploadOneUnit(int32_t, Gameplay::Train::Stats::UnitTravelCard&) override { return false; }
+    bool AddUit(const Gameplay::Train::Stats::IUnit& unit, const glm::vec3&, const Gameplay::Train::Stats::IStationInfo& station) override {
+        if (IsMaxCount()) return false;
+        const int32_t id = unit.TravelCard().DestinationStationId;
+        auto it = std::find_if(Lists.begin(), Lists.end(), [&](auto& e) { return e.first == id; });
+        if (it == Lists.end()) it = Lists.insert(Lists.end(), {id, {}});
+        it->second.push_back(unit.TravelCard());
+        // Income level 1: ticket times the waiting multiplier (at least 1), halves to even.
+        Coins += Services::Calculations::GameStatsCalculator::RoundHalfEven(
+            static_cast<float>(station.TicketPriceOnStation()) * std::max(1.0f, station.IncomeTimeMultiplier()));
+        BoardTimes.push_back(Engine::Time::TimeSinceStart());
+        Changed();
+        return true;
+    }
+    void SyncPosition() override {}
+    Engine::Event<>& OnAllChangeTrainStateEvent() override { return Changed; }
+};
+
+class FakeTrainBody final : public Gameplay::Train::ITrainBody {
+public:
+    Engine::GameObject* Root = nullptr;
+    Engine::GameObject* Wagon = nullptr;
+    bool Moving = false;
+    bool IsMoving() const override { return Moving; }
+    glm::vec3 FrontPosition() const override { return Root->transform().Position() + glm::vec3(6, 0, 0); }
+    glm::vec3 FrontForward() const override { return {1, 0, 0}; }
+    glm::vec3 LocomotivePosition() const override { return Root->transform().Position(); }
+    std::vector<Engine::GameObject*> PassengerWagons() const override { return {Wagon}; }
+};
+
+class StationWorld {
+public:
+    static constexpr float StationSpacing = 100.0f;
+    static constexpr float Speed = 10.0f;
+
+    explicit StationWorld(int32_t ticket = 10, int32_t maxWaiting = 6) {
+        Engine::Random::Seed(7);
+        Engine::Clock::UseSimulated(1'700'000'000.0);
+        Engine::Time::Reset();
+        Engine::Time::SetTimeScale(1.0f);
+        scene = &Engine::SceneManager::CreateScene("StationWorld");
+        Engine::SceneManager::SetActiveScene(scene);
+        Engine::Async::Install();
+        Engine::Tween::Install();
+        _tickHook = Engine::FrameLoop::AddHook(Engine::FramePhase::Update, [this] { updateService.Tick(); });
+        _clockHook = Engine::FrameLoop::AddHook(Engine::FramePhase::EndOfFrame,
+                                                [] { Engine::Clock::Advance(Engine::Time::UnscaledDeltaTime()); });
+        factory = std::make_unique<Services::Factories::Factory>(container);
+        passengers = std::make_unique<Gameplay::Units::PassengerUnitFactory>(updateService, *factory);
+
+        Engine::NavMeshBuilder nav;
+        // Two platforms joined by a walk behind them.
+        nav.AddWalkableBox({StationSpacing / 2, -0.1f, 3.5f}, {StationSpacing + 30, 0.2f, 5.0f});
+        nav.Build();
+
+        auto& trainObject = Engine::GameObject::Create("Train");
+        body.Root = &trainObject;
+        auto& wagon = Engine::GameObject::Create("Wagon", &trainObject.transform());
+        body.Wagon = &wagon;
+        AddDoor(wagon, {0, 0, 1.5f}, 0.0f);     // platform side, facing +Z
+        AddDoor(wagon, {0, 0, -1.5f}, 180.0f);  // far side
+        interactor = &trainObject.AddComponent<Gameplay::Train::TrainWorldInteractor>();
+        interactor->Init(body, Data::Configs::TrainConfig::InteractorConfig{}, ledger);
+        SetTrainX(-40.0f);
+
+        stations.push_back(&MakeStation(Data::StationID::Airport, 0.0f, ticket, maxWaiting));
+        stations.push_back(&MakeStation(Data::StationID::Police, StationSpacing, ticket, maxWaiting));
+        for (size_t i = 0; i < stations.size(); ++i) {
+            stations[i]->Init(Data::BranchType::A, stations, static_cast<int32_t>(i + 1));
+            stations[i]->Activate();
+        }
+    }
+
+    ~StationWorld() {
+        Engine::Input::SetFrame({});
+        Engine::FrameLoop::RemoveHook(_tickHook);
+        Engine::FrameLoop::RemoveHook(_clockHook);
+        for (auto* s : stations) s->StopAllProcess();
+        passengers->Dispose();
+        Engine::Tween::KillAll();
+        Engine::SceneManager::UnloadAll();
+        Engine::NavMesh::Clear();
+        Engine::Async::Uninstall();
+        Engine::FrameLoop::ClearHooks();
+        Engine::Time::SetTimeScale(1.0f);
+        Engine::Clock::UseSystem();
+    }
+
+    void SetTrainX(float x) { body.Root->transform().SetPosition({x, 0, 0}); }
+    float TrainX() const { return body.Root->transform().Position().x; }
+
+    // One frame: the held screen drives the train, the stations see it come and go.
+    void Frame(float dt = 0.02f) {
+        bool held = false;
+        for (auto& t : Engine::Input::Touches())
+            if (t.Phase != Engine::TouchPhase::Ended && t.Phase != Engine::TouchPhase::Canceled) held = true;
+        body.Moving = held;
+        if (held) SetTrainX(TrainX() + Speed * dt);
+        for (auto* s : stations) {
+            const bool inside = std::abs(TrainX() - s->transform().Position().x) < 12.0f;
+            if (inside && !s->IsTrainExists()) s->OnTrainEnter();
+            if (!inside && s->IsTrainExists()) s->OnTrainExit();
+        }
+        Engine::FrameLoop::RunFrame(dt);
+    }
+
+    void RunSeconds(float seconds, float dt = 0.02f) {
+        for (float t = 0; t < seconds; t += dt) Frame(dt);
+    }
+
+    Engine::Di::Container container;
+    Engine::Scene* scene = nullptr;
+    Services::Entities::UpdateEntityService updateService;
+    std::unique_ptr<Services::Factories::Factory> factory;
+    std::unique_ptr<Gameplay::Units::PassengerUnitFactory> passengers;
+    FakeLedger ledger;
+    FakeTrainBody body;
+    Gameplay::Train::TrainWorldInteractor* interactor = nullptr;
+    std::vector<StationController*> stations;
+
+private:
+    static void AddDoor(Engine::GameObject& wagon, glm::vec3 at, float yaw) {
+        auto& door = Engine::GameObject::Create("Door", &wagon.transform());
+        door.transform().SetLocalPosition(at);
+        door.transform().SetLocalEulerAngles({0, yaw, 0});
+        door.AddComponent<Gameplay::Train::TrainBoardingSlot>().Setup(nullptr, &wagon);
+    }
+
+    StationController& MakeStation(Data::StationID id, float x, int32_t ticket, int32_t maxWaiting) {
+        auto& object = Engine::GameObject::Create(std::string(Engine::EnumName(id)));
+        object.transform().SetPosition({x, 0, 0});
+        auto& spawn = Engine::GameObject::Create("Spawn", &object.transform());
+        spawn.transform().SetLocalPosition({0, 0, 5.0f});
+        auto& exit = Engine::GameObject::Create("Exit", &object.transform());
+        exit.transform().SetLocalPosition({8.0f, 0, 5.0f});
+        auto& platformAt = Engine::GameObject::Create("PlatformAt", &object.transform());
+        platformAt.transform().SetLocalPosition({0, 0, 3.0f});
+        platformAt.transform().SetLocalEulerAngles({0, 180.0f, 0});  // faces the track
+
+        auto& station = object.AddComponent<StationController>();
+        station._stationID = id;
+        station.IsActiveByDefault = true;
+        station._config.SpawnDelay = 5.0f;
+        station._upgrades.Upgrades = {Data::Configs::StationUpgrade{}};
+        station._upgrades.Upgrades[0].TicketCost = ticket;
+        station._upgrades.Upgrades[0].PassangerCount = maxWaiting;
+        station.PlatformPrefabs = {Engine::ObjectTemplate(
+            "Platform", [](Engine::GameObject& root) { Gameplay::Stations::UnitPlatform::BuildPlatform(root, {20.0f, 4.0f}); })};
+        station.PlatformSpawnPosition = &platformAt.transform();
+        station._spawnPoint = &spawn.transform();
+        station._exitPoint = &exit.transform();
+        station.Construct({&updateService, passengers.get(), interactor, nullptr, {}});
+        return station;
+    }
+
+    int _tickHook = 0;
+    int _clockHook = 0;
+};
+
+}  // namespace RailtripTest

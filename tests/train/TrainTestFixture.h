@@ -1,0 +1,75 @@
+#pragma once
+// The train's services over a blank save, without the rest of the game.
+#include "frame/config/MainConfig.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/di/Container.h"
+#include "train/standins/BoosterManagerStandIn.h"
+#include "train/standins/SkinServiceStandIn.h"
+#include "train/standins/TapFeverBonusStandIn.h"
+#include "train/stats/GameStatsCalculator.h"
+#include "train/stats/TrainStatsModifierSystem.h"
+#include "train/stats/TrainStatsService.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace TrainTest {
+
+using namespace Game::Runtime;
+using Gameplay::Train::BoosterManagerStandIn;
+using Gameplay::Train::SkinServiceStandIn;
+using Gameplay::Train::TapFeverBonusStandIn;
+using Gameplay::Train::Stats::TrainStatsService;
+using Gameplay::Train::Stats::UnitTravelCard;
+using Services::Calculations::GameStatsCalculator;
+using Systems::Train::TrainStatsModifierSystem;
+
+struct TrainServices {
+    Data::Configs::MainConfig Config;
+    Engine::Di::Container Container;
+    Data::Providers::TrainStatsDataProvider Data{Container, Config};
+    BoosterManagerStandIn Boosters;
+    SkinServiceStandIn Skins;
+    TapFeverBonusStandIn TapFever;
+    GameStatsCalculator Calculator{Data, Boosters, Config};
+    TrainStatsModifierSystem Modifiers{Skins, Boosters, Calculator, Data, TapFever};
+    std::unique_ptr<TrainStatsService> Ledger;
+    int32_t _nextSkin = 10;
+
+    TrainServices() {
+        Modifiers.Initialize();
+        Ledger = std::make_unique<TrainStatsService>(Data, Config, Calculator, Boosters, Modifiers, Container);
+        Ledger->UpdatePassengersInfo();
+    }
+    ~TrainServices() {
+        Ledger->Dispose();
+        Modifiers.Dispose();
+    }
+    void EquipSkinWith(std::vector<Gameplay::Train::SkinBonus> bonuses) {
+        const int32_t id = ++_nextSkin;
+        Skins.SetItems({{id, std::move(bonuses)}});
+        Skins.Equip(id);
+    }
+};
+
+class SceneTest : public testing::Test {
+protected:
+    void SetUp() override {
+        Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("TrainTest"));
+        Engine::Time::Reset();
+    }
+    void TearDown() override { Engine::SceneManager::UnloadAll(); }
+    // One frame of `dt` seconds on the frame clock.
+    void Frame(float dt) {
+        _now += dt;
+        Engine::Time::BeginFrame(dt, _now);
+    }
+
+private:
+    double _now = 0.0;
+};
+
+}  // namespace TrainTest

@@ -1,0 +1,205 @@
+// Every location's world file: it builds without complaint, matches the location's configuration,
+// and its rails and stored graph hold together.
+#include "WorldFixture.h"
+#include "RailWalker.h"
+
+#include "frame/config/LevelConfig.h"
+#include "frame/config/MainConfigLoader.h"
+#include "platform/core/Log.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/resources/Resources.h"
+#include "world/build/WorldTemplates.h"
+#include "world/placeholders/LocationExitManager.h"
+#include "world/placeholders/TrainJunctionInteractor.h"
+#include "world/placeholders/TrainUpgradeStation.h"
+#include "world/rail/JunctionSwitchPath.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace WorldTesting {
+namespace {
+
+using Game::Runtime::Data::LocationID;
+using Game::Runtime::Data::Configs::LevelConfig;
+using Game::Runtime::Data::Configs::MainConfigLoader;
+
+struct WorldFile {
+    std::string File;
+    LocationID Location;
+};
+
+std::vector<WorldFile> WorldFiles() {
+    std::vector<WorldFile> files;
+    for (int32_t i = 0; i < Game::Runtime::Data::LocationCount; ++i) {
+        const auto id = static_cast<LocationID>(i);
+        const std::string name = WorldTemplates::TemplateName(id);
+        if (Engine::Resources::Exists(name + ".json")) files.push_back({name.substr(7), id});
+    }
+    return files;
+}
+
+LevelConfig::MapCollections MapConfig(LocationID id) {
+    auto reader = [](std::string_view path) { return Engine::Resources::LoadText(path); };
+    auto map = MainConfigLoader::LoadRecord<LevelConfig::MapCollections>(MainConfigLoader::LocationFile(id), reader);
+    EXPECT_TRUE(map.has_value());
+    return map.value_or(LevelConfig::MapCollections{});
+}
+
+TrainRailPlace StartPlace(PathManager& network, const LevelConfig::MapCollections& config) {
+    auto* spline = network.GetPathByIndex(0, 0);
+    const double percent = config.TrainLocation.StartSplinePercent;
+    const auto sample = spline->Evaluate(percent);
+    return TrainRailPlace{spline, percent, sample.forward, sample.position - sample.forward * 8.0f};
+}
+
+class WorldFilesTest : public WorldTest {};
+
+TEST_F(WorldFilesTest, GreenAndDesertAreThere) {
+    auto files = WorldFiles();
+    for (auto id : {LocationID::Green, LocationID::Desert})
+        EXPECT_TRUE(std::any_of(files.begin(), files.end(), [id](auto& f) { return f.Location == id; }))
+            << Engine::EnumName(id);
+    Engine::TemplateLibrary library;
+    EXPECT_EQ(WorldTemplates::Register(library, false), files.size());
+    EXPECT_NE(library.Find("worlds/green"), nullptr);
+}
+
+TEST_F(WorldFilesTest, EveryWorldBuildsQuietlyAndMatchesItsConfiguration) {
+    for (auto& file : WorldFiles()) {
+        SCOPED_TRACE(file.File);
+        const auto config = MapConfig(file.Location);
+        Engine::LogCapture log;
+        auto& map = LoadWorld(file.File, true, true);
+        for (auto* prefix : {"[WorldLayout]", "[WorldBuilder]", "[PathManager]", "[PathGraphController]", "[MapController]",
+                             "[StationController]"})
+            EXPECT_EQ(log.CountContaining(prefix), 0u) << prefix;
+        EXPECT_EQ(map.LocationID, file.Location);
+
+        // One line per level, lettered in order, and the stations of the balance in line order.
+        auto& branches = map.AllBranches();
+        ASSERT_EQ(static_cast<int32_t>(branches.size()), config.MaxLevel());
+        for (size_t b = 0; b < branches.size(); ++b) EXPECT_EQ(static_cast<size_t>(branches[b].Type), b);
+        ASSERT_FALSE(config.Balances.empty());
+        std::vector<StationID> ids;
+        for (auto* station : map.GetAllStations()) ids.push_back(station->StationID());
+        EXPECT_EQ(ids, config.Balances.front().StationsConfig.StationId);
+
+        // Numbered over all lines in line order.
+        int32_t expected = 1;
+        for (auto* station : map.GetAllStations()) EXPECT_EQ(station->Number(), expected++);
+
+        EXPECT_GE(map.Junctions().size(), 2u);
+        ASSERT_FALSE(map.UpgradeStations().empty());
+        EXPECT_EQ(map.UpgradeStations().front()->Branch(), BranchType::A);
+        EXPECT_NE(map._exitManager, nullptr);
+        EXPECT_NE(map._enterManager, nullptr);
+        EXPECT_FALSE(map.GetExitRailwayDeadEnds().empty());
+        EXPECT_FALSE(map.RailwayCrossings().empty());
+
+        // Drawn in few meshes: one per rail piece, station, depot, dead end, gate, plus ground and scenery.
+        auto renderers = map.gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true);
+        EXPECT_LT(renderers.size(), 80u);
+        for (auto* renderer : renderers) {
+            ASSERT_TRUE(renderer->Mesh);
+            EXPECT_TRUE(renderer->Mesh->IsValid()) << renderer->gameObject().Name();
+            EXPECT_FALSE(renderer->Mesh->Empty()) << renderer->gameObject().Name();
+        }
+    }
+}
+
+TEST_F(WorldFilesTest, TheGraphCoversEveryRailAndEveryJunction) {
+    for (auto& file : WorldFiles()) {
+        SCOPED_TRACE(file.File);
+        auto& map = LoadWorld(file.File);
+        auto& network = map.GetPathManager();
+        auto& data = network._mapViewNodeData;
+        for (auto& branch : network.Branches()) {
+            for (auto* spline : branch.Paths()) {
+                std::vector<std::pair<double, double>> spans;
+                for (auto& edge : data.Edges)
+                    if (edge.one && edge.one->HasSpline(spline) && edge.two->HasSpline(spline))
+                        spans.push_back({edge.start, edge.end});
+                std::sort(spans.begin(), spans.end());
+                double reached = 0.0;
+                for (auto& [start, end] : spans) {
+                    EXPECT_LE(start, reached + 1e-6) << spline->gameObject().Name() << " has a gap at " << reached;
+                    reached = std::max(reached, end);
+                }
+                EXPECT_GE(reached, 1.0 - 1e-6) << spline->gameObject().Name();
+            }
+        }
+        for (auto* junction : map.Junctions()) {
+            Node* node = nullptr;
+            EXPECT_TRUE(network.TryFindNode(junction->transform().Position(), node)) << junction->CrossroadsName();
+        }
+        // A station node carries that station's own marker.
+        for (auto* station : map.GetAllStations()) {
+            const auto found = network.GetStationsPathNodes({station->StationID()});
+            ASSERT_EQ(found.size(), 1u) << station->Name();
+            EXPECT_LT(glm::distance(found.front()->point, station->transform().Position()), 0.01f);
+        }
+    }
+}
+
+TEST_F(WorldFilesTest, EveryStationIsReachableFromTheStartOnceAllLinesAreOpen) {
+    for (auto& file : WorldFiles()) {
+        SCOPED_TRACE(file.File);
+        const auto config = MapConfig(file.Location);
+        Data.Level = config.MaxLevel() + 1;
+        Data.MaxLevel = config.MaxLevel();
+        auto& map = LoadWorld(file.File);
+        auto& network = map.GetPathManager();
+        const auto start = StartPlace(network, config);
+        for (auto* station : map.GetAllStations()) {
+            EXPECT_NE(network.FindPath(start, *station), nullptr) << station->Name();
+        }
+        EXPECT_TRUE(map._exitManager->IsActive());
+        map.gameObject().SetActive(false);
+        Engine::GameObject::DestroyImmediate(&map.gameObject());
+    }
+}
+
+TEST_F(WorldFilesTest, AtLevelOneATrainDrivingOnPassesLineAStationsAgainAndAgain) {
+    for (auto& file : WorldFiles()) {
+        SCOPED_TRACE(file.File);
+        const auto config = MapConfig(file.Location);
+        auto& map = LoadWorld(file.File);
+        auto& network = map.GetPathManager();
+        auto& trainObject = Engine::GameObject::Create("Train");
+        RailWalker walker;
+        walker.Interactor = &trainObject.AddComponent<Game::Runtime::Gameplay::Train::TrainJunctionInteractor>();
+        walker.Spline = network.GetPathByIndex(0, 0);
+        walker.Percent = config.TrainLocation.StartSplinePercent;
+        walker.Stations = map.GetAllStations();
+        for (int step = 0; step < 400 && walker.Passed.size() < 9; ++step)
+            if (!walker.Step()) break;
+        EXPECT_FALSE(walker.HitEnd);
+        EXPECT_EQ(walker.Interactor->SelectCount(), 0) << "a train driving on line A is never asked";
+        const auto lineA = config.Balances.front().StationsConfig.StationId;
+        ASSERT_EQ(walker.Passed.size(), 9u);
+        for (size_t i = 0; i < walker.Passed.size(); ++i) EXPECT_EQ(walker.Passed[i], lineA[i % 3]) << i;
+        Engine::GameObject::DestroyImmediate(&map.gameObject());
+    }
+}
+
+TEST_F(WorldFilesTest, GreenSuitsTheTutorial) {
+    const auto config = MapConfig(LocationID::Green);
+    auto& map = LoadWorld("green");
+    auto& network = map.GetPathManager();
+    StationController* airport = nullptr;
+    ASSERT_TRUE(map.TryGetStationByID(StationID::Airport, airport));
+    ASSERT_NE(map.GetStationByID(StationID::Stadium), nullptr);
+    EXPECT_LT(glm::distance(airport->transform().Position(), glm::vec3(-60, 0, 0)), 20.0f);
+    // The first station ahead of the start is the airport, and the hospital comes later on line A.
+    EXPECT_EQ(network.FindNextStation(StartPlace(network, config)), airport);
+    auto lineA = network.GetStationsByBranch(BranchType::A);
+    ASSERT_EQ(lineA.size(), 3u);
+    EXPECT_EQ(lineA.front(), airport);
+    EXPECT_EQ(lineA.back()->StationID(), StationID::Hospital);
+    const glm::vec3 start = StartPlace(network, config).BackPoint;
+    EXPECT_LT(glm::distance(map.UpgradeStations().front()->transform().Position(), start), 80.0f);
+}
+
+}  // namespace
+}  // namespace WorldTesting
