@@ -106,6 +106,7 @@ TEST_F(PhysicsTest, ExitComesWhenTheOtherColliderGoesAway) {
         auto& gate = Box("Gate", {0, 0, 0}, {2, 2, 2}, true);
         gate.AddComponent<Recorder>().log = &log;
         auto& car = Ball("Car", {0, 0, 0});
+        Handle<GameObject> carHandle(car);
         Frame();
         c.remove(car);
         Frame();  // destroys happen at the end of this frame
@@ -115,7 +116,8 @@ TEST_F(PhysicsTest, ExitComesWhenTheOtherColliderGoesAway) {
                                    : std::vector<std::string>{"enter:Car", "exit:Car"};
         EXPECT_EQ(log, expected) << c.how;
         GameObject::DestroyImmediate(&gate);
-        if (!car.IsDestroyPending()) GameObject::Destroy(&car);
+        // The first case destroyed the car already: only a handle may look at it now.
+        if (Handle<GameObject> left(carHandle); left && !left->IsDestroyPending()) GameObject::Destroy(left.Get());
         Frame();
     }
 }
