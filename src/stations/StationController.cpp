@@ -1,6 +1,8 @@
 #include "stations/StationController.h"
 
+#include "frame/providers/GameDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
+#include "platform/di/Container.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -17,6 +19,7 @@
 #include "train/interactor/TrainWorldInteractor.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace Game::Runtime::Gameplay::Stations {
 
@@ -24,6 +27,23 @@ StationController::StationController() = default;
 StationController::~StationController() = default;
 
 void StationController::Construct(Dependencies services) { _services = std::move(services); }
+
+void StationController::InjectDependencies(Engine::Di::Container& container) {
+    Dependencies services;
+    services.UpdateService = container.TryResolve<Services::Entities::UpdateEntityService>();
+    services.ItemGenerator = container.TryResolve<Units::PassengerUnitFactory>();
+    services.TrainInteractor = container.TryResolve<Train::TrainWorldInteractor>();
+    services.LocationData = container.TryResolve<Data::Providers::LocationDataProvider>();
+    Construct(std::move(services));
+    auto* game = container.TryResolve<Data::Providers::GameDataProvider>();
+    if (!game || !_upgrades.Upgrades.empty()) return;
+    try {
+        _upgrades = game->GetStationConfig(_stationID);
+    } catch (const std::out_of_range&) {
+        // No row for it in this balance: it stays without waiting passengers rather than guessing prices.
+        Engine::Log::Warning("[StationController] {} has no level rows in the location's balance", Name());
+    }
+}
 
 void StationController::Init(Data::BranchType branch, std::vector<StationController*> allStations, int32_t number) {
     if (!_services.UpdateService || !_services.ItemGenerator || !_services.TrainInteractor) {
@@ -35,21 +55,21 @@ void StationController::Init(Data::BranchType branch, std::vector<StationControl
     _number = number;
     if (auto* data = _services.LocationData) {
         _deliveredPassengers = data->GetDeliveredPassengers(_stationID);
-        _progression = &data->GetStationData(_stationID);
+        _usesSavedProgression = true;
     }
     _timeProvider = std::make_unique<StationTimeProvider>(_config.TimeIncome);
     _spawner = std::make_unique<StationUnitSpawner>(*this, *_services.ItemGenerator, _config.Navigation);
     _spawner->ClearContainer();
     _boardingPassengersProvider = std::make_unique<BoardingPassengersProvider>(_unitsOnStation, *this, _services.BoardingBonus);
     // A station bought from the first visit starts at level 1.
-    if (IsActiveByDefault && _progression->Level == 0) _progression->Level = 1;
+    if (IsActiveByDefault && Progression().Level == 0) Progression().Level = 1;
 
     _services.UpdateService->AddUpdate(*this);
     _subscriptions += _services.TrainInteractor->Ledger().OnAllChangeTrainStateEvent().Subscribe([this] { UpdateStationInfo(); });
     UpdateStationInfo();
     _isInitialized = true;
     StartSpawning();
-    if (_progression->Level > 0 || IsActiveByDefault) ChangeUnitPlatform();
+    if (Progression().Level > 0 || IsActiveByDefault) ChangeUnitPlatform();
 }
 
 void StationController::Init(Data::BranchType branch, const std::vector<StationController*>& allStations,
@@ -98,10 +118,17 @@ Engine::Task<void> StationController::SteadyFlowRoutine(StationController* stati
 
 // ---- Levels ----
 
+// Read afresh each time: the saved station list grows while the world registers its stations,
+// which moves the records.
+Data::ProgressionData& StationController::Progression() const {
+    if (_usesSavedProgression && _services.LocationData) return _services.LocationData->GetStationData(_stationID);
+    return _ownProgression;
+}
+
 const Data::Configs::StationUpgrade* StationController::CurrentRow() const {
     const auto& rows = _upgrades.Upgrades;
     if (rows.empty()) return nullptr;
-    const size_t row = static_cast<size_t>(std::max(0, _progression->Level - 1));
+    const size_t row = static_cast<size_t>(std::max(0, Progression().Level - 1));
     return &rows[std::min(row, rows.size() - 1)];
 }
 
@@ -160,7 +187,7 @@ void StationController::ShowOnBranch() {
 }
 
 void StationController::BuyStation() {
-    if (_progression->Level == 0) _progression->Level = 1;
+    if (Progression().Level == 0) Progression().Level = 1;
     Activate();
     UpdateStationInfo();
     BuyStationEvent(this);
@@ -175,7 +202,7 @@ void StationController::UpgradeStation() {
 
 void StationController::ChangeUnitPlatform() {
     if (PlatformPrefabs.empty()) return;
-    const int32_t index = std::max(0, _progression->Level - 1);
+    const int32_t index = std::max(0, Progression().Level - 1);
     if (index == _currentPlatformIndex) return;
     _currentPlatformIndex = index;
     if (auto* old = _platform.Get()) Engine::GameObject::Destroy(old);

@@ -72,6 +72,8 @@ public:
     ~StationController() override;
 
     void Construct(Dependencies services);
+    // Made from a world template: the services and this station's level rows come from the scope.
+    void InjectDependencies(Engine::Di::Container& container) override;
     void Init(Data::BranchType branch, std::vector<StationController*> allStations, int32_t number);
     // As the location world calls it.
     void Init(Data::BranchType branch, const std::vector<StationController*>& allStations, World::MapController& map,
@@ -126,19 +128,22 @@ public:
     bool IsTrainStayNearStation() const;
     bool IsBoardingLocked() const { return _isBlockedLoadUnloadProcess; }
     const std::string& LockBoardingExplanationText() const { return _lockBoardingExplanationText; }
-    int32_t Level() const { return _progression->Level; }
+    int32_t Level() const { return Progression().Level; }
     int32_t MaxSpawnUnitsOnStation() const;
     bool IsCanSpawnUnit() const { return OutCount() < MaxSpawnUnitsOnStation(); }
     float UnitSpawnDelay() const { return _config.SpawnDelay; }
     Data::Configs::ResourceCost ResourcesProduce() const;
     int32_t DeliveryPassengers() const { return _deliveredPassengers; }
     bool IsStationWork() const { return _isStationWork; }
+    bool IsInitialized() const { return _isInitialized; }
     Stations::UnitPlatform* UnitPlatform() const;
     Engine::Transform& SpawnPoint() const;
     StationUnitSpawner& Spawner() const { return *_spawner; }
     const std::vector<Units::IUnit*>& UnitsOnStation() const { return _unitsOnStation; }
     BoardingPassengersProvider& BoardingProvider() const { return *_boardingPassengersProvider; }
     StationTimeProvider& TimeProvider() const { return *_timeProvider; }
+    // The train this station serves, whether or not it stands here.
+    Train::TrainWorldInteractor* ServedTrain() const { return _services.TrainInteractor; }
 
     Engine::Event<int32_t, int32_t> ChangeUnitsCountEvent;
     Engine::Event<StationController*> BuyStationEvent;
@@ -153,6 +158,7 @@ private:
     static Engine::Task<void> SteadyFlowRoutine(StationController* station, Engine::CancellationToken token);
 
     const Data::Configs::StationUpgrade* CurrentRow() const;
+    Data::ProgressionData& Progression() const;
     void UpdateStationInfo();
     void CheckTrainCentered();
     bool IsTrainBeforeCenter() const;
@@ -176,8 +182,8 @@ private:
     std::vector<StationController*> _allStations;
     Data::BranchType _myBranch = Data::BranchType::A;
     int32_t _number = 0;
-    Data::ProgressionData _ownProgression;
-    Data::ProgressionData* _progression = &_ownProgression;
+    mutable Data::ProgressionData _ownProgression;
+    bool _usesSavedProgression = false;
     std::unique_ptr<StationTimeProvider> _timeProvider;
     std::unique_ptr<StationUnitSpawner> _spawner;
     std::unique_ptr<BoardingPassengersProvider> _boardingPassengersProvider;

@@ -1,6 +1,10 @@
 #include "frame/composition/GameStartup.h"
 
+#include "frame/composition/adapters/RailPathsAdapter.h"
+#include "frame/composition/adapters/StationDirectoryAdapter.h"
+#include "frame/composition/adapters/TrainBodyAdapter.h"
 #include "frame/providers/LocationDataProvider.h"
+#include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/providers/PlayerStatsDataProvider.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "platform/app/Application.h"
@@ -11,9 +15,25 @@
 #include "platform/render/Light.h"
 #include "platform/tween/Tween.h"
 #include "shared/analytics/GameAnalyticsService.h"
+#include "platform/templates/TemplateLibrary.h"
+#include "platform/templates/Templates.h"
 #include "shared/factories/ItemGenerator.h"
+#include "shared/input/InputHandler.h"
+#include "stations/units/PassengerUnitFactory.h"
+#include "train/TrainController.h"
+#include "train/input/PlayerController.h"
+#include "train/interactor/TrainStatsLedger.h"
+#include "train/interactor/TrainWorldInteractor.h"
+#include "train/mode/IGameModeSwitcher.h"
+#include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
+#include "train/view/TrainModels.h"
+#include "train/wagons/WagonController.h"
+#include "world/build/WorldNavigation.h"
+#include "world/camera/VirtualCameraController.h"
+#include "world/map/MapController.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -55,7 +75,21 @@ void GameStartup::Construct(Engine::Di::Container& container, Data::Configs::Mai
     _leaderboardReward = &leaderboardReward;
 }
 
+GameStartup::GameStartup() = default;
+GameStartup::~GameStartup() = default;
+
 GameStartup* GameStartup::Current() { return s_current; }
+
+void GameStartup::Dispose() {
+    _leftLocationSubscription.Reset();
+    if (!_world) return;
+    const auto children = _world->Container()->Children();
+    for (auto* child : children) Engine::GameObject::DestroyImmediate(&child->gameObject());
+    _train = nullptr;
+    _map = nullptr;
+    _locationMap = nullptr;
+    _trainInteractor = nullptr;
+}
 
 bool GameStartup::RequestLeaveLocation(int32_t nextAbsoluteIndex) {
     if (!s_current || !s_current->_initialized || s_current->_isLeavingLocation) return false;
@@ -104,6 +138,91 @@ void GameStartup::InitLightningSettings() {
         return;
     }
     light->Intensity = _gameDataProvider->CurrentMapConfig().SunIntensity;
+}
+
+// The train stands under the world root; its world interactor is bound with it, so that the
+// stations of the world built next find the train they serve.
+bool GameStartup::SpawnTrain() {
+    auto* library = _container->TryResolve<Engine::TemplateLibrary>();
+    const auto* prefab = library ? library->Find(_config->TrainControllerPrefab) : nullptr;
+    if (!prefab) {
+        Log::Error("[GameStartup] No train template '{}'; the scene has no train", _config->TrainControllerPrefab);
+        return false;
+    }
+    auto& root = Engine::Templates::Instantiate(*prefab, _world->Container(), _container);
+    _train = root.GetComponent<Gameplay::Train::TrainController>();
+    if (!_train) {
+        Log::Error("[GameStartup] The template '{}' has no TrainController", _config->TrainControllerPrefab);
+        Engine::GameObject::Destroy(&root);
+        return false;
+    }
+    _container->BindInstance(*_train);
+
+    auto& stats = _container->Resolve<Gameplay::Train::Stats::TrainStatsService>();
+    _trainBody = std::make_unique<TrainBodyAdapter>(*_train);
+    _trainLedger = std::make_unique<Gameplay::Train::TrainStatsLedger>(stats);
+    _trainInteractor = &root.AddComponent<Gameplay::Train::TrainWorldInteractor>();
+    _trainInteractor->Init(*_trainBody, _gameDataProvider->CurrentMapConfig().Train.Interactor, *_trainLedger,
+                           &_gameDataProvider->TrainStatsProvider(),
+                           _container->TryResolve<Systems::Train::TrainStatsModifierSystem>());
+    _container->BindInstance(*_trainInteractor);
+    return true;
+}
+
+bool GameStartup::InitMap(bool isNewLocation) {
+    const auto& mapConfig = _gameDataProvider->CurrentMapConfig();
+    auto* library = _container->TryResolve<Engine::TemplateLibrary>();
+    const auto* prefab = library ? library->Find(mapConfig.Prefab) : nullptr;
+    if (!prefab) {
+        Log::Error("[GameStartup] No world template '{}'; the location stays empty", mapConfig.Prefab);
+        return false;
+    }
+    if (auto* passengers = _container->TryResolve<Gameplay::Units::PassengerUnitFactory>())
+        passengers->SetWorldContainer(_world->Container());
+    auto& root = Engine::Templates::Instantiate(*prefab, _world->Container(), _container);
+    _map = root.GetComponent<Gameplay::World::MapController>();
+    if (!_map) {
+        Log::Error("[GameStartup] The template '{}' has no MapController", mapConfig.Prefab);
+        Engine::GameObject::Destroy(&root);
+        return false;
+    }
+    _container->BindInstance(*_map);
+    Gameplay::World::WorldNavigation::Build(root);
+    _map->Init(isNewLocation);
+    _leftLocationSubscription = _map->PlayerLeftLocationEvent.Subscribe([this](int32_t next) { OnPlayerLeftLocation(next); });
+    _rails = std::make_unique<RailPathsAdapter>(_map->GetPathManager());
+    _stations = std::make_unique<StationDirectoryAdapter>(*_map, _gameDataProvider->LocationDataProvider());
+    return true;
+}
+
+bool GameStartup::InitTrainStats(Gameplay::Train::Stats::TrainStatsService& trainStatsService) {
+    _statsCalculator->Init(_gameDataProvider->CurrentMapConfig().Upgrade);
+    if (!_train || !_stations || !_rails) return false;
+    trainStatsService.Init(*_train, *_stations, _gameDataProvider->CurrentMapConfig().Train, *_rails);
+    return true;
+}
+
+bool GameStartup::InitTrain() {
+    if (!_train || !_rails) return false;
+    _train->Init(_gameDataProvider->CurrentMapConfig().Train, *_rails);
+    _train->EnableMove();
+    AddStartWagons();
+    return true;
+}
+
+// The train leaves the depot with a car for every saved wagon.
+void GameStartup::AddStartWagons() {
+    auto* library = _container->TryResolve<Engine::TemplateLibrary>();
+    const auto* prefab = library ? library->Find(Gameplay::Train::TrainModels::WagonTemplateName) : nullptr;
+    if (!prefab) {
+        Log::Error("[GameStartup] No wagon template; the train runs without cars");
+        return;
+    }
+    const size_t count = std::max<size_t>(1, _gameDataProvider->TrainStatsProvider().Wagons().size());
+    for (size_t i = 0; i < count; ++i) {
+        auto& object = Engine::Templates::Instantiate(*prefab, _world->Container(), _container);
+        if (auto* wagon = object.GetComponent<Gameplay::Train::WagonController>()) _train->AddWagon(*wagon, false);
+    }
 }
 
 // The locations map stands under the world root and is bound as the scene's one map.
@@ -160,27 +279,41 @@ Engine::Task<void> GameStartup::RunStartSequence(Engine::Handle<GameStartup> sel
 
         Step("InitLightningSettings");
         s.InitLightningSettings();
-        Skip("SpawnTrain", "TrainController");
-        Skip("InitMap", "MapController");
+        Step("SpawnTrain");
+        if (!s.SpawnTrain()) Skip("SpawnTrain", "train template");
+        Step("InitMap");
+        if (!s.InitMap(isNewLocation)) Skip("InitMap", "world template");
         Step("InitLocationMap");
         s.InitLocationMap();
 
         Step("InitTrainStats");
-        s._statsCalculator->Init(s._gameDataProvider->CurrentMapConfig().Upgrade);
-        Skip("TrainStatsService.Init", "TrainController");
+        auto& trainStats = s._container->Resolve<Gameplay::Train::Stats::TrainStatsService>();
+        if (!s.InitTrainStats(trainStats)) Skip("TrainStatsService.Init", "train and world");
         Step("InitTrainSkins");
         s.InitTrainSkins();
-        Skip("InitTrain", "TrainController");
+        Step("InitTrain");
+        if (!s.InitTrain()) Skip("InitTrain", "train and world");
         Step("HudManager.Init");
         s._hud->Init();
-        Skip("PlayerController.Init", "PlayerController");
+        Step("PlayerController.Init");
+        s._container->Resolve<Gameplay::Player::PlayerController>().Init();
         Skip("InitUpgradeManager", "UpgradeManager");
         Step("InitQuests");
         s.InitQuests();
-        Skip("GameModeSwitcher.Init", "GameModeSwitcher");
+        if (s._train) {
+            Step("GameModeSwitcher.Init");
+            s._container->Resolve<Gameplay::GameMode::IGameModeSwitcher>().Init(*s._train);
+        } else {
+            Skip("GameModeSwitcher.Init", "train");
+        }
         Step("SavingScheduler.Run");
         s._saveDataScheduler->Run();
-        Skip("VirtualCameraController.SetTarget", "VirtualCameraController");
+        if (s._train) {
+            Step("VirtualCameraController.SetTarget");
+            s._container->Resolve<Gameplay::World::VirtualCameraController>().SetTarget(*s._train);
+        } else {
+            Skip("VirtualCameraController.SetTarget", "train");
+        }
         Step("HudManager.ShowGameplayScreen");
         s._hud->ShowGameplayScreen();
         Step("HudManager.FadeDownImmediately");
@@ -225,7 +358,8 @@ Engine::Task<void> GameStartup::RunStartSequence(Engine::Handle<GameStartup> sel
 }
 
 void GameStartup::OnApplicationPause(bool paused) {
-    Skip("InputHandler.OnChangeApplicationFocus", "InputHandler");
+    if (auto* input = _container ? _container->TryResolve<Inputs::InputHandler>() : nullptr)
+        input->OnChangeApplicationFocus(!paused);
     if (paused) {
         Step("Pause: forced save");
         _saveLoadManager->ForceSave();
@@ -235,7 +369,10 @@ void GameStartup::OnApplicationPause(bool paused) {
     }
 }
 
-void GameStartup::OnApplicationFocus(bool) { Skip("InputHandler.OnChangeApplicationFocus", "InputHandler"); }
+void GameStartup::OnApplicationFocus(bool focused) {
+    if (auto* input = _container ? _container->TryResolve<Inputs::InputHandler>() : nullptr)
+        input->OnChangeApplicationFocus(focused);
+}
 
 void GameStartup::OnPlayerLeftLocation(int32_t nextAbsoluteIndex) {
     // The world's exit may fire twice; one change is enough.
@@ -248,7 +385,12 @@ Engine::Task<void> GameStartup::OnPlayerLeftLocationAsync(Engine::Handle<GameSta
     try {
         auto& s = *self;
         Log::Debug("[GameStartup] Leaving location for {}", nextAbsoluteIndex);
-        Skip("MapController.StopAllProcess", "MapController");
+        s._leftLocationSubscription.Reset();
+        if (s._map) {
+            Step("MapController.StopAllProcess");
+            s._map->StopAllProcess();
+        }
+        if (s._trainInteractor) s._trainInteractor->StopDamageVfx();
         s._questManager->Stop();
         s._saveDataScheduler->Stop();
         if (auto* stats = s._container->TryResolve<Gameplay::Train::Stats::TrainStatsService>()) {

@@ -19,6 +19,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/di/Container.h"
+#include "platform/di/Hooks.h"
 #include "quests/standins/QuestManager.h"
 #include "shared/scenes/SceneService.h"
 #include "train/stats/GameStatsCalculator.h"
@@ -26,12 +27,31 @@
 #include "world/map/WorldTag.h"
 
 #include <cstdint>
+#include <memory>
 #include <string_view>
+
+namespace Game::Runtime::Gameplay::Train {
+class TrainController;
+class TrainStatsLedger;
+class TrainWorldInteractor;
+namespace Stats {
+class TrainStatsService;
+}
+}  // namespace Game::Runtime::Gameplay::Train
+namespace Game::Runtime::Gameplay::World {
+class MapController;
+}
 
 namespace Game::Runtime::Boot {
 
-class GameStartup final : public Engine::Component {
+class RailPathsAdapter;
+class StationDirectoryAdapter;
+class TrainBodyAdapter;
+
+class GameStartup final : public Engine::Component, public Engine::Di::IDisposable {
 public:
+    using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IDisposable>;
+
     void Construct(Engine::Di::Container& container, Data::Configs::MainConfig& config,
                    Gameplay::World::WorldTag& world, UI::HudManager& hud,
                    Services::SaveLoad::SaveLoadManager& saveLoadManager, Services::Scenes::SceneService& sceneService,
@@ -53,13 +73,28 @@ public:
     // (as the world's exit does); false when no gameplay scene is playing.
     static bool RequestLeaveLocation(int32_t nextAbsoluteIndex);
 
+    GameStartup();
+    ~GameStartup() override;
+
+    // The scope ends before the scene's objects: the train and the world leave while the services
+    // they are registered with still exist.
+    void Dispose() override;
+
     bool IsInitialized() const { return _initialized; }
+    Gameplay::Train::TrainController* Train() const { return _train; }
+    Gameplay::World::MapController* Map() const { return _map; }
+    Gameplay::Train::TrainWorldInteractor* TrainInteractor() const { return _trainInteractor; }
     bool IsLeavingLocation() const { return _isLeavingLocation; }
 
     void ApplyRemoteValues();
     void InitPurchases();
     bool InitLevels();
     void InitLightningSettings();
+    // Each false, with one log line, when its template or the world it needs is missing.
+    bool SpawnTrain();
+    bool InitMap(bool isNewLocation);
+    bool InitTrainStats(Gameplay::Train::Stats::TrainStatsService& trainStatsService);
+    bool InitTrain();
     void InitLocationMap();
     void InitTrainSkins();
     void InitQuests();
@@ -80,9 +115,12 @@ private:
     void OnApplicationPause(bool paused);
     void OnApplicationFocus(bool focused);
 
+    void AddStartWagons();
+
     static inline GameStartup* s_current = nullptr;
     static inline bool s_startedOnce = false;
 
+    Gameplay::Train::TrainController* _train = nullptr;
     Data::Configs::MainConfig* _config = nullptr;
     Gameplay::World::WorldTag* _world = nullptr;
     UI::HudManager* _hud = nullptr;
@@ -93,6 +131,7 @@ private:
     Gameplay::Quests::QuestManager* _questManager = nullptr;
     Systems::LocationWelcomeService* _locationWelcomeService = nullptr;
     Data::Providers::GameDataProvider* _gameDataProvider = nullptr;
+    Gameplay::World::MapController* _map = nullptr;
     Systems::LocationMapController* _locationMap = nullptr;
     Engine::Di::Container* _container = nullptr;
     Services::Economy::IAPService* _purchasesService = nullptr;
@@ -103,6 +142,14 @@ private:
     Gameplay::Leaderboard::LeaderboardEventRewardCoordinator* _leaderboardReward = nullptr;
     bool _initialized = false;
     bool _isLeavingLocation = false;
+
+    // What the train needs of the world and the world of the train, served over the live objects.
+    Gameplay::Train::TrainWorldInteractor* _trainInteractor = nullptr;
+    std::unique_ptr<TrainBodyAdapter> _trainBody;
+    std::unique_ptr<Gameplay::Train::TrainStatsLedger> _trainLedger;
+    std::unique_ptr<RailPathsAdapter> _rails;
+    std::unique_ptr<StationDirectoryAdapter> _stations;
+    Engine::Subscription _leftLocationSubscription;
 
     Engine::Subscription _remoteConfigSubscription;
     Engine::Subscription _pauseSubscription;

@@ -112,7 +112,6 @@
 #include "ui/standins/NotEnoughGemsPresentation.h"
 #include "ui/standins/OfferPopupPresentation.h"
 #include "ui/standins/OfflineEarningsPresentation.h"
-#include "ui/standins/PopupManager.h"
 #include "ui/standins/ProgressionTaskPresentation.h"
 #include "ui/standins/PurchasesPresentation.h"
 #include "ui/standins/RefillNitroPresentation.h"
@@ -121,6 +120,24 @@
 #include "ui/standins/UIProgressBarWithPercentage.h"
 #include "ui/standins/WindowManager.h"
 #include "frame/composition/GameStartup.h"
+#include "frame/composition/adapters/MapAnalyticsAdapter.h"
+#include "frame/composition/adapters/MapLocationDataAdapter.h"
+#include "frame/composition/adapters/MapPresentationAdapter.h"
+#include "frame/remote/RemoteConfigService.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/render/Camera.h"
+#include "platform/templates/TemplateLibrary.h"
+#include "shared/input/InputHandler.h"
+#include "stations/units/PassengerUnitFactory.h"
+#include "train/input/PlayerController.h"
+#include "train/mode/DeliveryModeProvider.h"
+#include "train/mode/FixedAutoModeVariantProvider.h"
+#include "train/mode/GameModeSwitcher.h"
+#include "train/view/TrainModels.h"
+#include "ui/floating/PopupManager.h"
+#include "world/build/WorldTemplates.h"
+#include "world/camera/MainCameraHolder.h"
+#include "world/camera/VirtualCameraController.h"
 #include "frame/migrations/MigrationDataManager.h"
 #include "frame/providers/BoosterDataProvider.h"
 #include "frame/providers/GameDataProvider.h"
@@ -197,7 +214,8 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
     BindAutopilot(container);
 
     container.BindInstance(AddObject<Customization::GameplayLightGate>("GameplayLightGate"));
-    // IDeliveryModeProvider and TrainSeatRegistry come with the train; not bound yet.
+    container.BindTo<Gameplay::GameMode::IDeliveryModeProvider, Gameplay::GameMode::DeliveryModeProvider>(When::FirstUse);
+    // TrainSeatRegistry comes with the train's seats; not bound yet.
 
     BindTapFever(container);
     BindTimeWarp(container);
@@ -217,21 +235,31 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     auto& sun = AddObject<Engine::Light>("Directional Light");
     sun.transform().SetLocalEulerAngles({50.0f, -30.0f, 0.0f});
 
-    // MainCameraHolder and VirtualCameraController come with the camera rig; not bound yet.
+    auto& camera = AddObject<Engine::Camera>("Main Camera");
+    camera.gameObject().SetTag("MainCamera");
+    camera.gameObject().AddComponent<Engine::CameraBrain>();
+    container.BindFactory<Gameplay::World::MainCameraHolder>(
+        [&camera](Container&) { return std::make_unique<Gameplay::World::MainCameraHolder>(camera); });
+
     auto& canvas = AddObject<Engine::Ui::Canvas>("Canvas");
     canvas.FitScreen();
     container.BindInstance(canvas);
 
-    container.BindInstance(AddObject<GameStartup>("GameStartup"));
+    // Bound with its disposal so that the train and the world go before the scope's services.
+    container.BindInstance(AddObject<GameStartup>("GameStartup"), Form::SelfAndInterfaces);
     auto* hudParent = &canvas.transform();
     container.BindInstance(AddObject<UI::HudManager>("HudManager", hudParent));
     // UIElementInteractor comes with the touch input of the HUD; not bound yet.
     container.BindInstance(AddObject<UI::GameplayScreen>("GameplayScreen", hudParent));
     container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent));
     container.BindInstance(AddObject<Gameplay::World::WorldTag>("World"));
+    auto& cameraRig = AddObject<Gameplay::World::VirtualCameraController>("VirtualCameraController");
+    cameraRig._mainCamera = &camera.transform();
+    cameraRig.Construct(container.Resolve<Data::Configs::MainConfig>().Camera);
+    container.BindInstance(cameraRig, Form::SelfAndInterfaces);
     container.BindInstance(AddObject<Flow::TutorialArrow3D>("TutorialArrow3D"));
     container.BindInstance(AddObject<UI::DevelopmentPanel>("DevelopmentPanel", hudParent));
-    // InputHandler comes with the touch input; not bound yet.
+    container.BindInstance(AddObject<Inputs::InputHandler>("InputHandler"));
 }
 
 void SceneInstaller::RegisterSaveLoadService(Container& container) {
@@ -277,7 +305,8 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Services::Calculations::GameStatsCalculator>();
     container.Bind<UI::HudEventMediator>();
     container.Bind<TrainArea::Stats::TrainStatsService>(Form::SelfAndInterfaces);
-    // TrainNavigator and PlayerController come with the train; not bound yet.
+    // TrainNavigator comes with the train's route planning; not bound yet.
+    container.Bind<Gameplay::Player::PlayerController>(Form::SelfAndInterfaces);
     container.Bind<Economy::AdsManager>(Form::SelfAndInterfaces);
     // The train's booster stand-in serves as the booster manager until the economy's exists, so
     // the train, the stat formulas and the saved booster list see one set of boosters.
@@ -306,12 +335,30 @@ void SceneInstaller::BindServices(Container& container) {
 }
 
 void SceneInstaller::BindFactories(Container& container) {
+    // The code-built templates the start sequence and the factories instance: the train, its cars
+    // and the location worlds.
+    container.BindFactory<Engine::TemplateLibrary>([](Container& c) {
+        const auto& config = c.Resolve<Data::Configs::MainConfig>();
+        auto library = std::make_unique<Engine::TemplateLibrary>();
+        TrainArea::TrainModels::Register(*library, config.TrainControllerPrefab);
+        if (const auto* wagon = library->Find(TrainArea::TrainModels::WagonTemplateName);
+            wagon && !config.Factory.Wagons.SimpleWagonPrefab.empty())
+            library->Add(config.Factory.Wagons.SimpleWagonPrefab, *wagon);
+        Gameplay::World::WorldTemplates::Register(*library);
+        return library;
+    });
     container.Bind<Services::Factories::Factory>();
     container.Bind<Services::Items::ItemGenerator>();
     container.Bind<Services::Factories::TrainWagonFactory>();
     // CharacterFactory, PopupFactory and VehicleFactory are not written yet.
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // UIElementFactory, QuestTriggerFactory and AnimalFactory are not written yet.
+    // Passengers stand in for the character factory's units.
+    container.Bind<Gameplay::Units::PassengerUnitFactory>(Form::SelfAndInterfaces);
+    // What the location world asks of the save, the HUD and the analytics.
+    container.BindTo<Gameplay::World::IMapLocationData, MapLocationDataAdapter>(When::FirstUse);
+    container.BindTo<Gameplay::World::IMapPresentation, MapPresentationAdapter>(When::FirstUse);
+    container.BindTo<Gameplay::World::IMapAnalytics, MapAnalyticsAdapter>(When::FirstUse);
     container.Bind<Customization::TrainSlotViewFactory>();
     container.Bind<Customization::BonusViewFactory>();
 }
@@ -377,12 +424,19 @@ void SceneInstaller::BindCustomization(Container& container) {
 }
 
 void SceneInstaller::BindAutopilot(Container& container) {
-    // GameModeSwitcher comes with the train's driving modes; not bound yet.
+    container.Bind<Gameplay::GameMode::GameModeSwitcher>(Form::Interfaces);
+    // The autopilot will hold the idle variant; until then it is the remote value read at start.
+    container.BindFactory<Gameplay::GameMode::FixedAutoModeVariantProvider, Gameplay::GameMode::IAutoModeVariantProvider>(
+        [](Container&) {
+            return std::make_unique<Gameplay::GameMode::FixedAutoModeVariantProvider>(
+                Services::RemoteConfig::RemoteConfigService::AutoModeVariant);
+        },
+        Form::SelfAndInterfaces, When::FirstUse);
     container.BindFactory<UI::NitroViewFactory>(
         [](Container& c) { return std::make_unique<UI::NitroViewFactory>(c.Resolve<UI::GameplayScreen>().NitroRoot()); },
         Form::Self, When::FirstUse);
     // NitroController, AutopilotContext, the four autopilot rules and IdleAutopilot come with the
-    // train's driving modes; not bound yet.
+    // autopilot; not bound yet.
     container.BindFactory<Stations::PassengerBallisticLauncher>(
         [](Container&) { return std::make_unique<Stations::PassengerBallisticLauncher>(60.0f); },
         Form::SelfAndInterfaces, When::FirstUse);

@@ -5,6 +5,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/spline/SplineFollower.h"
 #include "train/TrainController.h"
+#include "train/interactor/TrainBoardingSlot.h"
 #include "train/skins/BaseTrainSkin.h"
 #include "train/view/TrainControllerView.h"
 #include "train/view/TrainWheels.h"
@@ -195,6 +196,16 @@ void BuildWagonParts(Engine::GameObject& root) {
     view._animTransform = &anim.transform();
 }
 
+// A door on each side of the car; its boarding point stands just outside, facing out.
+void AddDoors(Engine::GameObject& root) {
+    for (float side : {1.0f, -1.0f}) {
+        auto& door = Engine::GameObject::Create(side > 0 ? "DoorRight" : "DoorLeft", &root.transform());
+        door.transform().SetLocalPosition({side * (kWidth / 2.0f + 0.5f), 0.0f, 0.0f});
+        door.transform().SetLocalEulerAngles({0.0f, side * 90.0f, 0.0f});
+        door.AddComponent<TrainBoardingSlot>().Setup(nullptr, &root);
+    }
+}
+
 }  // namespace
 
 void TrainModels::Register(Engine::TemplateLibrary& library, std::string_view name) {
@@ -212,6 +223,7 @@ void TrainModels::Register(Engine::TemplateLibrary& library, std::string_view na
                     root.AddComponent<Engine::SplineTracer>();
                     root.AddComponent<TrainWagon>();
                     BuildWagonParts(root);
+                    AddDoors(root);
                     root.AddComponent<WagonController>();
                 }));
 }

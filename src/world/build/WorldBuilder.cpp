@@ -15,6 +15,8 @@
 #include "world/placeholders/RailwayCrossingController.h"
 #include "world/placeholders/SplineGraphBuilder.h"
 #include "stations/StationController.h"
+#include "stations/StationTrainTrigger.h"
+#include "stations/platform/UnitPlatform.h"
 #include "world/placeholders/TrainUpgradeStation.h"
 #include "world/placeholders/WalkableArea.h"
 #include "world/rail/JunctionSwitchPath.h"
@@ -140,9 +142,35 @@ private:
             auto& station = object->AddComponent<Stations::StationController>();
             station._stationID = source.StationID;
             station.IsActiveByDefault = source.IsActiveByDefault;
+            SetUpStationGrounds(*object, station, source.Place.Side);
             if (_meshes) AddMesh(Child(*object, "Platform"), WorldMeshes::StationPlatform(source.Place.Side, SignColor(index)));
             ++index;
         }
+    }
+
+    // The waiting platform beside the track (its front towards the rails, wide enough to reach the
+    // wagon doors), the spawn and exit points, the walkable ground behind it and the train sensor.
+    static void SetUpStationGrounds(GameObject& object, Stations::StationController& station, float side) {
+        constexpr float PlatformLength = 16.0f;
+        constexpr float PlatformDepth = 4.6f;
+        constexpr float PlatformNear = 1.1f;  // from the track's centre line
+        auto& platformAt = Child(object, "PlatformAt");
+        platformAt.transform().SetLocalPosition({side * (PlatformNear + PlatformDepth / 2.0f), 0.0f, 0.0f});
+        platformAt.transform().SetLocalEulerAngles({0.0f, side > 0.0f ? -90.0f : 90.0f, 0.0f});
+        station.PlatformSpawnPosition = &platformAt.transform();
+        station.PlatformPrefabs = {Engine::ObjectTemplate("StationPlatform", [](GameObject& root) {
+            Stations::UnitPlatform::BuildPlatform(root, {PlatformLength, PlatformDepth});
+        })};
+        auto& spawn = Child(object, "Spawn");
+        spawn.transform().SetLocalPosition({side * 4.5f, 0.0f, 0.0f});
+        station._spawnPoint = &spawn.transform();
+        auto& exit = Child(object, "Exit");
+        exit.transform().SetLocalPosition({side * 9.0f, 0.0f, PlatformLength / 2.0f - 1.0f});
+        station._exitPoint = &exit.transform();
+        auto& ground = Child(object, "PlatformGround");
+        ground.transform().SetLocalPosition({side * 5.8f, 0.0f, 0.0f});
+        ground.AddComponent<WalkableArea>().Size = {9.6f, 0.2f, PlatformLength + 2.0f};
+        object.AddComponent<Stations::StationTrainTrigger>();
     }
 
     void BuildDepots() {

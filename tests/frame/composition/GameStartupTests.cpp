@@ -116,10 +116,10 @@ TEST_F(GameSceneTest, StartSequenceRunsItsStepsInOrderAndEndsInPlay) {
     const std::vector<std::string> order{
         "LoadData", "SetCurrencyService", "RemoteConfigService.Reset", "ApplyRemoteValues",
         "Subscribe ApplyRemoteValues", "InitPurchases", "InitLevels location=Green new=true welcome=false",
-        "InitLightningSettings", "SpawnTrain skipped", "InitMap skipped", "InitLocationMap", "InitTrainStats",
-        "InitTrainSkins", "InitTrain skipped", "HudManager.Init", "PlayerController.Init skipped",
-        "InitUpgradeManager skipped", "InitQuests", "GameModeSwitcher.Init skipped", "SavingScheduler.Run",
-        "VirtualCameraController.SetTarget skipped", "HudManager.ShowGameplayScreen", "HudManager.FadeDownImmediately",
+        "InitLightningSettings", "SpawnTrain", "InitMap", "InitLocationMap", "InitTrainStats",
+        "InitTrainSkins", "InitTrain", "HudManager.Init", "PlayerController.Init",
+        "InitUpgradeManager skipped", "InitQuests", "GameModeSwitcher.Init", "SavingScheduler.Run",
+        "VirtualCameraController.SetTarget", "HudManager.ShowGameplayScreen", "HudManager.FadeDownImmediately",
         "GameFlowSystem.Start", "HudManager.FadeUpAsync", "Initialized", "OfflineEarningsSystem.ShowOfflineEarnings",
         "LeaderboardEventRewardCoordinator.ShowIfPendingAsync", "ConnectivityService.StartInternetWatcher skipped",
         "Playing"};

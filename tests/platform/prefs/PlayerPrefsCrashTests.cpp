@@ -63,9 +63,11 @@ TEST(PlayerPrefsCrash, KilledWriterAlwaysLeavesOneWholeGeneration) {
         ASSERT_EQ(raw.Scalar("PRAGMA integrity_check"), "ok") << round;
         const auto generationText = raw.ValueOf("generation");
         if (!generationText) {
-            // Killed before the first commit ever: the store must then be empty.
+            // Killed before the first commit ever: the store must then be empty (on a busy machine
+            // the kill can even come before the table was made).
             EXPECT_EQ(lastGeneration, 0) << round;
-            EXPECT_EQ(raw.Scalar("SELECT count(*) FROM prefs"), "0") << round;
+            const auto rows = raw.Scalar("SELECT count(*) FROM prefs");
+            EXPECT_TRUE(!rows || *rows == "0") << round;
             continue;
         }
         const int generation = std::stoi(*generationText);

@@ -1,0 +1,43 @@
+#pragma once
+// The saved location data as the location world asks for it.
+#include "frame/providers/GameDataProvider.h"
+#include "frame/providers/LocationDataProvider.h"
+#include "world/services/IMapLocationData.h"
+
+namespace Game::Runtime::Boot {
+
+class MapLocationDataAdapter final : public Gameplay::World::IMapLocationData {
+public:
+    explicit MapLocationDataAdapter(Data::Providers::GameDataProvider& game)
+        : _game(game), _locations(game.LocationDataProvider()) {}
+
+    bool IsStationExisted(Data::StationID station) const override { return _locations.IsStationExisted(station); }
+    void TryRegisterStation(Data::StationID station, bool opened) override { _locations.TryRegisterStation(station, opened); }
+    bool IsStationOpened(Data::StationID station) const override { return _locations.IsStationOpened(station); }
+    void TrySetNewOpenedStation(Data::StationID station) override { _locations.TrySetNewOpenedStation(station); }
+    void SetCompletedBuildings(int32_t count) override { _locations.SetCompletedBuildings(count); }
+
+    bool IsOpenBranch(Data::BranchType branch) const override {
+        return _locations.IsOpenBranch(static_cast<int32_t>(branch));
+    }
+    bool IsMaxLevel() const override { return _locations.IsMaxLevel(); }
+    bool HasNextLocationToOpen() const override { return _locations.HasNextLocationToOpen(); }
+    int32_t DisplayedLocationLevel() const override { return _locations.DisplayedLocationLevel(); }
+    int32_t PreviousLocationsLevels() const override { return _locations.PreviousLocationsLevels; }
+    glm::vec4 StopLineColor() const override { return _game.CurrentMapConfig().StopLineColor; }
+
+    int32_t MapsCount() const override { return _locations.MapsCount(); }
+    bool IsFinishedLocation(int32_t index) const override { return _locations.IsFinishedLocation(index); }
+    bool IsLocationStarted(int32_t index) const override { return _locations.IsLocationStarted(index); }
+    // Past the first cycle the location list wraps around.
+    bool LocationCycle() const override { return !_locations.IsFirstCycle(); }
+
+    Engine::Event<int32_t, bool>& LevelUpEvent() override { return _locations.LevelUpdateEvent; }
+
+private:
+    Data::Providers::GameDataProvider& _game;
+    // The provider's reads are not const; the adapter's view of it is.
+    Data::Providers::LocationDataProvider& _locations;
+};
+
+}  // namespace Game::Runtime::Boot

@@ -1,0 +1,40 @@
+#include "frame/composition/adapters/MapPresentationAdapter.h"
+
+#include "platform/async/Async.h"
+#include "platform/di/Container.h"
+#include "shared/input/InputHandler.h"
+#include "train/TrainController.h"
+#include "ui/standins/HudManager.h"
+#include "world/camera/VirtualCameraController.h"
+
+namespace Game::Runtime::Boot {
+
+Engine::Task<void> MapPresentationAdapter::WaitForAllWindowsToClose() { return Engine::Async::Completed(); }
+
+void MapPresentationAdapter::SetInputEnabled(bool enabled) {
+    if (enabled)
+        _input.Enable();
+    else
+        _input.Disable();
+}
+
+void MapPresentationAdapter::ShowGameplayScreen() { _hud.ShowGameplayScreen(); }
+
+glm::vec3 MapPresentationAdapter::TrainPosition() const {
+    auto* train = _scope.TryResolve<Gameplay::Train::TrainController>();
+    return train ? train->TrainCenterPosition() : glm::vec3(0.0f);
+}
+
+// The overview camera has no point view yet: the show keeps its timing with the camera on the train.
+Engine::Task<void> MapPresentationAdapter::ShowLocationPointAsync(glm::vec3, float, float blendTime, float waitTime) {
+    return Engine::Async::Delay(blendTime + waitTime, Engine::Async::LifetimeToken(_hud));
+}
+
+void MapPresentationAdapter::ActiveFollowCamera() { _camera.ActiveFollowCamera(); }
+
+// The level-up reward window comes with the HUD; until then a line opens without one.
+Engine::Task<void> MapPresentationAdapter::LevelUpReward(Data::BranchType, Gameplay::World::PathManager&) {
+    return Engine::Async::Completed();
+}
+
+}  // namespace Game::Runtime::Boot

@@ -1,0 +1,61 @@
+#pragma once
+// The HUD, camera and input that the location world drives, over what the gameplay scene has:
+// the HUD is still a stand-in, so the HUD bindings and panels do nothing; the input switch and
+// the follow camera are real.
+#include "world/services/IMapPresentation.h"
+
+namespace Game::Inputs {
+class InputHandler;
+}
+namespace Game::Runtime::Gameplay::World {
+class VirtualCameraController;
+}
+namespace Game::Runtime::UI {
+class HudManager;
+}
+namespace Engine::Di {
+class Container;
+}
+
+namespace Game::Runtime::Boot {
+
+class MapPresentationAdapter final : public Gameplay::World::IMapPresentation {
+public:
+    MapPresentationAdapter(UI::HudManager& hud, Gameplay::World::VirtualCameraController& camera,
+                           Inputs::InputHandler& input, Engine::Di::Container& scope)
+        : _hud(hud), _camera(camera), _input(input), _scope(scope) {}
+
+    void BindStations(const std::vector<Gameplay::Stations::StationController*>&) override {}
+    void BindRailwayDeadEnds(const std::vector<Gameplay::World::RailwayDeadEnd*>&) override {}
+    void BindUpgradeStation() override {}
+    void BindQuestWidget() override {}
+
+    Engine::Task<void> WaitForAllWindowsToClose() override;
+    void SetInputEnabled(bool enabled) override;
+    void ShowTutorialScreenAlone() override {}
+    void SetScreenMessage(const std::string&, float) override {}
+    void ShowGameplayScreen() override;
+    void ShowLevelPanel(int32_t) override {}
+    void HideLevelPanel() override {}
+    void ShowLocationButtonBig() override {}
+
+    void SetEffectsVolume(float) override {}
+    void PlayOpenLevelSound() override {}
+    void SetPlayerTimersPaused(bool) override {}
+
+    glm::vec3 TrainPosition() const override;
+    float CameraMaxMoveSpeed() const override { return 100.0f; }
+    Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime,
+                                              float waitTime) override;
+    void ActiveFollowCamera() override;
+
+    Engine::Task<void> LevelUpReward(Data::BranchType opened, Gameplay::World::PathManager& network) override;
+
+private:
+    UI::HudManager& _hud;
+    Gameplay::World::VirtualCameraController& _camera;
+    Inputs::InputHandler& _input;
+    Engine::Di::Container& _scope;
+};
+
+}  // namespace Game::Runtime::Boot
