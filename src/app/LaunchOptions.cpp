@@ -33,6 +33,9 @@ std::string Usage() {
            "  --screenshot FILE     render offscreen after --seconds and write a PNG\n"
            "  --size WxH            window or screenshot size (default 540x960)\n"
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
+           "  --autoplay            a scripted player drives: hold, stop at stations, board, go on\n"
+           "  --autoplay-hold       hold the screen for the whole run\n"
+           "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
 }
@@ -50,6 +53,14 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
         std::string v;
         if (a == "--headless") {
             o.Headless = true;
+        } else if (a == "--autoplay") {
+            o.Autoplay = true;
+        } else if (a == "--autoplay-hold") {
+            o.AutoplayHold = true;
+        } else if (a == "--debug-leave") {
+            uint64_t n = 0;
+            if (!value(v) || !ParseU64(v, n) || n > 100000) return fail("--debug-leave needs a location index >= 0");
+            o.DebugLeave = static_cast<int>(n);
         } else if (a == "--demo") {
             o.Demo = true;
         } else if (a == "--help" || a == "-h") {
@@ -85,6 +96,7 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             return fail("unknown option '" + a + "'");
         }
     }
+    if (o.Autoplay && o.AutoplayHold) return fail("--autoplay and --autoplay-hold exclude each other");
     if (o.Headless && o.Seconds == 0.0 && o.Screenshot.empty()) o.Seconds = 10.0;
     return {o, {}};
 }

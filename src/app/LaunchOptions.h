@@ -21,6 +21,9 @@ struct LaunchOptions {
     std::string LogLevel = "info";
     bool Help = false;
     bool Demo = false;  // the engine demo scene instead of the game
+    bool Autoplay = false;      // a scripted player drives like a person
+    bool AutoplayHold = false;  // the screen is held the whole run
+    int DebugLeave = -1;        // once playing, leave for this absolute location index
 };
 
 struct ParseResult {

@@ -1,6 +1,8 @@
 #include "app/Launcher.h"
 
 #include "app/EngineDemo.h"
+#include "app/ScriptedPlayer.h"
+#include "frame/composition/GameStartup.h"
 #include "frame/boot/GameEntry.h"
 #include "platform/app/Application.h"
 #include "platform/async/Async.h"
@@ -12,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/data/Json.h"
 #include "platform/di/Container.h"
@@ -23,6 +26,8 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/window/Window.h"
 #include "shared/localization/Localization.h"
+#include "train/TrainAutoplay.h"
+#include "train/interactor/TrainWorldInteractor.h"
 
 #include <cmath>
 #include <cstdio>
@@ -53,9 +58,59 @@ bool PrepareDataDir(const LaunchOptions& options) {
     return true;
 }
 
+// What the launcher does for a player that is not there: the scripted player, a held screen,
+// a location change asked from the command line.
+class Autopilot {
+public:
+    explicit Autopilot(const LaunchOptions& options) : _options(options) {
+        if (options.AutoplayHold) Game::Runtime::Gameplay::Train::TrainAutoplay::HoldScreenForRun(TouchPoint());
+        Engine::RunReport::Add("passengers_on_board",
+                               [this] { return Engine::Json::Value(_train ? _train->PassengersCount() : 0); });
+    }
+    ~Autopilot() { Engine::RunReport::Remove("passengers_on_board"); }
+
+    // Before each frame.
+    void BeforeFrame(float dt) {
+        using Game::Runtime::Gameplay::Train::TrainWorldInteractor;
+        if (!_train) {
+            // Every gameplay scene load brings a new train.
+            _train = Engine::SceneManager::FindObjectOfType<TrainWorldInteractor>();
+            if (_train && _options.Autoplay) _player.Install(*_train.Get(), TouchPoint());
+        }
+        if (_options.Autoplay && _train) _player.Tick(dt);
+        if (_options.DebugLeave >= 0 && !_leaveAsked && Game::Runtime::Boot::GameStartup::HasStartedOnce())
+            _leaveAsked = Game::Runtime::Boot::GameStartup::RequestLeaveLocation(_options.DebugLeave);
+    }
+
+private:
+    static glm::vec2 TouchPoint() { return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f}; }
+
+    const LaunchOptions& _options;
+    Game::App::ScriptedPlayer _player;
+    Engine::Handle<Game::Runtime::Gameplay::Train::TrainWorldInteractor> _train;
+    bool _leaveAsked = false;
+};
+
+void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
+    const auto frames = static_cast<int64_t>(std::llround(options.Seconds / options.FixedDt));
+    for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) {
+        autopilot.BeforeFrame(options.FixedDt);
+        Engine::FrameLoop::RunFrame(options.FixedDt);
+        if (Engine::Time::FrameCount() % 3600 == 0)
+            Engine::Log::Info("[Launcher] {:.0f} s of game time", Engine::Time::UnscaledTimeSinceStart());
+    }
+}
+
+// Quitting is going to the background for good: the game saves as it does on pause, and the
+// launcher lets that save finish so nothing earned since the last periodic save is lost.
+void SaveBeforeQuit(float dt) {
+    Engine::Application::SimulatePause(true);
+    for (int i = 0; i < 600 && Game::Runtime::Boot::GameEntry::IsSaving(); ++i) Engine::FrameLoop::RunFrame(dt);
+}
+
 // Headless: fixed steps as fast as the machine allows. Screenshot: the same, offscreen, then one
 // rendered frame. Window: real time until the window closes (or --seconds of game time).
-void RunLoop(const LaunchOptions& options) {
+void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
     const bool screenshot = !options.Screenshot.empty();
     std::unique_ptr<Engine::Window> window;
     if (!options.Headless || screenshot) {
@@ -68,12 +123,7 @@ void RunLoop(const LaunchOptions& options) {
         if (!window && !screenshot) Engine::Log::Warning("[Launcher] No window could be opened: running headless");
     }
     if (screenshot || options.Headless || !window) {
-        const auto frames = static_cast<int64_t>(std::llround(options.Seconds / options.FixedDt));
-        for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) {
-            Engine::FrameLoop::RunFrame(options.FixedDt);
-            if (Engine::Time::FrameCount() % 600 == 0)
-                Engine::Log::Info("[Launcher] {:.0f} s of game time", Engine::Time::UnscaledTimeSinceStart());
-        }
+        RunFrames(options, autopilot);
         if (screenshot) {
             if (!window) throw std::runtime_error("no offscreen context for the screenshot");
             Engine::Renderer renderer(window.get());
@@ -83,6 +133,7 @@ void RunLoop(const LaunchOptions& options) {
                 throw std::runtime_error("the screenshot could not be written to " + options.Screenshot);
             Engine::Log::Info("[Launcher] Screenshot written to {}", options.Screenshot);
         }
+        if (!options.Demo) SaveBeforeQuit(options.FixedDt);
         return;
     }
 
@@ -93,6 +144,7 @@ void RunLoop(const LaunchOptions& options) {
         const double now = Engine::Host::MonotonicSeconds();
         const auto dt = static_cast<float>(now - last);
         last = now;
+        autopilot.BeforeFrame(dt);
         Engine::FrameLoop::RunFrame(dt);
         if (options.Seconds > 0 && Engine::Time::UnscaledTimeSinceStart() >= options.Seconds) break;
         // Keep to the target rate when the display does not pace us.
@@ -100,6 +152,7 @@ void RunLoop(const LaunchOptions& options) {
         const double spent = Engine::Host::MonotonicSeconds() - now;
         if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
     }
+    if (!options.Demo) SaveBeforeQuit(1.0f / 60.0f);
 }
 
 }  // namespace
@@ -128,6 +181,7 @@ int Run(const LaunchOptions& options) {
     int exitCode = 0;
     {
         auto appScope = std::make_unique<Engine::Di::Container>(nullptr, "app");
+        Autopilot autopilot(options);
         try {
             if (options.Demo) {
                 EngineDemo::Register();
@@ -141,7 +195,7 @@ int Run(const LaunchOptions& options) {
                 Engine::SceneLoader::Load(Game::Runtime::Boot::GameEntry::BOOT_SCENE);
             }
 
-            RunLoop(options);
+            RunLoop(options, autopilot);
         } catch (const std::exception& e) {
             Engine::Log::Error("[Launcher] The game stopped: {}", e.what());
             exitCode = 1;

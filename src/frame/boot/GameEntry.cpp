@@ -5,6 +5,7 @@
 #include "frame/composition/SceneInstaller.h"
 #include "frame/config/MainConfigLoader.h"
 #include "frame/constants/GameConstants.h"
+#include "frame/save/SaveLoadManager.h"
 #include "frame/save/data/GameStateData.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -40,11 +41,24 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
                                 : nullptr;
         return stats ? Engine::Json::Value(stats->Currency) : Engine::Json::Value(nullptr);
     });
+    Engine::RunReport::Add("passengers_delivered", [state] {
+        const auto* location = state->CurrentLocation && state->Locations
+                                   ? state->Locations->TryGet(*state->CurrentLocation)
+                                   : nullptr;
+        return Engine::Json::Value(location ? location->DeliveredPassengers : 0);
+    });
     Engine::RunReport::Add("version", [state] { return Engine::Json::Value(state->Version); });
     Engine::RunReport::Add("scene", [] {
         auto* scene = Engine::SceneManager::ActiveScene();
         return scene ? Engine::Json::Value(scene->Name()) : Engine::Json::Value(nullptr);
     });
+}
+
+bool GameEntry::IsSaving() {
+    auto* scene = Engine::SceneManager::GetSceneByName(Data::GameConstants::Scene::GAME);
+    auto* container = scene ? Engine::SceneLoader::ContainerOf(*scene) : nullptr;
+    auto* manager = container ? container->TryResolve<Services::SaveLoad::SaveLoadManager>() : nullptr;
+    return manager && manager->IsSaving();
 }
 
 }  // namespace Game::Runtime::Boot
