@@ -78,12 +78,21 @@ float SunVisibility(float slope) {
     vec3 p = vLightPosition.xyz / vLightPosition.w * 0.5 + 0.5;
     if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
     float bias = 0.0008 + 0.002 * slope;
+    // Four filtered taps on a rotated grid a few texels wide: soft edges for the price of four.
+    const vec2 taps[4] = vec2[4](vec2(-0.6, -1.6), vec2(1.6, -0.6), vec2(0.6, 1.6), vec2(-1.6, 0.6));
     float sum = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 offset = vec2(float(i & 1) - 0.5, float(i >> 1) - 0.5) * uShadowTexel;
-        sum += texture(uShadowMap, vec3(p.xy + offset, p.z - bias));
-    }
+    for (int i = 0; i < 4; ++i)
+        sum += texture(uShadowMap, vec3(p.xy + taps[i] * uShadowTexel, p.z - bias));
     return sum * 0.25;
+}
+
+// Light past the knee rolls off towards a ceiling instead of clipping, so a strong sun brightens
+// the colours without bleaching them to white.
+vec3 Shoulder(vec3 light) {
+    const float knee = 0.8;
+    const float room = 0.35;
+    vec3 over = max(light - knee, 0.0);
+    return min(light, vec3(knee)) + room * (1.0 - exp(-over / room));
 }
 
 void main() {
@@ -101,7 +110,7 @@ void main() {
         }
         // Faces turned to the sky get a little more of the ambient light than those facing down.
         vec3 ambient = uAmbient * (0.8 + 0.2 * n.y);
-        color = base.rgb * (ambient + uSunColor * direct);
+        color = base.rgb * Shoulder(ambient + uSunColor * direct);
     }
     if (uGrayscale == 1) color = vec3(dot(color, vec3(0.299, 0.587, 0.114)));
     if (uFog == 1) {
@@ -618,7 +627,7 @@ void Renderer::Impl::RenderCamera(Camera& camera, const std::vector<Draw>& draws
     glUniformMatrix4fv(lit.lightViewProjection, 1, GL_FALSE, glm::value_ptr(lightViewProjection));
     glUniform3fv(lit.cameraPosition, 1, glm::value_ptr(camera.transform().Position()));
     const glm::vec3 toSun = sun ? -sun->transform().Forward() : glm::vec3(0, 1, 0);
-    const glm::vec3 sunColor = sun ? sun->Color * sun->Intensity : glm::vec3(0.0f);
+    const glm::vec3 sunColor = sun ? sun->Color * (std::max(sun->Intensity, 0.0f) * Light::kFullLight) : glm::vec3(0.0f);
     glUniform3fv(lit.toSun, 1, glm::value_ptr(toSun));
     glUniform3fv(lit.sunColor, 1, glm::value_ptr(sunColor));
     const glm::vec3 ambient = settings.AmbientColor * settings.AmbientIntensity;

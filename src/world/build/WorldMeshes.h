@@ -1,6 +1,7 @@
 #pragma once
 // The low-poly look of a location: ground, rails with sleepers swept along the splines, platforms
-// with signs, dead ends, the depot, crossings, roads, trees and houses.
+// with shelters and signs, dead ends, the engine shed of the depot, crossings, roads, trees and
+// houses. Every builder returns one merged mesh, so each piece of the world is one draw.
 #include "platform/render/Mesh.h"
 #include "platform/spline/SplineComputer.h"
 #include "world/build/WorldLayout.h"
@@ -11,6 +12,17 @@ namespace Game::Runtime::Gameplay::World {
 
 class WorldMeshes {
 public:
+    // Heights above the rail line: the stones, the sleepers' tops and the rails' tops.
+    static constexpr float BallastTop = 0.18f;
+    static constexpr float SleeperTop = 0.24f;
+    static constexpr float RailTop = 0.36f;
+    // The engine shed: outer width and length, wall height, and the door arch at both ends.
+    static constexpr float DepotWidth = 6.6f;
+    static constexpr float DepotLength = 10.0f;
+    static constexpr float DepotWall = 4.6f;
+    static constexpr float DepotDoorWidth = 3.6f;
+    static constexpr float DepotDoorHeight = 4.0f;
+
     static Engine::Mesh Ground(const WorldLayout::Ground& ground);
     // In the spline object's own space.
     static Engine::Mesh Rails(const Engine::SplineComputer& spline, const WorldLayout::Ground& colors);
@@ -21,6 +33,7 @@ public:
     static Engine::Mesh Gate(bool exit);
     static Engine::Mesh Barrier();
     static Engine::Mesh Roads(const std::vector<WorldLayout::Road>& roads, const glm::vec4& color);
+    // Sand-coloured leaves grow cacti and flat-roofed houses instead of trees and pitched roofs.
     static Engine::Mesh Scenery(const std::vector<WorldLayout::Tree>& trees, const std::vector<WorldLayout::House>& houses,
                                 const glm::vec4& leaves);
 };

@@ -247,6 +247,29 @@ TEST_F(OffscreenRender, SunCastsAShadowUnderABox) {
     EXPECT_TRUE(Near(At(unshadowed, static_cast<int>(p.x), static_cast<int>(p.y)), open, 3));
 }
 
+TEST_F(OffscreenRender, StrongSunKeepsGrassGreenAndShadowsVisible) {
+    // Meadow green under the brightest of the locations' suns, half of it in a box's shadow: the
+    // lit part keeps its hue instead of bleaching, and the shadow still reads.
+    Camera& camera = AddCamera({0, 10, -12}, {0, 0, 0}, {0, 0, 0, 1});
+    AddSun({0.0f, -1.0f, 0.35f}).Intensity = 2.4f;
+    AddMesh(MeshBuilder::Plane({40, 40}), {0, 0, 0}, {0.47f, 0.72f, 0.36f, 1});
+    AddMesh(MeshBuilder::Box({3, 0.5f, 3}), {-3, 3, 0}, {1, 1, 1, 1});
+    renderer->RenderFrame();
+    const Image image = renderer->ReadPixels();
+    auto pixelOver = [&](glm::vec3 world) {
+        const glm::vec3 p = camera.WorldToScreenPoint(world, {kWidth, kHeight});
+        return At(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    const Rgb open = pixelOver({4, 0, 0});
+    EXPECT_LT(open.g, 250) << Show(open);
+    EXPECT_GT(open.g, 150) << Show(open);
+    EXPECT_GT(open.g - open.r, 40) << Show(open);
+    EXPECT_GT(open.r - open.b, 10) << Show(open);
+    const Rgb shadowed = pixelOver({-3, 0, 1.05f});
+    EXPECT_LT(shadowed.g, open.g * 4 / 5) << Show(shadowed) << " vs " << Show(open);
+    EXPECT_GT(shadowed.g, open.g / 3) << Show(shadowed) << " vs " << Show(open);
+}
+
 TEST_F(OffscreenRender, MalformedMeshIsSkippedWithOneWarning) {
     AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 1, 1});
     Mesh broken = MeshBuilder::Box();
