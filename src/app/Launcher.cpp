@@ -38,6 +38,11 @@
 namespace App {
 namespace {
 
+std::string& LastReport() {
+    static std::string report;
+    return report;
+}
+
 Engine::LogLevel ToLevel(const std::string& name) {
     if (name == "debug") return Engine::LogLevel::Debug;
     if (name == "warning") return Engine::LogLevel::Warning;
@@ -63,11 +68,13 @@ bool PrepareDataDir(const LaunchOptions& options) {
 class Autopilot {
 public:
     explicit Autopilot(const LaunchOptions& options) : _options(options) {
-        if (options.AutoplayHold) Game::Runtime::Gameplay::Train::TrainAutoplay::HoldScreenForRun(TouchPoint());
         Engine::RunReport::Add("passengers_on_board",
                                [this] { return Engine::Json::Value(_train ? _train->PassengersCount() : 0); });
     }
-    ~Autopilot() { Engine::RunReport::Remove("passengers_on_board"); }
+    ~Autopilot() {
+        Game::Runtime::Gameplay::Train::TrainAutoplay::Release();
+        Engine::RunReport::Remove("passengers_on_board");
+    }
 
     // Before each frame.
     void BeforeFrame(float dt) {
@@ -76,6 +83,10 @@ public:
             // Every gameplay scene load brings a new train.
             _train = Engine::SceneManager::FindObjectOfType<TrainWorldInteractor>();
             if (_train && _options.Autoplay) _player.Install(*_train.Get(), TouchPoint());
+            // The game only drives on a press it saw begin, so the held finger comes down anew
+            // on each train, not while the loading screen is up.
+            if (_train && _options.AutoplayHold)
+                Game::Runtime::Gameplay::Train::TrainAutoplay::HoldScreenForRun(TouchPoint());
         }
         if (_options.Autoplay && _train) _player.Tick(dt);
         if (_options.DebugLeave >= 0 && !_leaveAsked && Game::Runtime::Boot::GameStartup::HasStartedOnce())
@@ -157,8 +168,11 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
 
 }  // namespace
 
+std::string LastRunReport() { return LastReport(); }
+
 int Run(const LaunchOptions& options) {
     Engine::Log::SetConsoleLevel(ToLevel(options.LogLevel));
+    Engine::Time::Reset();  // a second run in one process (tests) starts its game time afresh
     if (!PrepareDataDir(options)) return 1;
     if (!options.AssetsDir.empty()) Engine::Resources::SetAssetsRoot(options.AssetsDir);
     Engine::Log::SetFile(Engine::Resources::DataDir() + "/railtrip.log");
@@ -215,7 +229,8 @@ int Run(const LaunchOptions& options) {
         appScope->Dispose();
         Engine::SceneManager::UnloadAll();
         Engine::FrameLoop::ClearHooks();
-        if (options.Headless) std::printf("%s\n", Engine::Json::Dump(report).c_str());
+        LastReport() = Engine::Json::Dump(report);
+        if (options.Headless) std::printf("%s\n", LastReport().c_str());
     }
     Engine::PlayerPrefs::Close();
     Engine::Log::SetFile({});

@@ -1,5 +1,8 @@
 #include "TrainTestFixture.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/spline/Node.h"
 #include "platform/templates/Templates.h"
 #include "shared/ticks/UpdateEntityService.h"
@@ -276,6 +279,85 @@ TEST_F(TrainDriving, NodeWithoutJunctionSwitchKeepsWagonsOnValidRails) {
         const double p = wagon->MyWagon()->FullPercent();
         EXPECT_TRUE(p >= 0.0 && p <= 1.0);
     }
+}
+
+// A loop of four rails joined end to end by bare nodes, two of them head to head and tail to
+// tail: the train runs round and round in both directions, every wagon on the rails and coupled.
+TEST_F(TrainDriving, TrainRunsOnAcrossBareJointsRoundALoop) {
+    auto& a = Line({0, 0, 0}, {0, 0, 50});
+    auto& b = Line({0, 0, 50}, {50, 0, 50});
+    auto& c = Line({50, 0, 0}, {50, 0, 50});  // runs against b and d
+    auto& d = Line({50, 0, 0}, {0, 0, 0});
+    auto joint = [](glm::vec3 at, Engine::SplineComputer& s1, int p1, Engine::SplineComputer& s2, int p2) {
+        auto& object = Engine::GameObject::Create("Joint");
+        object.transform().SetPosition(at);
+        auto& node = object.AddComponent<Engine::Node>();
+        node.AddConnection(s1, p1);
+        node.AddConnection(s2, p2);
+    };
+    joint({0, 0, 50}, a, a.PointCount() - 1, b, 0);
+    joint({50, 0, 50}, b, b.PointCount() - 1, c, c.PointCount() - 1);
+    joint({50, 0, 0}, c, 0, d, 0);
+    joint({0, 0, 0}, d, d.PointCount() - 1, a, 0);
+    const std::vector<const Engine::SplineComputer*> loop = {&a, &b, &c, &d};
+
+    Track.Pieces = {&a, &b, &c, &d};
+    auto& train = Spawn(3);
+    train.SetPathProgress(0.5f);
+    const auto& all = train.Head().AllWagons();
+    auto checkChain = [&](const char* when) {
+        for (size_t i = 0; i < all.size(); ++i) {
+            auto* spline = all[i]->MyWagon()->Tracer()->Spline();
+            EXPECT_NE(std::find(loop.begin(), loop.end(), spline), loop.end()) << when << " wagon " << i;
+            if (i == 0) continue;
+            // Pivots 4.2 m of rail apart: a straight 4.2, round a corner no less than its chord.
+            const float apart = glm::distance(all[i - 1]->transform().Position(), all[i]->transform().Position());
+            EXPECT_GT(apart, 4.2f / std::sqrt(2.0f) - 1e-3f) << when << " wagon " << i;
+            EXPECT_LT(apart, 4.2f + 1e-3f) << when << " wagon " << i;
+        }
+    };
+
+    train.Move();
+    std::vector<const Engine::SplineComputer*> visited;
+    for (int second = 0; second < 40; ++second) {
+        Run(1.0f);
+        auto* on = train.Head().Follower()->Spline();
+        if (visited.empty() || visited.back() != on) visited.push_back(on);
+        checkChain("forward");
+    }
+    EXPECT_GT(train.DistanceTravelled(), 2.0 * 200.0) << "twice round the 200 m loop";
+    EXPECT_GE(visited.size(), 9u) << "every joint was crossed, twice round";
+
+    const double before = train.DistanceTravelled();
+    train.Head().ToggleDirection();
+    visited.clear();
+    for (int second = 0; second < 25; ++second) {
+        Run(1.0f);
+        auto* on = train.Head().Follower()->Spline();
+        if (visited.empty() || visited.back() != on) visited.push_back(on);
+        checkChain("reversed");
+    }
+    EXPECT_GT(train.DistanceTravelled() - before, 250.0);
+    EXPECT_GE(visited.size(), 5u) << "the joints are crossed backward too";
+}
+
+// A bare node in the middle of a rail, with a spur ending at it, does not turn the train off the
+// rail it runs on.
+TEST_F(TrainDriving, BareNodeOnAThroughRailKeepsTheTrainOnIt) {
+    auto& main = Line({0, 0, 0}, {0, 0, 200}, 9);
+    auto& spur = Line({0, 0, 100}, {60, 0, 160});
+    auto& object = Engine::GameObject::Create("Joint");
+    object.transform().SetPosition({0, 0, 100});
+    auto& node = object.AddComponent<Engine::Node>();
+    node.AddConnection(main, 4);
+    node.AddConnection(spur, 0);
+    Track.Pieces = {&main, &spur};
+    auto& train = Spawn(2);
+    train.SetPathProgress(0.3f);
+    train.Move();
+    Run(6.0f);
+    EXPECT_GT(train.Head().MyWagon()->FullPercent(), 0.55) << "past the node";
+    for (auto* wagon : train.Head().AllWagons()) EXPECT_EQ(wagon->MyWagon()->Tracer()->Spline(), &main);
 }
 
 TEST_F(TrainDriving, SavedPlaceIsRestoredAfterRestart) {

@@ -45,7 +45,11 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
         const auto* location = state->CurrentLocation && state->Locations
                                    ? state->Locations->TryGet(*state->CurrentLocation)
                                    : nullptr;
-        return Engine::Json::Value(location ? location->DeliveredPassengers : 0);
+        // Deliveries are counted on each station's record.
+        int64_t delivered = 0;
+        if (location && location->Stations)
+            for (const auto& [name, station] : *location->Stations) delivered += station.DeliveredPassengers;
+        return Engine::Json::Value(delivered);
     });
     Engine::RunReport::Add("version", [state] { return Engine::Json::Value(state->Version); });
     Engine::RunReport::Add("scene", [] {

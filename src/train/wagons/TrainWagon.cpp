@@ -79,18 +79,40 @@ World::JunctionSwitchPath* TrainWagon::JunctionOf(Engine::Node& node) {
 }
 
 std::optional<Engine::Node::Connection> TrainWagon::LocomotiveSwitch(Engine::Node& node,
-                                                                     const Engine::Node::Connection&) {
+                                                                     const Engine::Node::Connection& arrivedOn) {
     World::JunctionSwitchPath* junction = JunctionOf(node);
-    if (!junction) return std::nullopt;
+    if (!junction) return PlainJointExit(node, arrivedOn.Spline());
     return junction->GetConnections().second;
 }
 
-int TrainWagon::OnJunction(Engine::Node& node) {
+std::optional<Engine::Node::Connection> TrainWagon::PlainJointExit(const Engine::Node& node,
+                                                                   const Engine::SplineComputer* arrivingOn) {
+    if (!arrivingOn || node.gameObject().GetComponent<World::JunctionSwitchPath>()) return std::nullopt;
+    const std::vector<Engine::Node::Connection> connections = node.GetConnections();
+    // With more than two ways, or both on one rail, there is no single way on without a switch.
+    if (connections.size() != 2 || connections[0].Spline() == connections[1].Spline()) return std::nullopt;
+    for (size_t i = 0; i < 2; ++i) {
+        if (connections[i].Spline() != arrivingOn) continue;
+        // Only where the rail ends: a rail running on through the node keeps the train.
+        const int last = arrivingOn->PointCount() - 1;
+        const bool atEnd = !arrivingOn->IsClosed() && (connections[i].pointIndex == 0 || connections[i].pointIndex == last);
+        if (!atEnd) return std::nullopt;
+        return connections[1 - i];
+    }
+    return std::nullopt;
+}
+
+int TrainWagon::OnJunction(Engine::Node& node, const Engine::SplineComputer* arrivingOn) {
+    if (!_tracer) return -1;
     World::JunctionSwitchPath* junction = JunctionOf(node);
-    if (!junction || !_tracer) return -1;
-    const auto [fromSide, toSide] = junction->GetConnections();
-    // A wagon behind a forward-running locomotive meets the junction from its exit side.
-    const Engine::Node::Connection target = (isEngine || _reverse) ? toSide : fromSide;
+    Engine::Node::Connection target;
+    if (junction) {
+        const auto [fromSide, toSide] = junction->GetConnections();
+        // A wagon behind a forward-running locomotive meets the junction from its exit side.
+        target = (isEngine || _reverse) ? toSide : fromSide;
+    } else if (const auto joint = PlainJointExit(node, arrivingOn)) {
+        target = *joint;
+    }
     if (!target.Spline()) return -1;
     const Engine::SplineComputer* current = _tracer->Spline();
     for (const auto& connection : node.GetConnections()) {
@@ -105,7 +127,23 @@ void TrainWagon::SwitchSpline(const Engine::Node::Connection& from, const Engine
     Engine::SplineComputer* toSpline = to.Spline();
     Engine::SplineComputer* fromSpline = from.Spline();
     if (!_tracer || !toSpline || !fromSpline) return;
+    // +1 where the rail starts at the node, -1 where it ends there, 0 when it runs on through it.
+    auto endSide = [](const Engine::SplineComputer& spline, int index) {
+        if (spline.IsClosed()) return 0;
+        if (index == 0) return 1;
+        return index == spline.PointCount() - 1 ? -1 : 0;
+    };
+    const int fromSide = endSide(*fromSpline, from.pointIndex);
+    const int toSide = endSide(*toSpline, to.pointIndex);
+    const SplineDirection before = _tracer->Direction();
     _tracer->SetSpline(toSpline);
+    if (fromSide != 0 && toSide != 0) {
+        // Rail ends meeting at any angle: heading into the old rail is heading out of the new one.
+        const bool intoFrom = (before == SplineDirection::Forward ? 1 : -1) == fromSide;
+        const int wanted = intoFrom ? -toSide : toSide;
+        _tracer->SetDirection(wanted > 0 ? SplineDirection::Forward : SplineDirection::Backward);
+        return;
+    }
     const glm::vec3 a = fromSpline->EvaluatePoint(from.pointIndex).forward;
     const glm::vec3 b = toSpline->EvaluatePoint(to.pointIndex).forward;
     if (glm::dot(a, b) < 0.0f) _tracer->InvertDirection();
@@ -193,7 +231,7 @@ void TrainWagon::UpdateOffsets() {
             }
             p = reached;
         } else {
-            const int k = b->OnJunction(*pending);
+            const int k = b->OnJunction(*pending, spline);
             Engine::SplineComputer* next = b->_tracer->Spline();
             if (k < 0 || !next || k >= next->PointCount() || next == spline) {
                 // No way across the node: the wagon waits at the node on this spline.

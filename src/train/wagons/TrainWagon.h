@@ -42,9 +42,14 @@ public:
 
     // The connection the locomotive goes on along at a node, or none to stay.
     std::optional<Engine::Node::Connection> LocomotiveSwitch(Engine::Node& node, const Engine::Node::Connection& arrivedOn);
-    // Switches this wagon at a node; the control point index on the spline it continues on, or -1
-    // when the node has no junction switch (nothing changes then).
-    int OnJunction(Engine::Node& node);
+    // Switches this wagon at a node reached along `arrivingOn` (the rail the chain is measured on);
+    // the control point index on the spline it continues on, or -1 when the node leads nowhere
+    // (nothing changes then).
+    int OnJunction(Engine::Node& node, const Engine::SplineComputer* arrivingOn);
+    // A node without a switch that joins two rails end to end: the rails go on along the
+    // connection that is not on `arrivingOn`. None for any other node.
+    static std::optional<Engine::Node::Connection> PlainJointExit(const Engine::Node& node,
+                                                                  const Engine::SplineComputer* arrivingOn);
     void SwitchSpline(const Engine::Node::Connection& from, const Engine::Node::Connection& to);
 
     // The first index from `start` that carries a node, stepping forward or backward; -1 for none.
