@@ -208,7 +208,7 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
         if (json.is_null()) {
             target.reset();
         } else {
-            if (!target) target.emplace();
+            if (!target) target.emplace(typename T::value_type{});
             Populate(*target, json, options);
         }
     } else if constexpr (Detail::IsUniquePtr<T>::value) {
