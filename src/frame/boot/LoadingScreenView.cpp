@@ -68,9 +68,12 @@ Engine::Task<void> LoadingScreenView::LoadAsync(LoadingQueue operations) {
         if (!operation) continue;
         // A step that fails must not keep the player on the loading screen: log it, go on.
         try {
-            co_await operation->Load([self](float progress) {
+            // A named callback: gcc 12 destroys a capturing lambda temporary in a co_await operand
+            // twice, which released the view's handle one time too many.
+            std::function<void(float)> onProgress = [self](float progress) {
                 if (self) self->OnProgressChange(progress);
-            });
+            };
+            co_await operation->Load(onProgress);
         } catch (const std::exception& e) {
             Engine::Log::Error("[LoadingScreen] A boot operation failed, going on with the next: {}", e.what());
         } catch (...) {

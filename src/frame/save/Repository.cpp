@@ -64,7 +64,9 @@ Engine::Task<bool> Repository::Save() {
         // The copy is taken here, on the main thread; the worker reads nothing else.
         auto snapshot = std::make_shared<const Data::GameStateData>(_state);
         const uint64_t ticket = ++_snapshotsTaken;
-        std::string text = co_await Engine::Async::RunOnThreadPool([snapshot] { return Serialize(*snapshot); });
+        // Named first: gcc 12 destroys a capturing lambda temporary in a co_await operand twice.
+        auto serialize = [snapshot] { return Serialize(*snapshot); };
+        std::string text = co_await Engine::Async::RunOnThreadPool(std::move(serialize));
         co_return Write(ticket, text);
     } catch (const std::exception& e) {
         Log::Error("[Repository] Save failed: {0}", e.what());
