@@ -58,10 +58,11 @@ protected:
         Engine::SceneLoader::UnloadAll();
         Engine::SceneLoader::ClearRegistrations();
         Engine::SceneManager::UnloadAll();
-        app.Dispose();
-        Engine::SceneLoader::SetAppContainer(nullptr);
+        // Routines still waiting (a save on the worker) finish while the app scope still lives.
         Engine::Tween::Uninstall();
         Engine::Async::Uninstall();
+        app.Dispose();
+        Engine::SceneLoader::SetAppContainer(nullptr);
         Engine::PlayerPrefs::Close();
         Engine::Application::Reset();
         Engine::RunReport::Clear();
