@@ -1,6 +1,5 @@
 #include "app/ScriptedPlayer.h"
 
-#include "platform/host/RunReport.h"
 #include "platform/input/Input.h"
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationController.h"
@@ -26,9 +25,6 @@ void ScriptedPlayer::Install(Runtime::Gameplay::Train::TrainWorldInteractor& tra
     });
     _subscriptions += train.TrainStopAtStationEvent.Subscribe([this](StationController* station) {
         if (station == _station) _stopReported = true;
-    });
-    _subscriptions += train.PassengersUnloadedEvent.Subscribe([this] {
-        if (_station) _delivered = _station->DeliveryPassengers();
     });
 }
 
@@ -72,13 +68,6 @@ void ScriptedPlayer::Tick(float deltaTime) {
     }
     _touchDown = wantDown;
     Engine::Input::SetFrame(std::move(touches));
-}
-
-void ScriptedPlayer::AddRunReportFields(std::function<int64_t()> coins) {
-    Engine::RunReport::Add("passengers_delivered", [this] { return Engine::Json::Value(_delivered); });
-    Engine::RunReport::Add("passengers_on_board",
-                           [this] { return Engine::Json::Value(_train ? _train->PassengersCount() : 0); });
-    Engine::RunReport::Add("coins", [coins] { return Engine::Json::Value(coins ? coins() : 0); });
 }
 
 }  // namespace Game::App

@@ -29,11 +29,7 @@ public:
 
     Phase CurrentPhase() const { return _phase; }
     int32_t StopsMade() const { return _stops; }
-    int32_t PassengersDelivered() const { return _delivered; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
-
-    // Adds passengers_delivered, passengers_on_board and coins to the run report.
-    void AddRunReportFields(std::function<int64_t()> coins);
 
 private:
     bool IsBoardingDone() const;
@@ -48,7 +44,6 @@ private:
     float _stopTime = 0.0f;
     float _maxStopSeconds = 30.0f;
     int32_t _stops = 0;
-    int32_t _delivered = 0;
 };
 
 }  // namespace Game::App

@@ -15,6 +15,13 @@
 #include <stdexcept>
 
 namespace Game::Runtime::Boot {
+namespace {
+// The current location's entry of a saved map keyed by location key, if there is one.
+template <class Map>
+const auto* CurrentRecord(const std::optional<Map>& map, const std::optional<std::string>& key) {
+    return map && key ? map->TryGet(*key) : nullptr;
+}
+}  // namespace
 
 void GameEntry::Install(Engine::Di::Container& appScope) {
     auto loaded = Data::Configs::MainConfigLoader::LoadFromAssets();
@@ -30,23 +37,17 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
         return state->CurrentLocation ? Engine::Json::Value(*state->CurrentLocation) : Engine::Json::Value(nullptr);
     });
     Engine::RunReport::Add("level", [state] {
-        const auto* location = state->CurrentLocation && state->Locations
-                                   ? state->Locations->TryGet(*state->CurrentLocation)
-                                   : nullptr;
+        const auto* location = CurrentRecord(state->Locations, state->CurrentLocation);
         return location ? Engine::Json::Value(location->LocationLevel) : Engine::Json::Value(nullptr);
     });
     Engine::RunReport::Add("coins", [state] {
-        const auto* stats = state->CurrentLocation && state->TrainStats
-                                ? state->TrainStats->TryGet(*state->CurrentLocation)
-                                : nullptr;
+        const auto* stats = CurrentRecord(state->TrainStats, state->CurrentLocation);
         return stats ? Engine::Json::Value(stats->Currency) : Engine::Json::Value(nullptr);
     });
     Engine::RunReport::Add("passengers_delivered", [state] {
-        const auto* location = state->CurrentLocation && state->Locations
-                                   ? state->Locations->TryGet(*state->CurrentLocation)
-                                   : nullptr;
         // Deliveries are counted on each station's record.
         int64_t delivered = 0;
+        const auto* location = CurrentRecord(state->Locations, state->CurrentLocation);
         if (location && location->Stations)
             for (const auto& [name, station] : *location->Stations) delivered += station.DeliveredPassengers;
         return Engine::Json::Value(delivered);
