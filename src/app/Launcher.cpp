@@ -2,8 +2,8 @@
 
 #include "app/EngineDemo.h"
 #include "app/ScriptedPlayer.h"
-#include "frame/composition/GameStartup.h"
-#include "frame/boot/GameEntry.h"
+#include "composition/GameStartup.h"
+#include "composition/boot/GameEntry.h"
 #include "platform/app/Application.h"
 #include "platform/async/Async.h"
 #include "platform/physics/Physics.h"

@@ -5,7 +5,6 @@
 #include "shared/analytics/GameAnalyticsService.h"
 #include "shared/locations/LocationCycleUtility.h"
 #include "shared/texts/LocalizationExtension.h"
-#include "world/map/MapController.h"
 
 namespace Game::Assets::App::Scripts::Runtime::Gameplay::Locations {
 

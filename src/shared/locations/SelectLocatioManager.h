@@ -3,15 +3,13 @@
 // another location, which leaves the current one through the world controller.
 #include "frame/config/MainConfig.h"
 #include "platform/di/Hooks.h"
+#include "shared/locations/ILocationLeaver.h"
 #include "shared/locations/LocationViewData.h"
 
 namespace Game::Runtime::Data::Providers {
 class GameDataProvider;
 class LocationDataProvider;
 }  // namespace Game::Runtime::Data::Providers
-namespace Game::Runtime::Gameplay::World {
-class MapController;
-}
 namespace Game::Runtime::UI {
 class GameplayScreen;
 class WindowManager;
@@ -26,7 +24,7 @@ public:
                          Game::Runtime::Data::Providers::GameDataProvider& gameDataProvider,
                          Game::Runtime::Data::Providers::LocationDataProvider& locationDataProvider);
 
-    void SetMapController(Game::Runtime::Gameplay::World::MapController& mapController) { _mapController = &mapController; }
+    void SetMapController(ILocationLeaver& mapController) { _mapController = &mapController; }
     LocationViewData GetCurrentLocationData() const;
     LocationViewData GetNextLocationData() const;
     // Leaves for the chosen map only from a finished location that is not the last configured one.
@@ -41,7 +39,7 @@ private:
     const Game::Runtime::Data::Configs::MainConfig& _mainConfig;
     Game::Runtime::Data::Providers::GameDataProvider& _gameDataProvider;
     Game::Runtime::Data::Providers::LocationDataProvider& _locationDataProvider;
-    Game::Runtime::Gameplay::World::MapController* _mapController = nullptr;
+    ILocationLeaver* _mapController = nullptr;
 };
 
 }  // namespace Game::Assets::App::Scripts::Runtime::Gameplay::Locations

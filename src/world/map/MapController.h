@@ -9,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/di/Container.h"
+#include "shared/locations/ILocationLeaver.h"
 #include "world/rail/PathManager.h"
 #include "world/services/IMapAnalytics.h"
 #include "world/services/IMapLocationData.h"
@@ -35,7 +36,7 @@ class JunctionSwitchPath;
 class RailwayCrossingController;
 class TrafficManager;
 
-class MapController : public Engine::Component {
+class MapController : public Engine::Component, public Game::Assets::App::Scripts::Runtime::Gameplay::Locations::ILocationLeaver {
 public:
     Data::LocationID LocationID = Data::LocationID::Green;
     Locations::LocationExitManager* _enterManager = nullptr;
@@ -85,7 +86,7 @@ public:
     Engine::Task<void> OpenBranchAsync(RailwayBranch& target);
     Engine::Task<void> OpenNextLocationExit();
     Engine::Task<void> ShowOpenLocationExit();
-    void LeaveLocation(int32_t index);
+    void LeaveLocation(int32_t index) override;
     void OpenBranchB() { TryOpenNextBranchAsync(2).Forget(); }
     void OpenBranchC() { TryOpenNextBranchAsync(3).Forget(); }
     void OpenBranchD() { TryOpenNextBranchAsync(4).Forget(); }

@@ -1,4 +1,4 @@
-#include "frame/boot/LoadingScreenView.h"
+#include "composition/boot/LoadingScreenView.h"
 
 #include "platform/async/Async.h"
 #include "platform/core/GameObject.h"

@@ -1,7 +1,7 @@
-#include "frame/boot/BootInstaller.h"
+#include "composition/boot/BootInstaller.h"
 
-#include "frame/boot/AppStartup.h"
-#include "frame/boot/LoadingScreenProvider.h"
+#include "composition/boot/AppStartup.h"
+#include "composition/boot/LoadingScreenProvider.h"
 
 namespace Game::Runtime::Boot {
 

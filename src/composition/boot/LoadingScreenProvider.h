@@ -1,8 +1,8 @@
 #pragma once
 // Shows the loading screen while the boot operations run. The screen is made on first use and
 // kept; it is bound in the boot scope, so it lives as long as the boot scene.
-#include "frame/boot/ILoadingOperation.h"
-#include "frame/boot/LoadingScreenView.h"
+#include "composition/boot/ILoadingOperation.h"
+#include "composition/boot/LoadingScreenView.h"
 #include "frame/config/MainConfig.h"
 #include "platform/di/Container.h"
 

@@ -2,8 +2,8 @@
 // The app's entry point, the one component of the boot scene: it applies the device settings of
 // the run, runs the boot operations behind the loading screen, loads the saved state once,
 // reports the game start and opens "Game".
-#include "frame/boot/ILoadingOperation.h"
-#include "frame/boot/LoadingScreenProvider.h"
+#include "composition/boot/ILoadingOperation.h"
+#include "composition/boot/LoadingScreenProvider.h"
 #include "frame/save/Repository.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"

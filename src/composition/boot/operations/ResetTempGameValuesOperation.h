@@ -1,6 +1,6 @@
 #pragma once
 // Clears the per-run hint flags at every boot (the map-overview hint shows once per run).
-#include "frame/boot/ILoadingOperation.h"
+#include "composition/boot/ILoadingOperation.h"
 
 #include <string_view>
 

@@ -1,4 +1,4 @@
-#include "frame/boot/GlobalInstaller.h"
+#include "composition/boot/GlobalInstaller.h"
 
 #include "economy/ads/IAdSdk.h"
 #include "economy/ads/MediationAdSdk.h"

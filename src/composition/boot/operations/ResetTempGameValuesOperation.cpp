@@ -1,4 +1,4 @@
-#include "frame/boot/operations/ResetTempGameValuesOperation.h"
+#include "composition/boot/operations/ResetTempGameValuesOperation.h"
 
 #include "frame/settings/TempDataProvider.h"
 #include "platform/async/Awaitables.h"

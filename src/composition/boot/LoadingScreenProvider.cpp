@@ -1,4 +1,4 @@
-#include "frame/boot/LoadingScreenProvider.h"
+#include "composition/boot/LoadingScreenProvider.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"

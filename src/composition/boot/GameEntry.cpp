@@ -1,8 +1,8 @@
-#include "frame/boot/GameEntry.h"
+#include "composition/boot/GameEntry.h"
 
-#include "frame/boot/BootInstaller.h"
-#include "frame/boot/GlobalInstaller.h"
-#include "frame/composition/SceneInstaller.h"
+#include "composition/boot/BootInstaller.h"
+#include "composition/boot/GlobalInstaller.h"
+#include "composition/SceneInstaller.h"
 #include "frame/config/MainConfigLoader.h"
 #include "frame/constants/GameConstants.h"
 #include "frame/save/SaveLoadManager.h"

@@ -1,4 +1,4 @@
-#include "frame/composition/adapters/MapPresentationAdapter.h"
+#include "composition/adapters/MapPresentationAdapter.h"
 
 #include "platform/async/Async.h"
 #include "platform/di/Container.h"

@@ -1,8 +1,8 @@
-#include "frame/boot/AppStartup.h"
+#include "composition/boot/AppStartup.h"
 
 #include "economy/ads/IAdSdk.h"
-#include "frame/boot/operations/LoadGameSDKOperation.h"
-#include "frame/boot/operations/ResetTempGameValuesOperation.h"
+#include "composition/boot/operations/LoadGameSDKOperation.h"
+#include "composition/boot/operations/ResetTempGameValuesOperation.h"
 #include "frame/settings/GameSettings.h"
 #include "platform/async/Async.h"
 #include "platform/core/Log.h"

@@ -2,7 +2,7 @@
 // The loading screen of the boot: runs the boot operations one after another while its bar moves
 // toward the progress they report, then holds the full bar and hides. Built in code by
 // LoadingScreenProvider; the first live screen is the one Instance, a second one removes itself.
-#include "frame/boot/ILoadingOperation.h"
+#include "composition/boot/ILoadingOperation.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/ui/Canvas.h"

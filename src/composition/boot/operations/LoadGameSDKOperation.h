@@ -3,7 +3,7 @@
 // correction, the consent request, then the attribution SDK and the ad-mediation SDK's consent
 // flag with the answer, and the social SDK. Nothing here fails the boot when the network is away.
 #include "economy/ads/IAdSdk.h"
-#include "frame/boot/ILoadingOperation.h"
+#include "composition/boot/ILoadingOperation.h"
 #include "platform/tween/Tweener.h"
 
 #include <functional>

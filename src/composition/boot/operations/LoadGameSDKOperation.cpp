@@ -1,4 +1,4 @@
-#include "frame/boot/operations/LoadGameSDKOperation.h"
+#include "composition/boot/operations/LoadGameSDKOperation.h"
 
 #include "frame/remote/RemoteConfigService.h"
 #include "platform/async/Async.h"

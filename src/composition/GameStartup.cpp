@@ -1,8 +1,8 @@
-#include "frame/composition/GameStartup.h"
+#include "composition/GameStartup.h"
 
-#include "frame/composition/adapters/RailPathsAdapter.h"
-#include "frame/composition/adapters/StationDirectoryAdapter.h"
-#include "frame/composition/adapters/TrainBodyAdapter.h"
+#include "composition/adapters/RailPathsAdapter.h"
+#include "composition/adapters/StationDirectoryAdapter.h"
+#include "composition/adapters/TrainBodyAdapter.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/providers/PlayerStatsDataProvider.h"
