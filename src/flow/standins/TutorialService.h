@@ -1,6 +1,7 @@
 #pragma once
 // Stand-in for the scripted tutorial until the real one exists: no step runs, so every step counts
-// as completed and the main tutorial as done; the step event never fires.
+// as completed; whether the main tutorial is done is what the tutorial's saved progress will
+// decide (done until then); the step event fires only when something raises it.
 #include "platform/core/Event.h"
 
 #include <string_view>
@@ -12,7 +13,11 @@ public:
         (void)stepType;
         return true;
     }
-    bool IsCompletedMainTutorial() const { return true; }
+    bool IsCompletedMainTutorial() const { return _mainTutorialCompleted; }
+    void SetCompletedMainTutorial(bool completed) { _mainTutorialCompleted = completed; }
     Engine::Event<> TutorialStepCompletedEvent;
+
+private:
+    bool _mainTutorialCompleted = true;
 };
 }  // namespace Game::Runtime::Systems

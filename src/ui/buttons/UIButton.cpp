@@ -19,7 +19,8 @@ using Util::Extensions::UIExtensions;
 void UIButton::Awake() { OnCreated(); }
 
 void UIButton::OnCreated() {
-    IsShowView = true;
+    // IsShowView starts true with the component; a bar that hid the button before this hook ran
+    // (parents wake before their children) keeps it hidden.
     _button = gameObject().GetComponent<Engine::Ui::Button>();
     if (!_button) _button = &gameObject().AddComponent<Engine::Ui::Button>();
     _pressEffect = gameObject().GetComponent<PressEffect>();
