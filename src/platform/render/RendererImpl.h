@@ -9,6 +9,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/particles/EffectBatch.h"
 
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
@@ -55,6 +56,9 @@ struct Renderer::Impl {
     GLuint shadowFbo = 0, shadowTexture = 0;
     int shadowSize = 0;
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
+    GLuint effectProgram = 0, dotTexture = 0;
+    GLuint effectVao = 0, effectVbo = 0, effectIbo = 0;
+    EffectBatch effects;
 
     std::vector<GLuint> deadBuffers, deadVaos, deadTextures, deadFramebuffers, deadRenderbuffers;
     std::unordered_set<const void*> warned;
@@ -68,6 +72,9 @@ struct Renderer::Impl {
             fogRange;
     } lit{};
     GLint depthMvp = -1;
+    struct {
+        GLint viewProjection, cameraPosition, texture, additive, fog, fogColor, fogRange;
+    } fx{};
     GLint uiScreen = -1, uiTexture = -1, uiGrayscale = -1, uiAlphaFromRed = -1;
 
     bool Setup();
@@ -96,6 +103,9 @@ struct Renderer::Impl {
     std::vector<Draw> CollectDraws();
     void RenderCamera(Camera& camera, const std::vector<Draw>& draws, Light* sun);
     bool ShadowPass(const Camera& camera, const std::vector<Draw>& draws, Light& sun, glm::mat4& lightViewProjection);
+    bool SetupEffects();
+    // Particles and trails after the opaque meshes: depth-tested, not depth-written, back to front.
+    void DrawEffects(const Camera& camera, const glm::mat4& viewProjection);
     void DrawUi();
     void Frame();
 };
