@@ -2,7 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "shared/factories/VfxTemplates.h"
 #include "stations/platform/PlatformPlane.h"
 
 #include <memory>
@@ -17,7 +19,15 @@ void UnitPlatform::BuildPlatform(Engine::GameObject& root, glm::vec2 size) {
     slab.AddComponent<Engine::MeshRenderer>(
         std::make_shared<Engine::Mesh>(Engine::MeshBuilder::Box({size.x, 0.2f, size.y})),
         Engine::Material{{0.78f, 0.76f, 0.72f, 1.0f}, nullptr, false, false});
+    Game::Runtime::Services::Factories::VfxTemplates::AddLevelUpSparkles(root);
     root.AddComponent<UnitPlatform>();
+}
+
+void UnitPlatform::PlayParticles() {
+    if (auto* sparkles = gameObject().GetComponentInChildren<Engine::ParticleSystem>(true)) {
+        sparkles->Stop(true, true);
+        sparkles->Play(true);
+    }
 }
 
 PlatformPlane* UnitPlatform::Plane() const { return gameObject().GetComponentInChildren<PlatformPlane>(true); }
