@@ -73,11 +73,11 @@ void Renderer::Impl::Teardown() {
     GLuint programs[] = {litProgram, depthProgram, uiProgram, effectProgram};
     for (GLuint p : programs)
         if (p) glDeleteProgram(p);
-    GLuint textures[] = {whiteTexture, frameColor, shadowTexture, dotTexture};
-    glDeleteTextures(4, textures);
+    GLuint textures[] = {whiteTexture, frameColor, shadowTexture, staticShadowTexture, dotTexture};
+    glDeleteTextures(5, textures);
     glDeleteRenderbuffers(1, &frameDepth);
-    GLuint fbos[] = {frameFbo, shadowFbo};
-    glDeleteFramebuffers(2, fbos);
+    GLuint fbos[] = {frameFbo, shadowFbo, staticShadowFbo};
+    glDeleteFramebuffers(3, fbos);
     GLuint vaos[] = {uiVao, effectVao};
     glDeleteVertexArrays(2, vaos);
     GLuint buffers[] = {uiVbo, uiIbo, effectVbo, effectIbo};

@@ -16,6 +16,7 @@
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -54,7 +55,26 @@ struct Renderer::Impl {
     GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
     glm::ivec2 frameSize{0};
     GLuint shadowFbo = 0, shadowTexture = 0;
+    GLuint staticShadowFbo = 0, staticShadowTexture = 0;  // the static casters alone, kept between frames
     int shadowSize = 0;
+    struct CasterState {
+        glm::mat4 model{1.0f};
+        const Mesh* mesh = nullptr;
+        uint64_t meshVersion = 0;
+        int still = 0;  // frames unchanged
+        bool isStatic = false;
+        uint64_t seen = 0;
+    };
+    struct {
+        bool valid = false;
+        glm::vec3 direction{0.0f};
+        float radius = 0.0f;
+        glm::vec2 anchor{0.0f};  // light-space centre of the shadow square
+        float depthCentre = 0.0f;
+        uint64_t frame = 0;
+        std::unordered_map<const MeshRenderer*, CasterState> casters;
+    } shadowCache;
+    std::vector<uint8_t> casterFlags;  // per draw: 0 no caster, 1 moving, 2 static
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     GLuint effectProgram = 0, dotTexture = 0;
     GLuint effectVao = 0, effectVbo = 0, effectIbo = 0;
