@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TouchHoleMask.h"
 #include "platform/ui/UiParticles.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Window.h"
@@ -316,4 +317,34 @@ TEST_F(PresentationRender, UiParticlesDrawOnTheCanvasAndNotInTheWorld) {
     EXPECT_TRUE(c.r > 200 && c.g > 200 && c.b < 40) << Show(c);
     EXPECT_EQ(At(image, 100, 90).r, 0) << "a 30-unit particle ends 15 units from its centre";
     EXPECT_EQ(renderer->Stats().Particles, 0u) << "the world pass leaves canvas particles out";
+}
+
+TEST_F(PresentationRender, CircularHoleShowsTheSceneThroughADimmedLayer) {
+    // An unlit red box fills the view; a black layer at 70 % dims it except in a circle of 30 px
+    // radius around the middle, and a second hole, a rectangle, at the left.
+    AddCamera({0, 0, -5}, {0, 0, 0}, {1, 0, 0, 1});
+    auto& canvas = MakeCanvas();
+    auto& shade = Ui::RectTransform::Create("Shade", &canvas.Rect());
+    shade.Stretch();
+    auto& mask = shade.gameObject().AddComponent<Ui::TouchHoleMask>();
+    mask.Color = {0, 0, 0, 0.7f};
+    mask.AddHole(glm::vec4{70, 30, 60, 60}, Ui::HoleShape::Circle);
+    mask.AddHole(glm::vec4{10, 40, 20, 20}, Ui::HoleShape::Rect);
+    const Image image = Frame("circle_hole");
+    struct Case {
+        int x, y;
+        bool open;
+        const char* where;
+    } cases[] = {
+        {100, 60, true, "the circle's middle"}, {100, 35, true, "inside its top"},  {126, 60, true, "inside its right"},
+        {73, 33, false, "the corner of its square"}, {127, 87, false, "another corner"}, {100, 100, false, "below it"},
+        {20, 50, true, "the second hole"},      {40, 50, false, "between the holes"}, {5, 5, false, "a corner of the screen"},
+    };
+    for (const auto& c : cases) {
+        const Rgb p = At(image, c.x, c.y);
+        if (c.open)
+            EXPECT_GT(p.r, 240) << c.where << " " << Show(p);
+        else
+            EXPECT_NEAR(p.r, 77, 8) << c.where << " " << Show(p);
+    }
 }
