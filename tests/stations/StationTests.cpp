@@ -140,16 +140,21 @@ TEST(StationLevelUp, ThePlatformSparklesWhenTheStationUpgrades) {
     world.Frame();
     auto* platform = world.stations[0]->UnitPlatform();
     ASSERT_NE(platform, nullptr);
-    auto* sparkles = platform->gameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
-    ASSERT_NE(sparkles, nullptr);
-    EXPECT_EQ(sparkles->ParticleCount(), 0) << "quiet until the station levels up";
+    EXPECT_EQ(platform->gameObject().GetComponentInChildren<Engine::ParticleSystem>(true), nullptr)
+        << "quiet until the station levels up";
     world.stations[0]->UpgradeStation();
     // The platform may have been swapped for the next level's: the live one plays.
     platform = world.stations[0]->UnitPlatform();
-    sparkles = platform->gameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
+    auto* sparkles = platform->gameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
     ASSERT_NE(sparkles, nullptr);
     world.Frame();
     EXPECT_GT(sparkles->ParticleCount(), 20);
     world.RunSeconds(3.0f);
     EXPECT_EQ(sparkles->ParticleCount(), 0) << "a burst, not a fountain";
+    // The next level-up plays the same sparkles again.
+    world.stations[0]->UpgradeStation();
+    world.Frame();
+    sparkles = world.stations[0]->UnitPlatform()->gameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_GT(sparkles->ParticleCount(), 20);
 }

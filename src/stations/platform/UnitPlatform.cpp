@@ -19,15 +19,15 @@ void UnitPlatform::BuildPlatform(Engine::GameObject& root, glm::vec2 size) {
     slab.AddComponent<Engine::MeshRenderer>(
         std::make_shared<Engine::Mesh>(Engine::MeshBuilder::Box({size.x, 0.2f, size.y})),
         Engine::Material{{0.78f, 0.76f, 0.72f, 1.0f}, nullptr, false, false});
-    Game::Runtime::Services::Factories::VfxTemplates::AddLevelUpSparkles(root);
     root.AddComponent<UnitPlatform>();
 }
 
+// The sparkles are made on the first level-up, so platforms that never level up carry none.
 void UnitPlatform::PlayParticles() {
-    if (auto* sparkles = gameObject().GetComponentInChildren<Engine::ParticleSystem>(true)) {
-        sparkles->Stop(true, true);
-        sparkles->Play(true);
-    }
+    auto* sparkles = gameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
+    if (!sparkles) sparkles = &Game::Runtime::Services::Factories::VfxTemplates::AddLevelUpSparkles(gameObject());
+    sparkles->Stop(true, true);
+    sparkles->Play(true);
 }
 
 PlatformPlane* UnitPlatform::Plane() const { return gameObject().GetComponentInChildren<PlatformPlane>(true); }
