@@ -33,6 +33,7 @@ std::string Usage() {
            "  --data-dir DIR        folder of the save, preferences and logs\n"
            "  --assets DIR          folder of the designer data (default: the source tree's assets)\n"
            "  --screenshot FILE     render offscreen after --seconds and write a PNG\n"
+           "  --ui-dump FILE        when the run ends, write the HUD's visible elements as JSON\n"
            "  --size WxH            window or screenshot size (default 540x960)\n"
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
            "  --autoplay            a scripted player drives: hold, stop at stations, board, go on\n"
@@ -89,6 +90,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(o.AssetsDir) || o.AssetsDir.empty()) return fail("--assets needs a folder");
         } else if (a == "--screenshot") {
             if (!value(o.Screenshot) || o.Screenshot.empty()) return fail("--screenshot needs a file name");
+        } else if (a == "--ui-dump") {
+            if (!value(o.UiDump) || o.UiDump.empty()) return fail("--ui-dump needs a file name");
         } else if (a == "--size") {
             uint64_t w = 0, h = 0;
             const size_t x = value(v) ? v.find('x') : std::string::npos;

@@ -29,6 +29,9 @@
 #include "shared/localization/Localization.h"
 #include "train/TrainAutoplay.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "platform/audio/AudioMixer.h"
+#include "ui/debug/UiDump.h"
+#include "world/audio/AudioManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -197,6 +200,13 @@ int Run(const LaunchOptions& options) {
     Engine::Physics::Install();
     Engine::Tween::Install();
     Engine::Ui::UiSystem::Install();
+    // Sound is heard only in a window; headless and screenshot runs count their effects silently.
+    Game::Runtime::Gameplay::Audio::AudioManager::ResetSoundsPlayed();
+    const bool audible = !options.Headless && options.Screenshot.empty();
+    if (audible) Engine::AudioMixer::Open();
+    Engine::RunReport::Add("sounds_played", [] {
+        return Engine::Json::Value(Game::Runtime::Gameplay::Audio::AudioManager::SoundsPlayed());
+    });
     const double wallStart = Engine::Host::MonotonicSeconds();
     int exitCode = 0;
     StopSignals::Guard stopSignals;
@@ -217,6 +227,7 @@ int Run(const LaunchOptions& options) {
             }
 
             RunLoop(options, autopilot);
+            if (!options.UiDump.empty() && !Game::Runtime::UI::UiDump::Write(options.UiDump)) exitCode = 1;
         } catch (const std::exception& e) {
             Engine::Log::Error("[Launcher] The game stopped: {}", e.what());
             exitCode = 1;
@@ -228,6 +239,7 @@ int Run(const LaunchOptions& options) {
         const Engine::Json::Value fields = Engine::RunReport::Collect();
         for (auto& [key, value] : fields.items()) report[key] = value;
 
+        Engine::RunReport::Remove("sounds_played");
         Engine::SceneLoader::UnloadAll();
         Engine::Async::Uninstall();
         Engine::Ui::UiSystem::Uninstall();
@@ -239,6 +251,7 @@ int Run(const LaunchOptions& options) {
         LastReport() = Engine::Json::Dump(report);
         if (options.Headless) std::printf("%s\n", LastReport().c_str());
     }
+    if (audible) Engine::AudioMixer::Close();
     Engine::PlayerPrefs::Close();
     Engine::Log::FlushRepeats();
     Engine::Log::SetFile({});
