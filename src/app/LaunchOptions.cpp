@@ -16,6 +16,8 @@ bool ParseDouble(const std::string& text, double& out) {
         return false;
     }
 }
+constexpr double MaxFrames = 9007199254740992.0;  // 2^53
+
 bool ParseU64(const std::string& text, uint64_t& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && p == text.data() + text.size() && !text.empty();
@@ -76,7 +78,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseDouble(v, o.Seconds) || o.Seconds < 0) return fail("--seconds needs a number of seconds >= 0");
         } else if (a == "--fixed-dt") {
             double dt = 0;
-            if (!value(v) || !ParseDouble(v, dt) || dt <= 0 || dt > 1) return fail("--fixed-dt needs seconds in (0, 1]");
+            if (!value(v) || !ParseDouble(v, dt) || dt <= 0 || dt > 1 || static_cast<float>(dt) <= 0.0f)
+                return fail("--fixed-dt needs seconds in (0, 1]");
             o.FixedDt = static_cast<float>(dt);
         } else if (a == "--seed") {
             if (!value(v) || !ParseU64(v, o.Seed)) return fail("--seed needs a whole number");
@@ -107,6 +110,11 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
     }
     if (o.Autoplay && o.AutoplayHold) return fail("--autoplay and --autoplay-hold exclude each other");
     if (o.Headless && o.Seconds == 0.0 && o.Screenshot.empty()) o.Seconds = 10.0;
+    // The run counts its frames in a 64-bit integer; a count past what a double holds exactly
+    // would round to nonsense (or to no frames at all).
+    const bool countsFrames = o.Headless || !o.Screenshot.empty();
+    if (countsFrames && o.Seconds / static_cast<double>(o.FixedDt) > MaxFrames)
+        return fail("--seconds divided by --fixed-dt gives more frames than a run can count");
     return {o, {}};
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/EngineDemo.h"
 #include "app/ScriptedPlayer.h"
+#include "app/StopSignals.h"
 #include "composition/GameStartup.h"
 #include "composition/boot/GameEntry.h"
 #include "platform/app/Application.h"
@@ -107,7 +108,7 @@ private:
 
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
     const auto frames = static_cast<int64_t>(std::llround(options.Seconds / options.FixedDt));
-    for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) {
+    for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested() && !StopSignals::Requested(); ++i) {
         autopilot.BeforeFrame(options.FixedDt);
         Engine::FrameLoop::RunFrame(options.FixedDt);
         if (Engine::Time::FrameCount() % 3600 == 0)
@@ -118,6 +119,8 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
 // Quitting is going to the background for good: the game saves as it does on pause, and the
 // launcher lets that save finish so nothing earned since the last periodic save is lost.
 void SaveBeforeQuit(float dt) {
+    if (StopSignals::Requested())
+        Engine::Log::Info("[Launcher] Stop signal {}: saving and quitting", StopSignals::Signal());
     Engine::Application::SimulatePause(true);
     for (int i = 0; i < 600 && Game::Runtime::Boot::GameEntry::IsSaving(); ++i) Engine::FrameLoop::RunFrame(dt);
 }
@@ -154,7 +157,7 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
     Engine::Renderer renderer(window.get());
     renderer.SetUiProvider(&Engine::Ui::UiSystem::DrawLists);
     double last = Engine::Host::MonotonicSeconds();
-    while (!Engine::Application::QuitRequested()) {
+    while (!Engine::Application::QuitRequested() && !StopSignals::Requested()) {
         const double now = Engine::Host::MonotonicSeconds();
         const auto dt = static_cast<float>(now - last);
         last = now;
@@ -206,6 +209,7 @@ int Run(const LaunchOptions& options) {
     });
     const double wallStart = Engine::Host::MonotonicSeconds();
     int exitCode = 0;
+    StopSignals::Guard stopSignals;
     {
         auto appScope = std::make_unique<Engine::Di::Container>(nullptr, "app");
         Autopilot autopilot(options);
@@ -249,6 +253,7 @@ int Run(const LaunchOptions& options) {
     }
     if (audible) Engine::AudioMixer::Close();
     Engine::PlayerPrefs::Close();
+    Engine::Log::FlushRepeats();
     Engine::Log::SetFile({});
     return exitCode;
 }
