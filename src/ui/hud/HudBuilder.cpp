@@ -117,13 +117,13 @@ HudButton& BuildSideQuestButton(RectTransform& parent) {
 void BuildLevelUpPanel(RectTransform& parent) {
     namespace Elements = Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements;
     auto& rect = UiLook::Rect("LevelUpPanel", parent, {0.5f, 1.0f}, {0.5f, 1.0f}, {700.0f, 300.0f}, {0.0f, -260.0f});
-    auto& ribbon = UiLook::Rect("Ribbon", rect, {0.5f, 0.5f}, {660.0f, 150.0f}, {0.0f, -50.0f});
+    auto& ribbon = UiLook::Rect("Ribbon", rect, {0.5f, 0.0f}, {0.5f, 0.5f}, {660.0f, 150.0f}, {0.0f, 80.0f});
     UiLook::AddPanel(ribbon, UiLook::ButtonSpriteName(6)).RaycastTarget = false;
     auto& title = UiLook::AddLabel(ribbon, "Title", "", UiLook::TextWindowTitle, {600.0f, 110.0f}, {0.0f, 6.0f});
-    auto& star = UiLook::Rect("Star", rect, {0.5f, 1.0f}, {150.0f, 150.0f}, {0.0f, -60.0f});
+    auto& star = UiLook::Rect("Star", rect, {0.5f, 1.0f}, {0.5f, 0.5f}, {150.0f, 150.0f}, {0.0f, -70.0f});
     UiLook::AddIcon(star, 3);
     auto& level = UiLook::AddLabel(star, "Level", "", UiLook::TextHudValue, {120.0f, 90.0f}, {0.0f, -4.0f});
-    auto& glow = UiLook::Rect("Glow", rect, {0.5f, 1.0f}, {260.0f, 260.0f}, {0.0f, -60.0f});
+    auto& glow = UiLook::Rect("Glow", rect, {0.5f, 1.0f}, {0.5f, 0.5f}, {240.0f, 240.0f}, {0.0f, -70.0f});
     UiLook::AddIcon(glow, "circle", {1.0f, 0.9f, 0.4f, 0.35f});
     glow.transform().SetAsFirstSibling();
     auto& panel = rect.gameObject().AddComponent<Elements::LevelUpPanel>();
