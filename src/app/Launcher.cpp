@@ -70,10 +70,13 @@ public:
     explicit Autopilot(const LaunchOptions& options) : _options(options) {
         Engine::RunReport::Add("passengers_on_board",
                                [this] { return Engine::Json::Value(_train ? _train->PassengersCount() : 0); });
+        Engine::RunReport::Add("suction_boardings",
+                               [this] { return Engine::Json::Value(_train ? _train->SuctionBoardings() : 0); });
     }
     ~Autopilot() {
         Game::Runtime::Gameplay::Train::TrainAutoplay::Release();
         Engine::RunReport::Remove("passengers_on_board");
+        Engine::RunReport::Remove("suction_boardings");
     }
 
     // Before each frame.

@@ -97,8 +97,8 @@
 #include "leaderboard/standins/ScoreBoosterSystem.h"
 #include "quests/standins/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
-#include "stations/standins/PassengerBallisticDispatcher.h"
-#include "stations/standins/PassengerBallisticLauncher.h"
+#include "stations/ballistic/PassengerBallisticDispatcher.h"
+#include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/standins/ProgressionManager.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
@@ -170,6 +170,7 @@
 #include "shared/ticks/UpdateEntityService.h"
 #include "shared/time/PlayerTimeService.h"
 #include "train/standins/BoosterManagerStandIn.h"
+#include "train/wagons/TrainSeatRegistry.h"
 #include "train/standins/SkinServiceStandIn.h"
 #include "train/standins/TapFeverBonusStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
@@ -215,7 +216,7 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
 
     container.BindInstance(AddObject<Customization::GameplayLightGate>("GameplayLightGate"));
     container.BindTo<Gameplay::GameMode::IDeliveryModeProvider, Gameplay::GameMode::DeliveryModeProvider>(When::FirstUse);
-    // TrainSeatRegistry comes with the train's seats; not bound yet.
+    container.Bind<TrainArea::TrainSeatRegistry>(Form::Self, When::FirstUse);
 
     BindTapFever(container);
     BindTimeWarp(container);

@@ -12,6 +12,7 @@
 #include "train/interactor/ITrainLedger.h"
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/stats/TrainStatsModifierSystem.h"
+#include "train/wagons/BaseWagonController.h"
 
 namespace Game::Runtime::Gameplay::Train {
 
@@ -94,6 +95,21 @@ bool TrainWorldInteractor::AddPassenger(Units::IUnit& unit, StationController& s
     } else {
         unit.OnBoard();
     }
+    return true;
+}
+
+bool TrainWorldInteractor::AddPassengerAtSeat(Units::IUnit& unit, StationController& station, Engine::Transform& seat,
+                                              BaseWagonController* wagon) {
+    if (!_ledger || !_ledger->AddUit(unit, seat.Position(), station)) return false;
+
+    Data::Configs::ResourceCost produce = station.ResourcesProduce();
+    if (_modifierSystem) produce = _modifierSystem->GetModifiedResourcesIncome(produce);
+    if (produce.Amount != 0 && _wallet) _wallet->AddResource(produce);
+
+    station.Spawner().RemoveUnit(unit);
+    unit.SitAtSeat(seat);
+    if (wagon) wagon->PumpWagon();
+    ++_suctionBoardings;
     return true;
 }
 
