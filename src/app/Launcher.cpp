@@ -28,6 +28,7 @@
 #include "shared/localization/Localization.h"
 #include "train/TrainAutoplay.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "train/standins/BoosterManagerStandIn.h"
 
 #include <cmath>
 #include <cstdio>
@@ -92,17 +93,31 @@ public:
                 Game::Runtime::Gameplay::Train::TrainAutoplay::HoldScreenForRun(TouchPoint());
         }
         if (_options.Autoplay && _train) _player.Tick(dt);
+        if (!_options.Booster.empty()) StartBoosterOnce();
         if (_options.DebugLeave >= 0 && !_leaveAsked && Game::Runtime::Boot::GameStartup::HasStartedOnce())
             _leaveAsked = Game::Runtime::Boot::GameStartup::RequestLeaveLocation(_options.DebugLeave);
     }
 
 private:
+    // The booster asked for on the command line, once in every gameplay scene that plays.
+    void StartBoosterOnce() {
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (!startup || !startup->IsInitialized() || startup == _boostedStartup.Get()) return;
+        auto* scope = startup->Scope();
+        auto* boosters = scope ? scope->TryResolve<Game::Runtime::Gameplay::Train::BoosterManagerStandIn>() : nullptr;
+        const auto type = Engine::ParseEnum<Game::Runtime::Data::BoosterType>(_options.Booster);
+        if (!boosters || !type) return;
+        _boostedStartup = startup;
+        boosters->Activate(*type, 1.0f, static_cast<int32_t>(std::max(60.0, _options.Seconds + 60.0)));
+    }
+
     static glm::vec2 TouchPoint() { return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f}; }
 
     const LaunchOptions& _options;
     Game::App::ScriptedPlayer _player;
     Engine::Handle<Game::Runtime::Gameplay::Train::TrainWorldInteractor> _train;
     bool _leaveAsked = false;
+    Engine::Handle<Game::Runtime::Boot::GameStartup> _boostedStartup;
 };
 
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {

@@ -170,6 +170,8 @@
 #include "shared/ticks/UpdateEntityService.h"
 #include "shared/time/PlayerTimeService.h"
 #include "train/standins/BoosterManagerStandIn.h"
+#include "train/view/SpecialWagonModels.h"
+#include "train/wagons/AddictiveTrainCapacityWorker.h"
 #include "train/wagons/TrainSeatRegistry.h"
 #include "train/standins/SkinServiceStandIn.h"
 #include "train/standins/TapFeverBonusStandIn.h"
@@ -317,7 +319,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Stations::ProgressionManager>(Form::SelfAndInterfaces);
     // ArrowIndicatorService comes with the 3D arrows; not bound yet.
     container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
-    // AddictiveTrainCapacityWorker comes with the train; not bound yet.
+    container.Bind<TrainArea::AddictiveTrainCapacityWorker>(Form::SelfAndInterfaces);
     container.Bind<Flow::LocationWelcomeService>();
     // SelectLocatioManager comes with the location selection; not bound yet.
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
@@ -345,6 +347,10 @@ void SceneInstaller::BindFactories(Container& container) {
         if (const auto* wagon = library->Find(TrainArea::TrainModels::WagonTemplateName);
             wagon && !config.Factory.Wagons.SimpleWagonPrefab.empty())
             library->Add(config.Factory.Wagons.SimpleWagonPrefab, *wagon);
+        TrainArea::SpecialWagonModels::Register(*library);
+        if (const auto* quest = library->Find(TrainArea::SpecialWagonModels::QuestWagonTemplateName);
+            quest && !config.Factory.Wagons.QuestWagonPrefab.empty())
+            library->Add(config.Factory.Wagons.QuestWagonPrefab, *quest);
         Gameplay::World::WorldTemplates::Register(*library);
         return library;
     });

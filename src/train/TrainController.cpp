@@ -14,6 +14,7 @@
 #include "train/stats/TrainStatsService.h"
 #include "train/view/TrainControllerView.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "train/wagons/AddictiveTrainCapacityWorker.h"
 #include "train/wagons/HeadWagonController.h"
 #include "train/wagons/SpecialWagonController.h"
 #include "train/wagons/TrainSeatRegistry.h"
@@ -52,6 +53,7 @@ void TrainController::Construct(Services::Entities::UpdateEntityService& updateS
     _deliveryModeProvider = container.TryResolve<GameMode::IDeliveryModeProvider>();
     _autoModeVariantProvider = container.TryResolve<GameMode::IAutoModeVariantProvider>();
     _seatRegistry = container.TryResolve<TrainSeatRegistry>();
+    _container = &container;
 
     _subscriptions += gameModeSwitcher.OnModeChanged.Subscribe([this](GameMode::GameMode mode) {
         if (_head) _head->SetActiveAutopilotSpeedVfx(mode == GameMode::GameMode::Idle);
@@ -84,6 +86,9 @@ void TrainController::Init(const Data::Configs::TrainConfig& config, const IRail
     _subscriptions += _head->DirectionToggled.Subscribe([this](bool reversed) { ReverseToggled(reversed); });
     _head->UpdateFrontWagon();
     _lastPosition = _head->transform().Position();
+    if (!_interactor) _interactor = GetComponent<TrainWorldInteractor>();
+    if (_container)
+        if (auto* worker = _container->TryResolve<AddictiveTrainCapacityWorker>()) worker->Init(*this);
     RebuildAllSeats();
     Engine::Handle<TrainController> self(this);
     Engine::RunReport::Add("train_distance_m", [self]() -> Engine::Json::Value {
@@ -213,6 +218,7 @@ void TrainController::OnUpdate() {
     _lastPosition = position;
     _head->OnUpdate();
     // The seats show who rides: kept in step with the ledger wherever the train is.
+    if (!_interactor) _interactor = GetComponent<TrainWorldInteractor>();
     if (_seatRegistry && _interactor && _interactor->IsInitialized()) {
         _seatRegistry->Sync(_interactor);
         _seatRegistry->ApplySeatViews();

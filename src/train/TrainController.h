@@ -146,6 +146,7 @@ private:
     TrainControllerView* _view = nullptr;
     TrainWorldInteractor* _interactor = nullptr;
     TrainSeatRegistry* _seatRegistry = nullptr;
+    Engine::Di::Container* _container = nullptr;
     std::optional<Data::Configs::TrainConfig> _config;
     Services::Entities::UpdateEntityService* _updateService = nullptr;
     Stats::TrainStatsService* _trainStats = nullptr;

@@ -51,6 +51,8 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     SdlTouchInput _touches;
+    // An offscreen window has no one touching it: the input others script is left alone.
+    bool _feedsTouches = true;
     int _hook = 0;
     std::string _glVersion;
     std::string _glRenderer;

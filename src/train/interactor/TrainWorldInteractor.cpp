@@ -2,6 +2,7 @@
 
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
 #include "stations/StationController.h"
@@ -127,6 +128,16 @@ void TrainWorldInteractor::CompletelyLeftStation(StationController& station) {
 
 bool TrainWorldInteractor::HasPassengersForStation(const StationController& station) const {
     return _ledger && _ledger->GetUnitsForStation(station.ID()) > 0;
+}
+
+void TrainWorldInteractor::DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped) {
+    if (!DropCharacterFactory) return;
+    const glm::vec3 push = Position() + glm::vec3(0.0f, _interactorConfig.DropUnitHeight, 0.0f);
+    for (size_t i = 0; i < dropped.size(); ++i) {
+        const glm::vec3 jitter{Engine::Random::Range(-0.1f, 0.1f), Engine::Random::Range(-0.1f, 0.1f),
+                               Engine::Random::Range(-0.1f, 0.1f)};
+        DropCharacterFactory(push + jitter, transform().Rotation());
+    }
 }
 
 void TrainWorldInteractor::PlayDamageEffect() {

@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -95,6 +96,10 @@ public:
     void StopDamageVfx();
     bool IsDamageEffectRunning() const { return _damageVfxCts != nullptr; }
     void NotifyBeforeCapacityWagonRemoved() { OnBeforeCapacityWagonRemoved(); }
+    // One falling figure per passenger put off the train, over the train.
+    void DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped);
+    // Makes a falling figure at a place; none: passengers put off leave no figure.
+    std::function<void(const glm::vec3& position, const glm::quat& rotation)> DropCharacterFactory;
 
     Engine::Event<> AccidentEvent;
     Engine::Event<StationController*> TrainStopAtStationEvent;
@@ -102,6 +107,7 @@ public:
     Engine::Event<StationController*> TrainLeftStationEvent;
     Engine::Event<> PassengersUnloadedEvent;
     Engine::Event<> OnBeforeCapacityWagonRemoved;
+    Engine::Event<> LostQuestPassengersEvent;
     // Camera shake on/off for the camera rig.
     Engine::Event<bool> ShakeEvent;
 
