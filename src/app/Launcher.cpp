@@ -148,6 +148,8 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
         w.Height = options.Height;
         w.Offscreen = screenshot;
         w.Hidden = screenshot;
+        // A picture of a scripted run: the script's touches drive, not the hidden window's.
+        w.ReadsTouches = !(screenshot && (options.Autoplay || options.AutoplayHold));
         window = Engine::Window::Open(w);
         if (!window && !screenshot) Engine::Log::Warning("[Launcher] No window could be opened: running headless");
     }

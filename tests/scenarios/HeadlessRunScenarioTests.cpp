@@ -15,10 +15,14 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-scenario-" + name);
+    // One folder per process: several checkouts may run these scenarios on one machine at once.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("railtrip-scenario-" + name + "-" + std::to_string(static_cast<long>(::getpid())));
     std::filesystem::remove_all(dir);
     return dir;
 }

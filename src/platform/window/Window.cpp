@@ -61,7 +61,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Log::Info("[Window] {}x{} on '{}': {}, {}", width, height, SDL_GetCurrentVideoDriver(), window->_glVersion,
               window->_glRenderer);
     window->UpdateScreen();
-    window->_feedsTouches = !options.Offscreen;
+    window->_feedsTouches = options.ReadsTouches;
     Window* raw = window.get();
     window->_hook = FrameLoop::AddHook(FramePhase::Input, [raw] { raw->PollEvents(); });
     return window;
