@@ -20,9 +20,9 @@
 namespace {
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    // One folder per process: several checkouts may run these scenarios on one machine at once.
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("railtrip-scenario-" + name + "-" + std::to_string(static_cast<long>(::getpid())));
+    // One folder per process: several checkouts may run these scenarios at once on one machine.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("railtrip-scenario-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }

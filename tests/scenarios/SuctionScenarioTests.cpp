@@ -53,7 +53,7 @@ TEST(SuctionScenario, MagnetBoardsByJumpsIntoReservedSeatsAndEjectsThoseBoundHer
     world.RunSeconds(3.0f);  // the first passengers appear on the platforms
     const int32_t waiting = world.stations[0]->OutCount();
     ASSERT_GT(waiting, 0);
-    parts.Boosters.Activate(Game::Runtime::Data::BoosterType::PassengerMagnet, 1.0f);
+    parts.RunMagnet();
 
     float highest = 0.0f;
     int reservedAtOnce = 0;
@@ -147,7 +147,7 @@ TEST(SuctionScenario, WagonUncoupledMidJumpSendsItsJumpersBackToThePlatform) {
     world.body.Extra.push_back(&second);
 
     world.RunSeconds(3.0f);
-    parts.Boosters.Activate(Game::Runtime::Data::BoosterType::PassengerMagnet, 1.0f);
+    parts.RunMagnet();
     DriveTo(world, -2.0f);
     int frames = 0;
     while (parts.Launcher.AirborneCount() == 0 && frames++ < 500) world.Frame();

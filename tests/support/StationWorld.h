@@ -29,7 +29,10 @@
 #include "train/mode/DeliveryModeProvider.h"
 #include "train/mode/FixedAutoModeVariantProvider.h"
 #include "train/mode/GameModeSwitcher.h"
-#include "train/standins/BoosterManagerStandIn.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/features/PlayerFeatures.h"
+#include "frame/save/data/GameStateData.h"
+#include "shared/time/PlayerTimeService.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/wagons/TrainSeatRegistry.h"
 #include "train/wagons/WagonController.h"
@@ -124,13 +127,25 @@ public:
 // What suction delivery needs besides the stations: the boosters that decide the delivery, the
 // jump launcher and the seat registry.
 struct SuctionParts {
-    Gameplay::Train::BoosterManagerStandIn Boosters;
+    Data::Configs::MainConfig Config;
+    Data::GameStateData State;
+    Services::PlayerTime::PlayerTimeService PlayerTime;
+    Services::Economy::PlayerFeatures Features{State};
+    Services::Economy::BoosterManager Boosters{Config, PlayerTime, Features};
     Gameplay::GameMode::GameModeSwitcher Modes;
     Gameplay::GameMode::FixedAutoModeVariantProvider Variant{Data::AutoModeVariant::A};
     Gameplay::GameMode::DeliveryModeProvider Delivery{Modes, Variant, Boosters};
     Gameplay::Stations::PassengerBallisticLauncher Launcher{60.0f};
     Gameplay::Stations::PassengerBallisticDispatcher Dispatcher{Launcher};
     Gameplay::Train::TrainSeatRegistry Seats;
+
+    // The passenger magnet runs, as a bought or watched booster would start it.
+    void RunMagnet(int32_t seconds = 600) {
+        if (!Config.Booster.Find(Data::BoosterType::PassengerMagnet))
+            Config.Booster.Items.push_back({Data::BoosterType::PassengerMagnet, seconds, 1.0f});
+        Services::Economy::Booster* booster = nullptr;
+        Boosters.TryActiveBooster(Data::BoosterType::PassengerMagnet, booster, seconds);
+    }
 };
 
 class StationWorld {

@@ -186,7 +186,7 @@ TEST_F(TrainDriving, IdleSpeedMultiplierByVariantAndBooster) {
     EXPECT_FLOAT_EQ(train.Head().Speed(), 15.0f);
     Modes.SwitchTo(Gameplay::GameMode::GameMode::Idle);
     EXPECT_FLOAT_EQ(train.Head().Speed(), 18.0f);
-    S.Boosters.Activate(Data::BoosterType::SpeedMultiplier, 1.0f);
+    S.ActivateBooster(Data::BoosterType::SpeedMultiplier, 1.0f);
     EXPECT_FLOAT_EQ(train.Head().Speed(), 30.0f) << "a running speed booster skips the idle factor";
 }
 
@@ -551,7 +551,8 @@ TEST_F(SpecialWagons, BoosterEndDropsOnlyWhoNoLongerFitsWithTheSkinsSeats) {
     Services::Factories::Factory factory(Scope);
     Services::Factories::TrainWagonFactory wagons(S.Config, factory);
     Services::Factories::VfxFactory effects(S.Config, Ticks, factory);
-    Services::Items::ItemGenerator items(wagons, effects, factory);
+    Services::Factories::UIElementFactory elements(S.Config, Scope, factory);
+    Services::Items::ItemGenerator items(wagons, effects, elements, factory);
     auto& world = Engine::GameObject::Create("World");
     items.SetWorldContainer(world.transform());
     Gameplay::Train::AddictiveTrainCapacityWorker worker(items, *S.Ledger, Scope, S.Modifiers);
@@ -561,11 +562,12 @@ TEST_F(SpecialWagons, BoosterEndDropsOnlyWhoNoLongerFitsWithTheSkinsSeats) {
     S.EquipSkinWith({{Gameplay::Train::SkinBonusType::TrainCapacity, 40.0f}});  // 5 seats + 2
     ASSERT_EQ(S.Ledger->MaxTrainUnitCapacity, 7);
 
-    S.Boosters.Activate(Data::BoosterType::AddictiveWagonCapacity, 1.0f);  // + 5 more
+    S.ActivateBooster(Data::BoosterType::AddictiveWagonCapacity, 1.0f);  // + 5 more
     ASSERT_EQ(S.Ledger->MaxTrainUnitCapacity, 12);
     ASSERT_NE(worker.SpecialPassengerWagon(), nullptr);
     EXPECT_EQ(train.PassengerWagons().back(), worker.SpecialPassengerWagon());
-    S.Boosters.Activate(Data::BoosterType::AddictiveWagonCapacity, 1.0f);
+    Services::Economy::Booster* again = nullptr;
+    S.Boosters.TryActiveOrAppendBooster(Data::BoosterType::AddictiveWagonCapacity, again, 30, true);
     EXPECT_EQ(train.Head().AllWagons().size(), 2u) << "one booster wagon, however often it starts";
 
     struct Rider final : Gameplay::Train::Stats::IUnit {
@@ -577,7 +579,7 @@ TEST_F(SpecialWagons, BoosterEndDropsOnlyWhoNoLongerFitsWithTheSkinsSeats) {
     for (int i = 0; i < 12; ++i) S.Ledger->AddUit(rider, glm::vec3(0.0f), ticket);
     ASSERT_EQ(S.Ledger->UnitsCount(), 12);
 
-    S.Boosters.Deactivate(Data::BoosterType::AddictiveWagonCapacity);
+    S.EndBooster(Data::BoosterType::AddictiveWagonCapacity);
     EXPECT_EQ(S.Ledger->UnitsCount(), 7) << "the skin's two seats keep their passengers";
     EXPECT_EQ(S.Ledger->MaxTrainUnitCapacity, 7);
     EXPECT_EQ(worker.SpecialPassengerWagon(), nullptr);
