@@ -167,6 +167,7 @@
 #include "shared/factories/ItemGenerator.h"
 #include "shared/factories/TrainWagonFactory.h"
 #include "shared/factories/VfxFactory.h"
+#include "shared/factories/VfxTemplates.h"
 #include "shared/locations/LocationSlotResolver.h"
 #include "shared/locations/ProgressionChainBuilder.h"
 #include "shared/scenes/SceneService.h"
@@ -358,6 +359,7 @@ void SceneInstaller::BindFactories(Container& container) {
             quest && !config.Factory.Wagons.QuestWagonPrefab.empty())
             library->Add(config.Factory.Wagons.QuestWagonPrefab, *quest);
         Gameplay::World::WorldTemplates::Register(*library);
+        Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
         return library;
     });
