@@ -3,6 +3,7 @@
 // wagon chain), offers the move/stop interface that input, the driving modes, stations and quests
 // use, carries out the autopilot's holds in idle mode, and is ticked once per frame.
 #include "frame/config/TrainConfig.h"
+#include "frame/constants/SpecialWagonType.h"
 #include "frame/remote/AutoModeVariant.h"
 #include "frame/types/UpgradeStatsType.h"
 #include "platform/core/Component.h"
@@ -20,6 +21,10 @@
 namespace Engine {
 class SplineComputer;
 }
+namespace Game::Runtime::Services::Economy {
+class BoosterManager;
+}
+
 namespace Game::Runtime::Services::Entities {
 class UpdateEntityService;
 }
@@ -40,8 +45,10 @@ namespace Game::Runtime::Gameplay::Train {
 class HeadWagonController;
 class BaseWagonController;
 class WagonController;
+class SpecialWagonController;
+class TrainSeatRegistry;
+class TrainWorldInteractor;
 class TrainControllerView;
-class BoosterManagerStandIn;
 class SkinServiceStandIn;
 class IRailPaths;
 namespace Stats {
@@ -59,7 +66,7 @@ public:
 
     void Construct(Services::Entities::UpdateEntityService& updateService, Stats::TrainStatsService& trainStats,
                    SkinServiceStandIn& skinService, GameMode::IGameModeSwitcher& gameModeSwitcher,
-                   Systems::Train::TrainStatsModifierSystem& modifierSystem, BoosterManagerStandIn& boosterManager,
+                   Systems::Train::TrainStatsModifierSystem& modifierSystem, ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                    Data::Providers::TrainStatsDataProvider& trainStatsData, Engine::Di::Container& container);
     void InjectDependencies(Engine::Di::Container& container) override;
 
@@ -104,6 +111,8 @@ public:
 
     // ---- Wagons ----
     void AddWagon(WagonController& wagon, bool isAnimated);
+    void AddSpecialWagon(SpecialWagonController& wagon, bool isAnimated);
+    void RemoveSpecialWagonsByType(Data::SpecialWagonType type);
     void RebuildAllSeats();
     void PumpWagons(Data::UpgradeStatsType type);
     void CheckForAdditionalCapacity();
@@ -138,6 +147,9 @@ private:
 
     HeadWagonController* _head = nullptr;
     TrainControllerView* _view = nullptr;
+    TrainWorldInteractor* _interactor = nullptr;
+    TrainSeatRegistry* _seatRegistry = nullptr;
+    Engine::Di::Container* _container = nullptr;
     std::optional<Data::Configs::TrainConfig> _config;
     Services::Entities::UpdateEntityService* _updateService = nullptr;
     Stats::TrainStatsService* _trainStats = nullptr;
@@ -146,7 +158,7 @@ private:
     GameMode::IDeliveryModeProvider* _deliveryModeProvider = nullptr;
     GameMode::IAutoModeVariantProvider* _autoModeVariantProvider = nullptr;
     Systems::Train::TrainStatsModifierSystem* _trainStatsModifierSystem = nullptr;
-    BoosterManagerStandIn* _boosterManager = nullptr;
+    ::Game::Runtime::Services::Economy::BoosterManager* _boosterManager = nullptr;
     Data::Providers::TrainStatsDataProvider* _trainStatsData = nullptr;
     const IRailPaths* _pathManager = nullptr;
     bool _isCanMove = false;
