@@ -116,7 +116,13 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
 // launcher lets that save finish so nothing earned since the last periodic save is lost.
 void SaveBeforeQuit(float dt) {
     Engine::Application::SimulatePause(true);
-    for (int i = 0; i < 600 && Game::Runtime::Boot::GameEntry::IsSaving(); ++i) Engine::FrameLoop::RunFrame(dt);
+    // The document is built on a worker thread: wait for it in wall time (a busy machine takes
+    // longer than any count of fast headless frames), at most 10 s.
+    const double giveUp = Engine::Host::MonotonicSeconds() + 10.0;
+    while (Game::Runtime::Boot::GameEntry::IsSaving() && Engine::Host::MonotonicSeconds() < giveUp) {
+        Engine::FrameLoop::RunFrame(dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 // Headless: fixed steps as fast as the machine allows. Screenshot: the same, offscreen, then one
@@ -173,6 +179,9 @@ std::string LastRunReport() { return LastReport(); }
 int Run(const LaunchOptions& options) {
     Engine::Log::SetConsoleLevel(ToLevel(options.LogLevel));
     Engine::Time::Reset();  // a second run in one process (tests) starts its game time afresh
+    // ... and in the foreground: the last run's quit left the app paused, so this run's quit
+    // would raise no pause and its final save would never run.
+    Engine::Application::Reset();
     if (!PrepareDataDir(options)) return 1;
     if (!options.AssetsDir.empty()) Engine::Resources::SetAssetsRoot(options.AssetsDir);
     Engine::Log::SetFile(Engine::Resources::DataDir() + "/railtrip.log");

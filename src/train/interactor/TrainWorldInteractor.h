@@ -10,7 +10,9 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Game::Runtime::Data::Providers {
@@ -31,6 +33,7 @@ namespace Game::Runtime::Gameplay::Train {
 
 class ITrainBody;
 class ITrainLedger;
+class IStationVisitScoring;
 class TrainBoardingSlot;
 
 class TrainWorldInteractor final : public Engine::Component {
@@ -45,6 +48,9 @@ public:
               Data::Providers::TrainStatsDataProvider* wallet = nullptr,
               const Systems::Train::TrainStatsModifierSystem* modifiers = nullptr);
     bool IsInitialized() const { return _train && _ledger; }
+    // The leaderboard's visit score, once per visit of a station; `stationHoldingTrain` answers
+    // the station whose trigger holds the train. Without scoring no visit scores.
+    void SetVisitScoring(IStationVisitScoring* scoring, std::function<StationController*()> stationHoldingTrain = {});
 
     // ---- The train, read only ----
     bool IsMoving() const;
@@ -104,6 +110,8 @@ private:
     static Engine::Task<void> PlayDamageVfxAsync(Engine::Handle<TrainWorldInteractor> self, InteractorConfig::ContactConfig contact,
                                                  Engine::CancellationToken token, int generation);
     void EndDamageEffect(int generation);
+    StationController* ResolveStation(int32_t stationId) const;
+    void TryRegisterEventScore(StationController* station);
 
     ITrainBody* _train = nullptr;
     ITrainLedger* _ledger = nullptr;
@@ -113,6 +121,10 @@ private:
     std::vector<TrainBoardingSlot*> _availableBoardingSlots;
     std::vector<TrainBoardingSlot*> _availableOppositeBoardingSlots;
     StationController* _currentStation = nullptr;
+    IStationVisitScoring* _visitScoring = nullptr;
+    std::function<StationController*()> _stationHoldingTrain;
+    std::optional<int32_t> _scoredStationId;
+    bool _leftSinceScored = false;
     bool _isBoardingOnTrainBlocked = false;
     std::unique_ptr<Engine::CancellationTokenSource> _damageVfxCts;
     int _damageGeneration = 0;
