@@ -116,13 +116,7 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
 // launcher lets that save finish so nothing earned since the last periodic save is lost.
 void SaveBeforeQuit(float dt) {
     Engine::Application::SimulatePause(true);
-    // The document is built on a worker thread: wait for it in wall time (a busy machine takes
-    // longer than any count of fast headless frames), at most 10 s.
-    const double giveUp = Engine::Host::MonotonicSeconds() + 10.0;
-    while (Game::Runtime::Boot::GameEntry::IsSaving() && Engine::Host::MonotonicSeconds() < giveUp) {
-        Engine::FrameLoop::RunFrame(dt);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    for (int i = 0; i < 600 && Game::Runtime::Boot::GameEntry::IsSaving(); ++i) Engine::FrameLoop::RunFrame(dt);
 }
 
 // Headless: fixed steps as fast as the machine allows. Screenshot: the same, offscreen, then one

@@ -14,13 +14,17 @@
 #include <functional>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 using Game::Runtime::Data::GameStateData;
 using Game::Runtime::Services::SaveLoad::Repository;
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-scenario-" + name);
+    // One folder per test process: several checkouts may run the suite on one machine at once.
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("railtrip-scenario-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }
