@@ -22,28 +22,28 @@
 #include "economy/standins/AdsAdapter.h"
 #include "economy/standins/AdsManager.h"
 #include "economy/standins/AdsService.h"
-#include "economy/standins/CurrencyService.h"
+#include "economy/wallet/CurrencyService.h"
 #include "economy/standins/DailyGemsSystem.h"
-#include "economy/standins/GemsSpendSystem.h"
+#include "economy/rewards/GemsSpendSystem.h"
 #include "economy/standins/IAPService.h"
 #include "economy/standins/ITimeWarpContextProvider.h"
 #include "economy/standins/ITimeWarpRewardCalculator.h"
 #include "economy/standins/ITimeWarpRewardGranter.h"
 #include "economy/standins/ITimeWarpYieldModel.h"
 #include "economy/standins/IapPriceService.h"
-#include "economy/standins/LocationResourcesService.h"
+#include "economy/wallet/LocationResourcesService.h"
 #include "economy/standins/OfferAvailabilitySystem.h"
 #include "economy/standins/OfferFeatureSystem.h"
 #include "economy/standins/OffersConfigService.h"
 #include "economy/standins/OffersService.h"
 #include "economy/standins/OffersSystem.h"
-#include "economy/standins/PlayerFeatures.h"
-#include "economy/standins/ProfitMultiplierService.h"
-#include "economy/standins/ProfitMultiplierSystem.h"
+#include "economy/features/PlayerFeatures.h"
+#include "economy/boosters/ProfitMultiplierService.h"
+#include "economy/boosters/ProfitMultiplierSystem.h"
 #include "economy/standins/PurchasesService.h"
 #include "economy/standins/PurchasesSystem.h"
-#include "economy/standins/ResourcesSystem.h"
-#include "economy/standins/RewardSystem.h"
+#include "economy/wallet/ResourcesSystem.h"
+#include "economy/rewards/RewardSystem.h"
 #include "economy/standins/ShopCoinsPacksSystem.h"
 #include "economy/standins/ShopGemsSystem.h"
 #include "economy/standins/ShopNotifierSystem.h"
@@ -103,9 +103,10 @@
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
-#include "ui/standins/GameplayScreen.h"
-#include "ui/standins/HudEventMediator.h"
-#include "ui/standins/HudManager.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudEventMediator.h"
+#include "ui/hud/HudBuilder.h"
+#include "ui/hud/HudManager.h"
 #include "ui/standins/IdleUpgradePanelPresentation.h"
 #include "ui/standins/LevelUpPresentation.h"
 #include "ui/standins/NitroViewFactory.h"
@@ -117,8 +118,10 @@
 #include "ui/standins/RefillNitroPresentation.h"
 #include "ui/standins/RewardPresentation.h"
 #include "ui/standins/TimeWarpUsePresentation.h"
-#include "ui/standins/UIProgressBarWithPercentage.h"
-#include "ui/standins/WindowManager.h"
+#include "ui/windows/UiTemplates.h"
+#include "ui/windows/WindowManager.h"
+#include "world/audio/AudioManager.h"
+#include "shared/factories/UIElementFactory.h"
 #include "composition/GameStartup.h"
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
 #include "composition/adapters/LeaderboardVisitScoringAdapter.h"
@@ -171,7 +174,7 @@
 #include "shared/scenes/SceneService.h"
 #include "shared/ticks/UpdateEntityService.h"
 #include "shared/time/PlayerTimeService.h"
-#include "train/standins/BoosterManagerStandIn.h"
+#include "economy/boosters/BoosterManager.h"
 #include "train/standins/SkinServiceStandIn.h"
 #include "train/standins/TapFeverBonusStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
@@ -243,16 +246,17 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     container.BindFactory<Gameplay::World::MainCameraHolder>(
         [&camera](Container&) { return std::make_unique<Gameplay::World::MainCameraHolder>(camera); });
 
-    auto& canvas = AddObject<Engine::Ui::Canvas>("Canvas");
+    auto& canvas = AddObject<Engine::Ui::Canvas>("HudCanvas");
     canvas.FitScreen();
     container.BindInstance(canvas);
+    const UI::HudObjects hud = UI::HudBuilder::Build(canvas);
 
     // Bound with its disposal so that the train and the world go before the scope's services.
     container.BindInstance(AddObject<GameStartup>("GameStartup"), Form::SelfAndInterfaces);
     auto* hudParent = &canvas.transform();
-    container.BindInstance(AddObject<UI::HudManager>("HudManager", hudParent));
+    container.BindInstance(*hud.Hud);
     // UIElementInteractor comes with the touch input of the HUD; not bound yet.
-    container.BindInstance(AddObject<UI::GameplayScreen>("GameplayScreen", hudParent));
+    container.BindInstance(*hud.Gameplay);
     container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent));
     container.BindInstance(AddObject<Gameplay::World::WorldTag>("World"));
     auto& cameraRig = AddObject<Gameplay::World::VirtualCameraController>("VirtualCameraController");
@@ -260,8 +264,11 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     cameraRig.Construct(container.Resolve<Data::Configs::MainConfig>().Camera);
     container.BindInstance(cameraRig, Form::SelfAndInterfaces);
     container.BindInstance(AddObject<Flow::TutorialArrow3D>("TutorialArrow3D"));
-    container.BindInstance(AddObject<UI::DevelopmentPanel>("DevelopmentPanel", hudParent));
+    auto& devPanel = AddObject<UI::DevelopmentPanel>("DevelopmentPanel", hudParent);
+    hud.Hud->SetDevPanel(&devPanel.gameObject());
+    container.BindInstance(devPanel);
     container.BindInstance(AddObject<Inputs::InputHandler>("InputHandler"));
+    container.BindInstance(AddObject<Gameplay::Audio::AudioManager>("AudioManager"));
 }
 
 void SceneInstaller::RegisterSaveLoadService(Container& container) {
@@ -303,16 +310,15 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Flow::TutorialService>(Form::SelfAndInterfaces);
     container.Bind<Economy::PurchasesService>(Form::SelfAndInterfaces);
     container.Bind<Services::PlayerTime::PlayerTimeService>();
-    container.Bind<UI::WindowManager>();
+    // With its disposal: requests still queued when the scene ends are cancelled with it.
+    container.Bind<UI::WindowManager>(Form::SelfAndInterfaces);
     container.Bind<Services::Calculations::GameStatsCalculator>();
     container.Bind<UI::HudEventMediator>();
     container.Bind<TrainArea::Stats::TrainStatsService>(Form::SelfAndInterfaces);
     // TrainNavigator comes with the train's route planning; not bound yet.
     container.Bind<Gameplay::Player::PlayerController>(Form::SelfAndInterfaces);
     container.Bind<Economy::AdsManager>(Form::SelfAndInterfaces);
-    // The train's booster stand-in serves as the booster manager until the economy's exists, so
-    // the train, the stat formulas and the saved booster list see one set of boosters.
-    container.Bind<TrainArea::BoosterManagerStandIn, Providers::BoosterEvents>(Form::SelfAndInterfaces);
+    container.Bind<Economy::BoosterManager>(Form::SelfAndInterfaces);
     container.Bind<Quests::QuestManager>(Form::SelfAndInterfaces);
     container.Bind<Quests::QuestShowInfoProvider>(Form::SelfAndInterfaces);
     container.Bind<Stations::ProgressionManager>(Form::SelfAndInterfaces);
@@ -347,14 +353,16 @@ void SceneInstaller::BindFactories(Container& container) {
             wagon && !config.Factory.Wagons.SimpleWagonPrefab.empty())
             library->Add(config.Factory.Wagons.SimpleWagonPrefab, *wagon);
         Gameplay::World::WorldTemplates::Register(*library);
+        UI::UiTemplates::Register(*library);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
+    container.Bind<Services::Factories::UIElementFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Items::ItemGenerator>();
     container.Bind<Services::Factories::TrainWagonFactory>();
     // CharacterFactory, PopupFactory and VehicleFactory are not written yet.
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
-    // UIElementFactory, QuestTriggerFactory and AnimalFactory are not written yet.
+    // QuestTriggerFactory and AnimalFactory are not written yet.
     // Passengers stand in for the character factory's units.
     container.Bind<Gameplay::Units::PassengerUnitFactory>(Form::SelfAndInterfaces);
     // What the location world asks of the save, the HUD and the analytics.

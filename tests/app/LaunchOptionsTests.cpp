@@ -17,6 +17,16 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(r.Options->Height, 480);
 }
 
+TEST(LaunchOptions, StartTimeSetsTheClockOnlyWhenGiven) {
+    EXPECT_FALSE(ParseLaunchOptions({"--headless"}).Options->StartTime);
+    for (auto [text, value] : std::initializer_list<std::pair<const char*, int64_t>>{
+             {"0", 0}, {"1900000000", 1900000000}, {"2147483647", 2147483647}}) {
+        auto r = ParseLaunchOptions({"--headless", "--start-time", text});
+        ASSERT_TRUE(r.Options) << text << ": " << r.Error;
+        EXPECT_EQ(r.Options->StartTime, value) << text;
+    }
+}
+
 TEST(LaunchOptions, HeadlessRunsTenSecondsUnlessTold) {
     auto r = ParseLaunchOptions({"--headless"});
     ASSERT_TRUE(r.Options);
@@ -26,9 +36,33 @@ TEST(LaunchOptions, HeadlessRunsTenSecondsUnlessTold) {
 TEST(LaunchOptions, RejectsUnknownOptionsAndBadValues) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--bogus"}, {"--seconds"}, {"--seconds", "ten"}, {"--seconds", "-1"}, {"--fixed-dt", "0"},
-             {"--seed", "-3"}, {"--size", "540"}, {"--size", "0x0"}, {"--log-level", "loud"}, {"--data-dir", ""}}) {
+             {"--seed", "-3"}, {"--size", "540"}, {"--size", "0x0"}, {"--log-level", "loud"}, {"--data-dir", ""},
+             {"--start-time"}, {"--start-time", "-5"}, {"--start-time", "2147483648"}, {"--start-time", "1e9"}}) {
         auto r = ParseLaunchOptions(args);
         EXPECT_FALSE(r.Options) << args[0];
         EXPECT_FALSE(r.Error.empty());
+    }
+}
+
+// A run whose frame count cannot be counted would quietly run no frames and report success.
+TEST(LaunchOptions, RefusesRunsWhoseFrameCountOverflows) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+    };
+    for (const auto& [args, accepted] : std::vector<Case>{
+             {{"--headless", "--seconds", "1e300"}, false},
+             {{"--headless", "--fixed-dt", "1e-30"}, false},          // 10 s default over 1e-30 s
+             {{"--headless", "--fixed-dt", "1e-50"}, false},          // no float that small
+             {{"--headless", "--seconds", "1e15", "--fixed-dt", "0.01"}, false},
+             {{"--headless", "--seconds", "1e300", "--fixed-dt", "1"}, false},
+             {{"--headless", "--seconds", "86400", "--fixed-dt", "1e-6"}, true},
+             {{"--headless", "--seconds", "600"}, true},
+             {{"--seconds", "1e300"}, true}}) {                       // a window run counts time, not frames
+        auto r = ParseLaunchOptions(args);
+        EXPECT_EQ(r.Options.has_value(), accepted) << args[1] << " " << args.back();
+        if (!accepted) {
+            EXPECT_FALSE(r.Error.empty());
+        }
     }
 }

@@ -29,8 +29,12 @@ std::filesystem::path FreshFolder(const std::string& name) {
     return dir;
 }
 
-App::LaunchOptions Headless(const std::filesystem::path& dir, double seconds) {
+// The game clock of every run starts at a given time, as if the app opened then.
+constexpr int64_t T0 = 1'800'000'000;
+
+App::LaunchOptions Headless(const std::filesystem::path& dir, double seconds, int64_t startTime) {
     App::LaunchOptions options;
+    options.StartTime = startTime;
     options.Headless = true;
     options.Seconds = seconds;
     options.FixedDt = 0.05f;
@@ -65,47 +69,50 @@ TEST(LeaderboardScenario, EventOpensScoresAndHandsOverAcrossAClosedApp) {
     const auto dir = FreshFolder("leaderboard");
 
     // Green alone: no event yet.
-    ASSERT_EQ(App::Run(Headless(dir, 5.0)), 0);
+    ASSERT_EQ(App::Run(Headless(dir, 5.0, T0)), 0);
     EXPECT_TRUE(Report()["leaderboard"].is_null() || Report()["leaderboard"]["event"].is_null()) << App::LastRunReport();
 
     // Into Desert: the event opens, and the autoplay's station visits score.
-    auto toDesert = Headless(dir, 400.0);
+    auto toDesert = Headless(dir, 400.0, T0 + 100);
     toDesert.Autoplay = true;
     toDesert.DebugLeave = 1;
-    const double before = Engine::Clock::SystemUnixSeconds();
     ASSERT_EQ(App::Run(toDesert), 0);
     auto saved = EditSave(dir);
     ASSERT_TRUE(saved.LeaderboardEventData) << App::LastRunReport();
     const auto first = *saved.LeaderboardEventData;
     EXPECT_EQ(first.EventId.value_or(""), "FirstToTheStation");
-    EXPECT_GE(first.StartTime, static_cast<int32_t>(before));
+    EXPECT_GE(first.StartTime, T0 + 100);
+    EXPECT_LE(first.StartTime, T0 + 500);
     EXPECT_GT(first.Score, 0) << "station visits in Desert add to the saved score: " << App::LastRunReport();
     ASSERT_TRUE(saved.PlayerName);
     EXPECT_FALSE(saved.PlayerName->empty());
     EXPECT_EQ(Report()["leaderboard"]["score"], first.Score);
 
-    // A restart within the event resumes it with its score.
-    ASSERT_EQ(App::Run(Headless(dir, 5.0)), 0);
+    // A restart an hour later, within the event, resumes it with its score.
+    ASSERT_EQ(App::Run(Headless(dir, 5.0, T0 + 3600)), 0);
     saved = EditSave(dir);
     EXPECT_EQ(saved.LeaderboardEventData->EventId.value_or(""), "FirstToTheStation");
     EXPECT_EQ(saved.LeaderboardEventData->StartTime, first.StartTime);
     EXPECT_GE(saved.LeaderboardEventData->Score, first.Score);
     const int32_t score = std::max(saved.LeaderboardEventData->Score, 10);
 
-    // The app stays closed for 49 hours: the event's 48 hours passed while it was closed. The
-    // clock of a headless run starts at the system time, so the saved start moves back instead.
+    // Should the autoplay have scored less than the entry threshold, the save is raised to it,
+    // so that the ended event leaves a result.
     EditSave(dir, [score](GameStateData& state) {
-        state.LeaderboardEventData->StartTime -= 49 * 3600;
-        state.LeaderboardEventData->Score = score;  // in the ranking, so the event leaves a result
+        if (state.LeaderboardEventData->Score == score) return false;
+        state.LeaderboardEventData->Score = score;
         return true;
     });
-    const double reopened = Engine::Clock::SystemUnixSeconds();
-    ASSERT_EQ(App::Run(Headless(dir, 5.0)), 0);
+
+    // The app opens again 49 hours later: the event's 48 hours ran out while it was closed.
+    const int64_t reopened = T0 + 49 * 3600;
+    ASSERT_EQ(App::Run(Headless(dir, 5.0, reopened)), 0);
     saved = EditSave(dir);
     ASSERT_TRUE(saved.LeaderboardEventData);
     const auto& next = *saved.LeaderboardEventData;
     EXPECT_EQ(next.EventId.value_or(""), "TicketRush") << "the next event of the cycle";
-    EXPECT_GE(next.StartTime, static_cast<int32_t>(reopened));
+    EXPECT_GE(next.StartTime, reopened);
+    EXPECT_LE(next.StartTime, reopened + 10);
     EXPECT_EQ(next.Score, 0);
     ASSERT_TRUE(next.PendingReward) << "the ended event's result waits to be collected";
     EXPECT_EQ(next.PendingReward->EventId.value_or(""), "FirstToTheStation");

@@ -1,38 +1,36 @@
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
 
-#include "frame/providers/TrainStatsDataProvider.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/rewards/RewardSystem.h"
+#include "economy/wallet/ResourcesSystem.h"
 #include "frame/save/SaveLoadManager.h"
 #include "frame/save/data/GameStateData.h"
-#include "train/standins/BoosterManagerStandIn.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 
-#include <algorithm>
-#include <limits>
 #include <string>
 
 namespace Game::Runtime::Boot {
 
-void LeaderboardRewardEconomyAdapter::GiveGems(int32_t amount, glm::vec3, std::string_view, std::string_view) {
+void LeaderboardRewardEconomyAdapter::GiveGems(int32_t amount, glm::vec3 from, std::string_view action,
+                                               std::string_view objectName) {
     if (amount <= 0) return;
-    _state.Gems = static_cast<int32_t>(
-        std::min<int64_t>(static_cast<int64_t>(_state.Gems) + amount, std::numeric_limits<int32_t>::max()));
-    _saves.ForceSave();
+    _rewards.GiveGems(amount, from, std::string(action), std::string(objectName)).Forget();
 }
 
-void LeaderboardRewardEconomyAdapter::GiveCurrency(int32_t coins, glm::vec3) {
+void LeaderboardRewardEconomyAdapter::GiveCurrency(int32_t coins, glm::vec3 from) {
     if (coins <= 0) return;
-    _wallet.AddCurrency(coins);
-    _saves.ForceSave();
+    _rewards.GiveCurrency(coins, from).Forget();
 }
 
-void LeaderboardRewardEconomyAdapter::GiveResource(Data::Configs::ResourceCost cost, glm::vec3) {
+void LeaderboardRewardEconomyAdapter::GiveResource(Data::Configs::ResourceCost cost, glm::vec3 from) {
     if (cost.Amount <= 0) return;
-    _wallet.AddResource(cost);
+    _resources.GiveResource(cost, from).Forget();
 }
 
 void LeaderboardRewardEconomyAdapter::AddProfitBooster(Data::BoosterType type, int32_t seconds) {
     if (seconds <= 0) return;
-    _boosters.Activate(type, type == Data::BoosterType::X3Profit ? 3.0f : 2.0f, seconds);
+    Services::Economy::Booster* booster = nullptr;
+    _boosters.TryActiveOrAppendBooster(type, booster, seconds, /*append=*/true);
 }
 
 bool LeaderboardRewardEconomyAdapter::IsSkinUnlocked(int32_t skinId) {

@@ -1,34 +1,33 @@
 #pragma once
-// The leaderboard's rewards paid into the saved wallets, boosters and skins, and valued by the
-// train's stat formulas. Coins and resources go to the current location's record, gems to the
-// one gem balance; each grant is saved at once.
+// The leaderboard's rewards paid through the game's rewards, resources and boosters, and valued
+// by the train's stat formulas. Skins are kept in the saved skin set until the skin service exists.
 #include "leaderboard/IEventRewardEconomy.h"
 
 namespace Game::Runtime::Data {
 struct GameStateData;
 }
-namespace Game::Runtime::Data::Providers {
-class TrainStatsDataProvider;
-}
 namespace Game::Runtime::Services::SaveLoad {
 class SaveLoadManager;
 }
+namespace Game::Runtime::Services::Economy {
+class BoosterManager;
+class ResourcesSystem;
+class RewardSystem;
+}  // namespace Game::Runtime::Services::Economy
 namespace Game::Runtime::Systems::Train {
 class TrainStatsModifierSystem;
-}
-namespace Game::Runtime::Gameplay::Train {
-class BoosterManagerStandIn;
 }
 
 namespace Game::Runtime::Boot {
 
 class LeaderboardRewardEconomyAdapter final : public Gameplay::Leaderboard::IEventRewardEconomy {
 public:
-    LeaderboardRewardEconomyAdapter(Data::GameStateData& state, Data::Providers::TrainStatsDataProvider& wallet,
-                                    Services::SaveLoad::SaveLoadManager& saves,
+    LeaderboardRewardEconomyAdapter(Data::GameStateData& state, Services::Economy::RewardSystem& rewards,
+                                    Services::Economy::ResourcesSystem& resources,
+                                    Services::Economy::BoosterManager& boosters,
                                     Systems::Train::TrainStatsModifierSystem& modifiers,
-                                    Gameplay::Train::BoosterManagerStandIn& boosters)
-        : _state(state), _wallet(wallet), _saves(saves), _modifiers(modifiers), _boosters(boosters) {}
+                                    Services::SaveLoad::SaveLoadManager& saves)
+        : _state(state), _rewards(rewards), _resources(resources), _boosters(boosters), _modifiers(modifiers), _saves(saves) {}
 
     void GiveGems(int32_t amount, glm::vec3 from, std::string_view action, std::string_view objectName) override;
     void GiveCurrency(int32_t coins, glm::vec3 from) override;
@@ -41,10 +40,11 @@ public:
 
 private:
     Data::GameStateData& _state;
-    Data::Providers::TrainStatsDataProvider& _wallet;
-    Services::SaveLoad::SaveLoadManager& _saves;
+    Services::Economy::RewardSystem& _rewards;
+    Services::Economy::ResourcesSystem& _resources;
+    Services::Economy::BoosterManager& _boosters;
     Systems::Train::TrainStatsModifierSystem& _modifiers;
-    Gameplay::Train::BoosterManagerStandIn& _boosters;
+    Services::SaveLoad::SaveLoadManager& _saves;
 };
 
 }  // namespace Game::Runtime::Boot
