@@ -2,6 +2,7 @@
 
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
 #include "stations/StationController.h"
@@ -13,6 +14,7 @@
 #include "train/interactor/IStationVisitScoring.h"
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/stats/TrainStatsModifierSystem.h"
+#include "train/wagons/BaseWagonController.h"
 
 namespace Game::Runtime::Gameplay::Train {
 
@@ -108,6 +110,22 @@ bool TrainWorldInteractor::AddPassenger(Units::IUnit& unit, StationController& s
     return true;
 }
 
+bool TrainWorldInteractor::AddPassengerAtSeat(Units::IUnit& unit, StationController& station, Engine::Transform& seat,
+                                              BaseWagonController* wagon) {
+    if (!_ledger || !_ledger->AddUit(unit, seat.Position(), station)) return false;
+
+    Data::Configs::ResourceCost produce = station.ResourcesProduce();
+    if (_modifierSystem) produce = _modifierSystem->GetModifiedResourcesIncome(produce);
+    if (produce.Amount != 0 && _wallet) _wallet->AddResource(produce);
+
+    station.Spawner().RemoveUnit(unit);
+    unit.SitAtSeat(seat);
+    if (wagon) wagon->PumpWagon();
+    ++_suctionBoardings;
+    TryRegisterEventScore(&station);
+    return true;
+}
+
 void TrainWorldInteractor::StopOnStation(StationController& station) {
     _currentStation = &station;
     if (_leftSinceScored) {
@@ -152,6 +170,16 @@ void TrainWorldInteractor::TryRegisterEventScore(StationController* station) {
     for (auto* slot : _availableOppositeBoardingSlots) landing.push_back(slot->BoardingPoint().Position());
     if (landing.empty()) landing.push_back(origin);
     _visitScoring->FlyScore(eventId, amount, origin, landing, GetTrainMiddlePosition());
+}
+
+void TrainWorldInteractor::DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped) {
+    if (!DropCharacterFactory) return;
+    const glm::vec3 push = Position() + glm::vec3(0.0f, _interactorConfig.DropUnitHeight, 0.0f);
+    for (size_t i = 0; i < dropped.size(); ++i) {
+        const glm::vec3 jitter{Engine::Random::Range(-0.1f, 0.1f), Engine::Random::Range(-0.1f, 0.1f),
+                               Engine::Random::Range(-0.1f, 0.1f)};
+        DropCharacterFactory(push + jitter, transform().Rotation());
+    }
 }
 
 void TrainWorldInteractor::PlayDamageEffect() {
