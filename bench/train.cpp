@@ -1,16 +1,19 @@
 // One frame of the train with five passenger wagons: the velocity ramp and final speed, the
 // locomotive's motion step and the chain placed behind it.
+#include "economy/boosters/BoosterManager.h"
+#include "economy/features/PlayerFeatures.h"
 #include "frame/config/MainConfig.h"
+#include "frame/save/data/GameStateData.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/templates/Templates.h"
 #include "shared/ticks/UpdateEntityService.h"
+#include "shared/time/PlayerTimeService.h"
 #include "train/IRailPaths.h"
 #include "train/TrainController.h"
 #include "train/mode/GameModeSwitcher.h"
-#include "train/standins/BoosterManagerStandIn.h"
 #include "train/standins/SkinServiceStandIn.h"
 #include "train/standins/TapFeverBonusStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
@@ -46,7 +49,10 @@ void TrainTickWithFiveWagons(benchmark::State& state) {
     Data::Configs::MainConfig config;
     Engine::Di::Container container;
     Data::Providers::TrainStatsDataProvider data(container, config);
-    BoosterManagerStandIn boosters;
+    Data::GameStateData savedState;
+    Services::PlayerTime::PlayerTimeService playerTime;
+    Services::Economy::PlayerFeatures features(savedState);
+    Services::Economy::BoosterManager boosters(config, playerTime, features);
     SkinServiceStandIn skins;
     TapFeverBonusStandIn tapFever;
     Services::Calculations::GameStatsCalculator calculator(data, boosters, config);

@@ -36,6 +36,7 @@ std::string Usage() {
            "  --autoplay            a scripted player drives: hold, stop at stations, board, go on\n"
            "  --autoplay-hold       hold the screen for the whole run\n"
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
+           "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
 }
@@ -61,6 +62,11 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             uint64_t n = 0;
             if (!value(v) || !ParseU64(v, n) || n > 100000) return fail("--debug-leave needs a location index >= 0");
             o.DebugLeave = static_cast<int>(n);
+        } else if (a == "--start-time") {
+            uint64_t t = 0;
+            // The game clock is a signed 32-bit count of seconds.
+            if (!value(v) || !ParseU64(v, t) || t > 2147483647u) return fail("--start-time needs Unix seconds from 0 to 2147483647");
+            o.StartTime = static_cast<int64_t>(t);
         } else if (a == "--demo") {
             o.Demo = true;
         } else if (a == "--help" || a == "-h") {

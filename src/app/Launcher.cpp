@@ -182,6 +182,9 @@ int Run(const LaunchOptions& options) {
     Engine::Random::Seed(seed);
     // Headless runs fast-forward: the wall clock starts now and moves with simulated time.
     if (options.Headless) Engine::Clock::UseSimulated(Engine::Clock::SystemUnixSeconds());
+    // A run that starts the clock at a given time (hours or days after the last one on the same
+    // data folder) runs on that simulated clock, with or without a window.
+    if (options.StartTime) Engine::Clock::UseSimulated(static_cast<double>(*options.StartTime));
     Engine::FrameLoop::SetFixedDeltaTime(0.02f);
 
     Engine::PlayerPrefs::Open(Engine::Resources::DataDir());

@@ -4,7 +4,7 @@
 // fades in and greets the player. Also saves when the app goes to the background and performs
 // the change of location by saving and reloading "Game".
 #include "customization/standins/SkinUnlockCoordinator.h"
-#include "economy/standins/CurrencyService.h"
+#include "economy/wallet/CurrencyService.h"
 #include "economy/standins/IAPService.h"
 #include "flow/standins/GameFlowSystem.h"
 #include "flow/standins/LocationMapController.h"

@@ -22,28 +22,28 @@
 #include "economy/standins/AdsAdapter.h"
 #include "economy/standins/AdsManager.h"
 #include "economy/standins/AdsService.h"
-#include "economy/standins/CurrencyService.h"
+#include "economy/wallet/CurrencyService.h"
 #include "economy/standins/DailyGemsSystem.h"
-#include "economy/standins/GemsSpendSystem.h"
+#include "economy/rewards/GemsSpendSystem.h"
 #include "economy/standins/IAPService.h"
 #include "economy/standins/ITimeWarpContextProvider.h"
 #include "economy/standins/ITimeWarpRewardCalculator.h"
 #include "economy/standins/ITimeWarpRewardGranter.h"
 #include "economy/standins/ITimeWarpYieldModel.h"
 #include "economy/standins/IapPriceService.h"
-#include "economy/standins/LocationResourcesService.h"
+#include "economy/wallet/LocationResourcesService.h"
 #include "economy/standins/OfferAvailabilitySystem.h"
 #include "economy/standins/OfferFeatureSystem.h"
 #include "economy/standins/OffersConfigService.h"
 #include "economy/standins/OffersService.h"
 #include "economy/standins/OffersSystem.h"
-#include "economy/standins/PlayerFeatures.h"
-#include "economy/standins/ProfitMultiplierService.h"
-#include "economy/standins/ProfitMultiplierSystem.h"
+#include "economy/features/PlayerFeatures.h"
+#include "economy/boosters/ProfitMultiplierService.h"
+#include "economy/boosters/ProfitMultiplierSystem.h"
 #include "economy/standins/PurchasesService.h"
 #include "economy/standins/PurchasesSystem.h"
-#include "economy/standins/ResourcesSystem.h"
-#include "economy/standins/RewardSystem.h"
+#include "economy/wallet/ResourcesSystem.h"
+#include "economy/rewards/RewardSystem.h"
 #include "economy/standins/ShopCoinsPacksSystem.h"
 #include "economy/standins/ShopGemsSystem.h"
 #include "economy/standins/ShopNotifierSystem.h"
@@ -169,7 +169,7 @@
 #include "shared/scenes/SceneService.h"
 #include "shared/ticks/UpdateEntityService.h"
 #include "shared/time/PlayerTimeService.h"
-#include "train/standins/BoosterManagerStandIn.h"
+#include "economy/boosters/BoosterManager.h"
 #include "train/standins/SkinServiceStandIn.h"
 #include "train/standins/TapFeverBonusStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
@@ -308,9 +308,7 @@ void SceneInstaller::BindServices(Container& container) {
     // TrainNavigator comes with the train's route planning; not bound yet.
     container.Bind<Gameplay::Player::PlayerController>(Form::SelfAndInterfaces);
     container.Bind<Economy::AdsManager>(Form::SelfAndInterfaces);
-    // The train's booster stand-in serves as the booster manager until the economy's exists, so
-    // the train, the stat formulas and the saved booster list see one set of boosters.
-    container.Bind<TrainArea::BoosterManagerStandIn, Providers::BoosterEvents>(Form::SelfAndInterfaces);
+    container.Bind<Economy::BoosterManager>(Form::SelfAndInterfaces);
     container.Bind<Quests::QuestManager>(Form::SelfAndInterfaces);
     container.Bind<Quests::QuestShowInfoProvider>(Form::SelfAndInterfaces);
     container.Bind<Stations::ProgressionManager>(Form::SelfAndInterfaces);

@@ -8,7 +8,7 @@
 #include "train/mode/IAutoModeVariantProvider.h"
 #include "train/mode/IDeliveryModeProvider.h"
 #include "train/mode/IGameModeSwitcher.h"
-#include "train/standins/BoosterManagerStandIn.h"
+#include "economy/boosters/BoosterManager.h"
 #include "train/standins/SkinServiceStandIn.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
@@ -36,7 +36,7 @@ void TrainController::Construct(Services::Entities::UpdateEntityService& updateS
                                 Stats::TrainStatsService& trainStats, SkinServiceStandIn& skinService,
                                 GameMode::IGameModeSwitcher& gameModeSwitcher,
                                 Systems::Train::TrainStatsModifierSystem& modifierSystem,
-                                BoosterManagerStandIn& boosterManager,
+                                ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                                 Data::Providers::TrainStatsDataProvider& trainStatsData, Engine::Di::Container& container) {
     _updateService = &updateService;
     _trainStats = &trainStats;

@@ -20,6 +20,10 @@
 namespace Engine {
 class SplineComputer;
 }
+namespace Game::Runtime::Services::Economy {
+class BoosterManager;
+}
+
 namespace Game::Runtime::Services::Entities {
 class UpdateEntityService;
 }
@@ -41,7 +45,6 @@ class HeadWagonController;
 class BaseWagonController;
 class WagonController;
 class TrainControllerView;
-class BoosterManagerStandIn;
 class SkinServiceStandIn;
 class IRailPaths;
 namespace Stats {
@@ -59,7 +62,7 @@ public:
 
     void Construct(Services::Entities::UpdateEntityService& updateService, Stats::TrainStatsService& trainStats,
                    SkinServiceStandIn& skinService, GameMode::IGameModeSwitcher& gameModeSwitcher,
-                   Systems::Train::TrainStatsModifierSystem& modifierSystem, BoosterManagerStandIn& boosterManager,
+                   Systems::Train::TrainStatsModifierSystem& modifierSystem, ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                    Data::Providers::TrainStatsDataProvider& trainStatsData, Engine::Di::Container& container);
     void InjectDependencies(Engine::Di::Container& container) override;
 
@@ -146,7 +149,7 @@ private:
     GameMode::IDeliveryModeProvider* _deliveryModeProvider = nullptr;
     GameMode::IAutoModeVariantProvider* _autoModeVariantProvider = nullptr;
     Systems::Train::TrainStatsModifierSystem* _trainStatsModifierSystem = nullptr;
-    BoosterManagerStandIn* _boosterManager = nullptr;
+    ::Game::Runtime::Services::Economy::BoosterManager* _boosterManager = nullptr;
     Data::Providers::TrainStatsDataProvider* _trainStatsData = nullptr;
     const IRailPaths* _pathManager = nullptr;
     bool _isCanMove = false;

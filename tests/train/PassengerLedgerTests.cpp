@@ -113,10 +113,10 @@ TEST(PassengerLedger, CapacityBoosterEventsOnlyOnTransitions) {
     int added = 0, removed = 0;
     auto a = s.Ledger->OnAddBoostCapacityEvent.Subscribe([&] { ++added; });
     auto r = s.Ledger->OnRemoveBoostCapacityEvent.Subscribe([&] { ++removed; });
-    s.Boosters.Activate(BoosterType::AddictiveWagonCapacity, 0.5f);
+    s.ActivateBooster(BoosterType::AddictiveWagonCapacity, 0.5f);
     EXPECT_EQ(s.Ledger->MaxTrainUnitCapacity, 5 + 3);
     s.Ledger->UpdatePassengersInfo();
-    s.Boosters.Deactivate(BoosterType::AddictiveWagonCapacity);
+    s.EndBooster(BoosterType::AddictiveWagonCapacity);
     s.Ledger->UpdatePassengersInfo();
     EXPECT_EQ(added, 1);
     EXPECT_EQ(removed, 1);

@@ -12,7 +12,7 @@ TEST(GameStatsCalculator, UpgradePriceCurveAndDiscountBooster) {
         EXPECT_EQ(s.Calculator.GetNextIncomeCost(level), expected[level - 1]) << level;
         EXPECT_EQ(s.Calculator.GetNextWagonCapacityCost(level), expected[level - 1]) << level;
     }
-    s.Boosters.Activate(BoosterType::AllPriceDiscount, 0.25f);
+    s.ActivateBooster(BoosterType::AllPriceDiscount, 0.25f);
     EXPECT_EQ(s.Calculator.GetNextSpeedCost(4), 62);  // 82 - even(20.5)
 }
 
@@ -34,8 +34,8 @@ TEST(GameStatsCalculator, QuestRewardsAndProfitMultiplier) {
     EXPECT_EQ(s.Calculator.CalculateQuestRewardCoinAmount(50), 150);
     EXPECT_EQ(s.Calculator.CalculateSideQuestRewardCoinAmount(50), 1200);
     EXPECT_EQ(s.Calculator.CalculateProfitMultiplier(), 0.0f);
-    s.Boosters.Activate(BoosterType::X2Profit, 2.0f);
-    s.Boosters.Activate(BoosterType::X3Profit, 3.0f);
+    s.ActivateBooster(BoosterType::X2Profit, 2.0f);
+    s.ActivateBooster(BoosterType::X3Profit, 3.0f);
     EXPECT_EQ(s.Calculator.CalculateProfitMultiplier(), 5.0f);
     EXPECT_FLOAT_EQ(GameStatsCalculator::CalculateStationIncomeTimeMultiplicator(60 + 90, 60, 0.1f, 5.0f), 2.5f);
 }
@@ -90,12 +90,12 @@ TEST(GameStatsCalculator, NewStationShareOfPassengers) {
 TEST(TrainStatsModifierSystem, IncomeGoesThroughProfitBoostersThenSkinHalfUp) {
     TrainServices s;
     EXPECT_EQ(s.Modifiers.GetModifiedAllIncome(7), 7);
-    s.Boosters.Activate(BoosterType::X2Profit, 2.0f);
+    s.ActivateBooster(BoosterType::X2Profit, 2.0f);
     EXPECT_EQ(s.Modifiers.GetModifiedAllIncome(7), 14);
-    s.Boosters.Activate(BoosterType::X3Profit, 3.0f);
+    s.ActivateBooster(BoosterType::X3Profit, 3.0f);
     EXPECT_EQ(s.Modifiers.GetModifiedAllIncome(7), 35);
-    s.Boosters.Deactivate(BoosterType::X2Profit);
-    s.Boosters.Deactivate(BoosterType::X3Profit);
+    s.EndBooster(BoosterType::X2Profit);
+    s.EndBooster(BoosterType::X3Profit);
     s.EquipSkinWith({{SkinBonusType::IncomeCoins, 10.0f}, {SkinBonusType::IncomeCoins, 5.0f}});
     EXPECT_EQ(s.Modifiers.GetModifiedAllIncome(100), 115);
 }
@@ -127,7 +127,7 @@ TEST(TrainStatsModifierSystem, SpeedProgressPullsTowardThresholdThenBoostsApply)
     EXPECT_FALSE(boosted);
     // A level speed above the threshold is pulled down to it.
     EXPECT_FLOAT_EQ(s.Modifiers.GetTrainModifiedSpeed(32.0f, 30.0f, 1.0f, 1, 1).first, 30.0f);
-    s.Boosters.Activate(BoosterType::SpeedMultiplier, 0.5f);
+    s.ActivateBooster(BoosterType::SpeedMultiplier, 0.5f);
     s.EquipSkinWith({{SkinBonusType::TrainSpeed, 10.0f}});
     s.TapFever.SetActive(true, 0.2f);
     auto [fast, fastBoosted] = s.Modifiers.GetTrainModifiedSpeed(15.0f, 30.0f, 0.0f, 1, 1);

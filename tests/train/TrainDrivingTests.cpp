@@ -186,7 +186,7 @@ TEST_F(TrainDriving, IdleSpeedMultiplierByVariantAndBooster) {
     EXPECT_FLOAT_EQ(train.Head().Speed(), 15.0f);
     Modes.SwitchTo(Gameplay::GameMode::GameMode::Idle);
     EXPECT_FLOAT_EQ(train.Head().Speed(), 18.0f);
-    S.Boosters.Activate(Data::BoosterType::SpeedMultiplier, 1.0f);
+    S.ActivateBooster(Data::BoosterType::SpeedMultiplier, 1.0f);
     EXPECT_FLOAT_EQ(train.Head().Speed(), 30.0f) << "a running speed booster skips the idle factor";
 }
 

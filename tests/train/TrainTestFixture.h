@@ -1,11 +1,15 @@
 #pragma once
 // The train's services over a blank save, without the rest of the game.
+#include "economy/boosters/BoosterManager.h"
+#include "economy/features/PlayerFeatures.h"
 #include "frame/config/MainConfig.h"
+#include "frame/save/data/GameStateData.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
-#include "train/standins/BoosterManagerStandIn.h"
+#include "shared/time/PlayerTimeService.h"
+#include "shared/timing/TimeInvoker.h"
 #include "train/standins/SkinServiceStandIn.h"
 #include "train/standins/TapFeverBonusStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
@@ -14,12 +18,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace TrainTest {
 
 using namespace Game::Runtime;
-using Gameplay::Train::BoosterManagerStandIn;
+using Services::Economy::BoosterManager;
 using Gameplay::Train::SkinServiceStandIn;
 using Gameplay::Train::TapFeverBonusStandIn;
 using Gameplay::Train::Stats::TrainStatsService;
@@ -31,7 +36,10 @@ struct TrainServices {
     Data::Configs::MainConfig Config;
     Engine::Di::Container Container;
     Data::Providers::TrainStatsDataProvider Data{Container, Config};
-    BoosterManagerStandIn Boosters;
+    Game::Runtime::Data::GameStateData State;
+    Services::PlayerTime::PlayerTimeService PlayerTime;
+    Services::Economy::PlayerFeatures Features{State};
+    BoosterManager Boosters{Config, PlayerTime, Features};
     SkinServiceStandIn Skins;
     TapFeverBonusStandIn TapFever;
     GameStatsCalculator Calculator{Data, Boosters, Config};
@@ -47,6 +55,20 @@ struct TrainServices {
     ~TrainServices() {
         Ledger->Dispose();
         Modifiers.Dispose();
+    }
+    // Runs a booster of `type` with `value` as its table row says.
+    void ActivateBooster(Game::Runtime::Data::BoosterType type, float value, int32_t seconds = 60) {
+        auto& items = Config.Booster.Items;
+        auto it = std::find_if(items.begin(), items.end(), [&](const auto& row) { return row.Type == type; });
+        if (it == items.end()) it = items.insert(items.end(), {type, seconds, value});
+        it->BoostValue = value;
+        Services::Economy::Booster* booster = nullptr;
+        Boosters.TryActiveBooster(type, booster, seconds);
+    }
+    // Lets game seconds pass until the booster of `type` has run out.
+    void EndBooster(Game::Runtime::Data::BoosterType type) {
+        for (int i = 0; i < 100000 && Boosters.IsHasBooster(type); ++i)
+            Utils::Timing::TimeInvoker::instance().Tick(1.0f, 1.0f);
     }
     void EquipSkinWith(std::vector<Gameplay::Train::SkinBonus> bonuses) {
         const int32_t id = ++_nextSkin;

@@ -231,18 +231,7 @@ TRAIN = {
                        "Gradient": {"Keys": [{"Time": 0.0, "Color": [0.9, 0.2, 0.2, 1.0]},
                                              {"Time": 0.5, "Color": [1.0, 0.8, 0.1, 1.0]},
                                              {"Time": 1.0, "Color": [0.3, 0.9, 0.3, 1.0]}]}},
-    "Booster": {"Items": [
-        {"Type": "SpeedMultiplier", "ActiveTimeSecond": 120, "BoostValue": 0.5},
-        {"Type": "AddictiveWagonCapacity", "ActiveTimeSecond": 180, "BoostValue": 0.5},
-        {"Type": "PassengerIncomeMultiplier", "ActiveTimeSecond": 120, "BoostValue": 1.0},
-        {"Type": "InfiniteFuel", "ActiveTimeSecond": 300, "BoostValue": 1.0},
-        {"Type": "PassengerBoardingTimeMultiplier", "ActiveTimeSecond": 120, "BoostValue": 0.5},
-        {"Type": "AllPriceDiscount", "ActiveTimeSecond": 120, "BoostValue": 0.2},
-        {"Type": "AllIncomeMultiplier", "ActiveTimeSecond": 120, "BoostValue": 1.0},
-        {"Type": "X2Profit", "ActiveTimeSecond": 900, "BoostValue": 2.0},
-        {"Type": "X3Profit", "ActiveTimeSecond": 900, "BoostValue": 3.0},
-        {"Type": "PassengerMagnet", "ActiveTimeSecond": 60, "BoostValue": 1.0},
-    ]},
+    "Booster": None,  # booster_table()
 }
 
 BOOSTERS = ["SpeedMultiplier", "AddictiveWagonCapacity", "PassengerIncomeMultiplier", "InfiniteFuel",
@@ -352,19 +341,7 @@ MONETIZATION = {"Monetization": {
     "UpgradeStats": {"NextShowDelaySeconds": {"Min": 300, "Max": 360}, "MinStatsCostPercent": 0.5},
     "BuyStation": {"NextShowDelaySeconds": {"Min": 300, "Max": 360}, "MinStatsCostPercent": 0.5},
     "Conductor": {"NextShowDelaySeconds": {"Min": 300, "Max": 360}, "MinStatsCostPercent": 0.5},
-    "Button": {
-        "ButtonLifeTimeSeconds": 30,
-        "ButtonSpawnTimeoutSeconds": 30,
-        "MoneyBonus": ads_button("money_bonus", "ads_money_bonus", "x2", "ads_icons/money_bonus"),
-        "ItemsPriority": [
-            ads_button("booster_speed", "ads_booster_speed", "+50%", "ads_icons/speed", True),
-            ads_button("booster_capacity", "ads_booster_capacity", "+50%", "ads_icons/capacity", True),
-            ads_button("booster_income", "ads_booster_income", "x2", "ads_icons/income", True),
-        ],
-        "AllIncome": ads_button("booster_all_income", "ads_booster_all_income", "x2", "ads_icons/all_income", True),
-        "Nitro": ads_button("nitro_refill", "ads_nitro_refill", "+10", "ads_icons/nitro"),
-        "PassengersMagnet": ads_button("booster_magnet", "ads_booster_magnet", "x2", "ads_icons/magnet", True),
-    },
+    "Button": None,  # ad_button_rotation()
     "InterstitialRepeatTime": 120.0,
     "FirstInterstitialTime": 180.0,
 }}
@@ -402,6 +379,52 @@ SCENE = {
 }
 
 
+def booster_table():
+    """The timed boosters: one cycle's seconds and the strength the train's formulas read.
+    Speed and capacity add their share, the income boosts multiply, the discount takes its share
+    off every price, boarding runs that many times faster, infinite fuel burns nothing."""
+    rows = [
+        ("SpeedMultiplier", 120, 0.5),
+        ("AddictiveWagonCapacity", 180, 0.5),
+        ("PassengerIncomeMultiplier", 120, 2.0),
+        ("InfiniteFuel", 300, 0.0),
+        ("PassengerBoardingTimeMultiplier", 120, 2.0),
+        ("AllPriceDiscount", 120, 0.2),
+        ("AllIncomeMultiplier", 120, 2.0),
+        ("X2Profit", 600, 2.0),
+        ("X3Profit", 1200, 3.0),
+        ("PassengerMagnet", 60, 1.0),
+    ]
+    assert [r[0] for r in rows] == BOOSTERS
+    return {"Items": [{"Type": t, "ActiveTimeSecond": seconds, "BoostValue": value} for t, seconds, value in rows]}
+
+
+def booster_button(placement, booster, description, icon):
+    return {**ads_button(placement, f"ads_{placement}", description, icon, True), "RewardType": "Booster",
+            "Type": booster}
+
+
+def ad_button_rotation():
+    """The HUD ad buttons: a coin bonus every third spawn, the boosters in this priority order
+    between them, the always-shown all-income button, nitro and the passenger magnet."""
+    return {
+        "ButtonLifeTimeSeconds": 30,
+        "ButtonSpawnTimeoutSeconds": 30,
+        "MoneyBonus": {**ads_button("money_bonus", "ads_money_bonus", "x2", "ads_icons/money_bonus"),
+                       "RewardType": "SoftCurrency"},
+        "ItemsPriority": [
+            booster_button("booster_speed", "SpeedMultiplier", "+50%", "ads_icons/speed"),
+            booster_button("booster_capacity", "AddictiveWagonCapacity", "+50%", "ads_icons/capacity"),
+            booster_button("booster_income", "PassengerIncomeMultiplier", "x2", "ads_icons/income"),
+            booster_button("booster_boarding", "PassengerBoardingTimeMultiplier", "x2", "ads_icons/boarding"),
+            booster_button("booster_discount", "AllPriceDiscount", "-20%", "ads_icons/discount"),
+        ],
+        "AllIncome": booster_button("booster_all_income", "AllIncomeMultiplier", "x2", "ads_icons/all_income"),
+        "Nitro": {**ads_button("nitro_refill", "ads_nitro_refill", "+10", "ads_icons/nitro"), "RewardType": "Nitro"},
+        "PassengersMagnet": booster_button("booster_magnet", "PassengerMagnet", "x2", "ads_icons/magnet"),
+    }
+
+
 def write(relative, data):
     path = os.path.join(OUT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -411,6 +434,8 @@ def write(relative, data):
 
 
 def main():
+    TRAIN["Booster"] = booster_table()
+    MONETIZATION["Monetization"]["Button"] = ad_button_rotation()
     write("main.json", MAIN)
     write("train.json", TRAIN)
     write("factory.json", FACTORY)

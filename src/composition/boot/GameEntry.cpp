@@ -3,6 +3,7 @@
 #include "composition/boot/BootInstaller.h"
 #include "composition/boot/GlobalInstaller.h"
 #include "composition/SceneInstaller.h"
+#include "economy/boosters/BoosterManager.h"
 #include "frame/config/MainConfigLoader.h"
 #include "frame/constants/GameConstants.h"
 #include "frame/save/SaveLoadManager.h"
@@ -20,6 +21,26 @@ namespace {
 template <class Map>
 const auto* CurrentRecord(const std::optional<Map>& map, const std::optional<std::string>& key) {
     return map && key ? map->TryGet(*key) : nullptr;
+}
+
+// The running boosters of the live gameplay scene with their whole seconds left, and how many
+// started during the run.
+void AddBoosterReport() {
+    using Services::Economy::BoosterManager;
+    BoosterManager::ResetStartedCount();
+    Engine::RunReport::Add("boosters", [] {
+        Engine::Json::Value boosters = Engine::Json::Value::object();
+        if (const auto* manager = BoosterManager::Current()) {
+            for (auto type : manager->ActiveTypes()) {
+                const auto* booster = manager->GetActive(type);
+                boosters[Engine::EnumName(type)] = booster && booster->IsPermanent
+                                                       ? Engine::Json::Value("permanent")
+                                                       : Engine::Json::Value(manager->GetActiveRemainingTime(type));
+            }
+        }
+        return boosters;
+    });
+    Engine::RunReport::Add("boosters_started", [] { return Engine::Json::Value(BoosterManager::StartedCount()); });
 }
 }  // namespace
 
@@ -44,6 +65,8 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
         const auto* stats = CurrentRecord(state->TrainStats, state->CurrentLocation);
         return stats ? Engine::Json::Value(stats->Currency) : Engine::Json::Value(nullptr);
     });
+    Engine::RunReport::Add("gems", [state] { return Engine::Json::Value(state->Gems); });
+    AddBoosterReport();
     Engine::RunReport::Add("passengers_delivered", [state] {
         // Deliveries are counted on each station's record.
         int64_t delivered = 0;

@@ -1,8 +1,12 @@
 #pragma once
-// One ad button of the HUD rotation. The reward kind of each button comes with the ads system.
+// One ad button of the HUD rotation: a coin bonus, a timed booster (with its type) or a nitro refill.
 #include "frame/config/ConfigRecord.h"
+#include "frame/types/BoosterType.h"
 
 namespace Game::Runtime::Data::Configs {
+
+enum class AdsRewardType : int32_t { SoftCurrency = 0, Booster = 1, Nitro = 2 };
+RAILTRIP_ENUM_NAMES(AdsRewardType, SoftCurrency, Booster, Nitro)
 
 struct BaseAdsButtonData {
     bool Cumulative = false;
@@ -12,8 +16,14 @@ struct BaseAdsButtonData {
     std::string Description = "x2";
     std::string Explanation;
     std::string Placement;
+    AdsRewardType RewardType = AdsRewardType::SoftCurrency;
+    BoosterType Type = BoosterType::SpeedMultiplier;  // the booster of a booster button
 
-    RAILTRIP_FIELDS(BaseAdsButtonData, Cumulative, Icon, IsActive, Title, Description, Explanation, Placement)
+    // A booster button of `booster`.
+    bool IsBoosterItem(BoosterType booster) const { return RewardType == AdsRewardType::Booster && Type == booster; }
+
+    RAILTRIP_FIELDS(BaseAdsButtonData, Cumulative, Icon, IsActive, Title, Description, Explanation, Placement,
+                    RewardType, Type)
 };
 
 }  // namespace Game::Runtime::Data::Configs

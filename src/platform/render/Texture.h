@@ -1,6 +1,7 @@
 #pragma once
 // CPU-side pictures and the textures made from them. The renderer uploads a texture when its
 // version changes and keeps the GPU name in `GpuHandle`; render targets have no pixels on the CPU.
+// A picture has four channels (RGBA) or one (coverage, sampled as red: glyph atlases).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,10 +12,26 @@ namespace Engine {
 struct Image {
     int Width = 0;
     int Height = 0;
-    std::vector<uint8_t> Rgba;  // Width * Height * 4, rows top to bottom
+    std::vector<uint8_t> Rgba;  // Width * Height * Channels, rows top to bottom
+    int Channels = 4;           // 4 (RGBA) or 1
 
-    uint8_t* Pixel(int x, int y) { return &Rgba[(static_cast<size_t>(y) * Width + x) * 4]; }
-    const uint8_t* Pixel(int x, int y) const { return &Rgba[(static_cast<size_t>(y) * Width + x) * 4]; }
+    uint8_t* Pixel(int x, int y) { return &Rgba[(static_cast<size_t>(y) * Width + x) * Channels]; }
+    const uint8_t* Pixel(int x, int y) const { return &Rgba[(static_cast<size_t>(y) * Width + x) * Channels]; }
+    bool Valid() const {
+        return Width > 0 && Height > 0 && (Channels == 1 || Channels == 4) &&
+               Rgba.size() == static_cast<size_t>(Width) * static_cast<size_t>(Height) * static_cast<size_t>(Channels);
+    }
+};
+
+// What a render target holds: its colour format, the depth bits of its depth buffer (0, 16 or 24)
+// and the samples of multisampling (1: none; drawn multisampled and resolved into the texture
+// where the context allows that many, else fewer).
+enum class RenderTargetColor { Rgba8, Rgb565, Rgba16F };
+struct RenderTargetFormat {
+    RenderTargetColor Color = RenderTargetColor::Rgba8;
+    int DepthBits = 24;
+    int Samples = 1;
+    bool operator==(const RenderTargetFormat&) const = default;
 };
 
 class Texture {
@@ -23,17 +40,23 @@ public:
     // A copy shares no GPU state: it is uploaded on its own.
     Texture(const Texture& other)
         : LinearFilter(other.LinearFilter),
+          Repeat(other.Repeat),
+          Mipmaps(other.Mipmaps),
           _image(other._image),
           _name(other._name),
           _renderTarget(other._renderTarget),
           _rtWidth(other._rtWidth),
-          _rtHeight(other._rtHeight) {}
+          _rtHeight(other._rtHeight),
+          _format(other._format) {}
     Texture& operator=(const Texture& other) {
         if (this == &other) return *this;
-        if ((GpuHandle || GpuFramebuffer || GpuDepth) && s_releaseGpu) s_releaseGpu(*this);
-        GpuHandle = GpuFramebuffer = GpuDepth = GpuContext = 0;
+        if ((GpuHandle || GpuFramebuffer || GpuDepth || GpuMsaaFramebuffer || GpuMsaaColor) && s_releaseGpu) s_releaseGpu(*this);
+        GpuHandle = GpuFramebuffer = GpuDepth = GpuContext = GpuSampler = GpuMsaaFramebuffer = GpuMsaaColor = 0;
         GpuVersion = 0;
         LinearFilter = other.LinearFilter;
+        Repeat = other.Repeat;
+        Mipmaps = other.Mipmaps;
+        _format = other._format;
         _image = other._image;
         _name = other._name;
         _renderTarget = other._renderTarget;
@@ -43,9 +66,11 @@ public:
         return *this;
     }
     ~Texture() {
-        if ((GpuHandle || GpuFramebuffer || GpuDepth) && s_releaseGpu) s_releaseGpu(*this);
+        if ((GpuHandle || GpuFramebuffer || GpuDepth || GpuMsaaFramebuffer || GpuMsaaColor) && s_releaseGpu) s_releaseGpu(*this);
     }
     static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, std::string name = {});
+    static std::shared_ptr<Texture> CreateRenderTarget(int width, int height, RenderTargetFormat format,
+                                                       std::string name = {});
 
     int Width() const { return _renderTarget ? _rtWidth : _image.Width; }
     int Height() const { return _renderTarget ? _rtHeight : _image.Height; }
@@ -62,7 +87,16 @@ public:
         ++_version;
     }
     const std::string& Name() const { return _name; }
+    const RenderTargetFormat& Format() const { return _format; }
+    void SetFormat(const RenderTargetFormat& format) {  // render targets only; remade before the next draw
+        _format = format;
+        ++_version;
+    }
     bool LinearFilter = true;
+    // Sampling: repeat wrapping (tiled pictures, moving stripes) instead of clamping to the edge,
+    // and a mipmap chain for pictures drawn smaller than they are. Read at each draw.
+    bool Repeat = false;
+    bool Mipmaps = false;
 
     // Renderer-owned GPU state.
     uint32_t GpuHandle = 0;
@@ -70,6 +104,9 @@ public:
     uint32_t GpuDepth = 0;
     uint64_t GpuVersion = 0;
     uint32_t GpuContext = 0;  // which renderer made the names; another one uploads afresh
+    uint32_t GpuSampler = 0;  // the sampling the GPU texture was last set up with
+    uint32_t GpuMsaaFramebuffer = 0;  // multisampled render targets draw here and resolve
+    uint32_t GpuMsaaColor = 0;
     // Set by the renderer: frees a dying texture's GPU names.
     static inline void (*s_releaseGpu)(const Texture&) = nullptr;
 
@@ -80,6 +117,7 @@ private:
     bool _renderTarget = false;
     int _rtWidth = 0;
     int _rtHeight = 0;
+    RenderTargetFormat _format;
 };
 
 inline std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height, std::string name) {
@@ -87,6 +125,13 @@ inline std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int heigh
     t->_renderTarget = true;
     t->_rtWidth = width;
     t->_rtHeight = height;
+    return t;
+}
+
+inline std::shared_ptr<Texture> Texture::CreateRenderTarget(int width, int height, RenderTargetFormat format,
+                                                            std::string name) {
+    auto t = CreateRenderTarget(width, height, std::move(name));
+    t->_format = format;
     return t;
 }
 

@@ -2,8 +2,11 @@
 
 #include "platform/core/Log.h"
 
+#include <stb_image.h>
+
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace Engine {
@@ -14,6 +17,7 @@ namespace fs = std::filesystem;
 struct ResourcesState {
     std::string assetsRoot = RAILTRIP_ASSETS_DIR;
     std::string dataDir;
+    std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;  // null: failed before
 };
 
 ResourcesState& State() {
@@ -72,6 +76,47 @@ bool Resources::Exists(std::string_view relative) {
     std::error_code ec;
     return path && fs::exists(*path, ec);
 }
+
+std::optional<Image> Resources::LoadImage(std::string_view relative) {
+    auto path = Resolve(relative);
+    if (!path) return std::nullopt;
+    std::error_code ec;
+    if (!fs::is_regular_file(*path, ec)) {
+        Log::Error("[Resources] Missing picture {:?}", relative);
+        return std::nullopt;
+    }
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(path->c_str(), &w, &h, &channels, 4);
+    if (!data || w <= 0 || h <= 0) {
+        Log::Error("[Resources] Cannot decode picture {:?}: {}", relative, data ? "empty" : stbi_failure_reason());
+        if (data) stbi_image_free(data);
+        return std::nullopt;
+    }
+    Image image;
+    image.Width = w;
+    image.Height = h;
+    image.Rgba.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(data);
+    return image;
+}
+
+std::shared_ptr<Texture> Resources::LoadTexture(std::string_view relative, bool repeat, bool mipmaps) {
+    std::string key(relative);
+    key += repeat ? "|r" : "|c";
+    key += mipmaps ? "m" : "";
+    auto& cache = State().textures;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    std::shared_ptr<Texture> texture;
+    if (auto image = LoadImage(relative)) {
+        texture = std::make_shared<Texture>(std::move(*image), std::string(relative));
+        texture->Repeat = repeat;
+        texture->Mipmaps = mipmaps;
+    }
+    cache.emplace(std::move(key), texture);
+    return texture;
+}
+
+void Resources::ClearTextureCache() { State().textures.clear(); }
 
 const std::string& Resources::DataDir() { return State().dataDir; }
 

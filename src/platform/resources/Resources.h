@@ -1,5 +1,8 @@
 #pragma once
 // Designer data by name from the assets folder, and the player's data folder.
+#include "platform/render/Texture.h"
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +21,16 @@ public:
     // A text asset by relative path; empty with one error line when missing.
     static std::optional<std::string> LoadText(std::string_view relative);
     static bool Exists(std::string_view relative);
+
+    // A PNG or JPG picture by relative path ("ui/stripes.png"), decoded once and cached per name
+    // and sampling. Null with one error line when it is missing or cannot be decoded (and again
+    // null, silently, on later asks for the same name). `repeat` wraps instead of clamping (tiled
+    // pictures), `mipmaps` gives it a mipmap chain.
+    static std::shared_ptr<Texture> LoadTexture(std::string_view relative, bool repeat = false, bool mipmaps = false);
+    // The decoded RGBA pixels of a picture asset, uncached; nothing with one error line.
+    static std::optional<Image> LoadImage(std::string_view relative);
+    // Forgets the cached pictures (tests; assets changed on disk).
+    static void ClearTextureCache();
 
     // The player's data folder (save, preferences, logs). Set by the launcher; created if missing.
     static const std::string& DataDir();

@@ -33,7 +33,8 @@ FontSet::FontSet(std::unique_ptr<Font> regular, std::unique_ptr<Font> bold, int 
     if (!_regular && _bold) _regular = std::move(_bold);
     Image image;
     image.Width = image.Height = _size;
-    image.Rgba.assign(static_cast<size_t>(_size) * _size * 4, 0);
+    image.Channels = 1;  // coverage only
+    image.Rgba.assign(static_cast<size_t>(_size) * _size, 0);
     _atlas = std::make_shared<Texture>(std::move(image), "GlyphAtlas");
     ResetAtlas();
 }
@@ -52,7 +53,7 @@ void FontSet::ResetAtlas() {
     int x = 0, y = 0;
     Allocate(8, 8, x, y);
     for (int j = 0; j < 8; ++j)
-        for (int i = 0; i < 8; ++i) std::fill_n(img.Pixel(x + i, y + j), 4, 255);
+        for (int i = 0; i < 8; ++i) *img.Pixel(x + i, y + j) = 255;
     const float s = static_cast<float>(_size);
     _solidUv = {(x + 2.0f) / s, (y + 2.0f) / s, (x + 6.0f) / s, (y + 6.0f) / s};
 }
@@ -98,8 +99,7 @@ GlyphQuad FontSet::Glyph(char32_t codepoint, bool bold, float size) {
                 }
                 Image& img = _atlas->EditImage();
                 for (int j = 0; j < bmp.Height; ++j)
-                    for (int i = 0; i < bmp.Width; ++i)
-                        std::fill_n(img.Pixel(x + i, y + j), 4, bmp.Coverage[static_cast<size_t>(j) * bmp.Width + i]);
+                    std::copy_n(bmp.Coverage.begin() + static_cast<ptrdiff_t>(j) * bmp.Width, bmp.Width, img.Pixel(x, y + j));
                 const float s = static_cast<float>(_size);
                 e.Uv = {x / s, y / s, (x + bmp.Width) / s, (y + bmp.Height) / s};
                 e.Box = {static_cast<float>(bmp.OffsetX), static_cast<float>(bmp.OffsetY),

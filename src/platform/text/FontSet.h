@@ -1,7 +1,7 @@
 #pragma once
 // The game's regular and bold faces with one glyph atlas texture between them. Glyphs are
 // rasterised on first use at the nearest larger of a few pixel sizes and scaled from there;
-// the atlas stores coverage (draw with AlphaFromRed). Without a font file every glyph is a box,
+// the atlas is a one-channel texture of coverage (draw with AlphaFromRed). Without a font file every glyph is a box,
 // so layout and tests still work.
 #include "platform/render/Texture.h"
 #include "platform/text/Font.h"

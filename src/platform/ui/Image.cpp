@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 
 #include "platform/core/Log.h"
+#include "platform/text/SpriteSheet.h"
 #include "platform/ui/RectTransform.h"
 
 #include <algorithm>
@@ -11,6 +12,13 @@ namespace Engine::Ui {
 void Image::SetSprite(int index, std::string_view sheet) {
     SpriteRef = SpriteAtlas::Default().Get(index, sheet);
     if (!SpriteRef) Log::Warning("[Image] No sprite {} in sheet \"{}\"", index, sheet);
+}
+
+bool Image::SetSprite(std::string_view name) {
+    const Sprite* sprite = SpriteSheet::FindSprite(name);
+    if (!sprite) return false;
+    SpriteRef = sprite;
+    return true;
 }
 
 void Image::SetNativeSize() {
@@ -42,6 +50,10 @@ void Image::Populate(UiMesh& mesh, const glm::mat4& world, float alpha) {
     const glm::vec4 uv = sprite->Uv;
     if (Type == ImageType::Sliced && SpriteRef) {
         PopulateSliced(mesh, r, Color);
+        return;
+    }
+    if (Type == ImageType::Tiled && SpriteRef) {
+        PopulateTiled(mesh, r, Color);
         return;
     }
     if (Type != ImageType::Filled) {
@@ -101,6 +113,37 @@ void Image::PopulateSliced(UiMesh& mesh, glm::vec4 r, glm::vec4 color) const {
     const float v[4] = {s.Uv.w, s.Uv.w - s.Border.y * vs, s.Uv.y + s.Border.w * vs, s.Uv.y};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) mesh.Quad({xs[i], ys[j], xs[i + 1], ys[j + 1]}, {u[i], v[j + 1], u[i + 1], v[j]}, color);
+}
+
+void Image::PopulateTiled(UiMesh& mesh, glm::vec4 r, glm::vec4 color) const {
+    const Sprite& s = *SpriteRef;
+    const glm::vec2 tile = glm::max(s.Size * std::max(TileScale, 1e-3f), glm::vec2(1e-3f));
+    const float w = r.z - r.x, h = r.w - r.y;
+    if (w <= 0.0f || h <= 0.0f) return;
+    const bool whole = s.Uv == glm::vec4(0.0f, 0.0f, 1.0f, 1.0f);
+    if (whole && s.Atlas && s.Atlas->Repeat) {
+        // The texture wraps by itself: one quad whose uvs run over as many tiles as fit.
+        const glm::vec2 n{w / tile.x, h / tile.y};
+        mesh.Quad(r, {TileOffset.x, TileOffset.y, TileOffset.x + n.x, TileOffset.y + n.y}, color);
+        return;
+    }
+    // A grid of whole tiles from the top-left corner, the last row and column cut short; capped
+    // so a tiny sprite on a huge rect cannot flood the mesh.
+    const int cols = static_cast<int>(std::ceil(w / tile.x)), rows = static_cast<int>(std::ceil(h / tile.y));
+    if (static_cast<int64_t>(cols) * rows > 4096) {
+        mesh.Quad(r, s.Uv, color);
+        return;
+    }
+    for (int j = 0; j < rows; ++j) {
+        const float y1 = r.w - static_cast<float>(j) * tile.y, y0 = std::max(r.y, y1 - tile.y);
+        const float fv = (y1 - y0) / tile.y;
+        for (int i = 0; i < cols; ++i) {
+            const float x0 = r.x + static_cast<float>(i) * tile.x, x1 = std::min(r.z, x0 + tile.x);
+            const float fu = (x1 - x0) / tile.x;
+            mesh.Quad({x0, y0, x1, y1}, {s.Uv.x, s.Uv.y, s.Uv.x + (s.Uv.z - s.Uv.x) * fu, s.Uv.y + (s.Uv.w - s.Uv.y) * fv},
+                      color);
+        }
+    }
 }
 
 void Image::PopulateRadial(UiMesh& mesh, glm::vec4 r, glm::vec4 color) const {

@@ -1,12 +1,14 @@
 #pragma once
 // A sprite or a plain colour in the element's rect: simple, nine-slice (the sprite's border stays
-// unscaled) or filled (horizontal, vertical or radial 360 by `FillAmount` from `FillOrigin`).
+// unscaled), filled (horizontal, vertical or radial 360 by `FillAmount` from `FillOrigin`) or
+// tiled (the sprite repeated at its size times `TileScale`, shifted by `TileOffset` tiles: a
+// repeating picture scrolls as one quad, an atlas sprite is laid as a grid of quads).
 #include "platform/text/SpriteAtlas.h"
 #include "platform/ui/Graphic.h"
 
 namespace Engine::Ui {
 
-enum class ImageType { Simple, Sliced, Filled };
+enum class ImageType { Simple, Sliced, Filled, Tiled };
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
 class Image final : public Graphic {
@@ -20,9 +22,14 @@ public:
     bool FillClockwise = true;
     bool PreserveAspect = false;
     float BorderScale = 1.0f;  // canvas units per border pixel of a sliced sprite
+    float TileScale = 1.0f;    // canvas units per sprite pixel of a tiled image
+    glm::vec2 TileOffset{0.0f};  // tiles, x right and y down (moving stripes animate it)
 
     void SetSprite(const Sprite* sprite) { SpriteRef = sprite; }
     void SetSprite(int index, std::string_view sheet = {});  // from the default atlas
+    // By name: a sprite of the default atlas ("circle"), a picture asset ("ui/panel.png") or one
+    // of its frames ("ui/icons.png#coin"). False with one warning, keeping the current sprite.
+    bool SetSprite(std::string_view name);
     void SetNativeSize();
 
     void Populate(UiMesh& mesh, const glm::mat4& world, float alpha) override;
@@ -31,6 +38,7 @@ public:
 private:
     void PopulateSliced(UiMesh& mesh, glm::vec4 rect, glm::vec4 color) const;
     void PopulateRadial(UiMesh& mesh, glm::vec4 rect, glm::vec4 color) const;
+    void PopulateTiled(UiMesh& mesh, glm::vec4 rect, glm::vec4 color) const;
 };
 
 }  // namespace Engine::Ui

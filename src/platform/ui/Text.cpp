@@ -2,6 +2,10 @@
 
 #include "platform/ui/RectTransform.h"
 
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
 namespace Engine::Ui {
 namespace {
 bool SameSettings(const TextSettings& a, const TextSettings& b) {
@@ -12,6 +16,25 @@ bool SameSettings(const TextSettings& a, const TextSettings& b) {
 }  // namespace
 
 Text::Text() { RaycastTarget = false; }
+
+bool Text::SetPreset(std::string_view name) {
+    const FontPreset* preset = FontPresets::Find(name);
+    if (!preset) return false;
+    ApplyPreset(*preset);
+    _preset = std::string(name);
+    return true;
+}
+
+void Text::ApplyPreset(const FontPreset& p) {
+    Settings.FontSize = p.Size;
+    Settings.Bold = p.Bold;
+    Color = p.Color;
+    OutlineColor = p.OutlineColor;
+    OutlineWidth = p.OutlineWidth;
+    ShadowColor = p.ShadowColor;
+    ShadowOffset = p.ShadowOffset;
+    _preset.clear();
+}
 
 FontSet& Text::UsedFonts() const { return Fonts ? *Fonts : FontSet::Default(); }
 const SpriteAtlas& Text::UsedSprites() const { return Sprites ? *Sprites : SpriteAtlas::Default(); }
@@ -80,6 +103,33 @@ void Text::Populate(UiMesh& mesh, const glm::mat4& world, float alpha) {
     glyphs.AlphaFromRed = true;
     glyphs.Grayscale = Grayscale;
     mesh.Begin(glyphs, world, alpha);
+    // Copies of every glyph moved by `offset` (local units, y up) in one colour, keeping the
+    // glyph's own alpha so faded characters fade their outline too.
+    auto copies = [&](glm::vec2 offset, glm::vec4 color) {
+        for (auto& q : layout.Quads) {
+            if (q.IsSprite || q.Character >= limit) continue;
+            const glm::vec4 r = toLocal(q.Rect);
+            mesh.Quad({r.x + offset.x, r.y + offset.y, r.z + offset.x, r.w + offset.y}, q.Uv,
+                      {glm::vec3(color), color.a * q.Color.a * Color.a});
+        }
+    };
+    // Eight directions at the full width, and at half the width too when it is wide enough for
+    // gaps to show between them.
+    std::vector<glm::vec2> ring;
+    if (OutlineWidth > 0.0f && OutlineColor.a > 0.0f) {
+        const float w = std::min(OutlineWidth, 16.0f);
+        for (float k : w > 2.0f ? std::initializer_list<float>{1.0f, 0.5f} : std::initializer_list<float>{1.0f})
+            for (int i = 0; i < 8; ++i) {
+                const float a = glm::radians(45.0f * static_cast<float>(i));
+                ring.emplace_back(std::cos(a) * w * k, std::sin(a) * w * k);
+            }
+    }
+    if ((ShadowOffset.x != 0.0f || ShadowOffset.y != 0.0f) && ShadowColor.a > 0.0f) {
+        const glm::vec2 shadow{ShadowOffset.x, -ShadowOffset.y};
+        copies(shadow, ShadowColor);
+        for (glm::vec2 o : ring) copies(shadow + o, ShadowColor);
+    }
+    for (glm::vec2 o : ring) copies(o, OutlineColor);
     for (auto& q : layout.Quads)
         if (!q.IsSprite && q.Character < limit) mesh.Quad(toLocal(q.Rect), q.Uv, tint(q.Color, false));
     for (auto& u : layout.Underlines)

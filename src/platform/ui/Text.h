@@ -1,12 +1,16 @@
 #pragma once
 // A rich-text label in the element's rect. The layout is cached until the text, the settings or
 // the rect change. `MaxVisibleCharacters` shows only the first characters (typewriter; a sprite
-// counts as one character, line breaks none); negative shows all.
+// counts as one character, line breaks none); negative shows all. An outline (copies of the glyphs
+// around them in the outline colour) and a drop shadow (a copy behind them, offset) are drawn in
+// the same batch as the glyphs; a named font preset sets size, weight, colour, outline and shadow.
+#include "platform/text/FontPresets.h"
 #include "platform/text/TextLayout.h"
 #include "platform/ui/Graphic.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace Engine::Ui {
 
@@ -20,6 +24,19 @@ public:
     int MaxVisibleCharacters = -1;
     FontSet* Fonts = nullptr;            // null: FontSet::Default()
     const SpriteAtlas* Sprites = nullptr;  // null: SpriteAtlas::Default()
+
+    // Canvas units; a width of 0 draws no outline.
+    glm::vec4 OutlineColor{0.0f, 0.0f, 0.0f, 1.0f};
+    float OutlineWidth = 0.0f;
+    // x right, y down in canvas units; a zero offset draws no shadow.
+    glm::vec4 ShadowColor{0.0f, 0.0f, 0.0f, 0.5f};
+    glm::vec2 ShadowOffset{0.0f};
+
+    // Takes size, weight, colour, outline and shadow from a named preset; false (one warning)
+    // when there is none, and the text keeps its look.
+    bool SetPreset(std::string_view name);
+    void ApplyPreset(const FontPreset& preset);
+    const std::string& PresetName() const { return _preset; }
 
     const TextLayout& Layout();
     int CharacterCount() { return Layout().CharacterCount; }
@@ -36,6 +53,7 @@ private:
     const SpriteAtlas& UsedSprites() const;
 
     std::string _text;
+    std::string _preset;
     RichText::Parsed _parsed;
     bool _parsedMarkup = true;
     TextLayout _layout;

@@ -1,6 +1,6 @@
 #include "train/mode/DeliveryModeProvider.h"
 
-#include "train/standins/BoosterManagerStandIn.h"
+#include "economy/boosters/BoosterManager.h"
 
 namespace Game::Runtime::Gameplay::GameMode {
 

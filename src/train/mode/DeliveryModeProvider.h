@@ -4,8 +4,8 @@
 #include "train/mode/IDeliveryModeProvider.h"
 #include "train/mode/IGameModeSwitcher.h"
 
-namespace Game::Runtime::Gameplay::Train {
-class BoosterManagerStandIn;
+namespace Game::Runtime::Services::Economy {
+class BoosterManager;
 }
 
 namespace Game::Runtime::Gameplay::GameMode {
@@ -13,7 +13,7 @@ namespace Game::Runtime::Gameplay::GameMode {
 class DeliveryModeProvider final : public IDeliveryModeProvider {
 public:
     DeliveryModeProvider(IGameModeSwitcher& switcher, IAutoModeVariantProvider& variantProvider,
-                         Train::BoosterManagerStandIn& boosterManager)
+                         ::Game::Runtime::Services::Economy::BoosterManager& boosterManager)
         : _switcher(switcher), _variantProvider(variantProvider), _boosterManager(boosterManager) {}
 
     DeliveryType ActiveDeliveryType() const override {
@@ -27,7 +27,7 @@ public:
 private:
     IGameModeSwitcher& _switcher;
     IAutoModeVariantProvider& _variantProvider;
-    Train::BoosterManagerStandIn& _boosterManager;
+    ::Game::Runtime::Services::Economy::BoosterManager& _boosterManager;
 };
 
 }  // namespace Game::Runtime::Gameplay::GameMode

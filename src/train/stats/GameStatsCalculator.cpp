@@ -2,7 +2,7 @@
 
 #include "frame/config/MainConfig.h"
 #include "frame/providers/TrainStatsDataProvider.h"
-#include "train/standins/BoosterManagerStandIn.h"
+#include "economy/boosters/BoosterManager.h"
 #include "train/stats/IStationDirectory.h"
 
 #include <algorithm>
@@ -14,7 +14,7 @@ namespace Game::Runtime::Services::Calculations {
 using Data::BoosterType;
 
 GameStatsCalculator::GameStatsCalculator(Data::Providers::TrainStatsDataProvider& trainStats,
-                                         Gameplay::Train::BoosterManagerStandIn& boosterManager,
+                                         ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                                          const Data::Configs::MainConfig& config)
     : _trainStats(trainStats), _boosterManager(boosterManager), _cameraConfig(config.Camera) {}
 

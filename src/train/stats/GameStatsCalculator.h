@@ -11,12 +11,15 @@
 #include <array>
 #include <cstdint>
 
+namespace Game::Runtime::Services::Economy {
+class BoosterManager;
+}
+
 namespace Game::Runtime::Data::Providers {
 class TrainStatsDataProvider;
 }
 
 namespace Game::Runtime::Gameplay::Train {
-class BoosterManagerStandIn;
 namespace Stats {
 class IStationDirectory;
 }
@@ -29,7 +32,7 @@ public:
     static constexpr float MoneyBonusMultiplier = 3.0f;
 
     GameStatsCalculator(Data::Providers::TrainStatsDataProvider& trainStats,
-                        Gameplay::Train::BoosterManagerStandIn& boosterManager, const Data::Configs::MainConfig& config);
+                        ::Game::Runtime::Services::Economy::BoosterManager& boosterManager, const Data::Configs::MainConfig& config);
 
     void Init(const Data::Configs::UpgradeTrainConfig& upgradeConfig) { _upgradeConfig = upgradeConfig; }
     // The location world, for the count of active stations; none until the world is built.
@@ -70,7 +73,7 @@ private:
     int32_t UpgradePrice(int32_t level) const;
 
     Data::Providers::TrainStatsDataProvider& _trainStats;
-    Gameplay::Train::BoosterManagerStandIn& _boosterManager;
+    ::Game::Runtime::Services::Economy::BoosterManager& _boosterManager;
     const Data::Configs::CameraConfig& _cameraConfig;
     Data::Configs::UpgradeTrainConfig _upgradeConfig;
     const Gameplay::Train::Stats::IStationDirectory* _world = nullptr;

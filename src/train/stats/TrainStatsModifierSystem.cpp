@@ -1,7 +1,7 @@
 #include "train/stats/TrainStatsModifierSystem.h"
 
 #include "frame/providers/TrainStatsDataProvider.h"
-#include "train/standins/BoosterManagerStandIn.h"
+#include "economy/boosters/BoosterManager.h"
 #include "train/standins/TapFeverBonusStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
 
@@ -15,7 +15,7 @@ using Data::BoosterType;
 using Services::Calculations::GameStatsCalculator;
 
 TrainStatsModifierSystem::TrainStatsModifierSystem(Gameplay::Train::SkinServiceStandIn& skinService,
-                                                   Gameplay::Train::BoosterManagerStandIn& boosterManager,
+                                                   ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                                                    GameStatsCalculator& calculator,
                                                    Data::Providers::TrainStatsDataProvider& trainStats,
                                                    Gameplay::Train::TapFeverBonusStandIn& tapFeverBonusProvider)

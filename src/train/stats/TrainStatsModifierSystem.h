@@ -11,6 +11,10 @@
 #include <optional>
 #include <utility>
 
+namespace Game::Runtime::Services::Economy {
+class BoosterManager;
+}
+
 namespace Game::Runtime::Data::Providers {
 class TrainStatsDataProvider;
 }
@@ -18,7 +22,6 @@ namespace Game::Runtime::Services::Calculations {
 class GameStatsCalculator;
 }
 namespace Game::Runtime::Gameplay::Train {
-class BoosterManagerStandIn;
 class TapFeverBonusStandIn;
 }  // namespace Game::Runtime::Gameplay::Train
 
@@ -30,7 +33,7 @@ public:
     using SkinBonusType = Gameplay::Train::SkinBonusType;
 
     TrainStatsModifierSystem(Gameplay::Train::SkinServiceStandIn& skinService,
-                             Gameplay::Train::BoosterManagerStandIn& boosterManager,
+                             ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                              Services::Calculations::GameStatsCalculator& calculator,
                              Data::Providers::TrainStatsDataProvider& trainStats,
                              Gameplay::Train::TapFeverBonusStandIn& tapFeverBonusProvider);
@@ -65,7 +68,7 @@ private:
     void RefreshEquippedItem(Gameplay::Train::TrainId id);
 
     Gameplay::Train::SkinServiceStandIn& _skinService;
-    Gameplay::Train::BoosterManagerStandIn& _boosterManager;
+    ::Game::Runtime::Services::Economy::BoosterManager& _boosterManager;
     Services::Calculations::GameStatsCalculator& _calculator;
     Data::Providers::TrainStatsDataProvider& _trainStats;
     Gameplay::Train::TapFeverBonusStandIn& _tapFeverBonusProvider;

@@ -9,7 +9,7 @@
 #include "platform/spline/SplineTypes.h"
 #include "train/IRailPaths.h"
 #include "train/TrainController.h"
-#include "train/standins/BoosterManagerStandIn.h"
+#include "economy/boosters/BoosterManager.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/wagons/HeadWagonController.h"
@@ -27,7 +27,7 @@ using Services::Calculations::GameStatsCalculator;
 
 TrainStatsService::TrainStatsService(Data::Providers::TrainStatsDataProvider& trainStats,
                                      const Data::Configs::MainConfig& config, GameStatsCalculator& calculator,
-                                     BoosterManagerStandIn& boosterManager,
+                                     ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                                      Systems::Train::TrainStatsModifierSystem& modifierSystem,
                                      Engine::Di::Container& container)
     : _trainStats(trainStats),

@@ -20,6 +20,10 @@
 #include <utility>
 #include <vector>
 
+namespace Game::Runtime::Services::Economy {
+class BoosterManager;
+}
+
 namespace Game::Runtime::Data::Providers {
 class TrainStatsDataProvider;
 }
@@ -35,7 +39,6 @@ class Container;
 
 namespace Game::Runtime::Gameplay::Train {
 class TrainController;
-class BoosterManagerStandIn;
 class IRailPaths;
 }  // namespace Game::Runtime::Gameplay::Train
 
@@ -58,7 +61,7 @@ public:
     };
 
     TrainStatsService(Data::Providers::TrainStatsDataProvider& trainStats, const Data::Configs::MainConfig& config,
-                      Services::Calculations::GameStatsCalculator& calculator, BoosterManagerStandIn& boosterManager,
+                      Services::Calculations::GameStatsCalculator& calculator, ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                       Systems::Train::TrainStatsModifierSystem& modifierSystem, Engine::Di::Container& container);
     ~TrainStatsService() override;
 
@@ -143,7 +146,7 @@ private:
     Data::Providers::TrainStatsDataProvider& _trainStats;
     const Data::Configs::BaseTrainStatsConfig& _baseTrainStatsConfig;
     Services::Calculations::GameStatsCalculator& _calculator;
-    BoosterManagerStandIn& _boosterManager;
+    ::Game::Runtime::Services::Economy::BoosterManager& _boosterManager;
     Systems::Train::TrainStatsModifierSystem& _modifierSystem;
     Engine::Di::Container& _container;
     Data::Configs::TrainConfig::BonusConfig _bonusConfig;

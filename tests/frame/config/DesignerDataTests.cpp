@@ -156,6 +156,26 @@ TEST_F(DesignerData, ShippedSwitchesAndSoundListsAreUsable) {
         EXPECT_NE(s_config->Booster.Find(type.Value), nullptr) << type.Name;
 }
 
+TEST_F(DesignerData, BoostersRunAndEveryAdBoosterButtonHasItsRow) {
+    ASSERT_TRUE(s_config) << s_error;
+    for (const auto& row : s_config->Booster.Items) EXPECT_GT(row.ActiveTimeSecond, 0) << Engine::EnumName(row.Type);
+    const auto& button = s_config->Monetization.Button;
+    using Game::Runtime::Data::Configs::AdsRewardType;
+    bool speed = false;
+    for (const auto& item : button.ItemsPriority) {
+        speed = speed || item.IsBoosterItem(BoosterType::SpeedMultiplier);
+        if (item.RewardType == AdsRewardType::Booster) {
+            EXPECT_NE(s_config->Booster.Find(item.Type), nullptr) << item.Placement;
+        }
+        EXPECT_FALSE(item.Placement.empty());
+    }
+    EXPECT_TRUE(speed) << "the event quests ask the rotation for its speed booster";
+    EXPECT_EQ(button.MoneyBonus.RewardType, AdsRewardType::SoftCurrency);
+    EXPECT_TRUE(button.AllIncome.IsBoosterItem(BoosterType::AllIncomeMultiplier));
+    EXPECT_TRUE(button.PassengersMagnet.IsBoosterItem(BoosterType::PassengerMagnet));
+    EXPECT_EQ(button.Nitro.RewardType, AdsRewardType::Nitro);
+}
+
 TEST(DesignerDataScene, SceneHeldRecordsLoadWithoutWarnings) {
     Engine::LogCapture log;
     std::string error;

@@ -2,10 +2,13 @@
 #include "platform/resources/Resources.h"
 
 #include <gtest/gtest.h>
+#include <stb_image_write.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <vector>
 
 using namespace Engine;
 namespace fs = std::filesystem;
@@ -77,4 +80,57 @@ TEST_F(ResourcesFolder, DataDirIsCreatedWhenMissing) {
     EXPECT_EQ(Resources::DataDir(), dataDir.string());
     EXPECT_TRUE(fs::is_directory(dataDir));
     Resources::SetDataDir(previous);
+}
+
+namespace {
+// A 4x2 picture: left half red, right half blue, written as a PNG.
+std::string WritePng(const fs::path& path) {
+    fs::create_directories(path.parent_path());
+    std::vector<uint8_t> rgba;
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x) rgba.insert(rgba.end(), x < 2 ? std::initializer_list<uint8_t>{255, 0, 0, 255}
+                                                                 : std::initializer_list<uint8_t>{0, 0, 255, 128});
+    stbi_write_png(path.string().c_str(), 4, 2, 4, rgba.data(), 16);
+    return path.string();
+}
+}  // namespace
+
+TEST_F(ResourcesFolder, PicturesDecodeOnceAndAreCachedPerSampling) {
+    WritePng(base / "assets" / "ui" / "flag.png");
+    Resources::ClearTextureCache();
+    auto texture = Resources::LoadTexture("ui/flag.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(texture->Width(), 4);
+    EXPECT_EQ(texture->Height(), 2);
+    EXPECT_EQ(texture->Name(), "ui/flag.png");
+    const Image& img = texture->GetImage();
+    EXPECT_EQ(img.Pixel(0, 1)[0], 255);
+    EXPECT_EQ(img.Pixel(3, 0)[2], 255);
+    EXPECT_EQ(img.Pixel(3, 0)[3], 128);
+    EXPECT_FALSE(texture->Repeat);
+    // The same name and sampling is the same texture; another sampling is another.
+    EXPECT_EQ(Resources::LoadTexture("ui/flag.png"), texture);
+    auto tiled = Resources::LoadTexture("ui/flag.png", true, true);
+    ASSERT_NE(tiled, nullptr);
+    EXPECT_NE(tiled, texture);
+    EXPECT_TRUE(tiled->Repeat);
+    EXPECT_TRUE(tiled->Mipmaps);
+    Resources::ClearTextureCache();
+}
+
+TEST_F(ResourcesFolder, BadPicturesGiveNullWithOneErrorEach) {
+    WriteFile(base / "assets" / "ui" / "broken.png", "not a picture at all");
+    Resources::ClearTextureCache();
+    LogCapture capture;
+    struct Case {
+        const char* name;
+        const char* logged;
+    } cases[] = {{"ui/broken.png", "Cannot decode"}, {"ui/missing.png", "Missing picture"}, {"../secret.txt", "Rejected"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(Resources::LoadTexture(c.name), nullptr) << c.name;
+        EXPECT_EQ(Resources::LoadTexture(c.name), nullptr) << c.name;  // cached failure: no second line
+    }
+    EXPECT_EQ(capture.Count(LogLevel::Error), 3u);
+    for (const auto& c : cases) EXPECT_EQ(capture.CountContaining(c.logged), 1u) << c.name;
+    Resources::ClearTextureCache();
 }

@@ -1,0 +1,18 @@
+#include "economy/rewards/GemsSpendSystem.h"
+
+#include "economy/wallet/CurrencyService.h"
+#include "shared/analytics/GameAnalyticsService.h"
+#include "ui/standins/NotEnoughGemsPresentation.h"
+
+namespace Game::Runtime::Services::Economy {
+
+bool GemsSpendSystem::TrySpendGems(int32_t amount, std::string_view actionGroup, std::string_view objectName) {
+    if (!_currencyService.TryRemoveGems(amount)) {
+        _notEnoughGemsPresentation.Show();
+        return false;
+    }
+    Analytics::GameAnalyticsService::Instance().HardSpent(actionGroup, objectName, amount);
+    return true;
+}
+
+}  // namespace Game::Runtime::Services::Economy

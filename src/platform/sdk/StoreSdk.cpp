@@ -1,0 +1,310 @@
+#include "platform/sdk/StoreSdk.h"
+
+#include "platform/core/Log.h"
+#include "platform/data/Json.h"
+#include "platform/resources/Resources.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+namespace Engine {
+namespace {
+
+struct Account {
+    std::vector<StoreOrder> confirmed;  // non-consumables the account owns
+    std::vector<StoreOrder> pending;    // paid, not yet confirmed: delivered again at the next fetch
+    std::vector<std::pair<std::string, std::string>> deferred;  // (product id, order id)
+    uint64_t nextOrder = 1;
+    int32_t confirmedCount = 0;
+};
+
+struct State {
+    StoreSdk::Behaviour behaviour;
+    Account account;
+    std::string loadedFrom;  // the data folder whose account is loaded
+    bool loaded = false;
+    std::vector<StoreSdk::Controller*> controllers;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+std::string AccountPath() {
+    const auto& dir = Resources::DataDir();
+    return dir.empty() ? std::string() : (std::filesystem::path(dir) / StoreSdk::ACCOUNT_FILE).string();
+}
+
+Json::Value OrderJson(const StoreOrder& order) {
+    Json::Value o = Json::Value::object();
+    o["product"] = order.Cart.empty() ? std::string() : order.Cart[0].ProductId;
+    o["transaction"] = order.TransactionId;
+    o["receipt"] = order.Receipt;
+    return o;
+}
+
+std::optional<StoreOrder> OrderFrom(const Json::Value& o) {
+    if (!o.is_object() || !o.contains("product") || !o["product"].is_string() || !o.contains("transaction") ||
+        !o["transaction"].is_string() || !o.contains("receipt") || !o["receipt"].is_string())
+        return std::nullopt;
+    StoreOrder order;
+    order.Cart.push_back({o["product"].get<std::string>()});
+    order.TransactionId = o["transaction"].get<std::string>();
+    order.Receipt = o["receipt"].get<std::string>();
+    return order;
+}
+
+// The account of the current data folder, read once per folder.
+Account& LoadedAccount() {
+    auto& s = S();
+    const std::string path = AccountPath();
+    if (s.loaded && s.loadedFrom == path) return s.account;
+    s.account = {};
+    s.loaded = true;
+    s.loadedFrom = path;
+    if (path.empty() || !std::filesystem::exists(path)) return s.account;
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto doc = Json::Parse(text.str(), "store account");
+    if (!doc || !doc->is_object()) {
+        Log::Warning("[Store] The store account file is unreadable; starting with an empty account");
+        return s.account;
+    }
+    auto orders = [&](const char* key, std::vector<StoreOrder>& into) {
+        if (!doc->contains(key) || !(*doc)[key].is_array()) return;
+        for (const auto& o : (*doc)[key])
+            if (auto order = OrderFrom(o)) into.push_back(*order);
+    };
+    orders("confirmed", s.account.confirmed);
+    orders("pending", s.account.pending);
+    if (doc->contains("next_order") && (*doc)["next_order"].is_number_unsigned())
+        s.account.nextOrder = std::max<uint64_t>(1, (*doc)["next_order"].get<uint64_t>());
+    return s.account;
+}
+
+void SaveAccount() {
+    const std::string path = AccountPath();
+    if (path.empty()) return;
+    const auto& a = S().account;
+    Json::Value doc = Json::Value::object();
+    doc["confirmed"] = Json::Value::array();
+    for (const auto& o : a.confirmed) doc["confirmed"].push_back(OrderJson(o));
+    doc["pending"] = Json::Value::array();
+    for (const auto& o : a.pending) doc["pending"].push_back(OrderJson(o));
+    doc["next_order"] = a.nextOrder;
+    std::ofstream out(path, std::ios::trunc);
+    out << Json::Dump(doc, 1);
+    if (!out) Log::Warning("[Store] The store account could not be written");
+}
+
+std::string HexToken(uint64_t seed, size_t length) {
+    std::mt19937_64 random(seed * 0x9E3779B97F4A7C15ull + 17);
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string token;
+    for (size_t i = 0; i < length; ++i) token += digits[random() % 16];
+    return token;
+}
+
+std::string NewOrderId() {
+    auto& a = LoadedAccount();
+    const uint64_t n = a.nextOrder++;
+    return "GPA." + std::to_string(3300 + n % 1000) + "-" + HexToken(n, 4) + "-" + std::to_string(n);
+}
+
+std::string ReceiptFor(const std::string& productId, const std::string& orderId) {
+    Json::Value payload = Json::Value::object();
+    payload["productId"] = productId;
+    payload["orderId"] = orderId;
+    payload["purchaseToken"] = HexToken(std::hash<std::string>{}(orderId), 32);
+    Json::Value receipt = Json::Value::object();
+    receipt["Store"] = S().behaviour.Platform;
+    receipt["TransactionID"] = orderId;
+    receipt["Payload"] = payload;
+    return Json::Dump(receipt);
+}
+
+StoreOrder PaidOrder(const std::string& productId, const std::string& orderId) {
+    StoreOrder order;
+    order.Cart.push_back({productId});
+    order.TransactionId = orderId;
+    auto& b = S().behaviour;
+    if (b.ForgeNextReceipt) {
+        b.ForgeNextReceipt = false;
+        // A receipt lifted from another purchase.
+        order.Receipt = ReceiptFor(productId, orderId + "-0");
+    } else {
+        order.Receipt = ReceiptFor(productId, orderId);
+    }
+    return order;
+}
+
+bool Owns(const std::string& productId) {
+    const auto& a = LoadedAccount();
+    auto same = [&](const StoreOrder& o) { return !o.Cart.empty() && o.Cart[0].ProductId == productId; };
+    return std::any_of(a.confirmed.begin(), a.confirmed.end(), same) ||
+           std::any_of(a.pending.begin(), a.pending.end(), same);
+}
+
+}  // namespace
+
+StoreSdk::Behaviour& StoreSdk::Configure() { return S().behaviour; }
+
+void StoreSdk::Reset() {
+    auto& s = S();
+    s.behaviour = {};
+    s.account = {};
+    s.loaded = false;
+    s.loadedFrom.clear();
+}
+
+std::vector<StoreOrder> StoreSdk::AccountOrders() { return LoadedAccount().confirmed; }
+int32_t StoreSdk::ConfirmedCount() { return LoadedAccount().confirmedCount; }
+
+void StoreSdk::Deliver(const StoreOrder& order) {
+    const auto controllers = S().controllers;
+    for (auto* c : controllers)
+        if (c->_connected) c->OnPurchasePending(order);
+}
+
+bool StoreSdk::DeliverDeferred() {
+    auto& a = LoadedAccount();
+    if (a.deferred.empty()) return false;
+    const auto [productId, orderId] = a.deferred.front();
+    a.deferred.erase(a.deferred.begin());
+    const StoreOrder order = PaidOrder(productId, orderId);
+    a.pending.push_back(order);
+    SaveAccount();
+    Deliver(order);
+    return true;
+}
+
+StoreSdk::Controller::Controller(std::vector<StoreProductDefinition> catalogue) : _catalogue(std::move(catalogue)) {
+    S().controllers.push_back(this);
+}
+
+StoreSdk::Controller::~Controller() {
+    auto& c = S().controllers;
+    c.erase(std::remove(c.begin(), c.end(), this), c.end());
+}
+
+void StoreSdk::Controller::Connect() {
+    if (!S().behaviour.Reachable) {
+        OnStoreDisconnected("the store cannot be reached");
+        return;
+    }
+    LoadedAccount();
+    _connected = true;
+    OnStoreConnected();
+}
+
+void StoreSdk::Controller::FetchProducts() {
+    if (!_connected || S().behaviour.FailProductsFetch) {
+        OnProductsFetchFailed(_connected ? "ProductsUnavailable" : "NotConnected");
+        return;
+    }
+    const auto& b = S().behaviour;
+    _products.clear();
+    for (const auto& d : _catalogue) {
+        StoreProduct p;
+        p.Definition = d;
+        auto id = d.StoreIds.find(b.Platform);
+        p.StoreSpecificId = id != d.StoreIds.end() ? id->second : d.Id;
+        auto price = b.LocalizedPrices.find(d.Id);
+        p.LocalizedPriceString = price != b.LocalizedPrices.end() ? price->second : std::string();
+        p.IsoCurrencyCode = "USD";
+        _products.push_back(std::move(p));
+    }
+    OnProductsFetched(_products);
+}
+
+void StoreSdk::Controller::FetchPurchases() {
+    if (!_connected || S().behaviour.FailPurchasesFetch) {
+        OnPurchasesFetchFailed(_connected ? "the purchases could not be read" : "not connected");
+        return;
+    }
+    const auto& a = LoadedAccount();
+    OnPurchasesFetched(a.confirmed);
+    // Paid orders nobody confirmed (the game was closed in between) come again.
+    const auto pending = a.pending;
+    for (const auto& order : pending) OnPurchasePending(order);
+}
+
+void StoreSdk::Controller::PurchaseProduct(const std::string& productId) {
+    auto& b = S().behaviour;
+    StoreOrder attempt;
+    attempt.Cart.push_back({productId});
+    auto fail = [&](std::string reason) { OnPurchaseFailed(attempt, StoreFailure{reason, reason}); };
+    if (!_connected) return fail("PurchasingUnavailable");
+    const auto def = std::find_if(_catalogue.begin(), _catalogue.end(), [&](const auto& d) { return d.Id == productId; });
+    if (def == _catalogue.end()) return fail("ProductUnavailable");
+    if (b.CancelNextPurchase) {
+        b.CancelNextPurchase = false;
+        return fail("UserCancelled");
+    }
+    if (b.FailNextPurchase) {
+        const std::string reason = *b.FailNextPurchase;
+        b.FailNextPurchase.reset();
+        if (reason == "EmptyCart") {
+            OnPurchaseFailed(StoreOrder{}, StoreFailure{"Unknown", "the order came back without items"});
+            return;
+        }
+        return fail(reason);
+    }
+    if (def->Type == StoreProductType::NonConsumable && Owns(productId)) return fail("DuplicateTransaction");
+    auto& a = LoadedAccount();
+    if (b.DeferNextPurchase) {
+        b.DeferNextPurchase = false;
+        a.deferred.emplace_back(productId, NewOrderId());
+        StoreOrder deferred;
+        deferred.Cart.push_back({productId});
+        OnPurchaseDeferred(deferred);
+        return;
+    }
+    const StoreOrder order = PaidOrder(productId, NewOrderId());
+    a.pending.push_back(order);
+    SaveAccount();
+    OnPurchasePending(order);
+}
+
+void StoreSdk::Controller::ConfirmPurchase(const StoreOrder& order) {
+    auto& a = LoadedAccount();
+    auto it = std::find_if(a.pending.begin(), a.pending.end(),
+                           [&](const StoreOrder& o) { return o.TransactionId == order.TransactionId; });
+    if (it == a.pending.end()) return;
+    const StoreOrder confirmed = *it;
+    a.pending.erase(it);
+    const auto def = std::find_if(_catalogue.begin(), _catalogue.end(), [&](const auto& d) {
+        return !confirmed.Cart.empty() && d.Id == confirmed.Cart[0].ProductId;
+    });
+    if (def != _catalogue.end() && def->Type == StoreProductType::NonConsumable) a.confirmed.push_back(confirmed);
+    ++a.confirmedCount;
+    SaveAccount();
+    OnPurchaseConfirmed(confirmed);
+}
+
+void StoreSdk::Controller::RestoreTransactions(std::function<void(bool, std::string)> callback) {
+    const auto& b = S().behaviour;
+    if (b.Platform != AppleAppStore) {
+        if (callback) callback(false, "restore is an Apple platform operation");
+        return;
+    }
+    if (!_connected || b.FailRestore) {
+        if (callback) callback(false, "the restore failed");
+        return;
+    }
+    if (callback) callback(true, "");
+    OnPurchasesFetched(LoadedAccount().confirmed);
+}
+
+std::optional<StoreProduct> StoreSdk::Controller::GetProduct(const std::string& productId) const {
+    for (const auto& p : _products)
+        if (p.Definition.Id == productId) return p;
+    return std::nullopt;
+}
+
+}  // namespace Engine

@@ -1,0 +1,112 @@
+#pragma once
+// The gameplay scene built and started as the game does, in a fresh store folder: for the
+// economy's flows that need the real scope, the start sequence and the save.
+#include "composition/GameStartup.h"
+#include "composition/SceneInstaller.h"
+#include "composition/boot/GlobalInstaller.h"
+#include "frame/config/MainConfigLoader.h"
+#include "frame/remote/RemoteConfigService.h"
+#include "frame/save/Repository.h"
+#include "platform/app/Application.h"
+#include "platform/async/Async.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/data/Json.h"
+#include "platform/host/RunReport.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefsFixture.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/sdk/AnalyticsSink.h"
+#include "platform/sdk/StoreSdk.h"
+#include "platform/tween/Tween.h"
+#include "shared/analytics/GameAnalyticsService.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+
+namespace EconomyTest {
+
+class GameScene : public testing::Test {
+protected:
+    using GameStartup = Game::Runtime::Boot::GameStartup;
+    using Repository = Game::Runtime::Services::SaveLoad::Repository;
+
+    void SetUp() override {
+        Engine::FrameLoop::ClearHooks();
+        Engine::Time::Reset();
+        Engine::Async::Install();
+        Engine::Tween::Install();
+        Engine::Application::Reset();
+        Engine::StoreSdk::Reset();
+        Engine::AnalyticsSink::SetFileEnabled(false);
+        Game::Runtime::Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
+        ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));
+        auto loaded = Game::Runtime::Data::Configs::MainConfigLoader::LoadFromAssets();
+        ASSERT_TRUE(loaded) << loaded.Error;
+        Game::Runtime::Boot::GlobalInstaller(loaded.Config).InstallBindings(app);
+        app.Build();
+        Engine::SceneLoader::SetAppContainer(&app);
+        Engine::SceneLoader::Register("Game", &Game::Runtime::Boot::SceneInstaller::Build);
+    }
+    void TearDown() override {
+        Engine::SceneLoader::UnloadAll();
+        Engine::SceneLoader::ClearRegistrations();
+        Engine::SceneManager::UnloadAll();
+        Engine::Tween::Uninstall();
+        Engine::Async::Uninstall();
+        app.Dispose();
+        Engine::SceneLoader::SetAppContainer(nullptr);
+        Engine::PlayerPrefs::Close();
+        Engine::Application::Reset();
+        Engine::RunReport::Clear();
+        Game::Runtime::Services::Analytics::GameAnalyticsService::Reset();
+        Engine::AnalyticsSink::SetFileEnabled(true);
+        Engine::StoreSdk::Reset();
+        Engine::FrameLoop::ClearHooks();
+        Engine::Time::Reset();
+    }
+
+    static bool FramesUntil(const std::function<bool()>& done, float dt = 0.1f, int limit = 300) {
+        for (int i = 0; i < limit && !done(); ++i) Engine::FrameLoop::RunFrame(dt);
+        return done();
+    }
+    static void Frames(float seconds, float dt = 0.05f) {
+        for (float t = 0.0f; t < seconds; t += dt) Engine::FrameLoop::RunFrame(dt);
+    }
+    static bool Playing() { return GameStartup::Current() && GameStartup::Current()->IsInitialized(); }
+    static Engine::Di::Container& Scope() {
+        return *Engine::SceneLoader::ContainerOf(*Engine::SceneManager::GetSceneByName("Game"));
+    }
+    template <class T>
+    static T& Get() {
+        return Scope().Resolve<T>();
+    }
+    void StartGame() {
+        Engine::SceneLoader::Load("Game");
+        ASSERT_TRUE(FramesUntil(Playing));
+    }
+
+    // The saved document as it is in the store now, waiting for a save still being written.
+    Engine::Json::Value Stored(const std::function<bool(const Engine::Json::Value&)>& until = {}) const {
+        Engine::Json::Value doc;
+        for (int i = 0; i < 200; ++i) {
+            const std::string text = Engine::PlayerPrefs::GetString(Repository::GAME_STATE_KEY);
+            if (!text.empty())
+                if (auto parsed = Engine::Json::Parse(text, "saved document"))
+                    doc = (*parsed)["GameStateData"];
+            if (!until || (!doc.is_null() && until(doc))) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            Engine::FrameLoop::RunFrame(0.0f);
+        }
+        return doc;
+    }
+
+    PrefsTest::TempDir dir;
+    Engine::Di::Container app{nullptr, "app"};
+};
+
+}  // namespace EconomyTest
