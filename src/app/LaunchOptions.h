@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::string DataDir;
     std::string AssetsDir;
     std::string Screenshot;  // render offscreen after Seconds and write this PNG
+    std::string UiDump;      // when the run ends, the visible UI elements as JSON
     int Width = 540;
     int Height = 960;
     std::string LogLevel = "info";

@@ -2,6 +2,7 @@
 
 #include "app/EngineDemo.h"
 #include "app/ScriptedPlayer.h"
+#include "app/StopSignals.h"
 #include "composition/GameStartup.h"
 #include "composition/boot/GameEntry.h"
 #include "platform/app/Application.h"
@@ -28,6 +29,9 @@
 #include "shared/localization/Localization.h"
 #include "train/TrainAutoplay.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "platform/audio/AudioMixer.h"
+#include "ui/debug/UiDump.h"
+#include "world/audio/AudioManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -104,7 +108,7 @@ private:
 
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
     const auto frames = static_cast<int64_t>(std::llround(options.Seconds / options.FixedDt));
-    for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) {
+    for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested() && !StopSignals::Requested(); ++i) {
         autopilot.BeforeFrame(options.FixedDt);
         Engine::FrameLoop::RunFrame(options.FixedDt);
         if (Engine::Time::FrameCount() % 3600 == 0)
@@ -115,6 +119,8 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
 // Quitting is going to the background for good: the game saves as it does on pause, and the
 // launcher lets that save finish so nothing earned since the last periodic save is lost.
 void SaveBeforeQuit(float dt) {
+    if (StopSignals::Requested())
+        Engine::Log::Info("[Launcher] Stop signal {}: saving and quitting", StopSignals::Signal());
     Engine::Application::SimulatePause(true);
     for (int i = 0; i < 600 && Game::Runtime::Boot::GameEntry::IsSaving(); ++i) Engine::FrameLoop::RunFrame(dt);
 }
@@ -151,7 +157,7 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
     Engine::Renderer renderer(window.get());
     renderer.SetUiProvider(&Engine::Ui::UiSystem::DrawLists);
     double last = Engine::Host::MonotonicSeconds();
-    while (!Engine::Application::QuitRequested()) {
+    while (!Engine::Application::QuitRequested() && !StopSignals::Requested()) {
         const double now = Engine::Host::MonotonicSeconds();
         const auto dt = static_cast<float>(now - last);
         last = now;
@@ -194,8 +200,16 @@ int Run(const LaunchOptions& options) {
     Engine::Physics::Install();
     Engine::Tween::Install();
     Engine::Ui::UiSystem::Install();
+    // Sound is heard only in a window; headless and screenshot runs count their effects silently.
+    Game::Runtime::Gameplay::Audio::AudioManager::ResetSoundsPlayed();
+    const bool audible = !options.Headless && options.Screenshot.empty();
+    if (audible) Engine::AudioMixer::Open();
+    Engine::RunReport::Add("sounds_played", [] {
+        return Engine::Json::Value(Game::Runtime::Gameplay::Audio::AudioManager::SoundsPlayed());
+    });
     const double wallStart = Engine::Host::MonotonicSeconds();
     int exitCode = 0;
+    StopSignals::Guard stopSignals;
     {
         auto appScope = std::make_unique<Engine::Di::Container>(nullptr, "app");
         Autopilot autopilot(options);
@@ -213,6 +227,7 @@ int Run(const LaunchOptions& options) {
             }
 
             RunLoop(options, autopilot);
+            if (!options.UiDump.empty() && !Game::Runtime::UI::UiDump::Write(options.UiDump)) exitCode = 1;
         } catch (const std::exception& e) {
             Engine::Log::Error("[Launcher] The game stopped: {}", e.what());
             exitCode = 1;
@@ -224,6 +239,7 @@ int Run(const LaunchOptions& options) {
         const Engine::Json::Value fields = Engine::RunReport::Collect();
         for (auto& [key, value] : fields.items()) report[key] = value;
 
+        Engine::RunReport::Remove("sounds_played");
         Engine::SceneLoader::UnloadAll();
         Engine::Async::Uninstall();
         Engine::Ui::UiSystem::Uninstall();
@@ -235,7 +251,9 @@ int Run(const LaunchOptions& options) {
         LastReport() = Engine::Json::Dump(report);
         if (options.Headless) std::printf("%s\n", LastReport().c_str());
     }
+    if (audible) Engine::AudioMixer::Close();
     Engine::PlayerPrefs::Close();
+    Engine::Log::FlushRepeats();
     Engine::Log::SetFile({});
     return exitCode;
 }

@@ -103,9 +103,10 @@
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
-#include "ui/standins/GameplayScreen.h"
-#include "ui/standins/HudEventMediator.h"
-#include "ui/standins/HudManager.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudEventMediator.h"
+#include "ui/hud/HudBuilder.h"
+#include "ui/hud/HudManager.h"
 #include "ui/standins/IdleUpgradePanelPresentation.h"
 #include "ui/standins/LevelUpPresentation.h"
 #include "ui/standins/NitroViewFactory.h"
@@ -117,8 +118,10 @@
 #include "ui/standins/RefillNitroPresentation.h"
 #include "ui/standins/RewardPresentation.h"
 #include "ui/standins/TimeWarpUsePresentation.h"
-#include "ui/standins/UIProgressBarWithPercentage.h"
-#include "ui/standins/WindowManager.h"
+#include "ui/windows/UiTemplates.h"
+#include "ui/windows/WindowManager.h"
+#include "world/audio/AudioManager.h"
+#include "shared/factories/UIElementFactory.h"
 #include "composition/GameStartup.h"
 #include "composition/adapters/MapAnalyticsAdapter.h"
 #include "composition/adapters/MapLocationDataAdapter.h"
@@ -241,16 +244,17 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     container.BindFactory<Gameplay::World::MainCameraHolder>(
         [&camera](Container&) { return std::make_unique<Gameplay::World::MainCameraHolder>(camera); });
 
-    auto& canvas = AddObject<Engine::Ui::Canvas>("Canvas");
+    auto& canvas = AddObject<Engine::Ui::Canvas>("HudCanvas");
     canvas.FitScreen();
     container.BindInstance(canvas);
+    const UI::HudObjects hud = UI::HudBuilder::Build(canvas);
 
     // Bound with its disposal so that the train and the world go before the scope's services.
     container.BindInstance(AddObject<GameStartup>("GameStartup"), Form::SelfAndInterfaces);
     auto* hudParent = &canvas.transform();
-    container.BindInstance(AddObject<UI::HudManager>("HudManager", hudParent));
+    container.BindInstance(*hud.Hud);
     // UIElementInteractor comes with the touch input of the HUD; not bound yet.
-    container.BindInstance(AddObject<UI::GameplayScreen>("GameplayScreen", hudParent));
+    container.BindInstance(*hud.Gameplay);
     container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent));
     container.BindInstance(AddObject<Gameplay::World::WorldTag>("World"));
     auto& cameraRig = AddObject<Gameplay::World::VirtualCameraController>("VirtualCameraController");
@@ -258,8 +262,11 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     cameraRig.Construct(container.Resolve<Data::Configs::MainConfig>().Camera);
     container.BindInstance(cameraRig, Form::SelfAndInterfaces);
     container.BindInstance(AddObject<Flow::TutorialArrow3D>("TutorialArrow3D"));
-    container.BindInstance(AddObject<UI::DevelopmentPanel>("DevelopmentPanel", hudParent));
+    auto& devPanel = AddObject<UI::DevelopmentPanel>("DevelopmentPanel", hudParent);
+    hud.Hud->SetDevPanel(&devPanel.gameObject());
+    container.BindInstance(devPanel);
     container.BindInstance(AddObject<Inputs::InputHandler>("InputHandler"));
+    container.BindInstance(AddObject<Gameplay::Audio::AudioManager>("AudioManager"));
 }
 
 void SceneInstaller::RegisterSaveLoadService(Container& container) {
@@ -301,7 +308,8 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Flow::TutorialService>(Form::SelfAndInterfaces);
     container.Bind<Economy::PurchasesService>(Form::SelfAndInterfaces);
     container.Bind<Services::PlayerTime::PlayerTimeService>();
-    container.Bind<UI::WindowManager>();
+    // With its disposal: requests still queued when the scene ends are cancelled with it.
+    container.Bind<UI::WindowManager>(Form::SelfAndInterfaces);
     container.Bind<Services::Calculations::GameStatsCalculator>();
     container.Bind<UI::HudEventMediator>();
     container.Bind<TrainArea::Stats::TrainStatsService>(Form::SelfAndInterfaces);
@@ -343,14 +351,16 @@ void SceneInstaller::BindFactories(Container& container) {
             wagon && !config.Factory.Wagons.SimpleWagonPrefab.empty())
             library->Add(config.Factory.Wagons.SimpleWagonPrefab, *wagon);
         Gameplay::World::WorldTemplates::Register(*library);
+        UI::UiTemplates::Register(*library);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
+    container.Bind<Services::Factories::UIElementFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Items::ItemGenerator>();
     container.Bind<Services::Factories::TrainWagonFactory>();
     // CharacterFactory, PopupFactory and VehicleFactory are not written yet.
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
-    // UIElementFactory, QuestTriggerFactory and AnimalFactory are not written yet.
+    // QuestTriggerFactory and AnimalFactory are not written yet.
     // Passengers stand in for the character factory's units.
     container.Bind<Gameplay::Units::PassengerUnitFactory>(Form::SelfAndInterfaces);
     // What the location world asks of the save, the HUD and the analytics.
