@@ -215,6 +215,28 @@ TEST_F(WorldFilesTest, TheFirstOpenStationLiesJustAheadOfTheStart) {
     }
 }
 
+// A train stopping at a station on a bend leaves its doors off the straight platform and nobody
+// boards: every station stands where its rail runs straight along the platform.
+TEST_F(WorldFilesTest, EveryStationStandsOnStraightTrack) {
+    for (auto& file : WorldFiles()) {
+        SCOPED_TRACE(file.File);
+        auto& map = LoadWorld(file.File);
+        for (auto* station : map.GetAllStations()) {
+            auto* marker = station->GetComponent<Game::Runtime::Util::OnSplinePositioner>();
+            ASSERT_NE(marker, nullptr);
+            auto* spline = marker->Spline();
+            const double length = spline->Length();
+            const double p = marker->Percent();
+            const double half = 8.0 / length;
+            const auto a = spline->Evaluate(std::max(0.0, p - half)).forward;
+            const auto b = spline->Evaluate(std::min(1.0, p + half)).forward;
+            const float turn = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+            EXPECT_LT(turn, 12.0f) << station->Name();
+        }
+        Engine::GameObject::DestroyImmediate(&map.gameObject());
+    }
+}
+
 TEST_F(WorldFilesTest, GreenSuitsTheTutorial) {
     const auto config = MapConfig(LocationID::Green);
     auto& map = LoadWorld("green");

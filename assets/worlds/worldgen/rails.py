@@ -139,6 +139,29 @@ class Rails:
         return pts
 
 
+def heading_change(poly, u, half=8.0):
+    a = poly.at(max(0.0, u - half))[1]
+    b = poly.at(min(poly.length, u + half))[1]
+    return math.degrees(math.acos(max(-1.0, min(1.0, a[0] * b[0] + a[1] * b[1]))))
+
+
+def straight_stations(poly, count, lo, hi):
+    """Arcs for `count` stations between lo and hi where the track runs straight along a
+    platform's length (a train stopping on a bend leaves its doors off the platform), spread over
+    the straight stretches and at least STATION_GAP apart."""
+    straight = [float(u) for u in range(int(math.ceil(lo)), int(hi) + 1) if heading_change(poly, u) < 8.0]
+    if len(straight) < count:
+        raise AssertionError("a line of %.0f m has no straight track for %d stations" % (poly.length, count))
+    arcs = []
+    for k in range(count):
+        want = straight[min(len(straight) - 1, int(len(straight) * (k + 0.5) / count))]
+        ok = [u for u in straight if not arcs or u >= arcs[-1] + STATION_GAP]
+        if not ok:
+            raise AssertionError("a line of %.0f m has no room for %d stations on straight track" % (poly.length, count))
+        arcs.append(min(ok, key=lambda u: abs(u - want)))
+    return arcs
+
+
 def plan(loc, start_rail):
     """Loop arcs of the start, the stations of line A, the depot, the way in and each line's two
     junctions, from the loop's sides and the number of lines."""
@@ -213,6 +236,8 @@ def cut_plan(loc, start_rail):
             c += 3.0
         cuts.append(c)
     check_plan(loc, L, cuts, junction_arcs, [a % L for a in a_arcs], depot_arc)
+    for a in a_arcs:
+        assert heading_change(loop.poly, a % L) < 3.0, "%s: a station of line A at %.1f stands on a bend" % (loc["id"], a)
     return loop, s0, a_arcs, depot_arc, entry_arc_loop, lines, junction_arcs, cuts + [L]
 
 
@@ -379,8 +404,11 @@ def lay(loc):
         count = len(sids)
         assert (hi - lo) / count >= STATION_GAP, "%s: line %s is too short for %d stations (%.0f m)" % (
             loc["id"], btype, count, hi - lo)
-        for k, sid in enumerate(sids):
-            u = lo + (hi - lo) * ((k + 0.5) / count)
+        try:
+            arcs_at = straight_stations(whole, count, lo, hi)
+        except AssertionError as e:
+            raise AssertionError("%s: line %s: %s" % (loc["id"], btype, e))
+        for sid, u in zip(sids, arcs_at):
             station(sid, paths[0], u, False, -1.0 if offset > 0 else 1.0)
         views = [dict(Position=v3(*fpoly.at(10.0)[0]), Forward=v3(*fpoly.at(10.0)[1])),
                  dict(Position=v3(*lpoly.at(lpoly.length - 10.0)[0]),
