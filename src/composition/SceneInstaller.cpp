@@ -97,8 +97,8 @@
 #include "leaderboard/standins/ScoreBoosterSystem.h"
 #include "quests/standins/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
-#include "stations/standins/PassengerBallisticDispatcher.h"
-#include "stations/standins/PassengerBallisticLauncher.h"
+#include "stations/ballistic/PassengerBallisticDispatcher.h"
+#include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/standins/ProgressionManager.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
@@ -167,12 +167,16 @@
 #include "shared/factories/ItemGenerator.h"
 #include "shared/factories/TrainWagonFactory.h"
 #include "shared/factories/VfxFactory.h"
+#include "shared/factories/VfxTemplates.h"
 #include "shared/locations/LocationSlotResolver.h"
 #include "shared/locations/ProgressionChainBuilder.h"
 #include "shared/scenes/SceneService.h"
 #include "shared/ticks/UpdateEntityService.h"
 #include "shared/time/PlayerTimeService.h"
 #include "economy/boosters/BoosterManager.h"
+#include "train/view/SpecialWagonModels.h"
+#include "train/wagons/AddictiveTrainCapacityWorker.h"
+#include "train/wagons/TrainSeatRegistry.h"
 #include "train/standins/SkinServiceStandIn.h"
 #include "train/standins/TapFeverBonusStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
@@ -218,7 +222,7 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
 
     container.BindInstance(AddObject<Customization::GameplayLightGate>("GameplayLightGate"));
     container.BindTo<Gameplay::GameMode::IDeliveryModeProvider, Gameplay::GameMode::DeliveryModeProvider>(When::FirstUse);
-    // TrainSeatRegistry comes with the train's seats; not bound yet.
+    container.Bind<TrainArea::TrainSeatRegistry>(Form::Self, When::FirstUse);
 
     BindTapFever(container);
     BindTimeWarp(container);
@@ -322,7 +326,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Stations::ProgressionManager>(Form::SelfAndInterfaces);
     // ArrowIndicatorService comes with the 3D arrows; not bound yet.
     container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
-    // AddictiveTrainCapacityWorker comes with the train; not bound yet.
+    container.Bind<TrainArea::AddictiveTrainCapacityWorker>(Form::SelfAndInterfaces);
     container.Bind<Flow::LocationWelcomeService>();
     // SelectLocatioManager comes with the location selection; not bound yet.
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
@@ -350,7 +354,12 @@ void SceneInstaller::BindFactories(Container& container) {
         if (const auto* wagon = library->Find(TrainArea::TrainModels::WagonTemplateName);
             wagon && !config.Factory.Wagons.SimpleWagonPrefab.empty())
             library->Add(config.Factory.Wagons.SimpleWagonPrefab, *wagon);
+        TrainArea::SpecialWagonModels::Register(*library);
+        if (const auto* quest = library->Find(TrainArea::SpecialWagonModels::QuestWagonTemplateName);
+            quest && !config.Factory.Wagons.QuestWagonPrefab.empty())
+            library->Add(config.Factory.Wagons.QuestWagonPrefab, *quest);
         Gameplay::World::WorldTemplates::Register(*library);
+        Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
         return library;
     });
