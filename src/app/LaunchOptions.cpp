@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include "frame/types/BoosterType.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -39,6 +41,7 @@ std::string Usage() {
            "  --autoplay            a scripted player drives: hold, stop at stations, board, go on\n"
            "  --autoplay-hold       hold the screen for the whole run\n"
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
+           "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -65,6 +68,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             uint64_t n = 0;
             if (!value(v) || !ParseU64(v, n) || n > 100000) return fail("--debug-leave needs a location index >= 0");
             o.DebugLeave = static_cast<int>(n);
+        } else if (a == "--booster") {
+            if (!value(v) || !Engine::ParseEnum<Game::Runtime::Data::BoosterType>(v))
+                return fail("--booster needs a booster name, such as PassengerMagnet");
+            o.Booster = v;
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.

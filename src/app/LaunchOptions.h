@@ -25,6 +25,7 @@ struct LaunchOptions {
     bool Autoplay = false;      // a scripted player drives like a person
     bool AutoplayHold = false;  // the screen is held the whole run
     int DebugLeave = -1;        // once playing, leave for this absolute location index
+    std::string Booster;        // once playing, run this timed booster (a BoosterType name)
     std::optional<int64_t> StartTime;  // Unix seconds the game clock starts at; it then moves with game time
 };
 

@@ -29,6 +29,7 @@
 #include "shared/localization/Localization.h"
 #include "train/TrainAutoplay.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "economy/boosters/BoosterManager.h"
 #include "platform/audio/AudioMixer.h"
 #include "ui/debug/UiDump.h"
 #include "world/audio/AudioManager.h"
@@ -74,10 +75,13 @@ public:
     explicit Autopilot(const LaunchOptions& options) : _options(options) {
         Engine::RunReport::Add("passengers_on_board",
                                [this] { return Engine::Json::Value(_train ? _train->PassengersCount() : 0); });
+        Engine::RunReport::Add("suction_boardings",
+                               [this] { return Engine::Json::Value(_train ? _train->SuctionBoardings() : 0); });
     }
     ~Autopilot() {
         Game::Runtime::Gameplay::Train::TrainAutoplay::Release();
         Engine::RunReport::Remove("passengers_on_board");
+        Engine::RunReport::Remove("suction_boardings");
     }
 
     // Before each frame.
@@ -93,17 +97,33 @@ public:
                 Game::Runtime::Gameplay::Train::TrainAutoplay::HoldScreenForRun(TouchPoint());
         }
         if (_options.Autoplay && _train) _player.Tick(dt);
+        if (!_options.Booster.empty()) StartBoosterOnce();
         if (_options.DebugLeave >= 0 && !_leaveAsked && Game::Runtime::Boot::GameStartup::HasStartedOnce())
             _leaveAsked = Game::Runtime::Boot::GameStartup::RequestLeaveLocation(_options.DebugLeave);
     }
 
 private:
+    // The booster asked for on the command line, once in every gameplay scene that plays.
+    void StartBoosterOnce() {
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (!startup || !startup->IsInitialized() || startup == _boostedStartup.Get()) return;
+        auto* scope = startup->Scope();
+        auto* boosters = scope ? scope->TryResolve<Game::Runtime::Services::Economy::BoosterManager>() : nullptr;
+        const auto type = Engine::ParseEnum<Game::Runtime::Data::BoosterType>(_options.Booster);
+        if (!boosters || !type) return;
+        _boostedStartup = startup;
+        Game::Runtime::Services::Economy::Booster* booster = nullptr;
+        if (!boosters->TryActiveOrAppendBooster(*type, booster, static_cast<int32_t>(std::max(60.0, _options.Seconds + 60.0)), true))
+            Engine::Log::Warning("[Launcher] The booster {} has no row in the booster table; not started", _options.Booster);
+    }
+
     static glm::vec2 TouchPoint() { return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f}; }
 
     const LaunchOptions& _options;
     Game::App::ScriptedPlayer _player;
     Engine::Handle<Game::Runtime::Gameplay::Train::TrainWorldInteractor> _train;
     bool _leaveAsked = false;
+    Engine::Handle<Game::Runtime::Boot::GameStartup> _boostedStartup;
 };
 
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
@@ -136,6 +156,8 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
         w.Height = options.Height;
         w.Offscreen = screenshot;
         w.Hidden = screenshot;
+        // A picture of a scripted run: the script's touches drive, not the hidden window's.
+        w.ReadsTouches = !(screenshot && (options.Autoplay || options.AutoplayHold));
         window = Engine::Window::Open(w);
         if (!window && !screenshot) Engine::Log::Warning("[Launcher] No window could be opened: running headless");
     }
@@ -179,6 +201,9 @@ std::string LastRunReport() { return LastReport(); }
 int Run(const LaunchOptions& options) {
     Engine::Log::SetConsoleLevel(ToLevel(options.LogLevel));
     Engine::Time::Reset();  // a second run in one process (tests) starts its game time afresh
+    // ... and in the foreground: the last run's quit left the app paused, so this run's quit
+    // would raise no pause and its final save would never run.
+    Engine::Application::Reset();
     if (!PrepareDataDir(options)) return 1;
     if (!options.AssetsDir.empty()) Engine::Resources::SetAssetsRoot(options.AssetsDir);
     Engine::Log::SetFile(Engine::Resources::DataDir() + "/railtrip.log");

@@ -85,6 +85,8 @@ public:
     Gameplay::World::MapController* Map() const { return _map; }
     Gameplay::Train::TrainWorldInteractor* TrainInteractor() const { return _trainInteractor; }
     bool IsLeavingLocation() const { return _isLeavingLocation; }
+    // The gameplay scope, for the launcher's run tools.
+    Engine::Di::Container* Scope() const { return _container; }
 
     void ApplyRemoteValues();
     void InitPurchases();

@@ -67,38 +67,38 @@
 #include "flow/standins/TutorialArrow3D.h"
 #include "flow/standins/TutorialService.h"
 #include "flow/standins/UnlockGateSystem.h"
+#include "leaderboard/EventRewardAggregator.h"
+#include "leaderboard/EventRewardSorter.h"
+#include "leaderboard/EventScoreSystem.h"
+#include "leaderboard/LastOpenedResourcesProvider.h"
+#include "leaderboard/LeaderboardBotRoster.h"
+#include "leaderboard/LeaderboardEventAvailabilitySystem.h"
+#include "leaderboard/LeaderboardEventController.h"
+#include "leaderboard/LeaderboardEventRewardGranter.h"
+#include "leaderboard/LeaderboardEventRunner.h"
+#include "leaderboard/LeaderboardEventService.h"
+#include "leaderboard/LeaderboardEventSession.h"
+#include "leaderboard/LeaderboardEventTimer.h"
+#include "leaderboard/LeaderboardSnapshotProvider.h"
+#include "leaderboard/LeaderboardTutorialFlag.h"
+#include "leaderboard/MilestoneProgressResolver.h"
+#include "leaderboard/PlayerCountryResolver.h"
+#include "leaderboard/PlayerNameSystem.h"
+#include "leaderboard/PlayerNameValidator.h"
+#include "leaderboard/ResourcePackResolver.h"
+#include "leaderboard/ScoreBoosterSystem.h"
 #include "leaderboard/standins/EventMilestoneClaimSystem.h"
-#include "leaderboard/standins/EventRewardAggregator.h"
-#include "leaderboard/standins/EventRewardSorter.h"
 #include "leaderboard/standins/EventRewardViewBuilder.h"
 #include "leaderboard/standins/EventScoreFlyDispatcher.h"
 #include "leaderboard/standins/EventScoreFlyFactory.h"
-#include "leaderboard/standins/EventScoreSystem.h"
-#include "leaderboard/standins/LastOpenedResourcesProvider.h"
-#include "leaderboard/standins/LeaderboardBotRoster.h"
-#include "leaderboard/standins/LeaderboardEventAvailabilitySystem.h"
-#include "leaderboard/standins/LeaderboardEventController.h"
 #include "leaderboard/standins/LeaderboardEventPresenter.h"
 #include "leaderboard/standins/LeaderboardEventRewardCoordinator.h"
-#include "leaderboard/standins/LeaderboardEventRewardGranter.h"
-#include "leaderboard/standins/LeaderboardEventRunner.h"
-#include "leaderboard/standins/LeaderboardEventService.h"
-#include "leaderboard/standins/LeaderboardEventSession.h"
-#include "leaderboard/standins/LeaderboardEventTimer.h"
 #include "leaderboard/standins/LeaderboardEventUnlockedPresenter.h"
-#include "leaderboard/standins/LeaderboardSnapshotProvider.h"
-#include "leaderboard/standins/LeaderboardTutorialFlag.h"
 #include "leaderboard/standins/MilestoneAnimationPlanner.h"
-#include "leaderboard/standins/MilestoneProgressResolver.h"
-#include "leaderboard/standins/PlayerCountryResolver.h"
-#include "leaderboard/standins/PlayerNameSystem.h"
-#include "leaderboard/standins/PlayerNameValidator.h"
-#include "leaderboard/standins/ResourcePackResolver.h"
-#include "leaderboard/standins/ScoreBoosterSystem.h"
 #include "quests/standins/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
-#include "stations/standins/PassengerBallisticDispatcher.h"
-#include "stations/standins/PassengerBallisticLauncher.h"
+#include "stations/ballistic/PassengerBallisticDispatcher.h"
+#include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/standins/ProgressionManager.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
@@ -123,6 +123,8 @@
 #include "world/audio/AudioManager.h"
 #include "shared/factories/UIElementFactory.h"
 #include "composition/GameStartup.h"
+#include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
+#include "composition/adapters/LeaderboardVisitScoringAdapter.h"
 #include "composition/adapters/MapAnalyticsAdapter.h"
 #include "composition/adapters/MapLocationDataAdapter.h"
 #include "composition/adapters/MapPresentationAdapter.h"
@@ -167,12 +169,16 @@
 #include "shared/factories/ItemGenerator.h"
 #include "shared/factories/TrainWagonFactory.h"
 #include "shared/factories/VfxFactory.h"
+#include "shared/factories/VfxTemplates.h"
 #include "shared/locations/LocationSlotResolver.h"
 #include "shared/locations/ProgressionChainBuilder.h"
 #include "shared/scenes/SceneService.h"
 #include "shared/ticks/UpdateEntityService.h"
 #include "shared/time/PlayerTimeService.h"
 #include "economy/boosters/BoosterManager.h"
+#include "train/view/SpecialWagonModels.h"
+#include "train/wagons/AddictiveTrainCapacityWorker.h"
+#include "train/wagons/TrainSeatRegistry.h"
 #include "train/standins/SkinServiceStandIn.h"
 #include "train/standins/TapFeverBonusStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
@@ -218,7 +224,7 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
 
     container.BindInstance(AddObject<Customization::GameplayLightGate>("GameplayLightGate"));
     container.BindTo<Gameplay::GameMode::IDeliveryModeProvider, Gameplay::GameMode::DeliveryModeProvider>(When::FirstUse);
-    // TrainSeatRegistry comes with the train's seats; not bound yet.
+    container.Bind<TrainArea::TrainSeatRegistry>(Form::Self, When::FirstUse);
 
     BindTapFever(container);
     BindTimeWarp(container);
@@ -322,7 +328,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Stations::ProgressionManager>(Form::SelfAndInterfaces);
     // ArrowIndicatorService comes with the 3D arrows; not bound yet.
     container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
-    // AddictiveTrainCapacityWorker comes with the train; not bound yet.
+    container.Bind<TrainArea::AddictiveTrainCapacityWorker>(Form::SelfAndInterfaces);
     container.Bind<Flow::LocationWelcomeService>();
     // SelectLocatioManager comes with the location selection; not bound yet.
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
@@ -350,7 +356,12 @@ void SceneInstaller::BindFactories(Container& container) {
         if (const auto* wagon = library->Find(TrainArea::TrainModels::WagonTemplateName);
             wagon && !config.Factory.Wagons.SimpleWagonPrefab.empty())
             library->Add(config.Factory.Wagons.SimpleWagonPrefab, *wagon);
+        TrainArea::SpecialWagonModels::Register(*library);
+        if (const auto* quest = library->Find(TrainArea::SpecialWagonModels::QuestWagonTemplateName);
+            quest && !config.Factory.Wagons.QuestWagonPrefab.empty())
+            library->Add(config.Factory.Wagons.QuestWagonPrefab, *quest);
         Gameplay::World::WorldTemplates::Register(*library);
+        Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
         return library;
     });
@@ -501,6 +512,9 @@ void SceneInstaller::BindLeaderboard(Container& container) {
     container.Bind<EventRewardSorter>(Form::Self, When::FirstUse);
     container.Bind<MilestoneAnimationPlanner>(Form::Self, When::FirstUse);
     container.Bind<LeaderboardEventRewardCoordinator>(Form::SelfAndInterfaces, When::FirstUse);
+    // What the leaderboard asks of the train's stops and of the economy.
+    container.BindTo<Gameplay::Train::IStationVisitScoring, LeaderboardVisitScoringAdapter>(When::FirstUse);
+    container.BindTo<IEventRewardEconomy, LeaderboardRewardEconomyAdapter>(When::FirstUse);
 }
 
 }  // namespace Game::Runtime::Boot

@@ -4,6 +4,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/input/TextInput.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -61,6 +62,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Log::Info("[Window] {}x{} on '{}': {}, {}", width, height, SDL_GetCurrentVideoDriver(), window->_glVersion,
               window->_glRenderer);
     window->UpdateScreen();
+    window->_feedsTouches = options.ReadsTouches;
     Window* raw = window.get();
     window->_hook = FrameLoop::AddHook(FramePhase::Input, [raw] { raw->PollEvents(); });
     return window;
@@ -89,6 +91,7 @@ bool Window::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         Application::HandleEvent(e);
+        TextInput::HandleEvent(e);
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -108,9 +111,9 @@ bool Window::PollEvents() {
         } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
             _touches.CancelAll();
         }
-        _touches.HandleEvent(e);
+        if (_feedsTouches) _touches.HandleEvent(e);
     }
-    _touches.EndFrame();
+    if (_feedsTouches) _touches.EndFrame();
     return !Application::QuitRequested();
 }
 

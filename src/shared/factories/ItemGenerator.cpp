@@ -33,7 +33,7 @@ Engine::GameObject* ItemGenerator::GetWagon() {
     return container ? _wagonFactory.Get(*container) : nullptr;
 }
 
-Engine::GameObject* ItemGenerator::GetSpecialWagon(const Engine::Transform& spawnPoint) {
+Engine::GameObject* ItemGenerator::GetSpecialWagon(Data::SpecialWagonType, const Engine::Transform& spawnPoint) {
     Engine::Transform* container = RequireContainer("GetSpecialWagon");
     return container ? _wagonFactory.GetSpecial(*container, spawnPoint.Position(), spawnPoint.Rotation()) : nullptr;
 }

@@ -2,6 +2,7 @@
 // The one facade through which the game asks for spawned objects. It adds only what the
 // factories need from the scene: the world container as parent of world objects and the pose of
 // a spawn point.
+#include "frame/constants/SpecialWagonType.h"
 #include "shared/factories/Factory.h"
 #include "shared/factories/TrainWagonFactory.h"
 #include "shared/factories/UIElementFactory.h"
@@ -20,7 +21,8 @@ public:
 
     Gameplay::VFX::IVfxItem* GetVFX(Data::VFXType type, const glm::vec3& position, const glm::quat& rotation);
     Engine::GameObject* GetWagon();
-    Engine::GameObject* GetSpecialWagon(const Engine::Transform& spawnPoint);
+    // Every kind comes from the one quest wagon template; the kind chooses nothing here.
+    Engine::GameObject* GetSpecialWagon(Data::SpecialWagonType type, const Engine::Transform& spawnPoint);
     Engine::GameObject* GetTrainSkin(int32_t trainId);
     // A new window of the class under the windows root (with injection); null when none is configured.
     Engine::GameObject* GetWindow(std::type_index windowClass, Engine::Transform& windowsRoot);

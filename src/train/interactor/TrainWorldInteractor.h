@@ -10,7 +10,9 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Game::Runtime::Data::Providers {
@@ -29,8 +31,10 @@ class IUnit;
 
 namespace Game::Runtime::Gameplay::Train {
 
+class BaseWagonController;
 class ITrainBody;
 class ITrainLedger;
+class IStationVisitScoring;
 class TrainBoardingSlot;
 
 class TrainWorldInteractor final : public Engine::Component {
@@ -45,6 +49,9 @@ public:
               Data::Providers::TrainStatsDataProvider* wallet = nullptr,
               const Systems::Train::TrainStatsModifierSystem* modifiers = nullptr);
     bool IsInitialized() const { return _train && _ledger; }
+    // The leaderboard's visit score, once per visit of a station; `stationHoldingTrain` answers
+    // the station whose trigger holds the train. Without scoring no visit scores.
+    void SetVisitScoring(IStationVisitScoring* scoring, std::function<StationController*()> stationHoldingTrain = {});
 
     // ---- The train, read only ----
     bool IsMoving() const;
@@ -60,6 +67,7 @@ public:
     const std::vector<TrainBoardingSlot*>& BoardingSlots() const { return _availableBoardingSlots; }
     const std::vector<TrainBoardingSlot*>& OppositeBoardingSlots() const { return _availableOppositeBoardingSlots; }
     ITrainLedger& Ledger() const { return *_ledger; }
+    ITrainBody* Body() const { return _train; }
 
     // ---- Station hand-over ----
     bool UpdateBoardingSlots(const Stations::UnitPlatform& platform);
@@ -70,11 +78,17 @@ public:
     // False, and nothing changes, when the ledger refuses the passenger (the train is full): the
     // passenger stays the station's and no resource is paid.
     bool AddPassenger(Units::IUnit& unit, StationController& station);
+    // A passenger that jumped into a seat: its ticket, its produce, and it sits down. False, and
+    // the passenger stays the station's, when the ledger refuses it.
+    bool AddPassengerAtSeat(Units::IUnit& unit, StationController& station, Engine::Transform& seat,
+                            BaseWagonController* wagon);
     void StopOnStation(StationController& station);
     void CenterOnStation(StationController& station);
     void CompletelyLeftStation(StationController& station);
     bool HasPassengersForStation(const StationController& station) const;
     StationController* CurrentStation() const { return _currentStation; }
+    // Passengers who jumped into a seat since the train was made.
+    int64_t SuctionBoardings() const { return _suctionBoardings; }
 
     bool IsBoardingOnTrainBlocked() const { return _isBoardingOnTrainBlocked; }
     void BlockBoarding() { _isBoardingOnTrainBlocked = true; }
@@ -87,6 +101,10 @@ public:
     void StopDamageVfx();
     bool IsDamageEffectRunning() const { return _damageVfxCts != nullptr; }
     void NotifyBeforeCapacityWagonRemoved() { OnBeforeCapacityWagonRemoved(); }
+    // One falling figure per passenger put off the train, over the train.
+    void DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped);
+    // Makes a falling figure at a place; none: passengers put off leave no figure.
+    std::function<void(const glm::vec3& position, const glm::quat& rotation)> DropCharacterFactory;
 
     Engine::Event<> AccidentEvent;
     Engine::Event<StationController*> TrainStopAtStationEvent;
@@ -94,6 +112,7 @@ public:
     Engine::Event<StationController*> TrainLeftStationEvent;
     Engine::Event<> PassengersUnloadedEvent;
     Engine::Event<> OnBeforeCapacityWagonRemoved;
+    Engine::Event<> LostQuestPassengersEvent;
     // Camera shake on/off for the camera rig.
     Engine::Event<bool> ShakeEvent;
 
@@ -104,6 +123,8 @@ private:
     static Engine::Task<void> PlayDamageVfxAsync(Engine::Handle<TrainWorldInteractor> self, InteractorConfig::ContactConfig contact,
                                                  Engine::CancellationToken token, int generation);
     void EndDamageEffect(int generation);
+    StationController* ResolveStation(int32_t stationId) const;
+    void TryRegisterEventScore(StationController* station);
 
     ITrainBody* _train = nullptr;
     ITrainLedger* _ledger = nullptr;
@@ -113,7 +134,12 @@ private:
     std::vector<TrainBoardingSlot*> _availableBoardingSlots;
     std::vector<TrainBoardingSlot*> _availableOppositeBoardingSlots;
     StationController* _currentStation = nullptr;
+    IStationVisitScoring* _visitScoring = nullptr;
+    std::function<StationController*()> _stationHoldingTrain;
+    std::optional<int32_t> _scoredStationId;
+    bool _leftSinceScored = false;
     bool _isBoardingOnTrainBlocked = false;
+    int64_t _suctionBoardings = 0;
     std::unique_ptr<Engine::CancellationTokenSource> _damageVfxCts;
     int _damageGeneration = 0;
 };
