@@ -116,7 +116,13 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
 // launcher lets that save finish so nothing earned since the last periodic save is lost.
 void SaveBeforeQuit(float dt) {
     Engine::Application::SimulatePause(true);
-    for (int i = 0; i < 600 && Game::Runtime::Boot::GameEntry::IsSaving(); ++i) Engine::FrameLoop::RunFrame(dt);
+    // The document is built on a worker: give it real time (a busy machine may need a while),
+    // not only frames, which a headless run turns over in microseconds.
+    const double giveUp = Engine::Host::MonotonicSeconds() + 20.0;
+    while (Game::Runtime::Boot::GameEntry::IsSaving() && Engine::Host::MonotonicSeconds() < giveUp) {
+        Engine::FrameLoop::RunFrame(dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 // Headless: fixed steps as fast as the machine allows. Screenshot: the same, offscreen, then one

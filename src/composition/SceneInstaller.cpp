@@ -25,27 +25,27 @@
 #include "economy/wallet/CurrencyService.h"
 #include "economy/standins/DailyGemsSystem.h"
 #include "economy/rewards/GemsSpendSystem.h"
-#include "economy/standins/IAPService.h"
+#include "economy/store/IAPService.h"
 #include "economy/standins/ITimeWarpContextProvider.h"
 #include "economy/standins/ITimeWarpRewardCalculator.h"
 #include "economy/standins/ITimeWarpRewardGranter.h"
 #include "economy/standins/ITimeWarpYieldModel.h"
-#include "economy/standins/IapPriceService.h"
+#include "economy/store/IapPriceService.h"
 #include "economy/wallet/LocationResourcesService.h"
-#include "economy/standins/OfferAvailabilitySystem.h"
-#include "economy/standins/OfferFeatureSystem.h"
-#include "economy/standins/OffersConfigService.h"
-#include "economy/standins/OffersService.h"
-#include "economy/standins/OffersSystem.h"
+#include "economy/offers/OfferAvailabilitySystem.h"
+#include "economy/offers/OfferFeatureSystem.h"
+#include "economy/offers/OffersConfigService.h"
+#include "economy/offers/OffersService.h"
+#include "economy/offers/OffersSystem.h"
 #include "economy/features/PlayerFeatures.h"
 #include "economy/boosters/ProfitMultiplierService.h"
 #include "economy/boosters/ProfitMultiplierSystem.h"
-#include "economy/standins/PurchasesService.h"
-#include "economy/standins/PurchasesSystem.h"
+#include "economy/store/PurchasesService.h"
+#include "economy/store/PurchasesSystem.h"
 #include "economy/wallet/ResourcesSystem.h"
 #include "economy/rewards/RewardSystem.h"
 #include "economy/standins/ShopCoinsPacksSystem.h"
-#include "economy/standins/ShopGemsSystem.h"
+#include "economy/shop/ShopGemsSystem.h"
 #include "economy/standins/ShopNotifierSystem.h"
 #include "economy/standins/ShopSystem.h"
 #include "economy/standins/TimeWarpActivationSystem.h"
@@ -65,7 +65,7 @@
 #include "flow/standins/OfflineEarningsSystem.h"
 #include "flow/standins/ProgressionTaskSystem.h"
 #include "flow/standins/TutorialArrow3D.h"
-#include "flow/standins/TutorialService.h"
+#include "flow/tutorial/TutorialService.h"
 #include "flow/standins/UnlockGateSystem.h"
 #include "leaderboard/standins/EventMilestoneClaimSystem.h"
 #include "leaderboard/standins/EventRewardAggregator.h"
@@ -366,7 +366,7 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Economy::RewardSystem>();
     container.Bind<Economy::PurchasesSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::ShopSystem>();
-    container.Bind<Economy::ShopGemsSystem>();
+    container.Bind<Economy::ShopGemsSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::OffersSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::ShopCoinsPacksSystem>();
     container.Bind<Economy::DailyGemsSystem>(Form::SelfAndInterfaces);
