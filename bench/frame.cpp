@@ -1,4 +1,5 @@
-// Cost of the engine's frame loop with nothing in it, and of resolving services from scopes.
+// Cost of the engine's frame loop with nothing in it, of frames whose components mostly have no
+// per-frame work, of world-pose reads, and of resolving services from scopes.
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Container.h"
@@ -17,6 +18,31 @@ struct Spinner : Engine::Component {
     float angle = 0.0f;
     void Update() override { angle += 1.0f; }
 };
+// A component with state and callbacks but nothing to do each frame (a marker, a view's data).
+struct Idle : Engine::Component {
+    int wakes = 0;
+    void Awake() override { ++wakes; }
+};
+
+// 200 spinners under 40 parents; with `idle`, 4800 idle components beside them and on 800 more
+// objects below them, so that the frame has 5000 components of which 200 need Update.
+void BuildSpinnerScene(bool idle) {
+    auto& scene = Engine::SceneManager::CreateScene("Bench");
+    Engine::SceneManager::SetActiveScene(&scene);
+    for (int i = 0; i < 40; ++i) {
+        auto& parent = Engine::GameObject::Create("P");
+        for (int j = 0; j < 5; ++j) {
+            auto& spinner = Engine::GameObject::Create("S", &parent.transform());
+            spinner.AddComponent<Spinner>();
+            if (!idle) continue;
+            for (int k = 0; k < 4; ++k) spinner.AddComponent<Idle>();
+            for (int k = 0; k < 4; ++k) {
+                auto& leaf = Engine::GameObject::Create("L", &spinner.transform());
+                for (int m = 0; m < 5; ++m) leaf.AddComponent<Idle>();
+            }
+        }
+    }
+}
 }  // namespace
 
 static void EmptyFrame(benchmark::State& state) {
@@ -36,6 +62,67 @@ static void FrameWith500Components(benchmark::State& state) {
     Engine::SceneManager::UnloadAll();
 }
 BENCHMARK(FrameWith500Components);
+
+// The two below compare: the first frame costs less than twice the second.
+static void FrameOf5000ComponentsOf200Updating(benchmark::State& state) {
+    BuildSpinnerScene(true);
+    for (auto _ : state) Engine::FrameLoop::RunFrame(1.0f / 60.0f);
+    Engine::SceneManager::UnloadAll();
+}
+BENCHMARK(FrameOf5000ComponentsOf200Updating);
+
+static void FrameOf200UpdatingComponents(benchmark::State& state) {
+    BuildSpinnerScene(false);
+    for (auto _ : state) Engine::FrameLoop::RunFrame(1.0f / 60.0f);
+    Engine::SceneManager::UnloadAll();
+}
+BENCHMARK(FrameOf200UpdatingComponents);
+
+// A chain eight deep: the pose of its end read again and again, unchanged.
+struct Chain {
+    Engine::Transform* end = nullptr;
+    Engine::Transform* root = nullptr;
+    Chain() {
+        Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Bench"));
+        Engine::Transform* parent = nullptr;
+        for (int i = 0; i < 8; ++i) {
+            auto& g = Engine::GameObject::Create("C", parent);
+            g.transform().SetLocalPosition({1.0f, 0.5f, 2.0f});
+            g.transform().SetLocalEulerAngles({0.0f, 15.0f * static_cast<float>(i), 5.0f});
+            if (!root) root = &g.transform();
+            parent = &g.transform();
+        }
+        end = parent;
+    }
+    ~Chain() { Engine::SceneManager::UnloadAll(); }
+};
+
+static void WorldMatrixOfUnchangedTransform(benchmark::State& state) {
+    Chain chain;
+    for (auto _ : state) benchmark::DoNotOptimize(chain.end->LocalToWorldMatrix());
+}
+BENCHMARK(WorldMatrixOfUnchangedTransform);
+
+static void InverseTransformPointOfUnchangedTransform(benchmark::State& state) {
+    Chain chain;
+    glm::vec3 p(3.0f, 1.0f, 4.0f);
+    for (auto _ : state) {
+        p = chain.end->InverseTransformPoint(p);
+        benchmark::DoNotOptimize(p);
+    }
+}
+BENCHMARK(InverseTransformPointOfUnchangedTransform);
+
+// The root of the chain moves each time: the end's pose is worked out again from the top.
+static void WorldPositionAfterTheRootMoved(benchmark::State& state) {
+    Chain chain;
+    float x = 0.0f;
+    for (auto _ : state) {
+        chain.root->SetLocalPosition({x += 0.001f, 0.0f, 0.0f});
+        benchmark::DoNotOptimize(chain.end->Position());
+    }
+}
+BENCHMARK(WorldPositionAfterTheRootMoved);
 
 static void ResolveFromParentScope(benchmark::State& state) {
     Engine::Di::Container app(nullptr, "app");

@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include "frame/types/BoosterType.h"
+
 #include <charconv>
 #include <cmath>
 #include <functional>
@@ -16,6 +18,8 @@ bool ParseDouble(const std::string& text, double& out) {
         return false;
     }
 }
+constexpr double MaxFrames = 9007199254740992.0;  // 2^53
+
 bool ParseU64(const std::string& text, uint64_t& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && p == text.data() + text.size() && !text.empty();
@@ -31,11 +35,13 @@ std::string Usage() {
            "  --data-dir DIR        folder of the save, preferences and logs\n"
            "  --assets DIR          folder of the designer data (default: the source tree's assets)\n"
            "  --screenshot FILE     render offscreen after --seconds and write a PNG\n"
+           "  --ui-dump FILE        when the run ends, write the HUD's visible elements as JSON\n"
            "  --size WxH            window or screenshot size (default 540x960)\n"
            "  --log-level LEVEL     debug, info, warning or error (default info)\n"
            "  --autoplay            a scripted player drives: hold, stop at stations, board, go on\n"
            "  --autoplay-hold       hold the screen for the whole run\n"
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
+           "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -62,6 +68,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             uint64_t n = 0;
             if (!value(v) || !ParseU64(v, n) || n > 100000) return fail("--debug-leave needs a location index >= 0");
             o.DebugLeave = static_cast<int>(n);
+        } else if (a == "--booster") {
+            if (!value(v) || !Engine::ParseEnum<Game::Runtime::Data::BoosterType>(v))
+                return fail("--booster needs a booster name, such as PassengerMagnet");
+            o.Booster = v;
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.
@@ -75,7 +85,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseDouble(v, o.Seconds) || o.Seconds < 0) return fail("--seconds needs a number of seconds >= 0");
         } else if (a == "--fixed-dt") {
             double dt = 0;
-            if (!value(v) || !ParseDouble(v, dt) || dt <= 0 || dt > 1) return fail("--fixed-dt needs seconds in (0, 1]");
+            if (!value(v) || !ParseDouble(v, dt) || dt <= 0 || dt > 1 || static_cast<float>(dt) <= 0.0f)
+                return fail("--fixed-dt needs seconds in (0, 1]");
             o.FixedDt = static_cast<float>(dt);
         } else if (a == "--seed") {
             if (!value(v) || !ParseU64(v, o.Seed)) return fail("--seed needs a whole number");
@@ -86,6 +97,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(o.AssetsDir) || o.AssetsDir.empty()) return fail("--assets needs a folder");
         } else if (a == "--screenshot") {
             if (!value(o.Screenshot) || o.Screenshot.empty()) return fail("--screenshot needs a file name");
+        } else if (a == "--ui-dump") {
+            if (!value(o.UiDump) || o.UiDump.empty()) return fail("--ui-dump needs a file name");
         } else if (a == "--size") {
             uint64_t w = 0, h = 0;
             const size_t x = value(v) ? v.find('x') : std::string::npos;
@@ -104,6 +117,11 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
     }
     if (o.Autoplay && o.AutoplayHold) return fail("--autoplay and --autoplay-hold exclude each other");
     if (o.Headless && o.Seconds == 0.0 && o.Screenshot.empty()) o.Seconds = 10.0;
+    // The run counts its frames in a 64-bit integer; a count past what a double holds exactly
+    // would round to nonsense (or to no frames at all).
+    const bool countsFrames = o.Headless || !o.Screenshot.empty();
+    if (countsFrames && o.Seconds / static_cast<double>(o.FixedDt) > MaxFrames)
+        return fail("--seconds divided by --fixed-dt gives more frames than a run can count");
     return {o, {}};
 }
 

@@ -16,6 +16,7 @@ struct LaunchOptions {
     std::string DataDir;
     std::string AssetsDir;
     std::string Screenshot;  // render offscreen after Seconds and write this PNG
+    std::string UiDump;      // when the run ends, the visible UI elements as JSON
     int Width = 540;
     int Height = 960;
     std::string LogLevel = "info";
@@ -24,6 +25,7 @@ struct LaunchOptions {
     bool Autoplay = false;      // a scripted player drives like a person
     bool AutoplayHold = false;  // the screen is held the whole run
     int DebugLeave = -1;        // once playing, leave for this absolute location index
+    std::string Booster;        // once playing, run this timed booster (a BoosterType name)
     std::optional<int64_t> StartTime;  // Unix seconds the game clock starts at; it then moves with game time
 };
 

@@ -2,6 +2,7 @@
 
 #include "app/EngineDemo.h"
 #include "app/ScriptedPlayer.h"
+#include "app/StopSignals.h"
 #include "composition/GameStartup.h"
 #include "composition/boot/GameEntry.h"
 #include "platform/app/Application.h"
@@ -28,6 +29,10 @@
 #include "shared/localization/Localization.h"
 #include "train/TrainAutoplay.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "economy/boosters/BoosterManager.h"
+#include "platform/audio/AudioMixer.h"
+#include "ui/debug/UiDump.h"
+#include "world/audio/AudioManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -70,10 +75,13 @@ public:
     explicit Autopilot(const LaunchOptions& options) : _options(options) {
         Engine::RunReport::Add("passengers_on_board",
                                [this] { return Engine::Json::Value(_train ? _train->PassengersCount() : 0); });
+        Engine::RunReport::Add("suction_boardings",
+                               [this] { return Engine::Json::Value(_train ? _train->SuctionBoardings() : 0); });
     }
     ~Autopilot() {
         Game::Runtime::Gameplay::Train::TrainAutoplay::Release();
         Engine::RunReport::Remove("passengers_on_board");
+        Engine::RunReport::Remove("suction_boardings");
     }
 
     // Before each frame.
@@ -89,22 +97,38 @@ public:
                 Game::Runtime::Gameplay::Train::TrainAutoplay::HoldScreenForRun(TouchPoint());
         }
         if (_options.Autoplay && _train) _player.Tick(dt);
+        if (!_options.Booster.empty()) StartBoosterOnce();
         if (_options.DebugLeave >= 0 && !_leaveAsked && Game::Runtime::Boot::GameStartup::HasStartedOnce())
             _leaveAsked = Game::Runtime::Boot::GameStartup::RequestLeaveLocation(_options.DebugLeave);
     }
 
 private:
+    // The booster asked for on the command line, once in every gameplay scene that plays.
+    void StartBoosterOnce() {
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (!startup || !startup->IsInitialized() || startup == _boostedStartup.Get()) return;
+        auto* scope = startup->Scope();
+        auto* boosters = scope ? scope->TryResolve<Game::Runtime::Services::Economy::BoosterManager>() : nullptr;
+        const auto type = Engine::ParseEnum<Game::Runtime::Data::BoosterType>(_options.Booster);
+        if (!boosters || !type) return;
+        _boostedStartup = startup;
+        Game::Runtime::Services::Economy::Booster* booster = nullptr;
+        if (!boosters->TryActiveOrAppendBooster(*type, booster, static_cast<int32_t>(std::max(60.0, _options.Seconds + 60.0)), true))
+            Engine::Log::Warning("[Launcher] The booster {} has no row in the booster table; not started", _options.Booster);
+    }
+
     static glm::vec2 TouchPoint() { return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f}; }
 
     const LaunchOptions& _options;
     Game::App::ScriptedPlayer _player;
     Engine::Handle<Game::Runtime::Gameplay::Train::TrainWorldInteractor> _train;
     bool _leaveAsked = false;
+    Engine::Handle<Game::Runtime::Boot::GameStartup> _boostedStartup;
 };
 
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
     const auto frames = static_cast<int64_t>(std::llround(options.Seconds / options.FixedDt));
-    for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested(); ++i) {
+    for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested() && !StopSignals::Requested(); ++i) {
         autopilot.BeforeFrame(options.FixedDt);
         Engine::FrameLoop::RunFrame(options.FixedDt);
         if (Engine::Time::FrameCount() % 3600 == 0)
@@ -115,6 +139,8 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
 // Quitting is going to the background for good: the game saves as it does on pause, and the
 // launcher lets that save finish so nothing earned since the last periodic save is lost.
 void SaveBeforeQuit(float dt) {
+    if (StopSignals::Requested())
+        Engine::Log::Info("[Launcher] Stop signal {}: saving and quitting", StopSignals::Signal());
     Engine::Application::SimulatePause(true);
     // The document is built on a worker: give it real time (a busy machine may need a while),
     // not only frames, which a headless run turns over in microseconds.
@@ -136,6 +162,8 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
         w.Height = options.Height;
         w.Offscreen = screenshot;
         w.Hidden = screenshot;
+        // A picture of a scripted run: the script's touches drive, not the hidden window's.
+        w.ReadsTouches = !(screenshot && (options.Autoplay || options.AutoplayHold));
         window = Engine::Window::Open(w);
         if (!window && !screenshot) Engine::Log::Warning("[Launcher] No window could be opened: running headless");
     }
@@ -157,7 +185,7 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
     Engine::Renderer renderer(window.get());
     renderer.SetUiProvider(&Engine::Ui::UiSystem::DrawLists);
     double last = Engine::Host::MonotonicSeconds();
-    while (!Engine::Application::QuitRequested()) {
+    while (!Engine::Application::QuitRequested() && !StopSignals::Requested()) {
         const double now = Engine::Host::MonotonicSeconds();
         const auto dt = static_cast<float>(now - last);
         last = now;
@@ -200,8 +228,16 @@ int Run(const LaunchOptions& options) {
     Engine::Physics::Install();
     Engine::Tween::Install();
     Engine::Ui::UiSystem::Install();
+    // Sound is heard only in a window; headless and screenshot runs count their effects silently.
+    Game::Runtime::Gameplay::Audio::AudioManager::ResetSoundsPlayed();
+    const bool audible = !options.Headless && options.Screenshot.empty();
+    if (audible) Engine::AudioMixer::Open();
+    Engine::RunReport::Add("sounds_played", [] {
+        return Engine::Json::Value(Game::Runtime::Gameplay::Audio::AudioManager::SoundsPlayed());
+    });
     const double wallStart = Engine::Host::MonotonicSeconds();
     int exitCode = 0;
+    StopSignals::Guard stopSignals;
     {
         auto appScope = std::make_unique<Engine::Di::Container>(nullptr, "app");
         Autopilot autopilot(options);
@@ -219,6 +255,7 @@ int Run(const LaunchOptions& options) {
             }
 
             RunLoop(options, autopilot);
+            if (!options.UiDump.empty() && !Game::Runtime::UI::UiDump::Write(options.UiDump)) exitCode = 1;
         } catch (const std::exception& e) {
             Engine::Log::Error("[Launcher] The game stopped: {}", e.what());
             exitCode = 1;
@@ -230,6 +267,7 @@ int Run(const LaunchOptions& options) {
         const Engine::Json::Value fields = Engine::RunReport::Collect();
         for (auto& [key, value] : fields.items()) report[key] = value;
 
+        Engine::RunReport::Remove("sounds_played");
         Engine::SceneLoader::UnloadAll();
         Engine::Async::Uninstall();
         Engine::Ui::UiSystem::Uninstall();
@@ -241,7 +279,9 @@ int Run(const LaunchOptions& options) {
         LastReport() = Engine::Json::Dump(report);
         if (options.Headless) std::printf("%s\n", LastReport().c_str());
     }
+    if (audible) Engine::AudioMixer::Close();
     Engine::PlayerPrefs::Close();
+    Engine::Log::FlushRepeats();
     Engine::Log::SetFile({});
     return exitCode;
 }

@@ -1,5 +1,6 @@
 #include "app/ScriptedPlayer.h"
 
+#include "platform/core/FrameLoop.h"
 #include "platform/input/Input.h"
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationController.h"
@@ -9,9 +10,27 @@ namespace Game::App {
 
 using Runtime::Gameplay::Stations::StationController;
 
+namespace {
+// After the window's events (order 0), before the UI routes the touches (order 100).
+constexpr int kInputOrder = 50;
+}  // namespace
+
+ScriptedPlayer::~ScriptedPlayer() { Uninstall(); }
+
+void ScriptedPlayer::AddTouches() {
+    if (_frame.empty()) return;
+    std::vector<Engine::Touch> touches;
+    for (const auto& touch : Engine::Input::Touches())
+        if (touch.FingerId != _frame.front().FingerId) touches.push_back(touch);
+    touches.insert(touches.end(), _frame.begin(), _frame.end());
+    Engine::Input::SetFrame(std::move(touches), Engine::Input::PinchDelta());
+    _frame.clear();
+}
+
 void ScriptedPlayer::Install(Runtime::Gameplay::Train::TrainWorldInteractor& train, glm::vec2 touchPoint,
                              float maxStopSeconds) {
     Uninstall();
+    _inputHook = Engine::FrameLoop::AddHook(Engine::FramePhase::Input, [this] { AddTouches(); }, kInputOrder);
     _train = &train;
     _touchPoint = touchPoint;
     _maxStopSeconds = maxStopSeconds;
@@ -31,6 +50,9 @@ void ScriptedPlayer::Install(Runtime::Gameplay::Train::TrainWorldInteractor& tra
 void ScriptedPlayer::Uninstall() {
     _subscriptions.Clear();
     _train = nullptr;
+    if (_inputHook) Engine::FrameLoop::RemoveHook(_inputHook);
+    _inputHook = 0;
+    _frame.clear();
 }
 
 bool ScriptedPlayer::IsBoardingDone() const {
@@ -60,14 +82,20 @@ void ScriptedPlayer::Tick(float deltaTime) {
     if (_phase == Phase::Stopping && _stopTime > _maxStopSeconds) _phase = Phase::Holding;
 
     const bool wantDown = _phase == Phase::Holding;
-    std::vector<Engine::Touch> touches;
+    _frame.clear();
     if (wantDown) {
-        touches.push_back({0, _touchPoint, {0.0f, 0.0f}, _touchDown ? Engine::TouchPhase::Stationary : Engine::TouchPhase::Began});
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, _touchDown ? Engine::TouchPhase::Stationary : Engine::TouchPhase::Began});
     } else if (_touchDown) {
-        touches.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
     }
     _touchDown = wantDown;
-    Engine::Input::SetFrame(std::move(touches));
+    // Headless runs have no backend to clear the last frame's touches: a lifted finger is gone.
+    if (_frame.empty()) {
+        std::vector<Engine::Touch> others;
+        for (const auto& touch : Engine::Input::Touches())
+            if (touch.FingerId != 0) others.push_back(touch);
+        Engine::Input::SetFrame(std::move(others), Engine::Input::PinchDelta());
+    }
 }
 
 }  // namespace Game::App

@@ -1,12 +1,15 @@
 #pragma once
-// Drives the game like a person for headless runs and scenario tests: holds the screen, lets go
-// when a station reports the train centred at it, waits until that stop's boarding is done, and
-// holds again.
+// Drives the game like a person in every mode (headless, with --screenshot, in a window) and in
+// scenario tests: holds the screen, lets go when a station reports the train centred at it, waits
+// until that stop's boarding is done, and holds again. Its finger is added to the frame's touches
+// in the input phase after the window's own, so a window never wipes it out.
 #include "platform/core/Event.h"
+#include "platform/input/Input.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <vector>
 
 namespace Game::Runtime::Gameplay::Stations {
 class StationController;
@@ -19,12 +22,17 @@ namespace Game::App {
 
 class ScriptedPlayer {
 public:
+    ScriptedPlayer() = default;
+    ~ScriptedPlayer();
+    ScriptedPlayer(const ScriptedPlayer&) = delete;
+    ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
+
     enum class Phase { Holding, Stopping, Boarding };
 
     // The touch goes to the screen point; a stop lasts at most maxStopSeconds of game time.
     void Install(Runtime::Gameplay::Train::TrainWorldInteractor& train, glm::vec2 touchPoint, float maxStopSeconds = 30.0f);
     void Uninstall();
-    // Once per frame, before the frame runs: hands this frame's touches to the input.
+    // Once per frame, before the frame runs: decides this frame's touch.
     void Tick(float deltaTime);
 
     Phase CurrentPhase() const { return _phase; }
@@ -33,6 +41,7 @@ public:
 
 private:
     bool IsBoardingDone() const;
+    void AddTouches();
 
     Runtime::Gameplay::Train::TrainWorldInteractor* _train = nullptr;
     Runtime::Gameplay::Stations::StationController* _station = nullptr;
@@ -40,6 +49,8 @@ private:
     glm::vec2 _touchPoint{0.0f};
     Phase _phase = Phase::Holding;
     bool _touchDown = false;
+    std::vector<Engine::Touch> _frame;  // this frame's finger, added in the input phase
+    int _inputHook = 0;
     bool _stopReported = false;
     float _stopTime = 0.0f;
     float _maxStopSeconds = 30.0f;

@@ -1,5 +1,7 @@
 #include "composition/GameStartup.h"
 
+#include "world/audio/AudioManager.h"
+
 #include "composition/adapters/RailPathsAdapter.h"
 #include "composition/adapters/StationDirectoryAdapter.h"
 #include "composition/adapters/TrainBodyAdapter.h"
@@ -192,6 +194,8 @@ bool GameStartup::InitMap(bool isNewLocation) {
     _leftLocationSubscription = _map->PlayerLeftLocationEvent.Subscribe([this](int32_t next) { OnPlayerLeftLocation(next); });
     _rails = std::make_unique<RailPathsAdapter>(_map->GetPathManager());
     _stations = std::make_unique<StationDirectoryAdapter>(*_map, _gameDataProvider->LocationDataProvider());
+    if (auto* audio = Gameplay::Audio::AudioManager::Instance)
+        audio->ChangeLevelMusic(_gameDataProvider->LocationDataProvider().CurLocationIndex());
     return true;
 }
 

@@ -23,7 +23,7 @@
 #include "quests/standins/QuestManager.h"
 #include "shared/scenes/SceneService.h"
 #include "train/stats/GameStatsCalculator.h"
-#include "ui/standins/HudManager.h"
+#include "ui/hud/HudManager.h"
 #include "world/map/WorldTag.h"
 
 #include <cstdint>
@@ -85,6 +85,8 @@ public:
     Gameplay::World::MapController* Map() const { return _map; }
     Gameplay::Train::TrainWorldInteractor* TrainInteractor() const { return _trainInteractor; }
     bool IsLeavingLocation() const { return _isLeavingLocation; }
+    // The gameplay scope, for the launcher's run tools.
+    Engine::Di::Container* Scope() const { return _container; }
 
     void ApplyRemoteValues();
     void InitPurchases();

@@ -97,15 +97,16 @@
 #include "leaderboard/standins/ScoreBoosterSystem.h"
 #include "quests/standins/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
-#include "stations/standins/PassengerBallisticDispatcher.h"
-#include "stations/standins/PassengerBallisticLauncher.h"
+#include "stations/ballistic/PassengerBallisticDispatcher.h"
+#include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/standins/ProgressionManager.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
-#include "ui/standins/GameplayScreen.h"
-#include "ui/standins/HudEventMediator.h"
-#include "ui/standins/HudManager.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudEventMediator.h"
+#include "ui/hud/HudBuilder.h"
+#include "ui/hud/HudManager.h"
 #include "ui/standins/IdleUpgradePanelPresentation.h"
 #include "ui/standins/LevelUpPresentation.h"
 #include "ui/standins/NitroViewFactory.h"
@@ -117,8 +118,10 @@
 #include "ui/standins/RefillNitroPresentation.h"
 #include "ui/standins/RewardPresentation.h"
 #include "ui/standins/TimeWarpUsePresentation.h"
-#include "ui/standins/UIProgressBarWithPercentage.h"
-#include "ui/standins/WindowManager.h"
+#include "ui/windows/UiTemplates.h"
+#include "ui/windows/WindowManager.h"
+#include "world/audio/AudioManager.h"
+#include "shared/factories/UIElementFactory.h"
 #include "composition/GameStartup.h"
 #include "composition/adapters/MapAnalyticsAdapter.h"
 #include "composition/adapters/MapLocationDataAdapter.h"
@@ -164,12 +167,16 @@
 #include "shared/factories/ItemGenerator.h"
 #include "shared/factories/TrainWagonFactory.h"
 #include "shared/factories/VfxFactory.h"
+#include "shared/factories/VfxTemplates.h"
 #include "shared/locations/LocationSlotResolver.h"
 #include "shared/locations/ProgressionChainBuilder.h"
 #include "shared/scenes/SceneService.h"
 #include "shared/ticks/UpdateEntityService.h"
 #include "shared/time/PlayerTimeService.h"
 #include "economy/boosters/BoosterManager.h"
+#include "train/view/SpecialWagonModels.h"
+#include "train/wagons/AddictiveTrainCapacityWorker.h"
+#include "train/wagons/TrainSeatRegistry.h"
 #include "train/standins/SkinServiceStandIn.h"
 #include "train/standins/TapFeverBonusStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
@@ -215,7 +222,7 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
 
     container.BindInstance(AddObject<Customization::GameplayLightGate>("GameplayLightGate"));
     container.BindTo<Gameplay::GameMode::IDeliveryModeProvider, Gameplay::GameMode::DeliveryModeProvider>(When::FirstUse);
-    // TrainSeatRegistry comes with the train's seats; not bound yet.
+    container.Bind<TrainArea::TrainSeatRegistry>(Form::Self, When::FirstUse);
 
     BindTapFever(container);
     BindTimeWarp(container);
@@ -241,16 +248,17 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     container.BindFactory<Gameplay::World::MainCameraHolder>(
         [&camera](Container&) { return std::make_unique<Gameplay::World::MainCameraHolder>(camera); });
 
-    auto& canvas = AddObject<Engine::Ui::Canvas>("Canvas");
+    auto& canvas = AddObject<Engine::Ui::Canvas>("HudCanvas");
     canvas.FitScreen();
     container.BindInstance(canvas);
+    const UI::HudObjects hud = UI::HudBuilder::Build(canvas);
 
     // Bound with its disposal so that the train and the world go before the scope's services.
     container.BindInstance(AddObject<GameStartup>("GameStartup"), Form::SelfAndInterfaces);
     auto* hudParent = &canvas.transform();
-    container.BindInstance(AddObject<UI::HudManager>("HudManager", hudParent));
+    container.BindInstance(*hud.Hud);
     // UIElementInteractor comes with the touch input of the HUD; not bound yet.
-    container.BindInstance(AddObject<UI::GameplayScreen>("GameplayScreen", hudParent));
+    container.BindInstance(*hud.Gameplay);
     container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent));
     container.BindInstance(AddObject<Gameplay::World::WorldTag>("World"));
     auto& cameraRig = AddObject<Gameplay::World::VirtualCameraController>("VirtualCameraController");
@@ -258,8 +266,11 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     cameraRig.Construct(container.Resolve<Data::Configs::MainConfig>().Camera);
     container.BindInstance(cameraRig, Form::SelfAndInterfaces);
     container.BindInstance(AddObject<Flow::TutorialArrow3D>("TutorialArrow3D"));
-    container.BindInstance(AddObject<UI::DevelopmentPanel>("DevelopmentPanel", hudParent));
+    auto& devPanel = AddObject<UI::DevelopmentPanel>("DevelopmentPanel", hudParent);
+    hud.Hud->SetDevPanel(&devPanel.gameObject());
+    container.BindInstance(devPanel);
     container.BindInstance(AddObject<Inputs::InputHandler>("InputHandler"));
+    container.BindInstance(AddObject<Gameplay::Audio::AudioManager>("AudioManager"));
 }
 
 void SceneInstaller::RegisterSaveLoadService(Container& container) {
@@ -301,7 +312,8 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Flow::TutorialService>(Form::SelfAndInterfaces);
     container.Bind<Economy::PurchasesService>(Form::SelfAndInterfaces);
     container.Bind<Services::PlayerTime::PlayerTimeService>();
-    container.Bind<UI::WindowManager>();
+    // With its disposal: requests still queued when the scene ends are cancelled with it.
+    container.Bind<UI::WindowManager>(Form::SelfAndInterfaces);
     container.Bind<Services::Calculations::GameStatsCalculator>();
     container.Bind<UI::HudEventMediator>();
     container.Bind<TrainArea::Stats::TrainStatsService>(Form::SelfAndInterfaces);
@@ -314,7 +326,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Stations::ProgressionManager>(Form::SelfAndInterfaces);
     // ArrowIndicatorService comes with the 3D arrows; not bound yet.
     container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
-    // AddictiveTrainCapacityWorker comes with the train; not bound yet.
+    container.Bind<TrainArea::AddictiveTrainCapacityWorker>(Form::SelfAndInterfaces);
     container.Bind<Flow::LocationWelcomeService>();
     // SelectLocatioManager comes with the location selection; not bound yet.
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
@@ -342,15 +354,22 @@ void SceneInstaller::BindFactories(Container& container) {
         if (const auto* wagon = library->Find(TrainArea::TrainModels::WagonTemplateName);
             wagon && !config.Factory.Wagons.SimpleWagonPrefab.empty())
             library->Add(config.Factory.Wagons.SimpleWagonPrefab, *wagon);
+        TrainArea::SpecialWagonModels::Register(*library);
+        if (const auto* quest = library->Find(TrainArea::SpecialWagonModels::QuestWagonTemplateName);
+            quest && !config.Factory.Wagons.QuestWagonPrefab.empty())
+            library->Add(config.Factory.Wagons.QuestWagonPrefab, *quest);
         Gameplay::World::WorldTemplates::Register(*library);
+        Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
+        UI::UiTemplates::Register(*library);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
+    container.Bind<Services::Factories::UIElementFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Items::ItemGenerator>();
     container.Bind<Services::Factories::TrainWagonFactory>();
     // CharacterFactory, PopupFactory and VehicleFactory are not written yet.
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
-    // UIElementFactory, QuestTriggerFactory and AnimalFactory are not written yet.
+    // QuestTriggerFactory and AnimalFactory are not written yet.
     // Passengers stand in for the character factory's units.
     container.Bind<Gameplay::Units::PassengerUnitFactory>(Form::SelfAndInterfaces);
     // What the location world asks of the save, the HUD and the analytics.

@@ -11,12 +11,18 @@
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationTimeProvider.h"
 #include "stations/StationUnitSpawner.h"
+#include "stations/ballistic/IBallisticFlightUnit.h"
+#include "stations/ballistic/PassengerBallisticDispatcher.h"
+#include "stations/suction/SuctionDeliveryProvider.h"
+#include "stations/suction/SuctionUnloadProvider.h"
 #include "stations/platform/UnitPlatform.h"
 #include "stations/units/IUnit.h"
 #include "stations/units/PassengerUnitFactory.h"
 #include "train/interactor/ITrainLedger.h"
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "train/mode/IDeliveryModeProvider.h"
+#include "train/wagons/TrainSeatRegistry.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -34,6 +40,9 @@ void StationController::InjectDependencies(Engine::Di::Container& container) {
     services.ItemGenerator = container.TryResolve<Units::PassengerUnitFactory>();
     services.TrainInteractor = container.TryResolve<Train::TrainWorldInteractor>();
     services.LocationData = container.TryResolve<Data::Providers::LocationDataProvider>();
+    services.DeliveryMode = container.TryResolve<GameMode::IDeliveryModeProvider>();
+    services.BallisticDispatcher = container.TryResolve<PassengerBallisticDispatcher>();
+    services.SeatRegistry = container.TryResolve<Train::TrainSeatRegistry>();
     Construct(std::move(services));
     auto* game = container.TryResolve<Data::Providers::GameDataProvider>();
     if (!game || !_upgrades.Upgrades.empty()) return;
@@ -61,6 +70,12 @@ void StationController::Init(Data::BranchType branch, std::vector<StationControl
     _spawner = std::make_unique<StationUnitSpawner>(*this, *_services.ItemGenerator, _config.Navigation);
     _spawner->ClearContainer();
     _boardingPassengersProvider = std::make_unique<BoardingPassengersProvider>(_unitsOnStation, *this, _services.BoardingBonus);
+    if (_services.DeliveryMode && _services.BallisticDispatcher && _services.SeatRegistry) {
+        _suctionDeliveryProvider = std::make_unique<SuctionDeliveryProvider>(_unitsOnStation, *this,
+                                                                             *_services.BallisticDispatcher,
+                                                                             *_services.SeatRegistry);
+        _suctionUnloadProvider = std::make_unique<SuctionUnloadProvider>(*this, *_services.SeatRegistry);
+    }
     // A station bought from the first visit starts at level 1.
     if (IsActiveByDefault && Progression().Level == 0) Progression().Level = 1;
 
@@ -96,6 +111,7 @@ void StationController::OnDestroy() {
     StopAllProcess();
     if (_isInitialized && _services.UpdateService) _services.UpdateService->RemoveUpdate(*this);
     _subscriptions.Clear();
+    _capacityWagonSubscription = {};
 }
 
 // Both routines end through the token, which the station cancels before it goes away.
@@ -264,10 +280,110 @@ void StationController::RegisterPassengerOnStation(Units::IUnit& unit) {
 
 void StationController::OnUpdate() {
     if (!_isActive || !_interactor) return;
+    const bool suction = HasSuction() && _services.DeliveryMode &&
+                         _services.DeliveryMode->ActiveDeliveryType() == GameMode::DeliveryType::Suction;
+    if (_lastWasSuction && !suction) _suctionPhase = SuctionPhase::None;
+    _lastWasSuction = suction;
     CheckTrainCentered();
+    if (TryUpdateSuction(suction)) return;
     CheckStopMoveTrain();
+    // Passengers still in the air from suction land before anyone walks to a door.
+    if (TryDrainSuctionFlights()) return;
     if (!_interactor || _isBlockedLoadUnloadProcess || _interactor->IsBoardingOnTrainBlocked()) return;
     _boardingPassengersProvider->OnUpdate();
+}
+
+bool StationController::TryUpdateSuction(bool isSuction) {
+    if (!isSuction) return false;
+    IdleSuctionUpdate();
+    return true;
+}
+
+// Suction runs whenever a door is over the platform, also while the train still rolls in; it
+// neither stops the waiting-time counter nor records the train's place.
+void StationController::IdleSuctionUpdate() {
+    auto* platform = UnitPlatform();
+    if (!platform || !_interactor) return;
+    const bool hasDoor = _interactor->UpdateBoardingSlots(*platform);
+    if (_interactor->IsMoving()) {
+        _idleQuestStopNotified = false;
+        if (!hasDoor) return;
+    } else {
+        if (!hasDoor) return;
+        if (!_idleQuestStopNotified) {
+            _idleQuestStopNotified = true;
+            _interactor->StopOnStation(*this);
+            if (!_interactor) return;
+        }
+    }
+    if (_isBlockedLoadUnloadProcess) return;
+    _services.SeatRegistry->Sync(_interactor);
+    const SuctionPhase atStart = _suctionPhase;
+    if (_suctionPhase == SuctionPhase::None) {
+        _suctionUnloadProvider->Begin(*_interactor);
+        _suctionPhase = SuctionPhase::Unloading;
+    }
+    if (atStart == SuctionPhase::None || atStart == SuctionPhase::Unloading) {
+        _suctionUnloadProvider->OnUpdate();
+        if (!_suctionUnloadProvider->IsComplete()) return;
+        _suctionPhase = SuctionPhase::Boarding;
+    }
+    if (!_interactor->IsBoardingOnTrainBlocked()) _suctionDeliveryProvider->OnUpdate(_interactor);
+}
+
+void StationController::EjectSuctionUnit(const Units::UnitTravelCard& card, Engine::Transform* seat) {
+    if (!_interactor || !_spawner) return;
+    const auto& slots = _interactor->BoardingSlots();
+    // The card is off the ledger already: with no door to aim at the passenger still gets off,
+    // at the station itself.
+    Engine::Transform* door =
+        slots.empty() ? nullptr
+                      : &slots[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(slots.size())))]->BoardingPoint();
+    const glm::vec3 landing = door ? door->Position() : transform().Position();
+    const glm::vec3 start = seat ? seat->Position() : landing;
+    auto* unit = card.IsQuestPassenger ? _spawner->SpawnQuestUnitAtPosition(card.QuestPassengerType, start)
+                                       : _spawner->SpawnUnitAtPosition(start);
+    if (!unit) {
+        Engine::Log::Error("[StationController] {} could not take a passenger off the train: no passenger figure", Name());
+        return;
+    }
+    unit->SetNewTravelCard(card);
+    auto* jumper = dynamic_cast<IPassengerBallisticUnit*>(unit);
+    if (!seat || !door || !jumper || !_services.BallisticDispatcher) {
+        RouteUnloadedUnit(*unit);
+        return;
+    }
+    Engine::Handle<StationController> self(this);
+    _services.BallisticDispatcher->RequestJump(
+        *jumper, *door, landing - seat->Position(),
+        [self](Units::IUnit& landed) {
+            if (!landed.IsAlive()) return;
+            if (auto* station = self.Get())
+                station->RouteUnloadedUnit(landed);
+            else
+                landed.Reclaim();
+        },
+        /*followTarget=*/false, 1.0f);
+}
+
+bool StationController::TryDrainSuctionFlights() {
+    if (!HasSuction() || !_suctionDeliveryProvider->HasActiveFlights()) return false;
+    _suctionDeliveryProvider->OnUpdateDrain();
+    return true;
+}
+
+void StationController::ResetSuction() {
+    if (!HasSuction()) return;
+    _suctionDeliveryProvider->Reset();
+    _suctionUnloadProvider->Reset();
+    _suctionPhase = SuctionPhase::None;
+    _services.SeatRegistry->Clear();
+    for (auto* unit : _unitsOnStation)
+        if (unit && unit->IsAlive() && !unit->IsInBallisticState()) unit->Wait();
+}
+
+void StationController::SettleSuctionFlights() {
+    if (HasSuction()) _suctionDeliveryProvider->SettleActiveFlights();
 }
 
 bool StationController::IsTrainBeforeCenter() const {
@@ -383,6 +499,19 @@ bool StationController::OnUnitBoarded(Units::IUnit& unit) {
     return true;
 }
 
+bool StationController::OnUnitBoardedAtSeat(Units::IUnit& unit, Train::BaseWagonController* wagon,
+                                            Engine::Transform& seat) {
+    auto* interactor = _interactor ? _interactor : _services.TrainInteractor;
+    if (!interactor || !interactor->AddPassengerAtSeat(unit, *this, seat, wagon)) return false;
+    _unitsOnStation.erase(std::remove(_unitsOnStation.begin(), _unitsOnStation.end(), &unit), _unitsOnStation.end());
+    UpdateStationInfo();
+    if (interactor->FreeSeats() > 0 || _unitsOnStation.empty())
+        TryShowPassengerHappyEmotions(unit);
+    else
+        TryShowPassengersUnhappyEmotions();
+    return true;
+}
+
 void StationController::TryShowPassengersUnhappyEmotions() {
     if (!_isCanShowEmotion || _isWasPlayingAngryEmotions || _unitsOnStation.empty()) return;
     auto* unit = _unitsOnStation[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(_unitsOnStation.size())))];
@@ -407,12 +536,16 @@ void StationController::OnTrainEnter() {
     _isTrainStay = false;
     _hasFiredCentered = false;
     _wasTrainBeforeCenter = IsTrainBeforeCenter();
+    _capacityWagonSubscription = _interactor->OnBeforeCapacityWagonRemoved.Subscribe([this] { SettleSuctionFlights(); });
 }
 
 void StationController::OnTrainExit() {
     if (!_interactor) return;
     if (_isActive && _timeProvider) _timeProvider->OnStart();
     _boardingPassengersProvider->Stop();
+    _capacityWagonSubscription = {};
+    ResetSuction();
+    _idleQuestStopNotified = false;
     _interactor->ResetBoardingSlots();
     _interactor->CompletelyLeftStation(*this);
     _interactor = nullptr;

@@ -14,6 +14,7 @@
 #include "platform/templates/ObjectTemplate.h"
 #include "shared/ticks/ITickEntity.h"
 #include "train/stats/IStationInfo.h"
+#include "train/stats/UnitTravelCard.h"
 
 #include <functional>
 #include <memory>
@@ -32,7 +33,12 @@ class IUnit;
 class PassengerUnitFactory;
 }  // namespace Game::Runtime::Gameplay::Units
 namespace Game::Runtime::Gameplay::Train {
+class BaseWagonController;
+class TrainSeatRegistry;
 class TrainWorldInteractor;
+}  // namespace Game::Runtime::Gameplay::Train
+namespace Game::Runtime::Gameplay::GameMode {
+class IDeliveryModeProvider;
 }
 namespace Game::Runtime::Gameplay::World {
 class MapController;
@@ -41,7 +47,10 @@ class MapController;
 namespace Game::Runtime::Gameplay::Stations {
 
 class BoardingPassengersProvider;
+class PassengerBallisticDispatcher;
 class StationTimeProvider;
+class SuctionDeliveryProvider;
+class SuctionUnloadProvider;
 class StationUnitSpawner;
 class UnitPlatform;
 
@@ -56,7 +65,13 @@ public:
         Train::TrainWorldInteractor* TrainInteractor = nullptr;
         Data::Providers::LocationDataProvider* LocationData = nullptr;  // none: delivered counts stay local
         std::function<float()> BoardingBonus;                            // tap fever; none gives 0
+        // Suction delivery; without all three the station boards through the doors only.
+        GameMode::IDeliveryModeProvider* DeliveryMode = nullptr;
+        PassengerBallisticDispatcher* BallisticDispatcher = nullptr;
+        Train::TrainSeatRegistry* SeatRegistry = nullptr;
     };
+
+    enum class SuctionPhase { None = 0, Unloading = 1, Boarding = 2 };
 
     // ---- Designer values ----
     bool IsActiveByDefault = false;
@@ -109,6 +124,17 @@ public:
     void RefreshBoardingProcess();
     // The boarding queues hand a passenger that reached its door; false when the train refused it.
     bool OnUnitBoarded(Units::IUnit& unit);
+    // A passenger that jumped into a seat; false when the train refused it.
+    bool OnUnitBoardedAtSeat(Units::IUnit& unit, Train::BaseWagonController* wagon, Engine::Transform& seat);
+
+    // ---- Suction delivery ----
+    // A card ejected from its seat becomes a passenger that jumps onto the platform.
+    void EjectSuctionUnit(const Train::Stats::UnitTravelCard& card, Engine::Transform* seat);
+    bool TryDrainSuctionFlights();
+    void ResetSuction();
+    SuctionPhase CurrentSuctionPhase() const { return _suctionPhase; }
+    SuctionDeliveryProvider& SuctionDelivery() const { return *_suctionDeliveryProvider; }
+    bool HasSuction() const { return _suctionDeliveryProvider != nullptr; }
 
     // ---- IStationInfo ----
     int32_t ID() const override { return static_cast<int32_t>(_stationID); }
@@ -166,6 +192,9 @@ private:
     void TrainStopNearTheStation();
     void TrainMoveNearTheStation();
     void TryUploadUnits();
+    bool TryUpdateSuction(bool isSuction);
+    void IdleSuctionUpdate();
+    void SettleSuctionFlights();
     void StartBoardingProcess();
     void StopBoardingProcess();
     glm::vec3 ResolveUnloadLandingPoint() const;
@@ -187,6 +216,12 @@ private:
     std::unique_ptr<StationTimeProvider> _timeProvider;
     std::unique_ptr<StationUnitSpawner> _spawner;
     std::unique_ptr<BoardingPassengersProvider> _boardingPassengersProvider;
+    std::unique_ptr<SuctionDeliveryProvider> _suctionDeliveryProvider;
+    std::unique_ptr<SuctionUnloadProvider> _suctionUnloadProvider;
+    SuctionPhase _suctionPhase = SuctionPhase::None;
+    bool _lastWasSuction = false;
+    bool _idleQuestStopNotified = false;
+    Engine::Subscription _capacityWagonSubscription;
     std::unique_ptr<Engine::CancellationTokenSource> _routines;
     Engine::Handle<Engine::GameObject> _platform;
     Engine::SubscriptionBag _subscriptions;

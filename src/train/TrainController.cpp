@@ -13,7 +13,11 @@
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
 #include "train/view/TrainControllerView.h"
+#include "train/interactor/TrainWorldInteractor.h"
+#include "train/wagons/AddictiveTrainCapacityWorker.h"
 #include "train/wagons/HeadWagonController.h"
+#include "train/wagons/SpecialWagonController.h"
+#include "train/wagons/TrainSeatRegistry.h"
 #include "train/wagons/WagonController.h"
 
 #include <glm/geometric.hpp>
@@ -26,6 +30,7 @@ namespace Game::Runtime::Gameplay::Train {
 void TrainController::Awake() {
     _head = GetComponent<HeadWagonController>();
     _view = GetComponent<TrainControllerView>();
+    _interactor = GetComponent<TrainWorldInteractor>();
 }
 
 void TrainController::InjectDependencies(Engine::Di::Container& container) {
@@ -47,6 +52,8 @@ void TrainController::Construct(Services::Entities::UpdateEntityService& updateS
     _trainStatsData = &trainStatsData;
     _deliveryModeProvider = container.TryResolve<GameMode::IDeliveryModeProvider>();
     _autoModeVariantProvider = container.TryResolve<GameMode::IAutoModeVariantProvider>();
+    _seatRegistry = container.TryResolve<TrainSeatRegistry>();
+    _container = &container;
 
     _subscriptions += gameModeSwitcher.OnModeChanged.Subscribe([this](GameMode::GameMode mode) {
         if (_head) _head->SetActiveAutopilotSpeedVfx(mode == GameMode::GameMode::Idle);
@@ -79,6 +86,9 @@ void TrainController::Init(const Data::Configs::TrainConfig& config, const IRail
     _subscriptions += _head->DirectionToggled.Subscribe([this](bool reversed) { ReverseToggled(reversed); });
     _head->UpdateFrontWagon();
     _lastPosition = _head->transform().Position();
+    if (!_interactor) _interactor = GetComponent<TrainWorldInteractor>();
+    if (_container)
+        if (auto* worker = _container->TryResolve<AddictiveTrainCapacityWorker>()) worker->Init(*this);
     RebuildAllSeats();
     Engine::Handle<TrainController> self(this);
     Engine::RunReport::Add("train_distance_m", [self]() -> Engine::Json::Value {
@@ -207,6 +217,12 @@ void TrainController::OnUpdate() {
     _distance += glm::length(position - _lastPosition);
     _lastPosition = position;
     _head->OnUpdate();
+    // The seats show who rides: kept in step with the ledger wherever the train is.
+    if (!_interactor) _interactor = GetComponent<TrainWorldInteractor>();
+    if (_seatRegistry && _interactor && _interactor->IsInitialized()) {
+        _seatRegistry->Sync(_interactor);
+        _seatRegistry->ApplySeatViews();
+    }
     if (!_isIdleMode || _idlePaused) return;
     if (_idleTrafficHoldPoint)
         RunTrafficHold(*_idleTrafficHoldPoint);
@@ -249,6 +265,21 @@ void TrainController::RunCenterStop(const glm::vec3& point) {
 void TrainController::AddWagon(WagonController& wagon, bool isAnimated) {
     if (!_head) return;
     _head->AddPassengerWagonToTail(wagon, isAnimated);
+    OnChangeWagonCountEvent();
+    RebuildAllSeats();
+}
+
+void TrainController::AddSpecialWagon(SpecialWagonController& wagon, bool isAnimated) {
+    if (!_head) return;
+    _head->AddSpecialWagon(wagon, isAnimated);
+    if (!wagon.IsCanInteractWithPassengers()) return;
+    OnChangeWagonCountEvent();
+    RebuildAllSeats();
+}
+
+void TrainController::RemoveSpecialWagonsByType(Data::SpecialWagonType type) {
+    if (!_head) return;
+    _head->TryRemoveSpecialWagonsByType(type);
     OnChangeWagonCountEvent();
     RebuildAllSeats();
 }

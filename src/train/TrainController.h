@@ -3,6 +3,7 @@
 // wagon chain), offers the move/stop interface that input, the driving modes, stations and quests
 // use, carries out the autopilot's holds in idle mode, and is ticked once per frame.
 #include "frame/config/TrainConfig.h"
+#include "frame/constants/SpecialWagonType.h"
 #include "frame/remote/AutoModeVariant.h"
 #include "frame/types/UpgradeStatsType.h"
 #include "platform/core/Component.h"
@@ -44,6 +45,9 @@ namespace Game::Runtime::Gameplay::Train {
 class HeadWagonController;
 class BaseWagonController;
 class WagonController;
+class SpecialWagonController;
+class TrainSeatRegistry;
+class TrainWorldInteractor;
 class TrainControllerView;
 class SkinServiceStandIn;
 class IRailPaths;
@@ -107,6 +111,8 @@ public:
 
     // ---- Wagons ----
     void AddWagon(WagonController& wagon, bool isAnimated);
+    void AddSpecialWagon(SpecialWagonController& wagon, bool isAnimated);
+    void RemoveSpecialWagonsByType(Data::SpecialWagonType type);
     void RebuildAllSeats();
     void PumpWagons(Data::UpgradeStatsType type);
     void CheckForAdditionalCapacity();
@@ -141,6 +147,9 @@ private:
 
     HeadWagonController* _head = nullptr;
     TrainControllerView* _view = nullptr;
+    TrainWorldInteractor* _interactor = nullptr;
+    TrainSeatRegistry* _seatRegistry = nullptr;
+    Engine::Di::Container* _container = nullptr;
     std::optional<Data::Configs::TrainConfig> _config;
     Services::Entities::UpdateEntityService* _updateService = nullptr;
     Stats::TrainStatsService* _trainStats = nullptr;

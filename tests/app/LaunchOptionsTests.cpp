@@ -43,3 +43,26 @@ TEST(LaunchOptions, RejectsUnknownOptionsAndBadValues) {
         EXPECT_FALSE(r.Error.empty());
     }
 }
+
+// A run whose frame count cannot be counted would quietly run no frames and report success.
+TEST(LaunchOptions, RefusesRunsWhoseFrameCountOverflows) {
+    struct Case {
+        std::vector<std::string> args;
+        bool accepted;
+    };
+    for (const auto& [args, accepted] : std::vector<Case>{
+             {{"--headless", "--seconds", "1e300"}, false},
+             {{"--headless", "--fixed-dt", "1e-30"}, false},          // 10 s default over 1e-30 s
+             {{"--headless", "--fixed-dt", "1e-50"}, false},          // no float that small
+             {{"--headless", "--seconds", "1e15", "--fixed-dt", "0.01"}, false},
+             {{"--headless", "--seconds", "1e300", "--fixed-dt", "1"}, false},
+             {{"--headless", "--seconds", "86400", "--fixed-dt", "1e-6"}, true},
+             {{"--headless", "--seconds", "600"}, true},
+             {{"--seconds", "1e300"}, true}}) {                       // a window run counts time, not frames
+        auto r = ParseLaunchOptions(args);
+        EXPECT_EQ(r.Options.has_value(), accepted) << args[1] << " " << args.back();
+        if (!accepted) {
+            EXPECT_FALSE(r.Error.empty());
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -22,7 +23,7 @@ using Game::Runtime::Services::SaveLoad::Repository;
 constexpr int64_t T0 = 1'900'000'000;
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-economy-" + name);
+    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-economy-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }

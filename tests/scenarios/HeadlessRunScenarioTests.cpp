@@ -15,10 +15,14 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-scenario-" + name);
+    // One folder per process: several checkouts may run these scenarios at once on one machine.
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("railtrip-scenario-" + name + "-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     return dir;
 }

@@ -1,6 +1,8 @@
 #include "support/StationWorld.h"
 
 #include "platform/core/Log.h"
+#include "platform/particles/ParticleSystem.h"
+#include "stations/platform/UnitPlatform.h"
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationTimeProvider.h"
 #include "stations/units/BasePassengerUnit.h"
@@ -131,4 +133,28 @@ TEST(PassengerUnit, ReclaimIsIgnoredTheSecondTime) {
     unit->Reclaim();
     EXPECT_EQ(world.passengers->PassengerPool()->CountInactive(), 1u);
     EXPECT_FALSE(log.Contains("returned twice"));
+}
+
+TEST(StationLevelUp, ThePlatformSparklesWhenTheStationUpgrades) {
+    StationWorld world;
+    world.Frame();
+    auto* platform = world.stations[0]->UnitPlatform();
+    ASSERT_NE(platform, nullptr);
+    EXPECT_EQ(platform->gameObject().GetComponentInChildren<Engine::ParticleSystem>(true), nullptr)
+        << "quiet until the station levels up";
+    world.stations[0]->UpgradeStation();
+    // The platform may have been swapped for the next level's: the live one plays.
+    platform = world.stations[0]->UnitPlatform();
+    auto* sparkles = platform->gameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
+    ASSERT_NE(sparkles, nullptr);
+    world.Frame();
+    EXPECT_GT(sparkles->ParticleCount(), 20);
+    world.RunSeconds(3.0f);
+    EXPECT_EQ(sparkles->ParticleCount(), 0) << "a burst, not a fountain";
+    // The next level-up plays the same sparkles again.
+    world.stations[0]->UpgradeStation();
+    world.Frame();
+    sparkles = world.stations[0]->UnitPlatform()->gameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
+    ASSERT_NE(sparkles, nullptr);
+    EXPECT_GT(sparkles->ParticleCount(), 20);
 }

@@ -19,12 +19,23 @@
 #include "shared/ticks/UpdateEntityService.h"
 #include "stations/StationController.h"
 #include "stations/platform/UnitPlatform.h"
+#include "stations/ballistic/PassengerBallisticDispatcher.h"
+#include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/units/PassengerUnitFactory.h"
 #include "train/interactor/ITrainBody.h"
 #include "train/interactor/ITrainLedger.h"
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "train/mode/DeliveryModeProvider.h"
+#include "train/mode/FixedAutoModeVariantProvider.h"
+#include "train/mode/GameModeSwitcher.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/features/PlayerFeatures.h"
+#include "frame/save/data/GameStateData.h"
+#include "shared/time/PlayerTimeService.h"
 #include "train/stats/GameStatsCalculator.h"
+#include "train/wagons/TrainSeatRegistry.h"
+#include "train/wagons/WagonController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -68,7 +79,16 @@ public:
             }
         return {};
     }
-    bool TryUploadOneUnit(int32_t, Gameplay::Train::Stats::UnitTravelCard&) override { return false; }
+    bool TryUploadOneUnit(int32_t id, Gameplay::Train::Stats::UnitTravelCard& card) override {
+        for (auto& [sid, cards] : Lists)
+            if (sid == id && !cards.empty()) {
+                card = cards.back();
+                cards.pop_back();
+                Changed();
+                return true;
+            }
+        return false;
+    }
     bool AddUit(const Gameplay::Train::Stats::IUnit& unit, const glm::vec3&, const Gameplay::Train::Stats::IStationInfo& station) override {
         if (IsMaxCount()) return false;
         const int32_t id = unit.TravelCard().DestinationStationId;
@@ -90,12 +110,42 @@ class FakeTrainBody final : public Gameplay::Train::ITrainBody {
 public:
     Engine::GameObject* Root = nullptr;
     Engine::GameObject* Wagon = nullptr;
+    std::vector<Engine::Handle<Engine::GameObject>> Extra;  // wagons coupled behind, while they exist
     bool Moving = false;
     bool IsMoving() const override { return Moving; }
     glm::vec3 FrontPosition() const override { return Root->transform().Position() + glm::vec3(6, 0, 0); }
     glm::vec3 FrontForward() const override { return {1, 0, 0}; }
     glm::vec3 LocomotivePosition() const override { return Root->transform().Position(); }
-    std::vector<Engine::GameObject*> PassengerWagons() const override { return {Wagon}; }
+    std::vector<Engine::GameObject*> PassengerWagons() const override {
+        std::vector<Engine::GameObject*> out{Wagon};
+        for (auto& wagon : Extra)
+            if (auto* object = wagon.Get()) out.push_back(object);
+        return out;
+    }
+};
+
+// What suction delivery needs besides the stations: the boosters that decide the delivery, the
+// jump launcher and the seat registry.
+struct SuctionParts {
+    Data::Configs::MainConfig Config;
+    Data::GameStateData State;
+    Services::PlayerTime::PlayerTimeService PlayerTime;
+    Services::Economy::PlayerFeatures Features{State};
+    Services::Economy::BoosterManager Boosters{Config, PlayerTime, Features};
+    Gameplay::GameMode::GameModeSwitcher Modes;
+    Gameplay::GameMode::FixedAutoModeVariantProvider Variant{Data::AutoModeVariant::A};
+    Gameplay::GameMode::DeliveryModeProvider Delivery{Modes, Variant, Boosters};
+    Gameplay::Stations::PassengerBallisticLauncher Launcher{60.0f};
+    Gameplay::Stations::PassengerBallisticDispatcher Dispatcher{Launcher};
+    Gameplay::Train::TrainSeatRegistry Seats;
+
+    // The passenger magnet runs, as a bought or watched booster would start it.
+    void RunMagnet(int32_t seconds = 600) {
+        if (!Config.Booster.Find(Data::BoosterType::PassengerMagnet))
+            Config.Booster.Items.push_back({Data::BoosterType::PassengerMagnet, seconds, 1.0f});
+        Services::Economy::Booster* booster = nullptr;
+        Boosters.TryActiveBooster(Data::BoosterType::PassengerMagnet, booster, seconds);
+    }
 };
 
 class StationWorld {
@@ -103,7 +153,11 @@ public:
     static constexpr float StationSpacing = 100.0f;
     static constexpr float Speed = 10.0f;
 
-    explicit StationWorld(int32_t ticket = 10, int32_t maxWaiting = 6) {
+    // With `suction`, the wagon gets a seat for every place of the ledger and the stations can
+    // fly passengers into them once the passenger magnet runs.
+    // `firstWagonSeats` below 0: as many as the ledger's capacity.
+    explicit StationWorld(int32_t ticket = 10, int32_t maxWaiting = 6, bool suction = false, int32_t firstWagonSeats = -1) {
+        if (suction) this->suction = std::make_unique<SuctionParts>();
         Engine::Random::Seed(7);
         Engine::Clock::UseSimulated(1'700'000'000.0);
         Engine::Time::Reset();
@@ -112,7 +166,10 @@ public:
         Engine::SceneManager::SetActiveScene(scene);
         Engine::Async::Install();
         Engine::Tween::Install();
-        _tickHook = Engine::FrameLoop::AddHook(Engine::FramePhase::Update, [this] { updateService.Tick(); });
+        _tickHook = Engine::FrameLoop::AddHook(Engine::FramePhase::Update, [this] {
+            updateService.Tick();
+            if (this->suction) this->suction->Launcher.Tick();
+        });
         _clockHook = Engine::FrameLoop::AddHook(Engine::FramePhase::EndOfFrame,
                                                 [] { Engine::Clock::Advance(Engine::Time::UnscaledDeltaTime()); });
         factory = std::make_unique<Services::Factories::Factory>(container);
@@ -129,6 +186,11 @@ public:
         body.Wagon = &wagon;
         AddDoor(wagon, {0, 0, 1.5f}, 0.0f);     // platform side, facing +Z
         AddDoor(wagon, {0, 0, -1.5f}, 180.0f);  // far side
+        if (suction) {
+            wagonSeats = &wagon.AddComponent<Gameplay::Train::WagonController>();
+            wagonSeats->RebuildSeats(firstWagonSeats < 0 ? ledger.Capacity : firstWagonSeats,
+                                     Data::Configs::TrainConfig::InteractorConfig{}.SeatLayout);
+        }
         interactor = &trainObject.AddComponent<Gameplay::Train::TrainWorldInteractor>();
         interactor->Init(body, Data::Configs::TrainConfig::InteractorConfig{}, ledger);
         SetTrainX(-40.0f);
@@ -146,6 +208,7 @@ public:
         Engine::FrameLoop::RemoveHook(_tickHook);
         Engine::FrameLoop::RemoveHook(_clockHook);
         for (auto* s : stations) s->StopAllProcess();
+        if (suction) suction->Launcher.Dispose();
         passengers->Dispose();
         Engine::Tween::KillAll();
         Engine::SceneManager::UnloadAll();
@@ -187,6 +250,8 @@ public:
     FakeTrainBody body;
     Gameplay::Train::TrainWorldInteractor* interactor = nullptr;
     std::vector<StationController*> stations;
+    std::unique_ptr<SuctionParts> suction;
+    Gameplay::Train::WagonController* wagonSeats = nullptr;
 
 private:
     static void AddDoor(Engine::GameObject& wagon, glm::vec3 at, float yaw) {
@@ -219,7 +284,13 @@ private:
         station.PlatformSpawnPosition = &platformAt.transform();
         station._spawnPoint = &spawn.transform();
         station._exitPoint = &exit.transform();
-        station.Construct({&updateService, passengers.get(), interactor, nullptr, {}});
+        StationController::Dependencies services{&updateService, passengers.get(), interactor, nullptr, {}};
+        if (suction) {
+            services.DeliveryMode = &suction->Delivery;
+            services.BallisticDispatcher = &suction->Dispatcher;
+            services.SeatRegistry = &suction->Seats;
+        }
+        station.Construct(std::move(services));
         return station;
     }
 

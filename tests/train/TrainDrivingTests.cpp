@@ -460,3 +460,128 @@ TEST_F(TrainDriving, HoldingTheScreenDrivesAndLettingGoCoasts) {
     EXPECT_FALSE(train.IsMoving()) << "outside the driving view touches do nothing";
     Engine::Input::SetFrame({});
 }
+
+// ---- Special wagons ----
+
+#include "shared/factories/ItemGenerator.h"
+#include "train/interactor/TrainWorldInteractor.h"
+#include "train/view/SpecialWagonModels.h"
+#include "train/wagons/AddictiveTrainCapacityWorker.h"
+#include "train/wagons/SpecialWagonController.h"
+
+namespace {
+
+using Gameplay::Train::SpecialWagonController;
+using Gameplay::Train::SpecialWagonModels;
+using Data::SpecialWagonType;
+
+class SpecialWagons : public TrainDriving {
+protected:
+    void SetUp() override {
+        TrainDriving::SetUp();
+        SpecialWagonModels::Register(Library);
+    }
+
+    SpecialWagonController& Make(SpecialWagonType type) {
+        auto& object = Engine::Templates::Instantiate(*Library.Find(SpecialWagonModels::QuestWagonTemplateName), nullptr, &Scope);
+        auto* wagon = object.GetComponent<SpecialWagonController>();
+        wagon->SetView(type);
+        return *wagon;
+    }
+
+    // Arc gaps from each wagon to the next, in chain order.
+    std::vector<double> Gaps() const {
+        std::vector<double> out;
+        const auto& all = Train->Head().AllWagons();
+        for (size_t i = 1; i < all.size(); ++i) out.push_back(Gap(*all[i - 1], *all[i]));
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(SpecialWagons, CoupledAndRemovedWagonsLeaveTheChainsGapsRight) {
+    Track.Pieces = {&Line({0, 0, 0}, {0, 0, 1000}, 20)};
+    auto& train = Spawn(2);
+    train.SetPathProgress(0.2f);
+    Run(0.1f);
+    int wagonCountEvents = 0;
+    auto counted = train.OnChangeWagonCountEvent.Subscribe([&] { ++wagonCountEvents; });
+    const double gap = 2.0 + 0.2 + 2.0;  // back offset + wagon offset + front offset, all cars 4 m long
+
+    auto& crane = Make(SpecialWagonType::Crane);
+    ASSERT_FALSE(crane.IsCanInteractWithPassengers());
+    train.AddSpecialWagon(crane, false);
+    EXPECT_EQ(wagonCountEvents, 0) << "a wagon that carries nobody changes no seats";
+    EXPECT_EQ(train.Head().AllWagons().back(), &crane);
+
+    auto& rainbow = Make(SpecialWagonType::RainbowPassengers);
+    ASSERT_TRUE(rainbow.IsCanInteractWithPassengers());
+    train.AddSpecialWagon(rainbow, false);
+    EXPECT_EQ(wagonCountEvents, 1);
+    const auto& all = train.Head().AllWagons();
+    ASSERT_EQ(all.size(), 5u);
+    EXPECT_EQ(all[3], &rainbow) << "behind the last passenger wagon, ahead of the crane";
+    EXPECT_EQ(train.PassengerWagons().back(), &rainbow);
+    EXPECT_FALSE(rainbow.SeatAnchors().empty()) << "its seats were laid out";
+    for (double g : Gaps()) EXPECT_NEAR(g, gap, 1e-3);
+
+    // The train stands: the crane must close up at once, not at the next motion step.
+    Engine::Handle<SpecialWagonController> gone(&rainbow);
+    train.RemoveSpecialWagonsByType(SpecialWagonType::RainbowPassengers);
+    EXPECT_EQ(wagonCountEvents, 2);
+    ASSERT_EQ(train.Head().AllWagons().size(), 4u);
+    EXPECT_EQ(train.Head().AllWagons().back(), &crane);
+    for (double g : Gaps()) EXPECT_NEAR(g, gap, 1e-3);
+    Engine::SceneManager::FlushDestroyed();
+    EXPECT_FALSE(gone) << "the uncoupled wagon is destroyed";
+
+    train.RemoveSpecialWagonsByType(SpecialWagonType::Crane);
+    EXPECT_EQ(train.Head().AllWagons().size(), 3u);
+    EXPECT_EQ(train.Head().AllWagons().back()->MyWagon()->back, nullptr) << "the last wagon tows nothing";
+    train.Move();
+    Run(1.0f);
+    for (double g : Gaps()) EXPECT_NEAR(g, gap, 1e-3);
+}
+
+TEST_F(SpecialWagons, BoosterEndDropsOnlyWhoNoLongerFitsWithTheSkinsSeats) {
+    Track.Pieces = {&Line({0, 0, 0}, {0, 0, 1000}, 20)};
+    S.Config.Factory.Wagons.QuestWagonPrefab = std::string(SpecialWagonModels::QuestWagonTemplateName);
+    Scope.BindInstance(Library);
+    Services::Factories::Factory factory(Scope);
+    Services::Factories::TrainWagonFactory wagons(S.Config, factory);
+    Services::Factories::VfxFactory effects(S.Config, Ticks, factory);
+    Services::Factories::UIElementFactory elements(S.Config, Scope, factory);
+    Services::Items::ItemGenerator items(wagons, effects, elements, factory);
+    auto& world = Engine::GameObject::Create("World");
+    items.SetWorldContainer(world.transform());
+    Gameplay::Train::AddictiveTrainCapacityWorker worker(items, *S.Ledger, Scope, S.Modifiers);
+
+    auto& train = Spawn(0);
+    worker.Init(train);
+    S.EquipSkinWith({{Gameplay::Train::SkinBonusType::TrainCapacity, 40.0f}});  // 5 seats + 2
+    ASSERT_EQ(S.Ledger->MaxTrainUnitCapacity, 7);
+
+    S.ActivateBooster(Data::BoosterType::AddictiveWagonCapacity, 1.0f);  // + 5 more
+    ASSERT_EQ(S.Ledger->MaxTrainUnitCapacity, 12);
+    ASSERT_NE(worker.SpecialPassengerWagon(), nullptr);
+    EXPECT_EQ(train.PassengerWagons().back(), worker.SpecialPassengerWagon());
+    Services::Economy::Booster* again = nullptr;
+    S.Boosters.TryActiveOrAppendBooster(Data::BoosterType::AddictiveWagonCapacity, again, 30, true);
+    EXPECT_EQ(train.Head().AllWagons().size(), 2u) << "one booster wagon, however often it starts";
+
+    struct Rider final : Gameplay::Train::Stats::IUnit {
+        UnitTravelCard Card;
+        const UnitTravelCard& TravelCard() const override { return Card; }
+    } rider;
+    rider.Card.DestinationStationId = 3;
+    NoStations::One ticket;
+    for (int i = 0; i < 12; ++i) S.Ledger->AddUit(rider, glm::vec3(0.0f), ticket);
+    ASSERT_EQ(S.Ledger->UnitsCount(), 12);
+
+    S.EndBooster(Data::BoosterType::AddictiveWagonCapacity);
+    EXPECT_EQ(S.Ledger->UnitsCount(), 7) << "the skin's two seats keep their passengers";
+    EXPECT_EQ(S.Ledger->MaxTrainUnitCapacity, 7);
+    EXPECT_EQ(worker.SpecialPassengerWagon(), nullptr);
+    EXPECT_EQ(train.Head().AllWagons().size(), 1u);
+}

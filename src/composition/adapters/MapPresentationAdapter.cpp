@@ -4,7 +4,7 @@
 #include "platform/di/Container.h"
 #include "shared/input/InputHandler.h"
 #include "train/TrainController.h"
-#include "ui/standins/HudManager.h"
+#include "ui/hud/HudManager.h"
 #include "world/camera/VirtualCameraController.h"
 
 namespace Game::Runtime::Boot {

@@ -7,7 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "ui/standins/UIProgressBarWithPercentage.h"
+#include "ui/elements/UIProgressBars.h"
 
 namespace Game::Runtime::Boot::LoadingOperations {
 

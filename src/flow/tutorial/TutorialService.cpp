@@ -1,6 +1,5 @@
 #include "flow/tutorial/TutorialService.h"
 
-#include "frame/providers/GameDataProvider.h"
 #include "frame/providers/TutorialDataProvider.h"
 #include "shared/analytics/GameAnalyticsService.h"
 
@@ -8,8 +7,8 @@ namespace Game::Runtime::Systems {
 
 using Services::Analytics::GameAnalyticsService;
 
-TutorialService::TutorialService(Data::Providers::GameDataProvider& gameDataProvider)
-    : _gameDataProvider(gameDataProvider) {}
+TutorialService::TutorialService(Data::Providers::TutorialDataProvider& tutorialDataProvider)
+    : _tutorialDataProvider(tutorialDataProvider) {}
 
 void TutorialService::SetSteps(Steps mainSteps, Steps nonMainSteps) {
     _tutorialSteps = std::move(mainSteps);
@@ -27,12 +26,12 @@ bool TutorialService::IsTutorCompleted(std::string_view stepClass) const {
     if (!step) step = Find(_nonMainTutorial, stepClass);
     // A step in neither list has nothing left to teach.
     if (!step) return true;
-    return _gameDataProvider.TutorialProvider().IsStepCompleted(step->ClassName());
+    return _tutorialDataProvider.IsStepCompleted(step->ClassName());
 }
 
 bool TutorialService::IsAllTutorialCompleted() const {
     if (_tutorialSteps.empty()) return true;
-    return _gameDataProvider.TutorialProvider().IsStepCompleted(_tutorialSteps.back()->ClassName());
+    return _tutorialDataProvider.IsStepCompleted(_tutorialSteps.back()->ClassName());
 }
 
 int32_t TutorialService::GetStepIndex(std::string_view stepClass) const {
@@ -42,7 +41,7 @@ int32_t TutorialService::GetStepIndex(std::string_view stepClass) const {
 }
 
 int32_t TutorialService::StartIndex() const {
-    const auto& data = _gameDataProvider.TutorialProvider();
+    const auto& data = _tutorialDataProvider;
     for (size_t i = _tutorialSteps.size(); i-- > 0;)
         if (data.IsStepCompleted(_tutorialSteps[i]->ClassName())) return static_cast<int32_t>(i);
     return 0;
@@ -65,7 +64,7 @@ Engine::Task<void> TutorialService::WaitProcessCompletedAsync() {
 
 Engine::Task<void> TutorialService::RunMainLoop(Engine::CancellationToken token) {
     auto& analytics = GameAnalyticsService::Instance();
-    auto& data = _gameDataProvider.TutorialProvider();
+    auto& data = _tutorialDataProvider;
     for (size_t i = static_cast<size_t>(StartIndex()); i < _tutorialSteps.size(); ++i) {
         ITutorialStep& step = *_tutorialSteps[i];
         _currentStepName = std::string(step.Name());
@@ -104,7 +103,7 @@ Engine::Task<void> TutorialService::TryShowNonMainTutorial(std::string_view step
     };
     co_await step->Execute(_nonMainCts->Token(), onStart);
     if (!oneUse) co_return;
-    _gameDataProvider.TutorialProvider().CompletedTutorStep(step->ClassName());
+    _tutorialDataProvider.CompletedTutorStep(step->ClassName());
     GameAnalyticsService::Instance().OnTutorialStepCompleted(name);
     GameAnalyticsService::Instance().SendTutorial(false, name);
 }

@@ -14,7 +14,7 @@
 #include <vector>
 
 namespace Game::Runtime::Data::Providers {
-class GameDataProvider;
+class TutorialDataProvider;
 }
 
 namespace Game::Runtime::Systems {
@@ -27,7 +27,8 @@ public:
     // The step whose completion completes the main tutorial.
     static constexpr std::string_view MainTutorialLastStepType = "TrainUseUpgradeStationStep";
 
-    explicit TutorialService(Data::Providers::GameDataProvider& gameDataProvider);
+    // The saved completed steps are all the tutorial reads of the game's data.
+    explicit TutorialService(Data::Providers::TutorialDataProvider& tutorialDataProvider);
     // The two fixed lists, given once before the loop starts.
     void SetSteps(Steps mainSteps, Steps nonMainSteps);
 
@@ -63,7 +64,7 @@ private:
 
     Steps _nonMainTutorial;
     Steps _tutorialSteps;
-    Data::Providers::GameDataProvider& _gameDataProvider;
+    Data::Providers::TutorialDataProvider& _tutorialDataProvider;
     std::optional<Engine::CancellationTokenSource> _cts;
     std::optional<Engine::CancellationTokenSource> _nonMainCts;
     std::string _currentStepName;

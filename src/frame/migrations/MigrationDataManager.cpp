@@ -9,6 +9,9 @@
 #include "frame/migrations/MigrationWorker_005.h"
 #include "frame/migrations/MigrationWorker_006.h"
 #include "frame/migrations/MigrationWorker_Locations.h"
+#include "frame/migrations/SavedStateBounds.h"
+
+#include <fmt/format.h>
 
 namespace Game::Runtime::Services::SaveLoad::Migration {
 
@@ -30,12 +33,21 @@ void MigrationDataManager::TryMigrationData() {
     auto& state = GetCurrentGameState();
     CheckAllLocations(state);
     if (state.Version < GameConstants::GAME_VERSION) MigrationExecute(state);
+    if (const int32_t changed = SavedStateBounds::Apply(_mainConfig, state); changed > 0)
+        _repository.KeepOriginal(fmt::format("{} saved value(s) were out of range and were brought into it", changed));
 }
 
 Data::GameStateData& MigrationDataManager::GetCurrentGameState() {
     auto& state = _repository.Get();
     // Version 0 is no saved state (or one of the oldest kind): the whole chain runs from worker 0.
-    if (state.Version <= 0) state.Version = -1;
+    if (state.Version <= 0) {
+        // A stored document without a version the chain knows is a game worker 0 will replace.
+        if (_repository.HasLoadedDocument())
+            _repository.KeepOriginal(fmt::format("the saved game has version {}, which no migration knows; a new game "
+                                                 "starts",
+                                                 state.Version));
+        state.Version = -1;
+    }
     return MigrationExecute(state);
 }
 

@@ -81,7 +81,8 @@ void LocationDataProvider::SetData(LocationMap& map) {
 
 LocationDataProvider::LocationMap& LocationDataProvider::GetData() {
     Engine::PlayerPrefs::SetFloat(LevelTimeKey(), LevelTime());
-    Engine::PlayerPrefs::Save();
+    // Handed to the store's writer; it goes out with the document in the same commit or before.
+    Engine::PlayerPrefs::Flush();
     if (CanChangeOfflineTime) CurrentRecord().LastTime = TimeExtensions::Now();
     return *_locationData;
 }

@@ -16,33 +16,27 @@ namespace Game::Runtime::Services::RemoteConfig {
 namespace {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return Engine::Json::ReadFileText(path.string(), Engine::Json::OverrideFileLimits.MaxBytes, "RemoteConfig");
 }
 
 }  // namespace
 
 std::optional<LocalRemoteConfigBackend::Document> LocalRemoteConfigBackend::ReadDocument() {
-    std::optional<std::string> text;
-    std::string source;
+    // The data folder's file, when it reads; else the shipped one.
     if (!Engine::Resources::DataDir().empty()) {
         const auto path = std::filesystem::path(Engine::Resources::DataDir()) / std::string(FileName);
-        text = ReadFile(path);
-        source = path.string();
+        if (const auto text = ReadFile(path))
+            if (auto doc = ParseDocument(*text, path.string())) return doc;
     }
-    if (!text && Engine::Resources::Exists(AssetName)) {
-        text = Engine::Resources::LoadText(AssetName);
-        source = std::string(AssetName);
-    }
-    if (!text) return std::nullopt;
+    if (!Engine::Resources::Exists(AssetName)) return std::nullopt;
+    const auto text = Engine::Resources::LoadText(AssetName);
+    return text ? ParseDocument(*text, std::string(AssetName)) : std::nullopt;
+}
 
-    // Parse names the file itself when the text is not JSON.
-    const auto json = Engine::Json::Parse(*text, source);
+std::optional<LocalRemoteConfigBackend::Document> LocalRemoteConfigBackend::ParseDocument(const std::string& text,
+                                                                                        const std::string& source) {
+    // Parse names the file itself when the text is not JSON or is over a limit.
+    const auto json = Engine::Json::Parse(text, source, Engine::Json::OverrideFileLimits);
     if (!json) return std::nullopt;
     if (!json->is_object()) {
         Engine::Log::Warning("[RemoteConfig] {0} is not a remote-values document; the defaults stay", source);
@@ -50,15 +44,21 @@ std::optional<LocalRemoteConfigBackend::Document> LocalRemoteConfigBackend::Read
     }
     Document doc;
     if (auto it = json->find("FetchDelaySeconds"); it != json->end() && it->is_number())
-        doc.FetchDelaySeconds = std::max(0.0f, it->get<float>());
+        doc.FetchDelaySeconds = std::clamp(it->get<float>(), 0.0f, 60.0f);
     if (auto it = json->find("FailFetch"); it != json->end() && it->is_boolean()) doc.FailFetch = it->get<bool>();
     if (auto it = json->find("Values"); it != json->end() && it->is_object()) {
+        size_t notText = 0;
+        std::string first;
         for (auto v = it->begin(); v != it->end(); ++v) {
-            if (v->is_string())
+            if (v->is_string()) {
                 doc.Values[v.key()] = v->get<std::string>();
-            else
-                Engine::Log::Warning("[RemoteConfig] {0}: value \"{1}\" is not a text and is left out", source, v.key());
+            } else if (notText++ == 0) {
+                first = v.key();
+            }
         }
+        if (notText > 0)
+            Engine::Log::Warning("[RemoteConfig] {0}: {1} value(s) are not texts and are left out (the first: \"{2}\")",
+                                 source, notText, first);
     }
     return doc;
 }

@@ -37,6 +37,7 @@ private:
         Engine::OrderedMap<std::string, std::string> Values;
     };
     static std::optional<Document> ReadDocument();
+    static std::optional<Document> ParseDocument(const std::string& text, const std::string& source);
 
     DependencyStatus _status = DependencyStatus::Available;
     bool _failNextFetch = false;

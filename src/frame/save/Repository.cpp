@@ -1,5 +1,6 @@
 #include "frame/save/Repository.h"
 
+#include "frame/constants/GameConstants.h"
 #include "frame/save/data/GameStateWrapper.h"
 #include "platform/async/Awaitables.h"
 #include "platform/core/Log.h"
@@ -24,6 +25,15 @@ void Repository::LoadState() {
     if (!PlayerPrefs::HasKey(GAME_STATE_KEY)) return;
 
     const std::string text = PlayerPrefs::GetString(GAME_STATE_KEY);
+    _loadedText = text;
+    Engine::Json::ParseLimits limits;
+    limits.MaxDepth = MaxDocumentDepth;
+    if (auto over = Engine::Json::CheckLimits(text, limits)) {
+        KeepUnreadable(text, "the document is " + *over);
+        return;
+    }
+    Engine::Json::ReadOptions options;
+    options.Source = std::string(GAME_STATE_KEY);
     try {
         const auto document = Engine::Json::Value::parse(text);
         const auto member = document.is_object() ? document.find("GameStateData") : document.end();
@@ -31,20 +41,42 @@ void Repository::LoadState() {
             KeepUnreadable(text, "the document has no GameStateData object");
             return;
         }
-        Engine::Json::ReadOptions options;
-        options.Source = std::string(GAME_STATE_KEY);
         Engine::Json::Populate(_state, *member, options);
     } catch (const std::exception& e) {
         KeepUnreadable(text, e.what());
+        return;
     }
+    if (options.Dropped > 0)
+        KeepOriginal(fmt::format("{} value(s) of the saved game could not be read and were left out", options.Dropped));
+    if (_state.Version > Data::GameConstants::GAME_VERSION) {
+        _readOnly = true;
+        Log::Error("[Repository] The saved game is of version {0}, newer than this game's {1}: it plays read-only and "
+                   "nothing is saved this run",
+                   _state.Version, Data::GameConstants::GAME_VERSION);
+    }
+}
+
+std::string Repository::FreeKey(std::string_view base, const std::string& text) {
+    std::string key(base);
+    for (int n = 2; PlayerPrefs::HasKey(key) && PlayerPrefs::GetString(key) != text; ++n)
+        key = std::string(base) + "_" + std::to_string(n);
+    return key;
+}
+
+void Repository::KeepOriginal(std::string_view reason) {
+    if (_backupKey || !_loadedText) return;
+    if (_unreadableBackupKey) return;  // already kept whole
+    const std::string key = FreeKey(BACKUP_STATE_KEY, *_loadedText);
+    PlayerPrefs::SetString(key, *_loadedText);
+    PlayerPrefs::Save();  // as for an unreadable one: on failure it goes out with the first save
+    _backupKey = key;
+    Log::Error("[Repository] {0}; the saved game as it was is kept under \"{1}\"", reason, key);
 }
 
 // The next save would replace the document with a new game; the player's text must survive that
 // for someone to recover it.
 void Repository::KeepUnreadable(const std::string& text, std::string_view reason) {
-    std::string key(UNREADABLE_STATE_KEY);
-    for (int n = 2; PlayerPrefs::HasKey(key) && PlayerPrefs::GetString(key) != text; ++n)
-        key = std::string(UNREADABLE_STATE_KEY) + "_" + std::to_string(n);
+    const std::string key = FreeKey(UNREADABLE_STATE_KEY, text);
     PlayerPrefs::SetString(key, text);
     // If this flush fails, the copy stays pending and goes out in the same transaction as the
     // first save that replaces the document.
@@ -60,6 +92,9 @@ std::string Repository::Serialize(const Data::GameStateData& state) {
 }
 
 Engine::Task<bool> Repository::Save() {
+    // Saving is off for the run (a newer game's document, a store that opened read-only); both
+    // were said once when they were found.
+    if (_readOnly || PlayerPrefs::IsReadOnly()) co_return false;
     try {
         // The copy is taken here, on the main thread; the worker reads nothing else.
         auto snapshot = std::make_shared<const Data::GameStateData>(_state);
@@ -67,7 +102,12 @@ Engine::Task<bool> Repository::Save() {
         // Named first: gcc 12 destroys a capturing lambda temporary in a co_await operand twice.
         auto serialize = [snapshot] { return Serialize(*snapshot); };
         std::string text = co_await Engine::Async::RunOnThreadPool(std::move(serialize));
-        co_return Write(ticket, text);
+        const std::optional<uint64_t> commit = Write(ticket, std::move(text));
+        if (!commit) co_return true;  // an older snapshot: a newer one is already on its way
+        // The store's writer thread commits; the main thread only looks in once a frame.
+        auto landed = [commit] { return PlayerPrefs::CommitResult(*commit).has_value(); };
+        co_await Engine::Async::WaitUntil(std::move(landed));
+        co_return Landed(ticket, PlayerPrefs::CommitResult(*commit).value_or(false));
     } catch (const std::exception& e) {
         Log::Error("[Repository] Save failed: {0}", e.what());
         _failing = true;
@@ -75,13 +115,18 @@ Engine::Task<bool> Repository::Save() {
     }
 }
 
-bool Repository::Write(uint64_t ticket, const std::string& text) {
+std::optional<uint64_t> Repository::Write(uint64_t ticket, std::string text) {
     if (ticket < _lastWritten) {
         Log::Debug("[Repository] Skipped an older snapshot; a newer one is already stored");
-        return true;
+        return std::nullopt;
     }
+    _lastWritten = ticket;
     PlayerPrefs::SetString(GAME_STATE_KEY, text);
-    if (!PlayerPrefs::Save()) {
+    return PlayerPrefs::Flush();
+}
+
+bool Repository::Landed(uint64_t ticket, bool committed) {
+    if (!committed) {
         // One line per run of failures, not one every few seconds while the store stays down.
         if (!_failing) Log::Error("[Repository] Save failed: {0}", "the preference store did not write the document");
         _failing = true;
@@ -89,7 +134,7 @@ bool Repository::Write(uint64_t ticket, const std::string& text) {
     }
     if (_failing) Log::Info("[Repository] Saving works again");
     _failing = false;
-    _lastWritten = ticket;
+    if (ticket == _lastWritten) _loadedText.reset();  // the document on disk is now this game's
     return true;
 }
 

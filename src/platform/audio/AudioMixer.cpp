@@ -12,9 +12,11 @@
 namespace Engine {
 namespace {
 constexpr int kMusicChannels = 2;
+constexpr int kFullChannels = 8;  // the last channels: effects that are never lowered
 constexpr int kChannels = 32;
 constexpr int kMusicTag = 1;
 constexpr int kEffectsTag = 2;
+constexpr int kFullTag = 3;
 
 struct MixerState {
     bool open = false;
@@ -23,6 +25,7 @@ struct MixerState {
     unsigned long long nextDevice = 1;
     float musicDb = 0.0f;
     float effectsDb = 0.0f;
+    float fullDb = 0.0f;
     std::array<float, kChannels> channelBase{};
 };
 MixerState& State() {
@@ -31,7 +34,19 @@ MixerState& State() {
 }
 
 bool IsMusic(std::string_view group) { return group == AudioMixer::kMusic; }
-bool Known(std::string_view group) { return group == AudioMixer::kMusic || group == AudioMixer::kEffects; }
+bool IsFull(std::string_view group) { return group == AudioMixer::kEffectsFull; }
+bool Known(std::string_view group) {
+    return group == AudioMixer::kMusic || group == AudioMixer::kEffects || group == AudioMixer::kEffectsFull;
+}
+float& GroupDb(std::string_view group) {
+    auto& s = State();
+    return IsMusic(group) ? s.musicDb : IsFull(group) ? s.fullDb : s.effectsDb;
+}
+float ChannelDb(int channel) {
+    auto& s = State();
+    if (channel < kMusicChannels) return s.musicDb;
+    return channel >= kChannels - kFullChannels ? s.fullDb : s.effectsDb;
+}
 void WarnUnknown(std::string_view group) {
     Log::Warning("[AudioMixer] Unknown group '{}'; using \"Effects\"", group);
 }
@@ -48,7 +63,8 @@ bool AudioMixer::Open() {
     }
     Mix_AllocateChannels(kChannels);
     Mix_GroupChannels(0, kMusicChannels - 1, kMusicTag);
-    Mix_GroupChannels(kMusicChannels, kChannels - 1, kEffectsTag);
+    Mix_GroupChannels(kMusicChannels, kChannels - kFullChannels - 1, kEffectsTag);
+    Mix_GroupChannels(kChannels - kFullChannels, kChannels - 1, kFullTag);
     s.open = true;
     s.device = s.nextDevice++;
     RefreshVolumes();
@@ -77,12 +93,12 @@ void AudioMixer::SetGroupVolumeDb(std::string_view group, float decibels) {
     if (!Known(group)) WarnUnknown(group);
     if (std::isnan(decibels)) decibels = kSilentDb;
     decibels = std::clamp(decibels, kSilentDb, 0.0f);
-    (IsMusic(group) ? State().musicDb : State().effectsDb) = decibels;
+    GroupDb(group) = decibels;
     RefreshVolumes();
 }
 
 float AudioMixer::GetGroupVolumeDb(std::string_view group) {
-    return IsMusic(group) ? State().musicDb : State().effectsDb;
+    return GroupDb(group);
 }
 
 float AudioMixer::GroupLinear(std::string_view group) { return DbToLinear(GetGroupVolumeDb(group)); }
@@ -90,7 +106,7 @@ float AudioMixer::GroupLinear(std::string_view group) { return DbToLinear(GetGro
 int AudioMixer::FreeChannel(std::string_view group) {
     if (!State().open) return -1;
     if (!Known(group)) WarnUnknown(group);
-    const int tag = IsMusic(group) ? kMusicTag : kEffectsTag;
+    const int tag = IsMusic(group) ? kMusicTag : IsFull(group) ? kFullTag : kEffectsTag;
     int channel = Mix_GroupAvailable(tag);
     if (channel < 0) {
         // Every channel busy: the oldest sound gives way.
@@ -104,7 +120,7 @@ void AudioMixer::SetChannelVolume(int channel, float linear) {
     auto& s = State();
     if (!s.open || channel < 0 || channel >= kChannels) return;
     s.channelBase[static_cast<size_t>(channel)] = std::clamp(linear, 0.0f, 1.0f);
-    const float group = channel < kMusicChannels ? DbToLinear(s.musicDb) : DbToLinear(s.effectsDb);
+    const float group = DbToLinear(ChannelDb(channel));
     Mix_Volume(channel, static_cast<int>(std::lround(s.channelBase[static_cast<size_t>(channel)] * group * MIX_MAX_VOLUME)));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The audio device and its two groups, "Music" and "Effects", with volumes in decibels. When no
-// device opens (no sound card, tests with the dummy driver failing), every call is a silent no-op.
+// The audio device and its groups, "Music", "Effects" and "EffectsFull" (effects that stay at full
+// level while the effects group is lowered), with volumes in decibels. When no device opens (no
+// sound card, tests with the dummy driver failing), every call is a silent no-op.
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,7 @@ class AudioMixer {
 public:
     static constexpr const char* kMusic = "Music";
     static constexpr const char* kEffects = "Effects";
+    static constexpr const char* kEffectsFull = "EffectsFull";
     static constexpr float kSilentDb = -80.0f;
 
     // True when a device is playing; false (one log line) when none could be opened.

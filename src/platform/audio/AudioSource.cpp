@@ -76,9 +76,10 @@ void AudioSource::Update() {
 void AudioSource::OnDisable() { Stop(); }
 void AudioSource::OnDestroy() { Stop(); }
 
-void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume, std::string_view group) {
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume, std::string_view group,
+                              float pitch) {
     if (!clip) return;
-    Mix_Chunk* chunk = clip->Chunk(1.0f);
+    Mix_Chunk* chunk = clip->Chunk(std::clamp(pitch, 0.01f, 100.0f));
     if (!chunk) return;
     const int channel = AudioMixer::FreeChannel(group);
     if (channel < 0) return;

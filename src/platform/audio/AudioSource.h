@@ -24,9 +24,9 @@ public:
     void Stop();
     bool IsPlaying() const;
 
-    // A fire-and-forget sound on a pooled channel of the group.
+    // A fire-and-forget sound on a pooled channel of the group, `pitch` times faster.
     static void PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volume = 1.0f,
-                            std::string_view group = AudioMixer::kEffects);
+                            std::string_view group = AudioMixer::kEffects, float pitch = 1.0f);
 
 protected:
     void Update() override;

@@ -1,6 +1,7 @@
 #include "platform/core/Component.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 
 namespace Engine {
 
@@ -13,6 +14,7 @@ bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
+    if (_phases && _gameObject) _gameObject->scene().MarkPhasesDirty();
     if (!_gameObject || !_awoken || !_gameObject->ActiveInHierarchy() || _gameObject->IsUnderConstruction()) return;
     if (enabled && !_enabledCalled) {
         _enabledCalled = true;

@@ -3,9 +3,13 @@
 // Awake (once, when the object first becomes active), OnEnable, Start (once, before the first
 // Update), Update / FixedUpdate / LateUpdate each frame while active and enabled, OnDisable,
 // OnDestroy (once, if Awake ran).
+// The frame loop calls Update, FixedUpdate and LateUpdate only on components whose type overrides
+// them: an override is found when the component is added (AddComponent<T>).
 #include "platform/core/Object.h"
 
+#include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace Engine {
 
@@ -33,6 +37,25 @@ public:
     // container when the object is made from a template or injected, before Awake.
     virtual void InjectDependencies(Di::Container& container) { (void)container; }
 
+    // The frame phases a component type takes part in.
+    enum Phase : uint8_t { StartPhase = 1, UpdatePhase = 2, FixedUpdatePhase = 4, LateUpdatePhase = 8 };
+    template <class T>
+    static constexpr uint8_t PhasesOf() {
+        // A type that does not override a method names the base's (reachable from here); an
+        // override names its own, or one we may not take the address of: both count as overrides.
+        uint8_t phases = 0;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Start), void (Component::*)()>; })
+            phases |= StartPhase;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::Update), void (Component::*)()>; })
+            phases |= UpdatePhase;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>; })
+            phases |= FixedUpdatePhase;
+        if constexpr (!requires { requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>; })
+            phases |= LateUpdatePhase;
+        return phases;
+    }
+    uint8_t Phases() const { return _phases; }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -51,6 +74,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
+    uint8_t _phases = 0;
 };
 
 }  // namespace Engine

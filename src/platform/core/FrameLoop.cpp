@@ -14,10 +14,18 @@ struct HookEntry {
     int id;
     int order;
     FrameLoop::Hook hook;
+    bool removed = false;
 };
 constexpr size_t kPhaseCount = static_cast<size_t>(FramePhase::EndOfFrame) + 1;
+struct PhaseHooks {
+    std::vector<HookEntry> hooks;
+    // While the phase runs its list stays put: new hooks wait here, removed ones are only marked.
+    std::vector<HookEntry> added;
+    int running = 0;
+    bool anyRemoved = false;
+};
 struct LoopState {
-    std::array<std::vector<HookEntry>, kPhaseCount> hooks;
+    std::array<PhaseHooks, kPhaseCount> phases;
     int nextId = 1;
     double fixedAccumulator = 0.0;
     float maxFrameDelta = 0.25f;
@@ -26,29 +34,62 @@ LoopState& State() {
     static LoopState state;
     return state;
 }
+void Insert(std::vector<HookEntry>& list, HookEntry entry) {
+    auto it = std::upper_bound(list.begin(), list.end(), entry.order,
+                               [](int o, const HookEntry& e) { return o < e.order; });
+    list.insert(it, std::move(entry));
+}
 void RunHooks(FramePhase phase) {
-    // Copy: a hook may add or remove hooks.
-    auto hooks = State().hooks[static_cast<size_t>(phase)];
-    for (auto& h : hooks) h.hook();
+    // Hooks added by a hook run from the next time; a removed hook does not run again.
+    PhaseHooks& p = State().phases[static_cast<size_t>(phase)];
+    ++p.running;
+    for (size_t i = 0; i < p.hooks.size(); ++i)
+        if (!p.hooks[i].removed) p.hooks[i].hook();
+    if (--p.running > 0) return;
+    if (p.anyRemoved) {
+        std::erase_if(p.hooks, [](const HookEntry& e) { return e.removed; });
+        p.anyRemoved = false;
+    }
+    if (!p.added.empty()) {
+        for (auto& entry : p.added) Insert(p.hooks, std::move(entry));
+        p.added.clear();
+    }
 }
 }  // namespace
 
 int FrameLoop::AddHook(FramePhase phase, Hook hook, int order) {
     auto& s = State();
-    auto& list = s.hooks[static_cast<size_t>(phase)];
+    PhaseHooks& p = s.phases[static_cast<size_t>(phase)];
     const int id = s.nextId++;
-    auto it = std::upper_bound(list.begin(), list.end(), order, [](int o, const HookEntry& e) { return o < e.order; });
-    list.insert(it, HookEntry{id, order, std::move(hook)});
+    HookEntry entry{id, order, std::move(hook)};
+    if (p.running > 0)
+        p.added.push_back(std::move(entry));
+    else
+        Insert(p.hooks, std::move(entry));
     return id;
 }
 
 void FrameLoop::RemoveHook(int id) {
-    for (auto& list : State().hooks)
-        list.erase(std::remove_if(list.begin(), list.end(), [id](auto& e) { return e.id == id; }), list.end());
+    for (auto& p : State().phases) {
+        std::erase_if(p.added, [id](const HookEntry& e) { return e.id == id; });
+        if (p.running > 0) {
+            for (auto& e : p.hooks)
+                if (e.id == id) e.removed = p.anyRemoved = true;
+        } else {
+            std::erase_if(p.hooks, [id](const HookEntry& e) { return e.id == id; });
+        }
+    }
 }
 
 void FrameLoop::ClearHooks() {
-    for (auto& list : State().hooks) list.clear();
+    for (auto& p : State().phases) {
+        p.added.clear();
+        if (p.running > 0) {
+            for (auto& e : p.hooks) e.removed = p.anyRemoved = true;
+        } else {
+            p.hooks.clear();
+        }
+    }
     State().fixedAccumulator = 0.0;
 }
 

@@ -2,6 +2,7 @@
 // One frame of the engine: input, fixed steps (50 per second of game time by default), update,
 // resumed routines, late update, tweens, UI layout, rendering, end of frame (destroys).
 // Modules hook themselves into a phase; hooks of a phase run in `order`, then in the order added.
+// A hook added while its phase runs first runs the next time; a removed hook never runs again.
 #include <functional>
 
 namespace Engine {

@@ -22,6 +22,7 @@ GameObject& GameObject::CreateIn(Scene& scene, std::string name, Transform* pare
     object._pendingConstruction = deferAwake || (!parent && scene.IsConstructing());
     if (parent) {
         object._transform._parent = parent;
+        object._activeInHierarchy = parent->gameObject()._activeInHierarchy;
         parent->_children.push_back(&object._transform);
     } else {
         scene.AddRoot(&object);
@@ -53,6 +54,10 @@ void GameObject::DestroyImmediate(GameObject* object) {
         order.push_back(g);
         for (auto* child : g->_transform._children) stack.push_back(&child->gameObject());
     }
+    if (object->_phaseCount > 0) {
+        if (Transform* parent = object->_transform._parent) parent->gameObject().AddPhaseCount(-object->_phaseCount);
+        scene.ForgetPhaseComponents(order);
+    }
     if (object->_transform._parent)
         object->_transform.DetachFromParent();
     else
@@ -63,10 +68,20 @@ void GameObject::DestroyImmediate(GameObject* object) {
     }
 }
 
-bool GameObject::ActiveInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->Parent())
-        if (!t->gameObject()._activeSelf) return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform._parent;
+    const bool active = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
+    if (active == _activeInHierarchy) return;
+    _activeInHierarchy = active;
+    for (auto* child : _transform._children) child->gameObject().RefreshActiveInHierarchy();
+}
+
+void GameObject::AddPhaseCount(int32_t delta) {
+    for (Transform* t = &_transform; t; t = t->_parent) t->gameObject()._phaseCount += delta;
+}
+
+void GameObject::MarkPhasesDirty() {
+    if (_phaseCount > 0) _scene->MarkPhasesDirty();
 }
 
 bool GameObject::IsUnderConstruction() const {
@@ -80,6 +95,8 @@ void GameObject::SetActive(bool active) {
     const bool wasActive = ActiveInHierarchy();
     if (!active && wasActive && !IsUnderConstruction()) Deactivate();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
+    MarkPhasesDirty();
     if (active && ActiveInHierarchy() && !IsUnderConstruction()) Activate();
 }
 
@@ -87,6 +104,10 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
+    if (c->_phases) {
+        AddPhaseCount(1);
+        _scene->MarkPhasesDirty();
+    }
     if (!IsUnderConstruction() && ActiveInHierarchy()) {
         c->_awoken = true;
         c->Awake();
@@ -100,6 +121,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 void GameObject::CompleteConstruction() {
     if (!_pendingConstruction) return;
     _pendingConstruction = false;
+    MarkPhasesDirty();
     if (ActiveInHierarchy() && !IsUnderConstruction()) Activate();
 }
 

@@ -37,7 +37,8 @@ public:
     Scene& scene() const { return *_scene; }
 
     bool ActiveSelf() const { return _activeSelf; }
-    bool ActiveInHierarchy() const;
+    // Kept up to date by SetActive and re-parenting.
+    bool ActiveInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
     bool IsDestroyPending() const { return _destroyPending; }
 
@@ -52,6 +53,7 @@ public:
         static_assert(std::is_base_of_v<Component, T>);
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
+        static_cast<Component&>(ref)._phases = Component::PhasesOf<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -123,6 +125,12 @@ private:
     void Deactivate();  // OnDisable down the hierarchy
     void RunDestroyCallbacks();
     void SetSceneRecursive(Scene& scene);
+    // The cached active-in-hierarchy flag, from the parent's, down the children it changes for.
+    void RefreshActiveInHierarchy();
+    // Counts the components below that take part in a frame phase, so the scene's phase lists
+    // are rebuilt only for changes that concern them and walk only the branches that hold them.
+    void AddPhaseCount(int32_t delta);
+    void MarkPhasesDirty();
 
     std::string _name;
     Scene* _scene;
@@ -130,7 +138,9 @@ private:
     std::vector<std::unique_ptr<Component>> _components;
     std::string _tag = "Untagged";
     int _layer = 0;
+    int32_t _phaseCount = 0;  // components with a frame phase in this object and below
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _destroyPending = false;
     bool _pendingConstruction = false;
 };

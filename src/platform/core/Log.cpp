@@ -1,8 +1,10 @@
 #include "platform/core/Log.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <fstream>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -11,7 +13,12 @@ struct LogState {
     LogLevel consoleLevel = LogLevel::Info;
     std::vector<LogCapture*> captures;
     std::ofstream file;
+    // Cause -> times it came again since it was printed (warnings and errors only).
+    std::unordered_map<std::string, uint64_t> repeats;
 };
+
+// Bounds the memory a stream of distinct causes can take; past it new causes print as they come.
+constexpr size_t MaxCauses = 4096;
 LogState& State() {
     static LogState state;
     return state;
@@ -25,22 +32,83 @@ const char* LevelName(LogLevel level) {
     }
     return "?";
 }
-}  // namespace
+// The same warning with other numbers in it (a frame time, a count, an index) is the same cause.
+std::string CauseOf(LogLevel level, std::string_view text) {
+    std::string cause(1, static_cast<char>('0' + static_cast<int>(level)));
+    cause.reserve(text.size() + 1);
+    bool inNumber = false;
+    for (char c : text) {
+        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
+        if (digit && !inNumber) cause += '#';
+        if (!digit) cause += c;
+        inNumber = digit;
+    }
+    return cause;
+}
 
-void Log::Write(LogLevel level, std::string_view text) {
-    auto& s = State();
-    std::lock_guard lock(s.mutex);
+// Counts are printed at 10, 100, 1000... repeats.
+bool IsCountStep(uint64_t n) {
+    if (n < 10) return false;
+    while (n >= 10 && n % 10 == 0) n /= 10;
+    return n == 1;
+}
+
+void Print(LogState& s, LogLevel level, std::string_view text) {
     for (auto* capture : s.captures) {
-        std::lock_guard captureLock(capture->_mutex);
-        capture->_entries.push_back({level, std::string(text)});
+        if (capture->Printing()) capture->Add(level, text);
     }
-    if (level >= s.consoleLevel) {
+    if (level >= s.consoleLevel)
         std::fprintf(stderr, "%s: %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
-    }
     if (s.file.is_open()) {
         s.file << LevelName(level) << ": " << text << '\n';
         s.file.flush();
     }
+}
+
+void PrintRepeats(LogState& s, LogLevel level, std::string_view cause, uint64_t count) {
+    Print(s, level, fmt::format("(the line \"{}\" came {} more times)", Log::Shorten(cause.substr(1)), count));
+}
+}  // namespace
+
+std::string Log::Shorten(std::string_view text) {
+    if (text.size() <= MaxLineBytes) return std::string(text);
+    // Head and tail both: the end of a line often says what went wrong.
+    auto boundary = [&](size_t at) {
+        while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+        return at;
+    };
+    const size_t head = boundary(MaxLineBytes * 3 / 4);
+    const size_t tail = boundary(text.size() - MaxLineBytes / 5);
+    return fmt::format("{}... [{} bytes cut] ...{}", text.substr(0, head), tail - head, text.substr(tail));
+}
+
+void Log::Write(LogLevel level, std::string_view rawText) {
+    const std::string text = Shorten(rawText);
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    for (auto* capture : s.captures) {
+        if (!capture->Printing()) capture->Add(level, text);
+    }
+    if (level >= LogLevel::Warning) {
+        std::string cause = CauseOf(level, text);
+        auto it = s.repeats.find(cause);
+        if (it != s.repeats.end()) {
+            if (IsCountStep(++it->second)) PrintRepeats(s, level, it->first, it->second);
+            return;
+        }
+        if (s.repeats.size() < MaxCauses) s.repeats.emplace(std::move(cause), 0);
+    }
+    Print(s, level, text);
+}
+
+void Log::FlushRepeats() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    for (auto& [cause, count] : s.repeats) {
+        if (count > 0 && !IsCountStep(count))
+            PrintRepeats(s, static_cast<LogLevel>(cause[0] - '0'), cause, count);
+    }
+    s.repeats.clear();
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
@@ -60,7 +128,7 @@ void Log::SetFile(const std::string& path) {
     if (!path.empty()) s.file.open(path, std::ios::app);
 }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture(Mode mode) : _mode(mode) {
     std::lock_guard lock(State().mutex);
     State().captures.push_back(this);
 }
@@ -87,6 +155,11 @@ size_t LogCapture::CountContaining(std::string_view text) const {
     std::lock_guard lock(_mutex);
     return static_cast<size_t>(std::count_if(_entries.begin(), _entries.end(),
                                              [&](auto& e) { return e.Text.find(text) != std::string::npos; }));
+}
+
+void LogCapture::Add(LogLevel level, std::string_view text) {
+    std::lock_guard lock(_mutex);
+    _entries.push_back({level, std::string(text)});
 }
 
 void LogCapture::Clear() {

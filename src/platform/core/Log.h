@@ -1,5 +1,9 @@
 #pragma once
 // The engine's log: levels, a bracketed component prefix in the text, and a capture for tests.
+// A line longer than MaxLineBytes is cut in the middle, so no value (a name, a document) is ever
+// written whole. A warning or error whose cause (its text with the numbers taken out) was printed
+// before is counted instead of printed again; the count is printed at 10, 100, 1000... repeats
+// and by FlushRepeats.
 #include <fmt/format.h>
 
 #include <functional>
@@ -35,12 +39,21 @@ public:
     static LogLevel ConsoleLevel();
     // Also append every line to this file (empty path: none).
     static void SetFile(const std::string& path);
+
+    static constexpr size_t MaxLineBytes = 1024;
+    // The line as it is written: cut in the middle (on a character boundary) when too long.
+    static std::string Shorten(std::string_view text);
+    // Prints the counts of repeats not yet reported and forgets every cause (the next run of a
+    // test, or the end of a game run).
+    static void FlushRepeats();
 };
 
 // Collects every line written while it lives; tests assert on it.
 class LogCapture {
 public:
-    LogCapture();
+    enum class Mode { All, Printed };
+    // All: every line, repeats included. Printed: only what reaches the console and the file.
+    explicit LogCapture(Mode mode = Mode::All);
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
@@ -51,10 +64,14 @@ public:
     size_t CountContaining(std::string_view text) const;
     void Clear();
 
+    // Used by the log as it writes.
+    bool Printing() const { return _mode == Mode::Printed; }
+    void Add(LogLevel level, std::string_view text);
+
 private:
-    friend class Log;
     mutable std::mutex _mutex;
     std::vector<LogEntry> _entries;
+    Mode _mode = Mode::All;
 };
 
 }  // namespace Engine

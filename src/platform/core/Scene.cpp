@@ -48,19 +48,50 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& visit, bool in
     }
 }
 
-std::vector<Component*> Scene::LiveComponents() const {
-    std::vector<Component*> out;
-    std::vector<GameObject*> stack(_roots.rbegin(), _roots.rend());
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        if (!g->ActiveSelf() || g->_pendingConstruction) continue;
-        for (auto& c : g->Components())
-            if (c->_enabled && c->_awoken) out.push_back(c.get());
-        auto& children = g->transform().Children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(&(*it)->gameObject());
+void Scene::RebuildPhaseLists() {
+    _phasesDirty = false;
+    _starting.clear();
+    _updating.clear();
+    _fixedUpdating.clear();
+    _lateUpdating.clear();
+    // Depth first in hierarchy order, through the branches that hold components with a phase.
+    _walk.assign(_roots.rbegin(), _roots.rend());
+    while (!_walk.empty()) {
+        GameObject* g = _walk.back();
+        _walk.pop_back();
+        if (!g->_activeSelf || g->_pendingConstruction || g->_phaseCount == 0) continue;
+        for (auto& owned : g->_components) {
+            Component* c = owned.get();
+            if (!c->_phases || !c->_enabled || !c->_awoken) continue;
+            if (!c->_started) _starting.push_back(c);
+            if (c->_phases & Component::UpdatePhase) _updating.push_back(c);
+            if (c->_phases & Component::FixedUpdatePhase) _fixedUpdating.push_back(c);
+            if (c->_phases & Component::LateUpdatePhase) _lateUpdating.push_back(c);
+        }
+        auto& children = g->_transform._children;
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            GameObject& child = (*it)->gameObject();
+            if (child._phaseCount > 0) _walk.push_back(&child);
+        }
     }
-    return out;
+}
+
+void Scene::ForgetPhaseComponents(const std::vector<GameObject*>& objects) {
+    _phasesDirty = true;
+    if (_passDepth == 0) return;  // the rebuild before the next pass drops them
+    std::vector<GameObject*> sorted(objects);
+    std::sort(sorted.begin(), sorted.end());
+    for (auto* list : {&_starting, &_updating, &_fixedUpdating, &_lateUpdating})
+        for (auto& c : *list)
+            if (c && std::binary_search(sorted.begin(), sorted.end(), c->_gameObject)) c = nullptr;
+}
+
+void Scene::ForgetPhaseComponent(const Component* component) {
+    _phasesDirty = true;
+    if (_passDepth == 0) return;
+    for (auto* list : {&_starting, &_updating, &_fixedUpdating, &_lateUpdating})
+        for (auto& c : *list)
+            if (c == component) c = nullptr;
 }
 
 GameObject* Scene::FindRoot(std::string_view name) const {
@@ -69,38 +100,42 @@ GameObject* Scene::FindRoot(std::string_view name) const {
     return nullptr;
 }
 
-namespace {
 template <class F>
-void RunPhase(const std::vector<Component*>& components, F&& call) {
-    std::vector<Handle<Component>> handles(components.begin(), components.end());
-    for (auto& h : handles) {
-        Component* c = h.Get();
-        if (c && c->IsActiveAndEnabled()) call(*c);
+void Scene::RunList(std::vector<Component*>& list, F&& call) {
+    ++_passDepth;
+    // Nothing joins a list during its pass; what leaves it is skipped here or nulled.
+    for (size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        if (c && c->_enabled && c->_gameObject->_activeInHierarchy) call(*c);
     }
+    --_passDepth;
 }
-}  // namespace
 
 void Scene::RunStartAndUpdate() {
-    auto components = LiveComponents();
-    RunPhase(components, [](Component& c) {
-        if (!c._started) {
+    if (_phasesDirty && _passDepth == 0) RebuildPhaseLists();
+    if (!_starting.empty()) {
+        RunList(_starting, [](Component& c) {
+            if (c._started) return;
             c._started = true;
-            c.Start();
-        }
-    });
-    RunPhase(components, [](Component& c) {
+            if (c._phases & Component::StartPhase) c.Start();
+        });
+        if (_passDepth == 0) std::erase_if(_starting, [](const Component* c) { return !c || c->_started; });
+    }
+    RunList(_updating, [](Component& c) {
         if (c._started) c.Update();
     });
 }
 
 void Scene::RunFixedUpdate() {
-    RunPhase(LiveComponents(), [](Component& c) {
+    if (_phasesDirty && _passDepth == 0) RebuildPhaseLists();
+    RunList(_fixedUpdating, [](Component& c) {
         if (c._started) c.FixedUpdate();
     });
 }
 
 void Scene::RunLateUpdate() {
-    RunPhase(LiveComponents(), [](Component& c) {
+    if (_phasesDirty && _passDepth == 0) RebuildPhaseLists();
+    RunList(_lateUpdating, [](Component& c) {
         if (c._started) c.LateUpdate();
     });
 }
@@ -120,6 +155,10 @@ void Scene::FlushDestroyed() {
             if (c->_awoken) {
                 c->_awoken = false;
                 c->OnDestroy();
+            }
+            if (c->_phases) {
+                owner.AddPhaseCount(-1);
+                owner._scene->ForgetPhaseComponent(c);
             }
             auto& list = owner._components;
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
@@ -145,6 +184,11 @@ struct SceneState {
     std::unique_ptr<Scene> persistent;
     std::vector<std::unique_ptr<Scene>> loaded;
     Scene* active = nullptr;
+    // The phases walk a copy of the loaded list (one per nesting level, kept between frames);
+    // a scene unloaded meanwhile is freed once they are done.
+    std::vector<std::vector<Scene*>> walks;
+    size_t walking = 0;
+    std::vector<std::unique_ptr<Scene>> retired;
 };
 SceneState& States() {
     static SceneState state;
@@ -192,6 +236,8 @@ void SceneManager::UnloadScene(Scene& scene) {
     s.loaded.erase(it);
     if (s.active == &scene) s.active = s.loaded.empty() ? nullptr : s.loaded.back().get();
     owned->Clear();
+    owned->_unloaded = true;
+    if (s.walking > 0) s.retired.push_back(std::move(owned));
 }
 
 void SceneManager::UnloadAll() {
@@ -221,19 +267,38 @@ void SceneManager::MoveToScene(GameObject& object, Scene& scene) {
     for (auto* g : subtree) scene.Adopt(from.Release(g));
     object.SetSceneRecursive(scene);
     if (isRoot) scene.AddRoot(&object);
+    if (object._phaseCount > 0) {
+        from.ForgetPhaseComponents(subtree);
+        scene.MarkPhasesDirty();
+    }
+}
+
+template <class F>
+void SceneManager::ForEachLoadedScene(F&& run) {
+    auto& s = States();
+    if (s.walks.size() <= s.walking) s.walks.emplace_back();
+    const size_t level = s.walking++;
+    s.walks[level].clear();
+    if (s.persistent) s.walks[level].push_back(s.persistent.get());
+    for (auto& scene : s.loaded) s.walks[level].push_back(scene.get());
+    for (size_t i = 0; i < s.walks[level].size(); ++i) {
+        Scene* scene = s.walks[level][i];
+        if (!scene->_unloaded) run(*scene);
+    }
+    if (--s.walking == 0) s.retired.clear();
 }
 
 void SceneManager::RunStartAndUpdate() {
-    for (auto* scene : LoadedScenes()) scene->RunStartAndUpdate();
+    ForEachLoadedScene([](Scene& scene) { scene.RunStartAndUpdate(); });
 }
 void SceneManager::RunFixedUpdate() {
-    for (auto* scene : LoadedScenes()) scene->RunFixedUpdate();
+    ForEachLoadedScene([](Scene& scene) { scene.RunFixedUpdate(); });
 }
 void SceneManager::RunLateUpdate() {
-    for (auto* scene : LoadedScenes()) scene->RunLateUpdate();
+    ForEachLoadedScene([](Scene& scene) { scene.RunLateUpdate(); });
 }
 void SceneManager::FlushDestroyed() {
-    for (auto* scene : LoadedScenes()) scene->FlushDestroyed();
+    ForEachLoadedScene([](Scene& scene) { scene.FlushDestroyed(); });
 }
 
 }  // namespace Engine

@@ -1,6 +1,10 @@
 #pragma once
 // A scene owns its objects. The frame loop runs each phase over the loaded scenes;
 // SceneManager keeps the loaded ones, the active one and the one that survives loads.
+// Each phase calls, in hierarchy order, only the components whose type overrides it. The scene
+// keeps one list per phase (and one of components still to start); a change to what is live or
+// to its order marks the lists for a rebuild before the next pass, so a pass walks what was live
+// when it began and skips, at its turn, whatever went inactive, disabled or destroyed since.
 #include "platform/core/GameObject.h"
 
 #include <functional>
@@ -56,6 +60,9 @@ public:
     void SetConstructing(bool constructing) { _constructing = constructing; }
     bool IsConstructing() const { return _constructing; }
 
+    // The phase lists wait for a rebuild.
+    void MarkPhasesDirty() { _phasesDirty = true; }
+
 private:
     friend class GameObject;
     friend class Transform;
@@ -66,7 +73,12 @@ private:
     void RemoveRoot(GameObject* object);
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
-    std::vector<Component*> LiveComponents() const;
+    void RebuildPhaseLists();
+    // Drops the objects' components from the lists a running pass walks.
+    void ForgetPhaseComponents(const std::vector<GameObject*>& objects);
+    void ForgetPhaseComponent(const Component* component);
+    template <class F>
+    void RunList(std::vector<Component*>& list, F&& call);
 
     std::string _name;
     std::unordered_map<GameObject*, std::unique_ptr<GameObject>> _objects;
@@ -74,6 +86,15 @@ private:
     std::vector<Handle<GameObject>> _destroyQueue;
     std::vector<Handle<Component>> _componentDestroyQueue;
     bool _constructing = false;
+
+    std::vector<Component*> _starting;  // not started yet
+    std::vector<Component*> _updating;
+    std::vector<Component*> _fixedUpdating;
+    std::vector<Component*> _lateUpdating;
+    std::vector<GameObject*> _walk;  // the rebuild's stack, kept between rebuilds
+    bool _phasesDirty = false;
+    int _passDepth = 0;  // passes walking the lists right now
+    bool _unloaded = false;
 };
 
 class SceneManager {
@@ -113,6 +134,10 @@ public:
         }
         return out;
     }
+
+private:
+    template <class F>
+    static void ForEachLoadedScene(F&& run);
 };
 
 }  // namespace Engine

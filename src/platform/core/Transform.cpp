@@ -60,17 +60,42 @@ glm::quat LookRotation(const glm::vec3& forwardIn, const glm::vec3& upIn) {
     return glm::normalize(glm::quat_cast(m));
 }
 
+namespace {
+// Transforms whose listeners wait to be told of a move: told once the change has reached every
+// child (and, for a re-parenting, once it is complete).
+struct MoveQueue {
+    std::vector<Transform*> queued;
+    int depth = 0;
+};
+MoveQueue& Moves() {
+    static MoveQueue queue;
+    return queue;
+}
+}  // namespace
+
+// Holds the move notices back while one change runs in several steps.
+struct Transform::MoveBatch {
+    MoveBatch() { ++Moves().depth; }
+    ~MoveBatch() {
+        if (--Moves().depth == 0) TellMoved();
+    }
+};
+
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    MoveBatch batch;
     const glm::vec3 worldPos = Position();
     const glm::quat worldRot = Rotation();
     const glm::vec3 worldScale = LossyScale();
     const bool wasActive = _gameObject->ActiveInHierarchy();
+    const int32_t phaseCount = _gameObject->_phaseCount;
+    _gameObject->MarkPhasesDirty();
 
     if (parent && &parent->gameObject().scene() != &_gameObject->scene())
         SceneManager::MoveToScene(*_gameObject, parent->gameObject().scene());
     if (_parent) {
+        if (phaseCount > 0) _parent->gameObject().AddPhaseCount(-phaseCount);
         DetachFromParent();
     } else {
         _gameObject->scene().RemoveRoot(_gameObject);
@@ -78,15 +103,19 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent) {
         _parent = parent;
         parent->_children.push_back(this);
+        if (phaseCount > 0) parent->gameObject().AddPhaseCount(phaseCount);
     } else {
         _gameObject->scene().AddRoot(_gameObject);
     }
+    _gameObject->RefreshActiveInHierarchy();
+    _gameObject->MarkPhasesDirty();
+    Invalidate(StaleAll);
 
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         const glm::vec3 parentScale = _parent ? _parent->LossyScale() : glm::vec3(1.0f);
-        _localScale = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale);
+        SetLocalScale(worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-6f)) * glm::sign(parentScale));
     }
 
     const bool isActive = _gameObject->ActiveInHierarchy();
@@ -130,6 +159,7 @@ void Transform::SetSiblingIndex(int index) {
         scene.RemoveRoot(_gameObject);
         scene.AddRoot(_gameObject, index);
     }
+    _gameObject->MarkPhasesDirty();  // the phases run in hierarchy order
 }
 
 Transform* Transform::Root() {
@@ -165,7 +195,105 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    _localRotation = EulerToQuat(degrees);
+    Invalidate(StaleMoved | StaleRotation);
+}
+
+void Transform::SetLocalPosition(const glm::vec3& p) {
+    _localPosition = p;
+    Invalidate(StaleMoved);
+}
+
+void Transform::SetLocalRotation(const glm::quat& q) {
+    _localRotation = glm::normalize(q);
+    Invalidate(StaleMoved | StaleRotation);
+}
+
+void Transform::SetLocalScale(const glm::vec3& s) {
+    _localScale = s;
+    Invalidate(StaleMoved | StaleScale);
+}
+
+// ---- The world pose, worked out from the parent's when stale ----
+
+Transform::~Transform() {
+    if (!_movedQueued) return;
+    for (auto& queued : Moves().queued)
+        if (queued == this) queued = nullptr;
+}
+
+void Transform::Invalidate(uint8_t parts) {
+    MoveBatch batch;
+    InvalidateTree(parts);
+}
+
+void Transform::TellMoved() {
+    MoveQueue& moves = Moves();
+    if (moves.queued.empty()) return;
+    // Listeners that move transforms themselves only queue more; this loop tells them too.
+    ++moves.depth;
+    for (size_t i = 0; i < moves.queued.size(); ++i) {
+        Transform* moved = moves.queued[i];
+        if (!moved) continue;
+        moves.queued[i] = nullptr;
+        moved->_movedQueued = false;
+        for (size_t k = 0; k < moved->_listeners.size(); ++k) moved->_listeners[k]->OnTransformMoved(*moved);
+    }
+    moves.queued.clear();
+    --moves.depth;
+}
+
+void Transform::InvalidateTree(uint8_t parts) {
+    if ((_stale & parts) == parts) return;
+    _stale |= parts;
+    if (!_listeners.empty() && !_movedQueued) {
+        _movedQueued = true;
+        Moves().queued.push_back(this);
+    }
+    for (auto* child : _children) child->InvalidateTree(parts);
+}
+
+void Transform::AddListener(ITransformListener& listener) {
+    if (std::find(_listeners.begin(), _listeners.end(), &listener) == _listeners.end()) _listeners.push_back(&listener);
+}
+
+void Transform::RemoveListener(ITransformListener& listener) {
+    _listeners.erase(std::remove(_listeners.begin(), _listeners.end(), &listener), _listeners.end());
+}
+
+void Transform::CleanMatrix() const {
+    if (!(_stale & StaleMatrix)) return;
+    if (_parent) {
+        _parent->CleanMatrix();
+        _localToWorld = _parent->_localToWorld * LocalMatrix();
+    } else {
+        _localToWorld = LocalMatrix();
+    }
+    _stale &= ~StaleMatrix;
+}
+
+void Transform::CleanRotation() const {
+    if (!(_stale & StaleRotation)) return;
+    if (_parent) {
+        _parent->CleanRotation();
+        _worldRotation = _parent->_worldRotation * _localRotation;
+    } else {
+        _worldRotation = _localRotation;
+    }
+    _stale &= ~StaleRotation;
+}
+
+void Transform::CleanScale() const {
+    if (!(_stale & StaleScale)) return;
+    if (_parent) {
+        _parent->CleanScale();
+        _lossyScale = _parent->_lossyScale * _localScale;
+    } else {
+        _lossyScale = _localScale;
+    }
+    _stale &= ~StaleScale;
+}
 
 glm::mat4 Transform::LocalMatrix() const {
     glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
@@ -174,31 +302,53 @@ glm::mat4 Transform::LocalMatrix() const {
     return m;
 }
 
-glm::mat4 Transform::LocalToWorldMatrix() const {
-    return _parent ? _parent->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+const glm::mat4& Transform::LocalToWorldMatrix() const {
+    CleanMatrix();
+    return _localToWorld;
 }
 
-glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
+const glm::mat4& Transform::WorldToLocalMatrix() const {
+    if (_stale & StaleInverse) {
+        CleanMatrix();
+        _worldToLocal = glm::inverse(_localToWorld);
+        _stale &= ~StaleInverse;
+    }
+    return _worldToLocal;
+}
 
 glm::vec3 Transform::Position() const {
-    if (!_parent) return _localPosition;
-    return glm::vec3(_parent->LocalToWorldMatrix() * glm::vec4(_localPosition, 1.0f));
+    if (_stale & StalePosition) {
+        if (_parent) {
+            _parent->CleanMatrix();
+            _worldPosition = glm::vec3(_parent->_localToWorld * glm::vec4(_localPosition, 1.0f));
+        } else {
+            _worldPosition = _localPosition;
+        }
+        _stale &= ~StalePosition;
+    }
+    return _worldPosition;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
-    _localPosition = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    SetLocalPosition(_parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
 }
 
-glm::quat Transform::Rotation() const { return _parent ? _parent->Rotation() * _localRotation : _localRotation; }
+glm::quat Transform::Rotation() const {
+    CleanRotation();
+    return _worldRotation;
+}
 
 void Transform::SetRotation(const glm::quat& q) {
-    _localRotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+    SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 
-glm::vec3 Transform::LossyScale() const { return _parent ? _parent->LossyScale() * _localScale : _localScale; }
+glm::vec3 Transform::LossyScale() const {
+    CleanScale();
+    return _lossyScale;
+}
 
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
@@ -218,7 +368,7 @@ void Transform::Translate(const glm::vec3& offset, Space space) {
 void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
     const glm::quat delta = EulerToQuat(eulerDegrees);
     if (space == Space::Self)
-        _localRotation = glm::normalize(_localRotation * delta);
+        SetLocalRotation(_localRotation * delta);
     else
         SetRotation(delta * Rotation());
 }

@@ -1,21 +1,35 @@
 #pragma once
 // Position, rotation and scale of a GameObject and its place in the hierarchy.
 // Axes: +X right, +Y up, +Z forward; rotations are quaternions, Euler angles in degrees.
+// The world pose (matrix, inverse, position, rotation, scale) is kept from the last read and
+// worked out again only after the transform or one of its parents changed.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 namespace Engine {
 
 class GameObject;
+class Transform;
+
+// Told when a transform moves in the world: its own pose, a parent's pose or its parent changed.
+// Told once until the world pose is read again, after the change has reached every child; the
+// listener may read poses then, and must not destroy objects.
+class ITransformListener {
+public:
+    virtual ~ITransformListener() = default;
+    virtual void OnTransformMoved(Transform& transform) = 0;
+};
 
 enum class Space { World, Self };
 
 class Transform {
 public:
     explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+    ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
 
@@ -38,11 +52,11 @@ public:
 
     // Local pose
     glm::vec3 LocalPosition() const { return _localPosition; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
+    void SetLocalPosition(const glm::vec3& p);
     glm::quat LocalRotation() const { return _localRotation; }
-    void SetLocalRotation(const glm::quat& q) { _localRotation = glm::normalize(q); }
+    void SetLocalRotation(const glm::quat& q);
     glm::vec3 LocalScale() const { return _localScale; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalScale(const glm::vec3& s);
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -67,19 +81,40 @@ public:
     void Rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
 
     glm::mat4 LocalMatrix() const;
-    glm::mat4 LocalToWorldMatrix() const;
-    glm::mat4 WorldToLocalMatrix() const;
+    const glm::mat4& LocalToWorldMatrix() const;
+    const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const;  // rotation only
     glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
     glm::vec3 TransformVector(const glm::vec3& v) const;  // rotation and scale
 
+    void AddListener(ITransformListener& listener);
+    void RemoveListener(ITransformListener& listener);
+
 private:
     friend class GameObject;
     friend class Scene;
+    // Parts of the world pose that wait to be worked out again.
+    enum Stale : uint8_t {
+        StaleMatrix = 1,
+        StaleInverse = 2,
+        StalePosition = 4,
+        StaleRotation = 8,
+        StaleScale = 16,
+        StaleMoved = StaleMatrix | StaleInverse | StalePosition,
+        StaleAll = 31,
+    };
     size_t SiblingCount() const;
     void DetachFromParent();
+    // Marks the parts stale here and in every child; a part stale here is stale in all children.
+    void Invalidate(uint8_t parts);
+    void InvalidateTree(uint8_t parts);
+    struct MoveBatch;
+    static void TellMoved();
+    void CleanMatrix() const;
+    void CleanRotation() const;
+    void CleanScale() const;
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
@@ -87,6 +122,15 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _worldPosition{0.0f};
+    mutable glm::vec3 _lossyScale{1.0f};
+    mutable uint8_t _stale = StaleAll;
+    bool _movedQueued = false;
+    std::vector<ITransformListener*> _listeners;
 };
 
 // Quaternion helpers with the engine's axis convention.

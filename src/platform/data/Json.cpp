@@ -3,6 +3,9 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <vector>
 
 namespace Engine::Json {
 
@@ -22,18 +25,76 @@ void WarnUnknown(const ReadOptions& options, std::string_view record, std::strin
                  record);
 }
 void WarnType(const ReadOptions& options, std::string_view field, std::string_view expected) {
-    Log::Warning("[Config] {}: value {} is not {}; kept the default", options.Source.empty() ? "data" : options.Source,
-                 field.empty() ? std::string_view("(unnamed)") : field, expected);
+    ++options.Dropped;
+    std::string_view place = options.Path;
+    if (place.empty()) place = field.empty() ? std::string_view("the top level") : field;
+    Log::Warning("[Data] {}: {}: expected {}; kept the earlier value", options.Source.empty() ? "data" : options.Source,
+                 place, expected);
 }
 }  // namespace Detail
 
-std::optional<Value> Parse(std::string_view text, std::string_view source) {
+std::optional<std::string> CheckLimits(std::string_view text, const ParseLimits& limits) {
+    if (limits.MaxBytes > 0 && text.size() > limits.MaxBytes)
+        return fmt::format("{} bytes, more than the {} allowed", text.size(), limits.MaxBytes);
+    std::vector<size_t> members;  // per open object or array: separators seen
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+            continue;
+        }
+        switch (c) {
+            case '"': inString = true; break;
+            case '{':
+            case '[':
+                if (members.size() >= limits.MaxDepth)
+                    return fmt::format("nested deeper than {} levels", limits.MaxDepth);
+                members.push_back(0);
+                break;
+            case '}':
+            case ']':
+                if (!members.empty()) members.pop_back();  // a stray one is the parser's to report
+                break;
+            case ',':
+                if (!members.empty() && limits.MaxMembers > 0 && ++members.back() >= limits.MaxMembers)
+                    return fmt::format("more than {} members in one object or array", limits.MaxMembers);
+                break;
+            default: break;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Value> Parse(std::string_view text, std::string_view source, const ParseLimits& limits) {
+    if (auto over = CheckLimits(text, limits)) {
+        Log::Error("[Json] {} is not read: {}", source, *over);
+        return std::nullopt;
+    }
     try {
         return Value::parse(text.begin(), text.end());
     } catch (const std::exception& e) {
         Log::Error("[Json] {} does not parse: {}", source, e.what());
         return std::nullopt;
     }
+}
+
+std::optional<std::string> ReadFileText(const std::string& path, size_t maxBytes, std::string_view component) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    if (maxBytes > 0 && size > maxBytes) {
+        Log::Error("[{}] {} is {} bytes, more than the {} allowed; it is ignored", component, path, size, maxBytes);
+        return std::nullopt;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string text(static_cast<size_t>(size), '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<size_t>(in.gcount()));
+    return text;
 }
 
 std::string Dump(const Value& value, int indent) { return value.dump(indent, ' ', false, Value::error_handler_t::replace); }

@@ -28,6 +28,10 @@ using Value = nlohmann::ordered_json;
 struct ReadOptions {
     bool WarnUnknown = false;  // designer data: one warning per unknown field
     std::string Source;        // named in warnings ("config/main.json")
+    // Filled while reading: where the reader is ("Upgrade.SpeedLevels[3].Price"), and how many
+    // values were left out because of their type or key.
+    mutable std::string Path{};
+    mutable size_t Dropped = 0;
 };
 
 // Types outside this list get an adapter: specialise Adapter<T> with ToJson and Populate.
@@ -114,7 +118,29 @@ T SaturatingInteger(double value) {
 }
 
 void WarnUnknown(const ReadOptions& options, std::string_view record, std::string_view field);
+// Names the file and the place in it; `field` is used only where the place is not known.
 void WarnType(const ReadOptions& options, std::string_view field, std::string_view expected);
+
+// Appends one step to the reader's place for as long as it lives.
+class PathStep {
+public:
+    PathStep(const ReadOptions& options, std::string_view member) : _options(options), _size(options.Path.size()) {
+        if (!_options.Path.empty()) _options.Path += '.';
+        _options.Path += member;
+    }
+    PathStep(const ReadOptions& options, size_t index) : _options(options), _size(options.Path.size()) {
+        _options.Path += '[';
+        _options.Path += std::to_string(index);
+        _options.Path += ']';
+    }
+    ~PathStep() { _options.Path.resize(_size); }
+    PathStep(const PathStep&) = delete;
+    PathStep& operator=(const PathStep&) = delete;
+
+private:
+    const ReadOptions& _options;
+    size_t _size;
+};
 }  // namespace Detail
 
 template <class T>
@@ -162,6 +188,7 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
             target.VisitFields([&](std::string_view name, auto& field) {
                 if (!known && name == it.key()) {
                     known = true;
+                    Detail::PathStep step(options, name);
                     Populate(field, it.value(), options);
                 }
             });
@@ -195,7 +222,9 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
             if (auto parsed = Detail::KeyFromString<T>(json.get<std::string>()))
                 target = *parsed;
             else
-                Detail::WarnType(options, json.get<std::string>(), "an enumeration name");
+                Detail::WarnType(options, "", "an enumeration name");
+        } else if (!json.is_null()) {
+            Detail::WarnType(options, "", "an enumeration number or name");
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (json.is_string())
@@ -227,6 +256,7 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
         T fresh;
         fresh.reserve(json.size());
         for (const auto& item : json) {
+            Detail::PathStep step(options, fresh.size());
             fresh.emplace_back();
             Populate(fresh.back(), item, options);
         }
@@ -238,7 +268,9 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
             return;
         }
         T fresh;
+        size_t index = 0;
         for (const auto& item : json) {
+            Detail::PathStep step(options, index++);
             typename T::value_type value{};
             Populate(value, item, options);
             fresh.insert(std::move(value));
@@ -253,9 +285,10 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
             return;
         }
         for (auto it = json.begin(); it != json.end(); ++it) {
+            Detail::PathStep step(options, it.key());
             auto key = Detail::KeyFromString<KeyType>(it.key());
             if (!key) {
-                Detail::WarnType(options, it.key(), "a valid key");
+                Detail::WarnType(options, "", "a valid key");
                 continue;
             }
             Populate(target[*key], it.value(), options);
@@ -265,8 +298,26 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
     }
 }
 
-// Text helpers: one line of log naming the source when the text does not parse.
-std::optional<Value> Parse(std::string_view text, std::string_view source);
+// What a text may hold before a value is built from it. Nesting deeper than MaxDepth would
+// exhaust the stack of the code that walks the value; a file of outside origin also gets a size
+// and a bound on the members of any one object or array (0: no bound).
+struct ParseLimits {
+    size_t MaxDepth = 256;
+    size_t MaxBytes = 0;
+    size_t MaxMembers = 0;
+};
+// Files a player or a tool may lay into the data folder (remote values, service settings): a few
+// dozen keys in real life.
+inline constexpr ParseLimits OverrideFileLimits{32, 1u << 20, 1000};
+
+// One linear pass over the text: the reason it is over a limit, or nothing.
+std::optional<std::string> CheckLimits(std::string_view text, const ParseLimits& limits);
+
+// Text helpers: one line of log naming the source when the text does not parse or is over a limit.
+std::optional<Value> Parse(std::string_view text, std::string_view source, const ParseLimits& limits = {});
+// Reads a whole file, refusing one larger than `maxBytes` without reading it (one log line);
+// nothing when it is missing.
+std::optional<std::string> ReadFileText(const std::string& path, size_t maxBytes, std::string_view component);
 std::string Dump(const Value& value, int indent = -1);
 
 }  // namespace Engine::Json

@@ -5,6 +5,7 @@
 
 #include <cxxabi.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Engine::Di {
@@ -64,6 +65,9 @@ void Container::OnCreated(Binding& b) {
     _creationOrder.push_back(index);
     if (!b.withInterfaces) return;
     b.captureHooks(b);
+    if (b.tick) _ticks.Add(index);
+    if (b.fixedTick) _fixedTicks.Add(index);
+    if (b.lateTick) _lateTicks.Add(index);
     // A lazy service made after the scope started is initialised at once.
     if (_initialized && b.init) b.init->Initialize();
 }
@@ -87,18 +91,29 @@ void Container::Initialize() {
     StartTicking();
 }
 
+void Container::TickList::Add(size_t index) {
+    auto it = std::lower_bound(bindings.begin(), bindings.end(), index);
+    if (it != bindings.end() && *it == index) return;
+    const size_t at = static_cast<size_t>(it - bindings.begin());
+    bindings.insert(it, index);
+    if (walking && at <= cursor) ++cursor;  // before the one being ticked: its turn comes next frame
+}
+
 void Container::StartTicking() {
     _hookIds.push_back(FrameLoop::AddHook(FramePhase::Update, [this] {
-        for (size_t i = 0; i < _bindings.size(); ++i)
+        _ticks.Walk([this](size_t i) {
             if (auto* t = _bindings[i].tick) t->Tick();
+        });
     }));
     _hookIds.push_back(FrameLoop::AddHook(FramePhase::FixedStep, [this] {
-        for (size_t i = 0; i < _bindings.size(); ++i)
+        _fixedTicks.Walk([this](size_t i) {
             if (auto* t = _bindings[i].fixedTick) t->FixedTick();
+        });
     }));
     _hookIds.push_back(FrameLoop::AddHook(FramePhase::LateUpdate, [this] {
-        for (size_t i = 0; i < _bindings.size(); ++i)
+        _lateTicks.Walk([this](size_t i) {
             if (auto* t = _bindings[i].lateTick) t->LateTick();
+        });
     }));
 }
 

@@ -236,6 +236,22 @@ private:
             return std::unique_ptr<T>(new T(((void)N, Detail::AnyDependency<T>{this})...));
     }
 
+    // The bindings with one kind of tick, in binding order; a service created while the list is
+    // walked is ticked in the same walk when it comes later in binding order, as it would be
+    // by a walk over all bindings.
+    struct TickList {
+        std::vector<size_t> bindings;
+        size_t cursor = 0;
+        bool walking = false;
+        void Add(size_t index);
+        template <class F>
+        void Walk(F&& tick) {
+            walking = true;
+            for (cursor = 0; cursor < bindings.size(); ++cursor) tick(bindings[cursor]);
+            walking = false;
+        }
+    };
+
     void* ResolveRaw(const std::type_index& type);
     void* Instantiate(size_t index);  // T* of the binding, created if needed
     void OnCreated(Binding& b);
@@ -248,6 +264,9 @@ private:
     std::unordered_map<std::type_index, size_t> _keys;
     std::vector<size_t> _creationOrder;
     std::vector<int> _hookIds;
+    TickList _ticks;
+    TickList _fixedTicks;
+    TickList _lateTicks;
     bool _built = false;
     bool _initialized = false;
     bool _disposed = false;

@@ -196,8 +196,10 @@ void ParticleSystem::Simulate(float dt) {
 void ParticleSystem::FillBillboards(std::vector<BillboardVertex>& out, const glm::vec3& cameraRight,
                                     const glm::vec3& cameraUp) const {
     out.reserve(out.size() + _particles.size() * 4);
+    const bool local = Space == SimulationSpace::Local;
+    const glm::mat4 toWorld = local ? transform().LocalToWorldMatrix() : glm::mat4(1.0f);
     for (const auto& p : _particles) {
-        const glm::vec3 c = WorldPosition(p);
+        const glm::vec3 c = local ? glm::vec3(toWorld * glm::vec4(p.Position, 1.0f)) : p.Position;
         const float a = glm::radians(p.Rotation), cs = std::cos(a), sn = std::sin(a);
         const float half = p.Size * 0.5f;
         const glm::vec3 r = (cameraRight * cs + cameraUp * sn) * half;

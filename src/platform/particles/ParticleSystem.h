@@ -8,6 +8,9 @@
 #include "platform/particles/BillboardVertex.h"
 #include "platform/particles/Particle.h"
 #include "platform/particles/ParticleCurves.h"
+#include "platform/render/Texture.h"
+
+#include <memory>
 
 #include <span>
 #include <vector>
@@ -48,6 +51,13 @@ public:
 
     FloatCurve SizeOverLifetime;  // multiplies the start size
     Gradient ColorOverLifetime;   // multiplies the start colour
+
+    // How the quads look: a texture (null: a soft round dot), added onto what lies behind
+    // (glows, sparks) or blended over it.
+    std::shared_ptr<Engine::Texture> Texture;
+    bool Additive = false;
+    // Off for systems a UI canvas draws (UiParticles): the world pass then leaves them out.
+    bool DrawInWorld = true;
 
     void Play(bool withChildren = true);
     // Emission stops; live particles finish their life unless cleared.

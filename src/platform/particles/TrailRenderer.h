@@ -3,6 +3,9 @@
 // camera-facing ribbon through those points, narrowing and fading from head to tail.
 #include "platform/core/Component.h"
 #include "platform/particles/BillboardVertex.h"
+#include "platform/render/Texture.h"
+
+#include <memory>
 
 #include <vector>
 
@@ -23,6 +26,9 @@ public:
     float MinVertexDistance = 0.1f;
     bool Emitting = true;
     bool UseUnscaledTime = false;
+    // A texture along the ribbon (u across, v from tail to head; null: plain), added or blended.
+    std::shared_ptr<Engine::Texture> Texture;
+    bool Additive = false;
 
     void Clear() { _points.clear(); }
     // Oldest first; the object's current position is the head and is not among them.

@@ -9,6 +9,9 @@
 #include <limits>
 #include <map>
 #include <mutex>
+#include <condition_variable>
+#include <thread>
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -23,14 +26,48 @@ constexpr const char* FileName = "prefs.sqlite3";
 // than an int, and then reads as a type mismatch rather than as a truncated number.
 using Value = std::variant<int64_t, double, std::string>;
 
+using ValueMap = std::map<std::string, Value, std::less<>>;
+// Key -> new value, or nullopt for a deletion.
+using ChangeMap = std::map<std::string, std::optional<Value>, std::less<>>;
+
+// Changes on their way to the disk.
+struct Batch {
+    ChangeMap changes;
+    bool clear = false;  // DeleteAll before the changes
+    uint64_t ticket = 0;  // the newest flush it carries
+
+    bool Empty() const { return !clear && changes.empty(); }
+    // `later` on top of this batch.
+    void Merge(Batch&& later) {
+        if (later.clear) {
+            changes.clear();
+            clear = true;
+        }
+        for (auto& [key, value] : later.changes) changes.insert_or_assign(key, std::move(value));
+        ticket = std::max(ticket, later.ticket);
+    }
+};
+
 struct PrefsState {
     std::mutex mutex;
-    sqlite3* db = nullptr;
+    sqlite3* db = nullptr;  // used by the writer thread only while it runs
     std::string path;
-    std::map<std::string, Value, std::less<>> values;
-    // Key -> new value, or nullopt for a deletion, since the last successful save.
-    std::map<std::string, std::optional<Value>, std::less<>> pending;
-    bool clearPending = false;  // DeleteAll since the last successful save
+    bool readOnly = false;
+    ValueMap values;
+    Batch pending;  // since the last flush
+    uint64_t flushes = 0;
+
+    // The writer thread and what it shares with the main thread (under `mutex`).
+    std::thread writer;
+    std::condition_variable wake;      // work for the writer, or stop
+    std::condition_variable finished;  // a commit ended
+    Batch outbox;                      // flushed, not yet being written
+    bool retryAsked = false;           // a flush came after a failed commit
+    bool writing = false;
+    bool stop = false;
+    uint64_t committed = 0;  // newest ticket on disk
+    uint64_t failed = 0;     // newest ticket whose commit failed (and is waiting for a retry)
+    bool failing = false;    // the last commit failed: said once, until one works again
 };
 
 PrefsState& State() {
@@ -84,6 +121,8 @@ void ChooseJournal(sqlite3* db) {
     // committed state. FULL syncs the log on every commit, so a save that reported success
     // also survives a power cut; saves are rare enough that the one fsync costs nothing.
     Exec(db, "PRAGMA synchronous=FULL");
+    // After a checkpoint the log shrinks back to this, so it never keeps a full disk full.
+    Exec(db, "PRAGMA journal_size_limit=1048576");
 }
 
 bool LoadRows(sqlite3* db, std::map<std::string, Value, std::less<>>& out, int& rc) {
@@ -113,10 +152,25 @@ bool LoadRows(sqlite3* db, std::map<std::string, Value, std::less<>>& out, int& 
     return rc == SQLITE_DONE;
 }
 
-OpenAttempt TryOpen(const std::string& path, sqlite3*& db, std::map<std::string, Value, std::less<>>& values) {
+enum class OpenMode { ReadWrite, ReadOnly, Immutable };
+
+// Read-only: the file as it is, through its log when it has one; immutable: the file alone, for a
+// folder where not even the log's index can be made.
+std::string OpenName(const std::string& path, OpenMode mode) {
+    if (mode == OpenMode::ReadWrite) return path;
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        else uri += c;
+    }
+    return uri + (mode == OpenMode::ReadOnly ? "?mode=ro" : "?mode=ro&immutable=1");
+}
+
+OpenAttempt TryOpen(const std::string& path, sqlite3*& db, ValueMap& values, OpenMode mode = OpenMode::ReadWrite) {
     OpenAttempt attempt;
-    int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                             nullptr);
+    const int flags = mode == OpenMode::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                  : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+    int rc = sqlite3_open_v2(OpenName(path, mode).c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     auto fail = [&](int code) {
         attempt.Result = IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
         attempt.Error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
@@ -128,9 +182,13 @@ OpenAttempt TryOpen(const std::string& path, sqlite3*& db, std::map<std::string,
     if (rc != SQLITE_OK) return fail(rc);
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 250);
-    ChooseJournal(db);
-    rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)", nullptr, nullptr, nullptr);
-    if (rc != SQLITE_OK) return fail(sqlite3_extended_errcode(db));
+    if (mode == OpenMode::ReadWrite) {
+        ChooseJournal(db);
+        rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) return fail(sqlite3_extended_errcode(db));
+    } else if (sqlite3_db_readonly(db, "main") != 1) {
+        return fail(SQLITE_READONLY);
+    }
     {
         Statement check(db, "PRAGMA quick_check");
         if (!check.Ok()) return fail(check.PrepareResult());
@@ -179,19 +237,17 @@ bool BindKey(sqlite3_stmt* stmt, const std::string& key) {
     return sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
-bool WritePending(PrefsState& s) {
-    if (!Exec(s.db, "BEGIN IMMEDIATE")) {
-        Log::Error("[PlayerPrefs] Save failed: {}", sqlite3_errmsg(s.db));
-        return false;
-    }
+// One transaction; the error text when it failed (and was rolled back).
+std::optional<std::string> WriteBatch(sqlite3* db, const Batch& batch) {
+    if (!Exec(db, "BEGIN IMMEDIATE")) return std::string(sqlite3_errmsg(db));
     bool ok = true;
-    if (s.clearPending) ok = Exec(s.db, "DELETE FROM prefs");
+    if (batch.clear) ok = Exec(db, "DELETE FROM prefs");
     if (ok) {
-        Statement upsert(s.db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        Statement remove(s.db, "DELETE FROM prefs WHERE key = ?1");
+        Statement upsert(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+        Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
         ok = upsert.Ok() && remove.Ok();
-        for (auto it = s.pending.begin(); ok && it != s.pending.end(); ++it) {
+        for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
             sqlite3_stmt* stmt = it->second ? upsert.get() : remove.get();
             sqlite3_reset(stmt);
             sqlite3_clear_bindings(stmt);
@@ -199,37 +255,119 @@ bool WritePending(PrefsState& s) {
                  sqlite3_step(stmt) == SQLITE_DONE;
         }
     }
-    if (ok && Exec(s.db, "COMMIT")) return true;
-    Log::Error("[PlayerPrefs] Save failed: {}", sqlite3_errmsg(s.db));
-    Exec(s.db, "ROLLBACK");
-    return false;
+    if (ok && Exec(db, "COMMIT")) return std::nullopt;
+    std::string error = sqlite3_errmsg(db);
+    Exec(db, "ROLLBACK");
+    // A full disk: give the log's space back, so the next save (and everything else on the
+    // disk) has room again. The last commit stays in the store either way.
+    Exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+    return error;
 }
 
-bool SaveLocked(PrefsState& s) {
-    if (!s.db) return false;
-    if (!s.clearPending && s.pending.empty()) return true;
-    if (!WritePending(s)) return false;
-    s.pending.clear();
-    s.clearPending = false;
-    return true;
+void WriterLoop(PrefsState& s) {
+    std::unique_lock lock(s.mutex);
+    for (;;) {
+        s.wake.wait(lock, [&] { return s.stop || (!s.outbox.Empty() && (s.outbox.ticket > s.failed || s.retryAsked)); });
+        if (s.outbox.Empty()) {
+            if (s.stop) return;
+            continue;
+        }
+        Batch batch = std::move(s.outbox);
+        s.outbox = {};
+        s.retryAsked = false;
+        s.writing = true;
+        lock.unlock();
+        const auto error = WriteBatch(s.db, batch);
+        lock.lock();
+        s.writing = false;
+        if (!error) {
+            s.committed = std::max(s.committed, batch.ticket);
+            if (s.failing) Log::Info("[PlayerPrefs] Saving works again");
+            s.failing = false;
+        } else {
+            s.failed = std::max(s.failed, batch.ticket);
+            // One line when saving stops, not one per save while it stays stopped.
+            if (!s.failing)
+                Log::Error("[PlayerPrefs] Save failed: {}; the store keeps its last save and tries again at the next one",
+                           *error);
+            s.failing = true;
+            // Back under anything flushed since, which is newer.
+            Batch newer = std::move(s.outbox);
+            s.outbox = std::move(batch);
+            s.outbox.Merge(std::move(newer));
+        }
+        s.finished.notify_all();
+        if (s.stop && (s.outbox.Empty() || error)) return;
+    }
 }
 
-void CloseLocked(PrefsState& s) {
-    if (s.db && !SaveLocked(s))
-        Log::Error("[PlayerPrefs] Closing {} with {} unsaved changes", s.path, s.pending.size());
+uint64_t FlushLocked(PrefsState& s) {
+    if (!s.db || s.readOnly) return 0;
+    const bool hasFailedWork = !s.outbox.Empty() && s.failed >= s.outbox.ticket;
+    if (s.pending.Empty() && !hasFailedWork) {
+        // Nothing new: the ticket of the newest flush, or one that reads as landed.
+        if (s.flushes == 0) s.committed = s.flushes = 1;
+        return s.flushes;
+    }
+    Batch batch = std::move(s.pending);
+    s.pending = {};
+    batch.ticket = ++s.flushes;
+    s.outbox.Merge(std::move(batch));
+    s.retryAsked = true;
+    s.wake.notify_all();
+    return s.flushes;
+}
+
+std::optional<bool> ResultLocked(const PrefsState& s, uint64_t ticket) {
+    if (ticket == 0) return false;
+    if (s.committed >= ticket) return true;
+    if (s.failed >= ticket && !s.writing && s.outbox.ticket <= s.failed) return false;
+    return std::nullopt;
+}
+
+bool SaveLocked(PrefsState& s, std::unique_lock<std::mutex>& lock) {
+    if (!s.db || s.readOnly) return false;
+    if (s.pending.Empty() && s.outbox.Empty() && !s.writing) return true;
+    const uint64_t ticket = FlushLocked(s);
+    std::optional<bool> result;
+    s.finished.wait(lock, [&] { return (result = ResultLocked(s, ticket)).has_value(); });
+    return *result;
+}
+
+void StartWriter(PrefsState& s) {
+    s.stop = false;
+    s.writer = std::thread([&s] { WriterLoop(s); });
+}
+
+void CloseLocked(PrefsState& s, std::unique_lock<std::mutex>& lock) {
+    if (s.db && !s.readOnly && !SaveLocked(s, lock))
+        Log::Error("[PlayerPrefs] Closing {} with {} unsaved changes", s.path, s.outbox.changes.size());
+    if (s.writer.joinable()) {
+        s.stop = true;
+        s.wake.notify_all();
+        lock.unlock();
+        s.writer.join();
+        lock.lock();
+    }
     if (s.db) sqlite3_close(s.db);
     s.db = nullptr;
     s.path.clear();
+    s.readOnly = false;
     s.values.clear();
-    s.pending.clear();
-    s.clearPending = false;
+    s.pending = {};
+    s.outbox = {};
+    s.retryAsked = false;
+    s.writing = false;
+    s.stop = false;
+    s.committed = s.failed = s.flushes = 0;
+    s.failing = false;
 }
 
 void SetLocked(std::string_view key, Value value) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     std::string k(key);
-    s.pending[k] = value;
+    s.pending.changes[k] = value;
     s.values[std::move(k)] = std::move(value);
 }
 
@@ -237,8 +375,8 @@ void SetLocked(std::string_view key, Value value) {
 
 bool PlayerPrefs::Open(const std::string& directory) {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
-    CloseLocked(s);
+    std::unique_lock lock(s.mutex);
+    CloseLocked(s, lock);
 
     std::error_code ec;
     fs::create_directories(directory, ec);
@@ -253,24 +391,47 @@ bool PlayerPrefs::Open(const std::string& directory) {
             attempt.Result = OpenResult::Failed;
         }
     }
+    if (attempt.Result == OpenResult::Failed && fs::is_regular_file(path, ec)) {
+        // The store is there but cannot be written (a read-only folder, a disk with no room):
+        // the player's progress still loads.
+        const std::string why = attempt.Error;
+        for (OpenMode mode : {OpenMode::ReadOnly, OpenMode::Immutable}) {
+            attempt = TryOpen(path, s.db, s.values, mode);
+            if (attempt.Result == OpenResult::Opened) break;
+        }
+        if (attempt.Result == OpenResult::Opened) {
+            Log::Error("[PlayerPrefs] {} cannot be written ({}): the saved game loads, but saving is off this session",
+                       path, why);
+            s.readOnly = true;
+            s.path = path;
+            return true;
+        }
+    }
     if (attempt.Result != OpenResult::Opened) {
         Log::Error("[PlayerPrefs] Cannot open {}: {}; preferences live in memory this session", path, attempt.Error);
         return false;
     }
     s.path = path;
+    StartWriter(s);
     return true;
 }
 
 void PlayerPrefs::Close() {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
-    CloseLocked(s);
+    std::unique_lock lock(s.mutex);
+    CloseLocked(s, lock);
 }
 
 bool PlayerPrefs::IsOpen() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     return s.db != nullptr;
+}
+
+bool PlayerPrefs::IsReadOnly() {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return s.db != nullptr && s.readOnly;
 }
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
@@ -326,21 +487,33 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
     auto it = s.values.find(key);
     if (it == s.values.end()) return;
     s.values.erase(it);
-    s.pending[std::string(key)] = std::nullopt;
+    s.pending.changes[std::string(key)] = std::nullopt;
 }
 
 void PlayerPrefs::DeleteAll() {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     s.values.clear();
-    s.pending.clear();
-    s.clearPending = true;
+    s.pending.changes.clear();
+    s.pending.clear = true;
 }
 
 bool PlayerPrefs::Save() {
     auto& s = State();
+    std::unique_lock lock(s.mutex);
+    return SaveLocked(s, lock);
+}
+
+uint64_t PlayerPrefs::Flush() {
+    auto& s = State();
     std::lock_guard lock(s.mutex);
-    return SaveLocked(s);
+    return FlushLocked(s);
+}
+
+std::optional<bool> PlayerPrefs::CommitResult(uint64_t ticket) {
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    return ResultLocked(s, ticket);
 }
 
 }  // namespace Engine

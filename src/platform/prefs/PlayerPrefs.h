@@ -1,6 +1,10 @@
 #pragma once
 // The player's preference store: a key-value table in the data folder ("prefs.sqlite3").
-// Reads come from memory; Save writes the changed keys in one transaction.
+// Reads come from memory, so they always see the latest value, written or not. The disk work
+// happens on the store's own writer thread: Flush hands it the changed keys and returns at once;
+// flushes that queue up while it writes go out together in its next commit.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -9,10 +13,13 @@ namespace Engine {
 class PlayerPrefs {
 public:
     // Opens (or creates) the store in `directory`; the previous store, if any, is saved and closed.
-    // False when the file cannot be opened; the game then runs on an in-memory store.
+    // A store that can be read but not written (a read-only folder, a full disk) opens read-only:
+    // its values load, saving is off for the session, and one line says so.
+    // False when the file cannot be opened at all; the game then runs on an in-memory store.
     static bool Open(const std::string& directory);
     static void Close();  // saves first
     static bool IsOpen();
+    static bool IsReadOnly();
 
     static int GetInt(std::string_view key, int defaultValue = 0);
     static float GetFloat(std::string_view key, float defaultValue = 0.0f);
@@ -23,9 +30,16 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Writes every change since the last save in one transaction; false when the write failed
-    // (the changes stay pending for the next save).
+    // Writes every change since the last save in one transaction and waits for it; false when
+    // the write failed (the changes stay pending for the next save or flush).
     static bool Save();
+
+    // Hands every change since the last flush to the writer thread and returns at once. The
+    // ticket names this flush for CommitResult; 0 when there is no store to write to.
+    static uint64_t Flush();
+    // Whether the commit that carries the flush `ticket` has landed: true once it has, false
+    // when it failed (the changes are tried again with the next flush), nothing while pending.
+    static std::optional<bool> CommitResult(uint64_t ticket);
 };
 
 }  // namespace Engine

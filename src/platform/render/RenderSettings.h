@@ -12,7 +12,7 @@ struct RenderSettingsData {
     float FogStart = 40.0f;
     float FogEnd = 150.0f;
     float ShadowDistance = 60.0f;  // shadows within this many metres in front of the camera
-    int ShadowMapSize = 2048;
+    int ShadowMapSize = 1024;  // texels a side, 256..4096
 };
 
 class RenderSettings {

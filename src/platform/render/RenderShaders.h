@@ -8,6 +8,8 @@ extern const char* const kLitVertex;
 extern const char* const kLitFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
+extern const char* const kEffectVertex;
+extern const char* const kEffectFragment;
 extern const char* const kUiVertex;
 extern const char* const kUiFragment;
 

@@ -9,6 +9,9 @@ struct RenderStats {
     uint64_t Triangles = 0;
     uint32_t Cameras = 0;
     uint32_t UiCommands = 0;
+    uint32_t Particles = 0;        // particle and trail quads
+    uint32_t ShadowCasters = 0;    // meshes drawn into the shadow map this frame
+    bool ShadowMapRedrawn = false;
 };
 
 }  // namespace Engine

@@ -62,6 +62,7 @@ bool Renderer::Impl::Setup() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex), reinterpret_cast<void*>(offsetof(UiVertex, Color)));
     glBindVertexArray(0);
+    if (!SetupEffects()) return false;
     return glGetError() == GL_NO_ERROR;
 }
 
@@ -69,17 +70,18 @@ void Renderer::Impl::Teardown() {
     if (!window) return;
     window->MakeCurrent();
     FlushDead();
-    GLuint programs[] = {litProgram, depthProgram, uiProgram};
+    GLuint programs[] = {litProgram, depthProgram, uiProgram, effectProgram};
     for (GLuint p : programs)
         if (p) glDeleteProgram(p);
-    GLuint textures[] = {whiteTexture, frameColor, shadowTexture};
-    glDeleteTextures(3, textures);
+    GLuint textures[] = {whiteTexture, frameColor, shadowTexture, staticShadowTexture, dotTexture};
+    glDeleteTextures(5, textures);
     glDeleteRenderbuffers(1, &frameDepth);
-    GLuint fbos[] = {frameFbo, shadowFbo};
-    glDeleteFramebuffers(2, fbos);
-    glDeleteVertexArrays(1, &uiVao);
-    GLuint buffers[] = {uiVbo, uiIbo};
-    glDeleteBuffers(2, buffers);
+    GLuint fbos[] = {frameFbo, shadowFbo, staticShadowFbo};
+    glDeleteFramebuffers(3, fbos);
+    GLuint vaos[] = {uiVao, effectVao};
+    glDeleteVertexArrays(2, vaos);
+    GLuint buffers[] = {uiVbo, uiIbo, effectVbo, effectIbo};
+    glDeleteBuffers(4, buffers);
     // Meshes and textures still alive keep names of this context; `context` tells the next
     // renderer to make its own.
 }

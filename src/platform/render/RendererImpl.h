@@ -9,12 +9,14 @@
 #include "platform/render/Light.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/particles/EffectBatch.h"
 
 #include <GLES3/gl3.h>
 #include <glm/glm.hpp>
 
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -53,8 +55,30 @@ struct Renderer::Impl {
     GLuint frameFbo = 0, frameColor = 0, frameDepth = 0;
     glm::ivec2 frameSize{0};
     GLuint shadowFbo = 0, shadowTexture = 0;
+    GLuint staticShadowFbo = 0, staticShadowTexture = 0;  // the static casters alone, kept between frames
     int shadowSize = 0;
+    struct CasterState {
+        glm::mat4 model{1.0f};
+        const Mesh* mesh = nullptr;
+        uint64_t meshVersion = 0;
+        int still = 0;  // frames unchanged
+        bool isStatic = false;
+        uint64_t seen = 0;
+    };
+    struct {
+        bool valid = false;
+        glm::vec3 direction{0.0f};
+        float radius = 0.0f;
+        glm::vec2 anchor{0.0f};  // light-space centre of the shadow square
+        float depthCentre = 0.0f;
+        uint64_t frame = 0;
+        std::unordered_map<const MeshRenderer*, CasterState> casters;
+    } shadowCache;
+    std::vector<uint8_t> casterFlags;  // per draw: 0 no caster, 1 moving, 2 static
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
+    GLuint effectProgram = 0, dotTexture = 0;
+    GLuint effectVao = 0, effectVbo = 0, effectIbo = 0;
+    EffectBatch effects;
 
     std::vector<GLuint> deadBuffers, deadVaos, deadTextures, deadFramebuffers, deadRenderbuffers;
     std::unordered_set<const void*> warned;
@@ -68,6 +92,9 @@ struct Renderer::Impl {
             fogRange;
     } lit{};
     GLint depthMvp = -1;
+    struct {
+        GLint viewProjection, cameraPosition, texture, additive, fog, fogColor, fogRange;
+    } fx{};
     GLint uiScreen = -1, uiTexture = -1, uiGrayscale = -1, uiAlphaFromRed = -1;
 
     bool Setup();
@@ -96,6 +123,9 @@ struct Renderer::Impl {
     std::vector<Draw> CollectDraws();
     void RenderCamera(Camera& camera, const std::vector<Draw>& draws, Light* sun);
     bool ShadowPass(const Camera& camera, const std::vector<Draw>& draws, Light& sun, glm::mat4& lightViewProjection);
+    bool SetupEffects();
+    // Particles and trails after the opaque meshes: depth-tested, not depth-written, back to front.
+    void DrawEffects(const Camera& camera, const glm::mat4& viewProjection);
     void DrawUi();
     void Frame();
 };

@@ -106,6 +106,7 @@ void Renderer::Impl::RenderCamera(Camera& camera, const std::vector<Draw>& draws
         stats.Triangles += r.Mesh->Gpu.IndexCount / 3;
     }
     glBindVertexArray(0);
+    DrawEffects(camera, viewProjection);
     glFrontFace(GL_CCW);
     if (toTexture) ResolveRenderTarget(*camera.TargetTexture);
     ++stats.Cameras;

@@ -22,6 +22,10 @@ SettingsState& State() {
 
 // Parse errors name the file only: the text around the error may be a key.
 std::optional<Json::Value> ParseObject(const std::string& text, std::string_view source) {
+    if (auto over = Json::CheckLimits(text, Json::OverrideFileLimits)) {
+        Log::Error("[ServiceSettings] {} is {}; its settings are left out", source, *over);
+        return std::nullopt;
+    }
     Json::Value parsed = Json::Value::parse(text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Error("[ServiceSettings] {} is not a JSON object; its settings are left out", source);
@@ -38,13 +42,10 @@ void Load(SettingsState& state) {
 
     const std::string& dir = Resources::DataDir();
     if (dir.empty()) return;
-    const auto path = std::filesystem::path(dir) / ServiceSettings::OVERRIDE_FILE;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) return;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (auto parsed = ParseObject(buffer.str(), path.string())) state.values.merge_patch(*parsed);
+    const auto path = (std::filesystem::path(dir) / ServiceSettings::OVERRIDE_FILE).string();
+    const auto text = Json::ReadFileText(path, Json::OverrideFileLimits.MaxBytes, "ServiceSettings");
+    if (!text) return;
+    if (auto parsed = ParseObject(*text, path)) state.values.merge_patch(*parsed);
 }
 
 }  // namespace

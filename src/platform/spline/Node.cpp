@@ -68,10 +68,30 @@ void Node::UpdateConnectedPoints() {
     _placed = true;
 }
 
-void Node::Update() {
+Node::~Node() {
+    if (_listening) transform().RemoveListener(*this);
+}
+
+void Node::Awake() {
+    transform().AddListener(*this);
+    _listening = true;
+}
+
+// A node moved while it was off catches up when it comes back.
+void Node::OnEnable() { FollowPosition(); }
+
+void Node::OnTransformMoved(Transform&) {
+    if (IsActiveAndEnabled()) FollowPosition();
+}
+
+void Node::FollowPosition() {
     if (_placed && transform().Position() != _lastPosition) UpdateConnectedPoints();
 }
 
-void Node::OnDestroy() { ClearConnections(); }
+void Node::OnDestroy() {
+    transform().RemoveListener(*this);
+    _listening = false;
+    ClearConnections();
+}
 
 }  // namespace Engine

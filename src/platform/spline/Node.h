@@ -1,9 +1,10 @@
 #pragma once
 // A junction: one place shared by control points of several splines. Each connection names a
 // spline and the index of its point here; a follower that arrives at the node can go on along
-// any of them. Moving the node's object moves the connected points with it.
+// any of them. Moving the node's object (or a parent) moves the connected points with it.
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/Transform.h"
 
 #include <glm/glm.hpp>
 
@@ -13,8 +14,10 @@ namespace Engine {
 
 class SplineComputer;
 
-class Node : public Component {
+class Node : public Component, private ITransformListener {
 public:
+    ~Node() override;
+
     struct Connection {
         Handle<SplineComputer> spline;
         int pointIndex = -1;
@@ -40,13 +43,19 @@ public:
     void UpdateConnectedPoints();
 
 protected:
-    void Update() override;
+    void Awake() override;
+    void OnEnable() override;
     void OnDestroy() override;
+
+private:
+    void OnTransformMoved(Transform& transform) override;
+    void FollowPosition();
 
 private:
     std::vector<Connection> _connections;
     glm::vec3 _lastPosition{0.0f};
     bool _placed = false;
+    bool _listening = false;
 };
 
 }  // namespace Engine

@@ -61,6 +61,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
     Log::Info("[Window] {}x{} on '{}': {}, {}", width, height, SDL_GetCurrentVideoDriver(), window->_glVersion,
               window->_glRenderer);
     window->UpdateScreen();
+    window->_feedsTouches = options.ReadsTouches;
     Window* raw = window.get();
     window->_hook = FrameLoop::AddHook(FramePhase::Input, [raw] { raw->PollEvents(); });
     return window;
@@ -108,9 +109,9 @@ bool Window::PollEvents() {
         } else if (e.type == SDL_APP_WILLENTERBACKGROUND) {
             _touches.CancelAll();
         }
-        _touches.HandleEvent(e);
+        if (_feedsTouches) _touches.HandleEvent(e);
     }
-    _touches.EndFrame();
+    if (_feedsTouches) _touches.EndFrame();
     return !Application::QuitRequested();
 }
 

@@ -20,6 +20,7 @@ struct WindowOptions {
     bool Resizable = true;
     bool Hidden = false;
     bool Offscreen = false;  // SDL's offscreen driver: no display needed
+    bool ReadsTouches = true;  // false: mouse and touch events are left out, scripted input stays
     bool VSync = true;
 };
 
@@ -51,6 +52,7 @@ private:
     SDL_Window* _window = nullptr;
     void* _context = nullptr;
     SdlTouchInput _touches;
+    bool _feedsTouches = true;
     int _hook = 0;
     std::string _glVersion;
     std::string _glRenderer;

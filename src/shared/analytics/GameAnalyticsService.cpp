@@ -324,6 +324,8 @@ void GameAnalyticsService::OnOverviewButtonClicked() { SendEvent("overview_butto
 
 void GameAnalyticsService::OnLocationMenuButtonClicked() { SendEvent("locations_button_clicked", {}); }
 
+void GameAnalyticsService::OnSettingsButtonClicked() { SendEvent("settings_button_clicked", {}); }
+
 void GameAnalyticsService::OnMainQuestCreated(Data::MainQuestType subtype, std::string_view title) {
     auto name = QuestTypeOrWarn(subtype, "OnMainQuestCreated");
     if (!name) return;

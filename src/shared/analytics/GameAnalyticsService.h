@@ -98,6 +98,7 @@ public:
     void OnLocationSwitched(std::string_view from, std::string_view to, std::string_view source);
     void OnOverviewButtonClicked();
     void OnLocationMenuButtonClicked();
+    void OnSettingsButtonClicked();
     void OnMainQuestCreated(Data::MainQuestType subtype, std::string_view title);
     void OnMainQuestRewardClaimed(Data::MainQuestType subtype, std::string_view title, std::string_view place);
     void OnQuestPending(std::string_view type);

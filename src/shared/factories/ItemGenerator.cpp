@@ -3,8 +3,12 @@
 namespace Game::Runtime::Services::Items {
 
 ItemGenerator::ItemGenerator(Factories::TrainWagonFactory& wagonFactory, Factories::VfxFactory& vfxFactory,
-                             Factories::Factory& factory)
-    : _wagonFactory(wagonFactory), _vfxFactory(vfxFactory), _factory(factory) {}
+                             Factories::UIElementFactory& uiElementFactory, Factories::Factory& factory)
+    : _wagonFactory(wagonFactory), _vfxFactory(vfxFactory), _uiElementFactory(uiElementFactory), _factory(factory) {}
+
+Engine::GameObject* ItemGenerator::GetWindow(std::type_index windowClass, Engine::Transform& windowsRoot) {
+    return _uiElementFactory.GetWindow(windowClass, windowsRoot);
+}
 
 void ItemGenerator::SetWorldContainer(Engine::Transform& container) { _worldContainer = &container.gameObject(); }
 
@@ -29,7 +33,7 @@ Engine::GameObject* ItemGenerator::GetWagon() {
     return container ? _wagonFactory.Get(*container) : nullptr;
 }
 
-Engine::GameObject* ItemGenerator::GetSpecialWagon(const Engine::Transform& spawnPoint) {
+Engine::GameObject* ItemGenerator::GetSpecialWagon(Data::SpecialWagonType, const Engine::Transform& spawnPoint) {
     Engine::Transform* container = RequireContainer("GetSpecialWagon");
     return container ? _wagonFactory.GetSpecial(*container, spawnPoint.Position(), spawnPoint.Rotation()) : nullptr;
 }

@@ -2,7 +2,9 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshBuilder.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "shared/factories/VfxTemplates.h"
 #include "stations/platform/PlatformPlane.h"
 
 #include <memory>
@@ -18,6 +20,14 @@ void UnitPlatform::BuildPlatform(Engine::GameObject& root, glm::vec2 size) {
         std::make_shared<Engine::Mesh>(Engine::MeshBuilder::Box({size.x, 0.2f, size.y})),
         Engine::Material{{0.78f, 0.76f, 0.72f, 1.0f}, nullptr, false, false});
     root.AddComponent<UnitPlatform>();
+}
+
+// The sparkles are made on the first level-up, so platforms that never level up carry none.
+void UnitPlatform::PlayParticles() {
+    auto* sparkles = gameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
+    if (!sparkles) sparkles = &Game::Runtime::Services::Factories::VfxTemplates::AddLevelUpSparkles(gameObject());
+    sparkles->Stop(true, true);
+    sparkles->Play(true);
 }
 
 PlatformPlane* UnitPlatform::Plane() const { return gameObject().GetComponentInChildren<PlatformPlane>(true); }

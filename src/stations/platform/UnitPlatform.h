@@ -1,6 +1,6 @@
 #pragma once
-// The platform model of a station level: its waiting plane and the direction it faces (towards
-// the track).
+// The platform model of a station level: its waiting plane, the direction it faces (towards
+// the track) and the sparkles it plays when the station levels up.
 #include "platform/core/Component.h"
 
 #include <glm/glm.hpp>
@@ -17,7 +17,7 @@ public:
     PlatformPlane* Plane() const;
     glm::vec3 Forward() const;
     bool ContainsPoint(const glm::vec3& worldPoint) const;
-    void PlayParticles() {}
+    void PlayParticles();
 };
 
 }  // namespace Game::Runtime::Gameplay::Stations

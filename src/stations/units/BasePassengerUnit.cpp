@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "shared/ticks/UpdateEntityService.h"
+#include "stations/ballistic/BallisticTrailEffect.h"
 #include "stations/units/UnitEngine.h"
 #include "train/interactor/TrainBoardingSlot.h"
 
@@ -14,6 +15,7 @@ void BasePassengerUnit::Awake() {
     _engine = &gameObject().GetOrAddComponent<UnitEngine>();
     _engine->Init(_config.Engine);
     _engine->Disable();
+    _trailEffect = &gameObject().GetOrAddComponent<Stations::BallisticTrailEffect>();
     _myCard = UnitTravelCard{};
 }
 
@@ -134,6 +136,44 @@ void BasePassengerUnit::Reclaim() {
         ->OnComplete([self] {
             if (auto* unit = self.Get()) unit->Hide();
         });
+}
+
+void BasePassengerUnit::SitAtSeat(Engine::Transform& seat) {
+    if (!_isAlive) return;
+    _isAlive = false;
+    _engine->Disable();
+    ReplaceUnhappyEmotion();
+    Unregister();
+    transform().SetParent(&seat, true);
+    transform().SetLocalPosition(glm::vec3(0.0f));
+}
+
+void BasePassengerUnit::BeginBallisticFlight() {
+    _engine->Disable();
+    _curState = State::Ballistic;
+    if (_trailEffect) _trailEffect->Begin();
+}
+
+void BasePassengerUnit::ApplyBallisticPosition(const glm::vec3& position) { transform().SetPosition(position); }
+
+void BasePassengerUnit::OnBallisticLanded() {
+    if (_trailEffect) _trailEffect->End();
+    _curState = State::Wait;
+}
+
+void BasePassengerUnit::OnBallisticCancelled(const glm::vec3& origin) {
+    if (_trailEffect) _trailEffect->End();
+    _engine->Enable();
+    _engine->MoveToImmediately(origin);
+    if (_engine->IsOnNavMesh()) {
+        Wait();
+        return;
+    }
+    // Nowhere to stand: out of play rather than hanging in the air.
+    _isAlive = false;
+    _engine->Disable();
+    Unregister();
+    DespawnSeated();
 }
 
 void BasePassengerUnit::DespawnSeated() {

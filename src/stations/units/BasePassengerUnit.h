@@ -6,17 +6,25 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Object.h"
 #include "shared/ticks/ITickEntity.h"
+#include "stations/ballistic/IBallisticFlightUnit.h"
 #include "stations/units/IUnit.h"
 
 namespace Game::Runtime::Services::Entities {
 class UpdateEntityService;
 }
 
+namespace Game::Runtime::Gameplay::Stations {
+class BallisticTrailEffect;
+}
+
 namespace Game::Runtime::Gameplay::Units {
 
 class UnitEngine;
 
-class BasePassengerUnit : public Engine::Component, public IUnit, public Services::Entities::ITickEntity {
+class BasePassengerUnit : public Engine::Component,
+                          public IUnit,
+                          public Services::Entities::ITickEntity,
+                          public Stations::IPassengerBallisticUnit {
 public:
     enum class State { None = 0, Move = 1, Wait = 2, Ballistic = 3 };
     enum class Emotion { None, Happy, Unhappy };
@@ -49,7 +57,17 @@ public:
     void SetNewTravelCard(const UnitTravelCard& card) override;
 
     void ResetBoardingSlot() { _myBoardingSlot.Reset(); }
-    void DespawnSeated();
+    // Leaves play in the seat it landed in: a child of the seat at its origin.
+    void SitAtSeat(Engine::Transform& seat) override;
+    void DespawnSeated() override;
+
+    // ---- Jumps ----
+    IUnit* Unit() override { return this; }
+    const Data::Configs::UnitConfig::BallisticConfig& BallisticConfig() const override { return _config.Ballistic; }
+    void BeginBallisticFlight() override;
+    void ApplyBallisticPosition(const glm::vec3& position) override;
+    void OnBallisticLanded() override;
+    void OnBallisticCancelled(const glm::vec3& origin) override;
 
     // ---- ITickEntity ----
     int32_t InstanceID() const override { return gameObject().GetInstanceID(); }
@@ -78,6 +96,7 @@ private:
 
     Data::Configs::UnitConfig _config;
     UnitEngine* _engine = nullptr;
+    Stations::BallisticTrailEffect* _trailEffect = nullptr;
     Services::Entities::UpdateEntityService* _updateService = nullptr;
     State _curState = State::None;
     UnitTravelCard _myCard;

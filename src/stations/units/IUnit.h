@@ -42,6 +42,9 @@ public:
     virtual bool IsInBallisticState() const = 0;
     virtual void HopOnTrain(Train::TrainBoardingSlot& slot) = 0;
     virtual void OnBoard() = 0;
+    // Leaves play sitting in the seat it jumped into.
+    virtual void SitAtSeat(Engine::Transform& seat) = 0;
+    virtual void DespawnSeated() = 0;
     virtual void Reclaim() = 0;
     virtual void SetStationDestination(int32_t stationId) = 0;
     virtual void TakeUnitOnTrain() = 0;

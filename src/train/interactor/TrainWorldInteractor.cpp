@@ -2,6 +2,7 @@
 
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Random.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
 #include "stations/StationController.h"
@@ -12,6 +13,7 @@
 #include "train/interactor/ITrainLedger.h"
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/stats/TrainStatsModifierSystem.h"
+#include "train/wagons/BaseWagonController.h"
 
 namespace Game::Runtime::Gameplay::Train {
 
@@ -97,6 +99,21 @@ bool TrainWorldInteractor::AddPassenger(Units::IUnit& unit, StationController& s
     return true;
 }
 
+bool TrainWorldInteractor::AddPassengerAtSeat(Units::IUnit& unit, StationController& station, Engine::Transform& seat,
+                                              BaseWagonController* wagon) {
+    if (!_ledger || !_ledger->AddUit(unit, seat.Position(), station)) return false;
+
+    Data::Configs::ResourceCost produce = station.ResourcesProduce();
+    if (_modifierSystem) produce = _modifierSystem->GetModifiedResourcesIncome(produce);
+    if (produce.Amount != 0 && _wallet) _wallet->AddResource(produce);
+
+    station.Spawner().RemoveUnit(unit);
+    unit.SitAtSeat(seat);
+    if (wagon) wagon->PumpWagon();
+    ++_suctionBoardings;
+    return true;
+}
+
 void TrainWorldInteractor::StopOnStation(StationController& station) {
     _currentStation = &station;
     TrainStopAtStationEvent(&station);
@@ -111,6 +128,16 @@ void TrainWorldInteractor::CompletelyLeftStation(StationController& station) {
 
 bool TrainWorldInteractor::HasPassengersForStation(const StationController& station) const {
     return _ledger && _ledger->GetUnitsForStation(station.ID()) > 0;
+}
+
+void TrainWorldInteractor::DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped) {
+    if (!DropCharacterFactory) return;
+    const glm::vec3 push = Position() + glm::vec3(0.0f, _interactorConfig.DropUnitHeight, 0.0f);
+    for (size_t i = 0; i < dropped.size(); ++i) {
+        const glm::vec3 jitter{Engine::Random::Range(-0.1f, 0.1f), Engine::Random::Range(-0.1f, 0.1f),
+                               Engine::Random::Range(-0.1f, 0.1f)};
+        DropCharacterFactory(push + jitter, transform().Rotation());
+    }
 }
 
 void TrainWorldInteractor::PlayDamageEffect() {

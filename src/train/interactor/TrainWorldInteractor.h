@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,7 @@ class IUnit;
 
 namespace Game::Runtime::Gameplay::Train {
 
+class BaseWagonController;
 class ITrainBody;
 class ITrainLedger;
 class TrainBoardingSlot;
@@ -60,6 +62,7 @@ public:
     const std::vector<TrainBoardingSlot*>& BoardingSlots() const { return _availableBoardingSlots; }
     const std::vector<TrainBoardingSlot*>& OppositeBoardingSlots() const { return _availableOppositeBoardingSlots; }
     ITrainLedger& Ledger() const { return *_ledger; }
+    ITrainBody* Body() const { return _train; }
 
     // ---- Station hand-over ----
     bool UpdateBoardingSlots(const Stations::UnitPlatform& platform);
@@ -70,11 +73,17 @@ public:
     // False, and nothing changes, when the ledger refuses the passenger (the train is full): the
     // passenger stays the station's and no resource is paid.
     bool AddPassenger(Units::IUnit& unit, StationController& station);
+    // A passenger that jumped into a seat: its ticket, its produce, and it sits down. False, and
+    // the passenger stays the station's, when the ledger refuses it.
+    bool AddPassengerAtSeat(Units::IUnit& unit, StationController& station, Engine::Transform& seat,
+                            BaseWagonController* wagon);
     void StopOnStation(StationController& station);
     void CenterOnStation(StationController& station);
     void CompletelyLeftStation(StationController& station);
     bool HasPassengersForStation(const StationController& station) const;
     StationController* CurrentStation() const { return _currentStation; }
+    // Passengers who jumped into a seat since the train was made.
+    int64_t SuctionBoardings() const { return _suctionBoardings; }
 
     bool IsBoardingOnTrainBlocked() const { return _isBoardingOnTrainBlocked; }
     void BlockBoarding() { _isBoardingOnTrainBlocked = true; }
@@ -87,6 +96,10 @@ public:
     void StopDamageVfx();
     bool IsDamageEffectRunning() const { return _damageVfxCts != nullptr; }
     void NotifyBeforeCapacityWagonRemoved() { OnBeforeCapacityWagonRemoved(); }
+    // One falling figure per passenger put off the train, over the train.
+    void DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped);
+    // Makes a falling figure at a place; none: passengers put off leave no figure.
+    std::function<void(const glm::vec3& position, const glm::quat& rotation)> DropCharacterFactory;
 
     Engine::Event<> AccidentEvent;
     Engine::Event<StationController*> TrainStopAtStationEvent;
@@ -94,6 +107,7 @@ public:
     Engine::Event<StationController*> TrainLeftStationEvent;
     Engine::Event<> PassengersUnloadedEvent;
     Engine::Event<> OnBeforeCapacityWagonRemoved;
+    Engine::Event<> LostQuestPassengersEvent;
     // Camera shake on/off for the camera rig.
     Engine::Event<bool> ShakeEvent;
 
@@ -114,6 +128,7 @@ private:
     std::vector<TrainBoardingSlot*> _availableOppositeBoardingSlots;
     StationController* _currentStation = nullptr;
     bool _isBoardingOnTrainBlocked = false;
+    int64_t _suctionBoardings = 0;
     std::unique_ptr<Engine::CancellationTokenSource> _damageVfxCts;
     int _damageGeneration = 0;
 };

@@ -29,6 +29,11 @@ public:
     glm::vec3 FrontForward() const;
     glm::vec3 BackForward() const;
     std::vector<Engine::Transform*> SeatAnchors() const;
+    // Every anchor ever made for this wagon, active or not; none without a seat layout.
+    const std::vector<Engine::Transform*>* SeatAnchorList() const { return _seatLayout ? &_seatLayout->Seats() : nullptr; }
+    void ShowSeated(size_t index, bool shown) {
+        if (_seatLayout) _seatLayout->ShowSeated(index, shown);
+    }
     bool HasVisibleTail() const { return _view && _view->HasVisibleTail(); }
     void RebuildSeats(int32_t capacity, const Data::Configs::TrainConfig::InteractorConfig::SeatLayoutConfig& layout);
     float GetWagonWidth() const;

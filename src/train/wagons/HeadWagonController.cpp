@@ -155,12 +155,12 @@ void HeadWagonController::AddSpecialWagon(SpecialWagonController& wagon, bool is
     RefreshAllTrain(isAnimated);
 }
 
-void HeadWagonController::TryRemoveSpecialWagonsByType(int32_t type) {
+void HeadWagonController::TryRemoveSpecialWagonsByType(Data::SpecialWagonType type) {
     const bool speed = _speedVfx;
     const bool autopilot = _autopilotVfx;
     for (size_t i = 0; i < _allWagons.size(); ++i) {
         auto* special = dynamic_cast<SpecialWagonController*>(_allWagons[i]);
-        if (!special || special->Type != type) continue;
+        if (!special || special->GetSpecialWagonType() != type) continue;
         _speedVfx = _autopilotVfx = false;
         _allWagons.erase(_allWagons.begin() + static_cast<std::ptrdiff_t>(i));
         --i;
@@ -168,6 +168,9 @@ void HeadWagonController::TryRemoveSpecialWagonsByType(int32_t type) {
     }
     for (size_t i = 1; i < _allWagons.size(); ++i) _allWagons[i - 1]->AddToBack(_allWagons[i]->MyWagon());
     if (!_allWagons.empty()) _allWagons.back()->AddToBack(nullptr);
+    // The wagons behind a removed one close up now, not at the next motion step: a train
+    // standing at a platform would otherwise keep the hole.
+    if (_wagon) _wagon->Refresh();
     RefreshAllTrain(false);
     _speedVfx = speed;
     _autopilotVfx = autopilot;

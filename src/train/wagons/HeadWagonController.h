@@ -3,6 +3,7 @@
 // sets the follower's speed to v times the final speed every frame, and keeps the ordered chain
 // of wagons coupled behind it (the last wagon leads when reversed).
 #include "frame/config/TrainConfig.h"
+#include "frame/constants/SpecialWagonType.h"
 #include "platform/core/Event.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplineTypes.h"
@@ -46,7 +47,7 @@ public:
     // ---- Chain ----
     void AddPassengerWagonToTail(WagonController& wagon, bool isAnimated);
     void AddSpecialWagon(SpecialWagonController& wagon, bool isAnimated);
-    void TryRemoveSpecialWagonsByType(int32_t type);
+    void TryRemoveSpecialWagonsByType(Data::SpecialWagonType type);
     void RefreshAllTrain(bool isAnimated);
     void RefreshTailOffsets();
     void RefreshPassengerViewWagons();

@@ -1,14 +1,66 @@
 #include "train/wagons/WagonSeatLayout.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <glm/geometric.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace Game::Runtime::Gameplay::Train {
+
+namespace {
+
+std::shared_ptr<Engine::Mesh> RiderMesh(int variant) {
+    // A passenger sitting with the legs forward, in one of a few clothes colours.
+    static const std::array<glm::vec4, 5> clothes{{{0.30f, 0.70f, 0.35f, 1.0f},
+                                                   {0.85f, 0.30f, 0.30f, 1.0f},
+                                                   {0.30f, 0.45f, 0.90f, 1.0f},
+                                                   {0.95f, 0.70f, 0.20f, 1.0f},
+                                                   {0.60f, 0.35f, 0.80f, 1.0f}}};
+    static std::array<std::shared_ptr<Engine::Mesh>, 5> cache;
+    const size_t k = static_cast<size_t>(variant) % cache.size();
+    if (!cache[k]) {
+        using Engine::MeshBuilder;
+        const glm::vec4 skin{0.96f, 0.80f, 0.66f, 1.0f};
+        const glm::vec4 trousers{0.25f, 0.25f, 0.32f, 1.0f};
+        Engine::Mesh mesh;
+        MeshBuilder::Append(mesh, MeshBuilder::Capsule(0.18f, 0.62f, 8, 2, clothes[k]),
+                            glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.36f, -0.05f)));
+        MeshBuilder::Append(mesh, MeshBuilder::Sphere(0.15f, 8, 6, skin),
+                            glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.8f, -0.05f)));
+        MeshBuilder::Append(mesh, MeshBuilder::Box({0.3f, 0.14f, 0.42f}, trousers),
+                            glm::translate(glm::mat4(1.0f), glm::vec3(0.0f, 0.1f, 0.16f)));
+        cache[k] = std::make_shared<Engine::Mesh>(std::move(mesh));
+    }
+    return cache[k];
+}
+
+}  // namespace
+
+void WagonSeatLayout::ShowSeated(size_t index, bool shown) {
+    if (index >= _seats.size()) return;
+    if (_riders.size() < _seats.size()) _riders.resize(_seats.size(), nullptr);
+    Engine::GameObject* rider = _riders[index];
+    if (!rider) {
+        if (!shown) return;
+        rider = &Engine::GameObject::Create("Rider", _seats[index]);
+        rider->AddComponent<Engine::MeshRenderer>(RiderMesh(static_cast<int>(index * 7 + 3)), Engine::Material{});
+        _riders[index] = rider;
+    }
+    if (rider->ActiveSelf() != shown) rider->SetActive(shown);
+}
+
+bool WagonSeatLayout::IsSeatedShown(size_t index) const {
+    return index < _riders.size() && _riders[index] && _riders[index]->ActiveSelf();
+}
 
 void WagonSeatLayout::Rebuild(int32_t capacity, const glm::vec3& front, const glm::vec3& back, float wagonWidth,
                               const SeatLayoutConfig* layout) {

@@ -18,9 +18,13 @@ public:
     void Rebuild(int32_t capacity, const glm::vec3& front, const glm::vec3& back, float wagonWidth,
                  const SeatLayoutConfig* layout);
     const std::vector<Engine::Transform*>& Seats() const { return _seats; }
+    // The figure of a passenger sitting in that seat; made on first showing.
+    void ShowSeated(size_t index, bool shown);
+    bool IsSeatedShown(size_t index) const;
 
 private:
     std::vector<Engine::Transform*> _seats;
+    std::vector<Engine::GameObject*> _riders;
 };
 
 }  // namespace Game::Runtime::Gameplay::Train

@@ -26,6 +26,11 @@ public:
     void ShowParticles() {}
     void SetActiveTapFeverVfx(bool active) { _tapFeverActive = active; }
     void ResetModelRootTransform();
+    // For a wagon that wears no train skin: its own front and back points.
+    void SetReferencePoints(Engine::Transform* front, Engine::Transform* back) {
+        _frontPoint = front;
+        _backPoint = back;
+    }
 
     glm::vec3 FrontPoint() const;
     glm::vec3 BackPoint() const;

@@ -131,3 +131,37 @@ TEST_F(ContainerTest, InjectsComponentsOfAHierarchy) {
     root.CompleteConstruction();
     EXPECT_EQ(consumer.store, &c.Resolve<IStore>());
 }
+
+namespace {
+// Ticks log their name; the first tick of `Maker` creates both lazy neighbours.
+template <int N>
+struct NamedTick : ITickable {
+    void Tick() override { g_log.push_back("T" + std::to_string(N)); }
+};
+struct Maker : ITickable {
+    explicit Maker(Container& c) : container(c) {}
+    void Tick() override {
+        g_log.push_back("Maker");
+        if (made) return;
+        made = true;
+        container.Resolve<NamedTick<0>>();
+        container.Resolve<NamedTick<2>>();
+    }
+    Container& container;
+    bool made = false;
+};
+}  // namespace
+
+TEST_F(ContainerTest, AServiceMadeDuringTheTicksIsTickedInBindingOrderFromItsTurn) {
+    Container c;
+    c.Bind<NamedTick<0>, ITickable>(Form::SelfAndInterfaces, When::FirstUse);
+    c.Bind<Maker, ITickable>(Form::SelfAndInterfaces);
+    c.Bind<NamedTick<2>, ITickable>(Form::SelfAndInterfaces, When::FirstUse);
+    c.Build();
+    FrameLoop::RunFrame(0.016f);
+    // The one bound before the maker has had its turn this frame; the one after it has not.
+    EXPECT_EQ(g_log, (std::vector<std::string>{"Maker", "T2"}));
+    g_log.clear();
+    FrameLoop::RunFrame(0.016f);
+    EXPECT_EQ(g_log, (std::vector<std::string>{"T0", "Maker", "T2"}));
+}

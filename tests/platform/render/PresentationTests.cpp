@@ -2,6 +2,8 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/TrailRenderer.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshBuilder.h"
@@ -13,6 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TouchHoleMask.h"
+#include "platform/ui/UiParticles.h"
 #include "platform/ui/UiSystem.h"
 #include "platform/window/Window.h"
 
@@ -216,5 +220,131 @@ TEST_F(PresentationRender, TiledImageRepeatsWithWrappingAndAsAGrid) {
             const Rgb left = At(shifted, 20 + 1, 25);
             EXPECT_TRUE(left.b > 200 && left.r < 50) << Show(left);
         }
+    }
+}
+
+TEST_F(PresentationRender, ParticleBurstOverABoxBlendsOrAddsItsColour) {
+    // One half-transparent green particle in front of an unlit red box: blended it mixes the two,
+    // added it brightens the red towards yellow; beside the particle the box stays red.
+    struct Case {
+        bool additive;
+        Rgb want;
+    } cases[] = {{false, {128, 128, 0}}, {true, {255, 128, 0}}};
+    for (const auto& c : cases) {
+        SceneManager::UnloadAll();
+        SceneManager::SetActiveScene(&SceneManager::CreateScene("Burst"));
+        auto& camera = AddCamera({0, 0, -6}, {0, 0, 0}, {0, 0, 1, 1});
+        auto& box = GameObject::Create("Box");
+        Material red;
+        red.Color = {1, 0, 0, 1};
+        red.Unlit = true;
+        box.AddComponent<MeshRenderer>(std::make_shared<Mesh>(MeshBuilder::Box(glm::vec3(4.0f))), red);
+        auto& fx = GameObject::Create("Burst");
+        fx.transform().SetPosition({0, 0, -2.5f});
+        auto& system = fx.AddComponent<ParticleSystem>();
+        system.PlayOnAwake = false;
+        system.Looping = false;
+        system.StartSpeed = {0, 0};
+        system.StartLifetime = {10, 10};
+        system.StartSize = {1.0f, 1.0f};
+        system.StartColorMin = system.StartColorMax = {0, 1, 0, 0.5f};
+        system.Shape = EmitShape::Point;
+        system.Additive = c.additive;
+        system.Emit(1);
+        ASSERT_EQ(system.ParticleCount(), 1);
+        const Image image = Frame(c.additive ? "burst_additive" : "burst_blended");
+        const glm::vec3 centre = camera.WorldToScreenPoint({0, 0, -2.5f}, {kWidth, kHeight});
+        const Rgb middle = At(image, static_cast<int>(centre.x), static_cast<int>(centre.y));
+        EXPECT_NEAR(middle.r, c.want.r, 14) << Show(middle);
+        EXPECT_NEAR(middle.g, c.want.g, 14) << Show(middle);
+        EXPECT_LT(middle.b, 20) << Show(middle);
+        const glm::vec3 aside = camera.WorldToScreenPoint({1.2f, 1.2f, -2.0f}, {kWidth, kHeight});
+        const Rgb box0 = At(image, static_cast<int>(aside.x), static_cast<int>(aside.y));
+        EXPECT_TRUE(box0.r > 240 && box0.g < 10) << "the box beside the particle " << Show(box0);
+        EXPECT_EQ(renderer->Stats().Particles, 1u);
+
+        // Behind the box the particle is hidden by the depth test.
+        fx.transform().SetPosition({0, 0, 3.0f});
+        const Image hidden = Frame();
+        const Rgb behind = At(hidden, kWidth / 2, kHeight / 2);
+        EXPECT_TRUE(behind.r > 240 && behind.g < 10) << Show(behind);
+    }
+}
+
+TEST_F(PresentationRender, TrailFollowsAMovingObject) {
+    // A white trail on an object moving from the left to the centre over a black background:
+    // white lies along the way it came and nowhere to the right of it.
+    auto& camera = AddCamera({0, 0, -8}, {0, 0, 0}, {0, 0, 0, 1});
+    auto& mover = GameObject::Create("Mover");
+    const glm::vec3 start{-3, 0, 0};
+    mover.transform().SetPosition(start);
+    auto& trail = mover.AddComponent<TrailRenderer>();
+    trail.Time = 5.0f;
+    trail.StartWidth = trail.EndWidth = 0.4f;
+    trail.StartColor = trail.EndColor = {1, 1, 1, 1};
+    trail.MinVertexDistance = 0.05f;
+    for (int i = 0; i <= 30; ++i) {
+        mover.transform().SetPosition(start + glm::vec3(3.0f * static_cast<float>(i) / 30.0f, 0, 0));
+        trail.Advance(1.0f / 30.0f);
+    }
+    const Image image = Frame("trail");
+    auto white = [&](glm::vec3 world) {
+        const glm::vec3 p = camera.WorldToScreenPoint(world, {kWidth, kHeight});
+        const Rgb c = At(image, static_cast<int>(p.x), static_cast<int>(p.y));
+        return c.r > 200 && c.g > 200 && c.b > 200;
+    };
+    for (float x : {-2.8f, -2.0f, -1.0f, -0.2f}) EXPECT_TRUE(white({x, 0, 0})) << "along the path at x " << x;
+    for (float x : {0.5f, 1.5f, 2.5f}) EXPECT_FALSE(white({x, 0, 0})) << "ahead of the object at x " << x;
+    EXPECT_FALSE(white({-1.5f, 0.8f, 0})) << "off the path";
+    EXPECT_GT(renderer->Stats().Particles, 20u);
+}
+
+TEST_F(PresentationRender, UiParticlesDrawOnTheCanvasAndNotInTheWorld) {
+    AddCamera({0, 0, -6}, {0, 0, 0}, {0, 0, 0, 1});
+    auto& canvas = MakeCanvas();
+    auto& rt = Box("Sparkles", canvas.Rect(), {100, 60}, {0, 0});
+    auto& system = rt.gameObject().AddComponent<ParticleSystem>();
+    system.PlayOnAwake = false;
+    system.StartSpeed = {0, 0};
+    system.StartLifetime = {10, 10};
+    system.StartSize = {30.0f, 30.0f};  // canvas units
+    system.StartColorMin = system.StartColorMax = {1, 1, 0, 1};
+    system.Shape = EmitShape::Point;
+    rt.gameObject().AddComponent<Ui::UiParticles>();
+    system.Emit(1);
+    const Image image = Frame("ui_particles");
+    const Rgb c = At(image, 100, 60);
+    EXPECT_TRUE(c.r > 200 && c.g > 200 && c.b < 40) << Show(c);
+    EXPECT_EQ(At(image, 100, 90).r, 0) << "a 30-unit particle ends 15 units from its centre";
+    EXPECT_EQ(renderer->Stats().Particles, 0u) << "the world pass leaves canvas particles out";
+}
+
+TEST_F(PresentationRender, CircularHoleShowsTheSceneThroughADimmedLayer) {
+    // An unlit red box fills the view; a black layer at 70 % dims it except in a circle of 30 px
+    // radius around the middle, and a second hole, a rectangle, at the left.
+    AddCamera({0, 0, -5}, {0, 0, 0}, {1, 0, 0, 1});
+    auto& canvas = MakeCanvas();
+    auto& shade = Ui::RectTransform::Create("Shade", &canvas.Rect());
+    shade.Stretch();
+    auto& mask = shade.gameObject().AddComponent<Ui::TouchHoleMask>();
+    mask.Color = {0, 0, 0, 0.7f};
+    mask.AddHole(glm::vec4{70, 30, 60, 60}, Ui::HoleShape::Circle);
+    mask.AddHole(glm::vec4{10, 40, 20, 20}, Ui::HoleShape::Rect);
+    const Image image = Frame("circle_hole");
+    struct Case {
+        int x, y;
+        bool open;
+        const char* where;
+    } cases[] = {
+        {100, 60, true, "the circle's middle"}, {100, 35, true, "inside its top"},  {126, 60, true, "inside its right"},
+        {73, 33, false, "the corner of its square"}, {127, 87, false, "another corner"}, {100, 100, false, "below it"},
+        {20, 50, true, "the second hole"},      {40, 50, false, "between the holes"}, {5, 5, false, "a corner of the screen"},
+    };
+    for (const auto& c : cases) {
+        const Rgb p = At(image, c.x, c.y);
+        if (c.open)
+            EXPECT_GT(p.r, 240) << c.where << " " << Show(p);
+        else
+            EXPECT_NEAR(p.r, 77, 8) << c.where << " " << Show(p);
     }
 }

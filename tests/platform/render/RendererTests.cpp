@@ -247,6 +247,60 @@ TEST_F(OffscreenRender, SunCastsAShadowUnderABox) {
     EXPECT_TRUE(Near(At(unshadowed, static_cast<int>(p.x), static_cast<int>(p.y)), open, 3));
 }
 
+TEST_F(OffscreenRender, StaticCastersAreRedrawnOnlyWhenTheSunOrTheyMove) {
+    // Shadows stay right while the shadow map keeps still casters between frames: a box that
+    // has stood still is not drawn into it again each frame, yet its shadow stays; moving it, a
+    // moving caster and a turning sun each show up at once.
+    Camera& camera = AddCamera({0, 10, -12}, {0, 0, 0}, {0, 0, 0, 1});
+    Light& sun = AddSun({0, -1, 0});
+    AddMesh(MeshBuilder::Plane({40, 40}), {0, 0, 0}, {0.6f, 0.6f, 0.6f, 1});
+    MeshRenderer& box = AddMesh(MeshBuilder::Box({3, 0.5f, 3}), {-3, 3, 0}, {1, 1, 1, 1});
+    auto red = [&](glm::vec3 world) {
+        const Image image = renderer->ReadPixels();
+        const glm::vec3 p = camera.WorldToScreenPoint(world, {kWidth, kHeight});
+        return At(image, static_cast<int>(p.x), static_cast<int>(p.y)).r;
+    };
+    renderer->RenderFrame();
+    const int open = red({3, 0, 0});
+    const int shadowed = red({-3, 0, 0});
+    ASSERT_LT(shadowed, open * 3 / 4);
+
+    // Still for a while: the casters join the static picture once, then nothing is drawn into it.
+    int redraws = 0;
+    for (int i = 0; i < 40; ++i) {
+        renderer->RenderFrame();
+        redraws += renderer->Stats().ShadowMapRedrawn;
+    }
+    EXPECT_EQ(redraws, 1);
+    renderer->RenderFrame();
+    EXPECT_FALSE(renderer->Stats().ShadowMapRedrawn);
+    EXPECT_EQ(renderer->Stats().ShadowCasters, 0u);
+    EXPECT_EQ(red({-3, 0, 0}), shadowed) << "the kept shadow is the same shadow";
+
+    // The box moves: its shadow follows in the same frame.
+    box.transform().SetPosition({3, 3, 0});
+    renderer->RenderFrame();
+    EXPECT_LT(red({3, 0, 0}), open * 3 / 4);
+    EXPECT_NEAR(red({-3, 0, 0}), open, 3);
+
+    // A caster that moves every frame is drawn every frame; the static picture is not redrawn for it.
+    for (int i = 0; i < 40; ++i) renderer->RenderFrame();
+    MeshRenderer& mover = AddMesh(MeshBuilder::Box({2, 0.5f, 2}), {-4, 3, 4}, {1, 1, 1, 1});
+    renderer->RenderFrame();
+    for (int i = 0; i < 5; ++i) {
+        mover.transform().SetPosition({-4.0f + static_cast<float>(i), 3, 4});
+        renderer->RenderFrame();
+        EXPECT_FALSE(renderer->Stats().ShadowMapRedrawn) << i;
+        EXPECT_EQ(renderer->Stats().ShadowCasters, 1u) << i;
+        EXPECT_LT(red({static_cast<float>(i) - 4.0f, 0, 4}), open * 3 / 4) << i;
+    }
+
+    // The sun turns: everything is drawn again under the new light.
+    sun.transform().SetRotation(LookRotation(glm::normalize(glm::vec3(0.3f, -1.0f, 0.0f)), glm::vec3(0, 1, 0)));
+    renderer->RenderFrame();
+    EXPECT_TRUE(renderer->Stats().ShadowMapRedrawn);
+}
+
 TEST_F(OffscreenRender, StrongSunKeepsGrassGreenAndShadowsVisible) {
     // Meadow green under the brightest of the locations' suns, half of it in a box's shadow: the
     // lit part keeps its hue instead of bleaching, and the shadow still reads.

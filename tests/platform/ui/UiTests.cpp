@@ -239,6 +239,50 @@ TEST_F(UiFixture, MasksAndTheHoleMaskFilterTouches) {
     EXPECT_TRUE(clipped);
 }
 
+TEST_F(UiFixture, HolesOfEveryShapeLetTouchesThroughOnlyInsideThem) {
+    // A full-screen mask over one big button, with a circle, a rounded rectangle and a plain
+    // rectangle cut at once: a tap reaches the button only inside a hole's shape.
+    int under = 0;
+    ButtonAt("Under", canvas->Rect(), {0, 0}, {1080, 1920}, under);
+    auto& shade = RectTransform::Create("Shade", &canvas->Rect());
+    shade.Stretch();
+    auto& mask = shade.gameObject().AddComponent<TouchHoleMask>();
+    mask.Color = {0, 0, 0, 0.6f};
+    mask.SetHoleRect({100, 100, 200, 200});
+    mask.ClearHole();
+    mask.AddHole(glm::vec4{100, 100, 200, 200}, HoleShape::Circle);
+    mask.AddHole(glm::vec4{500, 100, 300, 200}, HoleShape::RoundedRect, 50);
+    mask.AddHole(glm::vec4{100, 600, 100, 100}, HoleShape::Rect);
+    EXPECT_EQ(mask.HoleCount(), 3u);
+    UiSystem::Update(0.0f);
+    struct Case {
+        glm::vec2 at;
+        bool through;
+    } cases[] = {
+        {{200, 200}, true},   // the circle's centre
+        {{290, 200}, true},   // near its rim
+        {{110, 110}, false},  // the corner of its square lies outside it
+        {{650, 200}, true},   // the rounded rectangle's middle
+        {{505, 105}, false},  // its cut corner
+        {{505, 200}, true},   // its straight edge
+        {{150, 650}, true},   // the plain rectangle
+        {{400, 400}, false},  // between the holes
+    };
+    for (const auto& c : cases) {
+        const int before = under;
+        Tap(c.at);
+        EXPECT_EQ(under - before, c.through ? 1 : 0) << c.at.x << "," << c.at.y;
+    }
+    // The dimmed layer is drawn around the holes: a few quads per row, none over a hole's middle.
+    const UiDrawList& list = canvas->DrawList();
+    EXPECT_GT(list.Vertices.size(), 100u);
+    mask.ClearHole();
+    UiSystem::Update(0.0f);
+    Tap({200, 200});
+    Tap({650, 200});
+    EXPECT_EQ(under, 5) << "without holes the mask takes every touch";
+}
+
 TEST_F(UiFixture, ScrollPositionClampsAndGlides) {
     auto& view = Box("View", canvas->Rect(), {0, 0}, {200, 300});
     view.gameObject().AddComponent<Ui::Image>();

@@ -1,8 +1,10 @@
 #include "shared/locations/SelectLocatioManager.h"
 
 #include "frame/providers/ProvidersFixture.h"
-#include "ui/standins/GameplayScreen.h"
-#include "ui/standins/WindowManager.h"
+#include "shared/factories/ItemGenerator.h"
+#include "shared/ticks/UpdateEntityService.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/windows/WindowManager.h"
 
 namespace ProvidersTesting {
 
@@ -13,8 +15,21 @@ TEST_F(ProvidersTest, LocationMenuOffersTheNextMapOnlyFromAFinishedOne) {
     GameStateData state;
     state.CurrentLocation = "Green";
     auto scope = LoadScope(config, state);
+    // The menu only keeps the HUD's screen and window queue; a bare scope makes them.
+    namespace Factories = Game::Runtime::Services::Factories;
+    Engine::Di::Container hudScope(nullptr, "hud");
+    hudScope.BindInstance(const_cast<MainConfig&>(config));
+    hudScope.Bind<Factories::Factory>();
+    hudScope.Bind<Game::Runtime::Services::Entities::UpdateEntityService>();
+    hudScope.Bind<Factories::TrainWagonFactory>();
+    hudScope.Bind<Factories::VfxFactory>();
+    hudScope.Bind<Factories::UIElementFactory>();
+    hudScope.Bind<Game::Runtime::Services::Items::ItemGenerator>();
     Game::Runtime::UI::GameplayScreen screen;
-    Game::Runtime::UI::WindowManager windows;
+    hudScope.BindInstance(screen);
+    hudScope.Bind<Game::Runtime::UI::WindowManager>();
+    hudScope.Build();
+    auto& windows = hudScope.Resolve<Game::Runtime::UI::WindowManager>();
     SelectLocatioManager menu(screen, windows, config, scope->gameData, scope->locations);
     Engine::AnalyticsRecorder recorder;
 

@@ -1,5 +1,6 @@
 #include "shared/factories/Factory.h"
 #include "shared/factories/VfxFactory.h"
+#include "shared/factories/VfxTemplates.h"
 #include "shared/pools/UniversalPoolGO.h"
 #include "shared/pools/VfxItem.h"
 #include "shared/ticks/UpdateEntityService.h"
@@ -8,6 +9,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/templates/TemplateLibrary.h"
 
 #include <gtest/gtest.h>
@@ -191,5 +193,46 @@ TEST_F(EffectScene, AnEffectStaysOutForItsTimeInScaledFrames) {
     }
     // 0.05 s at 0.02 s a frame: three frames count down, the fourth returns it.
     EXPECT_EQ(ticks, 4);
+    Engine::Time::Reset();
+}
+
+TEST_F(PoolScene, EveryConfiguredEffectTypeHasABurstThatPlaysAndReturns) {
+    // The code-built templates behind the configured effect names: each hands out an effect whose
+    // particles burst when played, at the place asked for, and go back to the pool after its time.
+    Data::Configs::MainConfig config;
+    const Data::VFXType types[] = {Data::VFXType::Explosion,           Data::VFXType::Money,
+                                   Data::VFXType::BuyStation,          Data::VFXType::ConstructionCompleted,
+                                   Data::VFXType::ConstructionSpawn,   Data::VFXType::ConductorUp};
+    for (auto type : types) {
+        Data::Configs::VFXFactoryItem item;
+        item.Type = type;
+        item.Prefab = "vfx/" + Engine::EnumName(type);
+        config.Factory.VfxCollection.push_back(item);
+    }
+    Services::Factories::VfxTemplates::Register(library, config.Factory.VfxCollection);
+    Services::Entities::UpdateEntityService updates;
+    Services::Factories::VfxFactory vfx(config, updates, factory);
+    Engine::Time::Reset();
+    for (auto type : types) {
+        const glm::vec3 at{3.0f, 1.0f, -2.0f};
+        auto* effect = dynamic_cast<Gameplay::VFX::VfxItem*>(vfx.Get(type, at, glm::quat(1, 0, 0, 0)));
+        ASSERT_NE(effect, nullptr) << Engine::EnumName(type);
+        auto* particles = effect->gameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
+        ASSERT_NE(particles, nullptr) << Engine::EnumName(type);
+        EXPECT_FALSE(particles->IsPlaying());
+        effect->Play();
+        particles->Simulate(0.02f);
+        EXPECT_GT(particles->ParticleCount(), 10) << Engine::EnumName(type);
+        EXPECT_LT(glm::length(particles->Particles()[0].Position - at), 2.0f) << "bursts where it was placed";
+        int ticks = 0;
+        while (effect->IsAlive() && ticks < 200) {
+            Engine::Time::BeginFrame(0.02f, 0.0);
+            particles->Simulate(0.02f);
+            updates.Tick();
+            ++ticks;
+        }
+        EXPECT_FALSE(effect->IsAlive()) << Engine::EnumName(type);
+        EXPECT_EQ(particles->ParticleCount(), 0) << Engine::EnumName(type) << ": every particle is gone before it returns";
+    }
     Engine::Time::Reset();
 }

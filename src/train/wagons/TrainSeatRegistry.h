@@ -1,0 +1,67 @@
+#pragma once
+// The train's visible seats for suction delivery: every seat anchor of every passenger wagon with
+// its state, kept in step with the wagon chain and with the number of passengers the ledger says
+// are aboard. It hands out free seats to jumping passengers and picks the seat a leaving
+// passenger jumps from. It saves nothing: the ledger counts the passengers, the registry only
+// decides which anchors show them.
+#include "platform/core/GameObject.h"
+#include "platform/core/Object.h"
+
+#include <vector>
+
+namespace Game::Runtime::Gameplay::Train {
+
+class BaseWagonController;
+class TrainWorldInteractor;
+
+class TrainSeatRegistry final {
+public:
+    enum class SeatState { Free = 0, Reserved = 1, Occupied = 2 };
+
+    struct Entry {
+        int32_t WagonIndex = 0;
+        int32_t SeatIndex = 0;
+        Engine::Transform* Seat = nullptr;
+        Engine::Handle<Engine::GameObject> SeatObject;
+        BaseWagonController* Wagon = nullptr;
+        SeatState State = SeatState::Free;
+        int32_t Destination = 0;
+        bool HasCard = false;
+        bool IsOverflow = false;
+
+        bool HasSeat() const { return Seat && SeatObject; }
+    };
+
+    void Sync(TrainWorldInteractor* train);
+    bool TryReserveSeat(Engine::Transform*& seat, BaseWagonController*& wagon);
+    void Occupy(Engine::Transform* seat, int32_t destination);
+    void Release(Engine::Transform* seat);
+    Engine::Transform* TakeSeatFor(int32_t destination);
+    bool IsOverflowSeat(Engine::Transform* seat) const;
+    void Clear();
+    int32_t IndexOf(Engine::Transform* seat) const;
+    // Seats not free, reserved ones included; the booster wagon's are not counted.
+    int32_t CountOccupied() const;
+    static bool IsOverflowWagon(const BaseWagonController* wagon);
+
+    // Every listed seat shows a seated figure exactly while it is occupied.
+    void ApplySeatViews() const;
+
+    const std::vector<Entry>& Entries() const { return _entries; }
+
+private:
+    void RebuildOrder(TrainWorldInteractor& train);
+    Entry TakePrevious(int32_t wagonIndex, int32_t seatIndex, Engine::Transform* seat, BaseWagonController* wagon);
+    void MatchPassengerCount(int32_t passengers);
+    int32_t CountSeated() const;
+    Entry* Find(Engine::Transform* seat);
+
+    std::vector<Entry> _entries;
+    std::vector<Entry> _previous;
+    std::vector<int32_t> _fillOrder;
+    size_t _previousCursor = 0;
+    int32_t _lastSyncedPassengers = -1;
+    int32_t _lastSyncedSeatCount = -1;
+};
+
+}  // namespace Game::Runtime::Gameplay::Train

@@ -1,0 +1,94 @@
+#include "ui/hud/GameplayScreen.h"
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "shared/factories/ItemGenerator.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/hud/IUpdatableWidget.h"
+#include "ui/hud/QuestAreaWidget.h"
+#include "ui/windows/SettingsPanel.h"
+#include "ui/windows/WindowManager.h"
+
+#include <algorithm>
+
+namespace Game::Runtime::UI {
+
+void GameplayScreen::Construct(Services::Items::ItemGenerator* itemGenerator, Engine::Di::Container& diContainer) {
+    _itemGenerator = itemGenerator;
+    _diContainer = &diContainer;
+}
+
+void GameplayScreen::InjectDependencies(Engine::Di::Container& container) {
+    Construct(container.TryResolve<Services::Items::ItemGenerator>(), container);
+}
+
+void GameplayScreen::Awake() {
+    // Before the UI's own layout, so widgets drawn this frame stand where their targets are now.
+    Engine::Handle<GameplayScreen> self(this);
+    _placementHook = Engine::FrameLoop::AddHook(
+        Engine::FramePhase::UiLayout,
+        [self] {
+            if (auto* screen = self.Get(); screen && screen->gameObject().ActiveInHierarchy()) screen->PlaceWidgets();
+        },
+        -10);
+}
+
+void GameplayScreen::OnDestroy() {
+    if (_placementHook) Engine::FrameLoop::RemoveHook(_placementHook);
+    _placementHook = 0;
+    _showHideElementsProvider.Dispose();
+}
+
+void GameplayScreen::Init() {
+    if (_parts.SettingsButton)
+        _settingsSubscription = _parts.SettingsButton->PressButtonEvent.Subscribe([this] { OpenSettings(); });
+    if (auto* info = _parts.StationInfoText) {
+        RegisterWidget(*info);
+        info->HideImmediate();
+    }
+    ShowMainUI();
+}
+
+void GameplayScreen::Clear() {
+    // The player, train and navigation panels clear themselves here once they exist.
+}
+
+void GameplayScreen::RegisterWidget(IUpdatableWidget& widget) { _widgets.push_back(&widget); }
+
+void GameplayScreen::RemoveWidget(IUpdatableWidget& widget) {
+    _widgets.erase(std::remove(_widgets.begin(), _widgets.end(), &widget), _widgets.end());
+}
+
+void GameplayScreen::BindQuestWidget() {
+    if (auto* quest = _parts.QuestArea) {
+        RegisterWidget(*quest);
+        quest->Init();
+    }
+}
+
+void GameplayScreen::PlaceWidgets() {
+    for (auto* widget : _widgets) widget->OnUpdate();
+    for (auto* smile : _smiles) smile->OnUpdate();
+}
+
+void GameplayScreen::OpenSettings() {
+    auto* windows = _diContainer ? _diContainer->TryResolve<WindowManager>() : nullptr;
+    if (!windows) {
+        Engine::Log::Warning("[GameplayScreen] No window manager: the settings stay closed");
+        return;
+    }
+    windows->OpenWindowAsync<SettingsPanel>(false).Forget();
+}
+
+Engine::Transform& GameplayScreen::WidgetLayer_0() const { return WidgetLayer(0); }
+
+Engine::Transform& GameplayScreen::WidgetLayer(int layer) const {
+    Engine::Transform* t = layer == 0 ? _parts.WidgetsLayer0 : layer == 2 ? _parts.WidgetsLayer2 : _parts.WidgetsLayer1;
+    return t ? *t : transform();
+}
+
+Engine::Transform& GameplayScreen::WindowsRoot() const { return _parts.WindowsRoot ? *_parts.WindowsRoot : transform(); }
+Engine::Transform& GameplayScreen::NitroRoot() const { return _parts.NitroRoot ? *_parts.NitroRoot : transform(); }
+
+}  // namespace Game::Runtime::UI

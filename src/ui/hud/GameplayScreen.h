@@ -1,0 +1,100 @@
+#pragma once
+// The main HUD screen and the hub through which the game reaches the HUD: its panels, the registry
+// of world widgets (placed once per frame after all movement, in three layers), the windows root,
+// the settings button and the button bar, and the element groups of the screen's modes.
+#include "platform/core/Event.h"
+#include "platform/core/GameObject.h"
+#include "ui/hud/BaseHudScreen.h"
+#include "ui/hud/ShowHideElementsProvider.h"
+
+#include <vector>
+
+namespace Engine {
+class Transform;
+namespace Di {
+class Container;
+}
+}  // namespace Engine
+namespace Game::Runtime::Services::Items {
+class ItemGenerator;
+}
+
+namespace Game::Runtime::UI {
+
+class HudButtonsController;
+class IUpdatableWidget;
+class QuestAreaWidget;
+class StationInfoTextWidget;
+class UIButton;
+
+class GameplayScreen final : public BaseHudScreen {
+public:
+    // The scene's parts, set when the HUD is built.
+    struct Parts {
+        Engine::Transform* WidgetsLayer0 = nullptr;
+        Engine::Transform* WidgetsLayer1 = nullptr;
+        Engine::Transform* WidgetsLayer2 = nullptr;
+        Engine::Transform* WindowsRoot = nullptr;
+        Engine::Transform* NitroRoot = nullptr;
+        UIButton* SettingsButton = nullptr;
+        UIButton* ShopButton = nullptr;  // null until the shop exists
+        HudButtonsController* HudButtons = nullptr;
+        QuestAreaWidget* QuestArea = nullptr;
+        StationInfoTextWidget* StationInfoText = nullptr;
+    };
+    void SetParts(const Parts& parts) { _parts = parts; }
+    ShowHideElementsProvider& ElementGroups() { return _showHideElementsProvider; }
+
+    void Construct(Services::Items::ItemGenerator* itemGenerator, Engine::Di::Container& diContainer);
+    void InjectDependencies(Engine::Di::Container& container) override;
+
+    void Init() override;
+    void Clear() override;
+
+    void ShowMainUI() { _showHideElementsProvider.ShowMainUI(); }
+    void ShowOverviewMapUI() { _showHideElementsProvider.ShowOverviewMapUI(); }
+    void ShowQuestOverviewMapUI() { _showHideElementsProvider.ShowQuestOverviewMapUI(); }
+    void ShowEventQuestUI() { _showHideElementsProvider.ShowEventQuestUI(); }
+
+    // The widget registry. Widgets stay until they are removed (quest zones, actors) or the scene ends.
+    void RegisterWidget(IUpdatableWidget& widget);
+    void RemoveWidget(IUpdatableWidget& widget);
+    size_t WidgetCount() const { return _widgets.size(); }
+    void BindQuestWidget();
+    // Places every registered widget over its world point (once per frame, after movement).
+    void PlaceWidgets();
+
+    void OpenSettings();
+
+    // The first active component of type T in the screen's hierarchy.
+    template <class T>
+    T* GetChildUIElement() const {
+        return gameObject().GetComponentInChildren<T>(false);
+    }
+
+    Engine::Transform& WidgetLayer_0() const;
+    Engine::Transform& WidgetLayer(int layer) const;
+    Engine::Transform& WindowsRoot() const;
+    Engine::Transform& NitroRoot() const;
+    HudButtonsController* HudButtons() const { return _parts.HudButtons; }
+    QuestAreaWidget* QuestArea() const { return _parts.QuestArea; }
+    StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
+    UIButton* SettingsButton() const { return _parts.SettingsButton; }
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Parts _parts;
+    Services::Items::ItemGenerator* _itemGenerator = nullptr;
+    Engine::Di::Container* _diContainer = nullptr;
+    std::vector<IUpdatableWidget*> _widgets;
+    std::vector<IUpdatableWidget*> _smiles;
+    ShowHideElementsProvider _showHideElementsProvider;
+    Engine::Subscription _settingsSubscription;
+    Engine::Subscription _shopSubscription;
+    int _placementHook = 0;
+};
+
+}  // namespace Game::Runtime::UI

@@ -1,0 +1,218 @@
+#include "ui/hud/HudBuilder.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/RectMask.h"
+#include "ui/buttons/ButtonBuilder.h"
+#include "ui/effects/HudEffects.h"
+#include "ui/elements/HudElements.h"
+#include "ui/elements/RoundedRadialProgress.h"
+#include "ui/util/UiUtil.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudButton.h"
+#include "ui/hud/HudButtonsController.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/QuestAreaWidget.h"
+#include "ui/look/UiLook.h"
+#include "ui/windows/SafeAreaTopResizer.h"
+
+namespace Game::Runtime::UI {
+
+using Engine::Ui::RectTransform;
+
+namespace {
+
+template <class T>
+T& Screen(const char* name, RectTransform& parent) {
+    auto& rect = UiLook::Fill(name, parent);
+    return rect.gameObject().AddComponent<T>();
+}
+
+Engine::GameObject& Overlay(const char* name, RectTransform& parent, glm::vec4 color) {
+    auto& rect = UiLook::Fill(name, parent);
+    auto& image = rect.gameObject().AddComponent<Engine::Ui::Image>();
+    image.Color = color;
+    return rect.gameObject();
+}
+
+ButtonSpec Round(UIButton::ButtonStyle style, const char* icon, glm::vec2 anchor, glm::vec2 position, float size = 150.0f) {
+    ButtonSpec spec;
+    spec.Style = style;
+    spec.Size = {size, size};
+    spec.Anchor = anchor;
+    spec.Position = position;
+    spec.Icon = icon;
+    spec.IconSize = size * 0.6f;
+    return spec;
+}
+
+// The bar on the right edge: the gated pair on a shared background, the close-overview button
+// where the open-overview one stands, and the big "Travel" call over the location button.
+HudButtonsController& BuildButtonBar(RectTransform& parent) {
+    auto& bar = UiLook::Rect("HudButtons", parent, {1.0f, 0.0f}, {1.0f, 0.0f}, {220.0f, 420.0f}, {-16.0f, 560.0f});
+    auto& controller = bar.gameObject().AddComponent<HudButtonsController>();
+
+    auto& background = UiLook::Rect("ButtonsBG", bar, {0.5f, 0.5f}, {190.0f, 400.0f});
+    UiLook::AddPanel(background, UiLook::PanelDark).RaycastTarget = false;
+    controller._buttonsBG.push_back(&background.gameObject());
+
+    const glm::vec2 top{0.0f, 95.0f}, bottom{0.0f, -95.0f};
+    controller.OpenOverviewModeButton =
+        &ButtonBuilder::Create(bar, "OpenOverviewModeButton", Round(UIButton::ButtonStyle::Blue, "ui/icon_map", {0.5f, 0.5f}, top));
+    controller.CloseOverviewModeButton = &ButtonBuilder::Create(
+        bar, "CloseOverviewModeButton", Round(UIButton::ButtonStyle::Red, "ui/icon_back", {0.5f, 0.5f}, top));
+    controller.SelectLocationButton = &ButtonBuilder::Create(
+        bar, "SelectLocationButton", Round(UIButton::ButtonStyle::Green, "ui/icon_location", {0.5f, 0.5f}, bottom));
+
+    auto& highlight = UiLook::Rect("LocationButtonActive", bar, {0.5f, 0.5f}, {250.0f, 110.0f}, {-230.0f, -95.0f});
+    auto& glow = highlight.gameObject().AddComponent<Engine::Ui::Image>();
+    glow.SetSprite(UiLook::Sprite(UiLook::PanelDark));
+    glow.Type = Engine::Ui::ImageType::Sliced;
+    glow.Color = {1.0f, 0.86f, 0.3f, 0.9f};
+    glow.RaycastTarget = false;
+    ButtonSpec travel;
+    travel.Style = UIButton::ButtonStyle::Yellow;
+    travel.Size = {230.0f, 96.0f};
+    travel.Text = "Travel";
+    controller.LocationPreviewButton = &ButtonBuilder::Create(highlight, "LocationPreviewButton", travel);
+    {
+        // A light sweep over the call to travel, clipped to the button.
+        auto& travelRect = *controller.LocationPreviewButton->gameObject().GetComponent<RectTransform>();
+        auto& clip = UiLook::Fill("GlareClip", travelRect, 8.0f);
+        clip.gameObject().AddComponent<Engine::Ui::RectMask>();
+        auto& sweep = UiLook::Rect("Glare", clip, {0.5f, 0.5f}, {48.0f, 120.0f});
+        UiLook::AddIcon(sweep, "ui/glare").PreserveAspect = false;
+        auto& glare = clip.gameObject().AddComponent<Glare>();
+        glare._glare = &sweep;
+    }
+    controller._locationButtonActive = &highlight.gameObject();
+    controller._locationButtonActiveBG = &glow;
+    controller._locationButtonTravelText = controller.LocationPreviewButton->Label();
+    highlight.gameObject().SetActive(false);
+    return controller;
+}
+
+HudButton& BuildSideQuestButton(RectTransform& parent) {
+    ButtonSpec spec = Round(UIButton::ButtonStyle::Purple, "ui/icon_map", {0.0f, 0.0f}, {100.0f, 640.0f}, 140.0f);
+    auto& button = ButtonBuilder::Create<HudButton>(parent, "SideQuestMenuButton", spec);
+    auto& rect = *button.gameObject().GetComponent<RectTransform>();
+    auto& alert = UiLook::Rect("Alert", rect, {1.0f, 1.0f}, {56.0f, 56.0f}, {-8.0f, -8.0f});
+    UiLook::AddIcon(alert, UiLook::Badge);
+    auto& count = UiLook::AddLabel(alert, "Count", "", UiLook::TextBadge, {56.0f, 56.0f});
+    alert.gameObject().AddComponent<Alert>()._content = &alert;
+    auto& timerBg = UiLook::Rect("TimerBG", rect, {0.5f, 0.0f}, {150.0f, 50.0f}, {0.0f, -10.0f});
+    UiLook::AddPanel(timerBg, UiLook::PanelDark).RaycastTarget = false;
+    auto& timer = UiLook::AddLabel(timerBg, "Timer", "", UiLook::TextHudLabel, {140.0f, 46.0f});
+    button.SetHudParts(&alert.gameObject(), &count, &timer, &timerBg.gameObject());
+    // The side-quest view shows it once side quests run.
+    button.gameObject().SetActive(false);
+    return button;
+}
+
+// The banner of a level-up: a ribbon, a star with the level and the title pop in one by one.
+void BuildLevelUpPanel(RectTransform& parent) {
+    namespace Elements = Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements;
+    auto& rect = UiLook::Rect("LevelUpPanel", parent, {0.5f, 1.0f}, {0.5f, 1.0f}, {700.0f, 300.0f}, {0.0f, -260.0f});
+    auto& ribbon = UiLook::Rect("Ribbon", rect, {0.5f, 0.0f}, {0.5f, 0.5f}, {660.0f, 150.0f}, {0.0f, 80.0f});
+    UiLook::AddPanel(ribbon, UiLook::ButtonSpriteName(6)).RaycastTarget = false;
+    auto& title = UiLook::AddLabel(ribbon, "Title", "", UiLook::TextWindowTitle, {600.0f, 110.0f}, {0.0f, 6.0f});
+    auto& star = UiLook::Rect("Star", rect, {0.5f, 1.0f}, {0.5f, 0.5f}, {150.0f, 150.0f}, {0.0f, -70.0f});
+    UiLook::AddIcon(star, 3);
+    auto& level = UiLook::AddLabel(star, "Level", "", UiLook::TextHudValue, {120.0f, 90.0f}, {0.0f, -4.0f});
+    auto& glow = UiLook::Rect("Glow", rect, {0.5f, 1.0f}, {0.5f, 0.5f}, {240.0f, 240.0f}, {0.0f, -70.0f});
+    UiLook::AddIcon(glow, "circle", {1.0f, 0.9f, 0.4f, 0.35f});
+    glow.transform().SetAsFirstSibling();
+    auto& panel = rect.gameObject().AddComponent<Elements::LevelUpPanel>();
+    panel.SetParts({&glow.transform(), &ribbon.transform(), &star.transform(), &title.transform()}, &level, &title);
+}
+
+StationInfoTextWidget& BuildStationInfo(RectTransform& layer) {
+    auto& rect = UiLook::Rect("StationInfoTextWidget", layer, {0.5f, 0.5f}, {0.5f, 0.0f}, {520.0f, 110.0f}, {0.0f, 0.0f});
+    UiLook::AddPanel(rect, UiLook::PanelDark).RaycastTarget = false;
+    auto& text = UiLook::AddLabel(rect, "Text", "", UiLook::TextWidget, {480.0f, 96.0f});
+    text.Settings.AutoSize = true;
+    text.Settings.MaxSize = UiLook::Look(UiLook::TextWidget).Size;
+    auto& widget = rect.gameObject().AddComponent<StationInfoTextWidget>();
+    widget.SetText(&text);
+    return widget;
+}
+
+}  // namespace
+
+HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
+    UiLook::Install();
+    RectTransform& root = canvas.Rect();
+    // The HUD's root is the canvas itself: its screens are the canvas's children.
+    RectTransform& hudRect = root;
+    auto& hud = root.gameObject().AddComponent<HudManager>();
+
+    auto& gameplay = Screen<GameplayScreen>("GameplayScreen", hudRect);
+    auto& gameplayRect = *gameplay.gameObject().GetComponent<RectTransform>();
+    GameplayScreen::Parts parts;
+
+    auto& widgets = UiLook::Fill("AllWidgets", gameplayRect);
+    parts.WidgetsLayer0 = &UiLook::Fill("WidgetsLayer_0", widgets).transform();
+    auto& layer1 = UiLook::Fill("WidgetsLayer_1", widgets);
+    parts.WidgetsLayer1 = &layer1.transform();
+    parts.WidgetsLayer2 = &UiLook::Fill("WidgetsLayer_2", widgets).transform();
+    parts.StationInfoText = &BuildStationInfo(layer1);
+    auto& quest = UiLook::Rect("QuestAreaWidget", layer1, {0.5f, 0.5f}, {420.0f, 100.0f});
+    parts.QuestArea = &quest.gameObject().AddComponent<QuestAreaWidget>();
+
+    // Everything the player presses, kept clear of the notch.
+    auto& safe = UiLook::Fill("SafeArea", gameplayRect);
+    safe.gameObject().AddComponent<SafeAreaTopResizer>()._rootCanvas = &root.transform();
+    auto& main = UiLook::Fill("MainElements", safe);
+    auto& mainGroup = main.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
+    gameplay.ElementGroups()._mainElements.push_back(&mainGroup);
+
+    parts.SettingsButton = &ButtonBuilder::Create(
+        main, "SettingsButton", Round(UIButton::ButtonStyle::Gray, "ui/icon_settings", {1.0f, 1.0f}, {-96.0f, -96.0f}, 136.0f));
+    auto& bar = BuildButtonBar(main);
+    bar.Settings = parts.SettingsButton;
+    bar.SideQuestMenuButton = &BuildSideQuestButton(main);
+    parts.HudButtons = &bar;
+    parts.NitroRoot = &UiLook::Fill("NitroRoot", main).transform();
+    BuildLevelUpPanel(main);
+
+    parts.WindowsRoot = &UiLook::Fill("Windows", gameplayRect).transform();
+    gameplay.SetParts(parts);
+
+    HudManager::Parts hudParts;
+    hudParts.MainCanvas = &canvas;
+    hudParts.Gameplay = &gameplay;
+    hudParts.Win = &Screen<WinScreen>("WinScreen", hudRect);
+    hudParts.Tutorial = &Screen<TutorialScreen>("TutorialScreen", hudRect);
+    hudParts.LocationMap = &Screen<LocationMapScreen>("LocationMapScreen", hudRect);
+    auto& blocker = Overlay("GameplayScreenBlocker", hudRect, {0.0f, 0.0f, 0.0f, 0.0f});
+    hudParts.GameplayScreenBlocker = &blocker;
+
+    auto& loading = Overlay("LoadingFadeScreen", hudRect, {0.03f, 0.05f, 0.1f, 0.6f});
+    auto& loadingRect = *loading.GetComponent<RectTransform>();
+    auto& loadingPill = UiLook::Rect("Panel", loadingRect, {0.5f, 0.5f}, {420.0f, 140.0f});
+    UiLook::AddPanel(loadingPill, UiLook::PanelDark).RaycastTarget = false;
+    auto& spinner = UiLook::Rect("Spinner", loadingPill, {0.0f, 0.5f}, {96.0f, 96.0f}, {80.0f, 0.0f});
+    auto& ring = spinner.gameObject().AddComponent<RoundedRadialProgress>();
+    ring.thickness = 14.0f;
+    ring.SetProgress(0.7f);
+    ring.Color = {1.0f, 0.82f, 0.25f, 1.0f};
+    ring.RaycastTarget = false;
+    spinner.gameObject().AddComponent<Game::Runtime::Gameplay::UI::Util::RotateUIElement>()._rotateSpeed = -300.0f;
+    UiLook::AddLabel(loadingPill, "Text", "...", UiLook::TextHudValue, {240.0f, 120.0f}, {50.0f, 0.0f});
+    loading.SetActive(false);
+    hudParts.LoadingFadeScreen = &loading;
+
+    auto& fade = Overlay("FadeScreen", hudRect, {0.0f, 0.0f, 0.0f, 1.0f});
+    // The fade only covers the picture: a finger that comes down while it clears still drives.
+    fade.GetComponent<Engine::Ui::Image>()->RaycastTarget = false;
+    hudParts.FadeScreen = &fade.AddComponent<Engine::Ui::CanvasGroup>();
+    fade.SetActive(false);
+    hud.SetParts(hudParts);
+    return {&hud, &gameplay};
+}
+
+}  // namespace Game::Runtime::UI

@@ -1,0 +1,99 @@
+#pragma once
+// The gameplay screen's bar of mode and menu buttons. It shows the two gated buttons (open the map
+// overview, select a location) once their tutorial step is done and no menu is open, swaps them
+// for the close-overview button in map-overview mode, shows their shared background only while
+// both show, and turns the presses into PressGameModeButtonEvent and PressSelectLocationButtonEvent.
+#include "platform/async/Async.h"
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/tween/Tween.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace Engine {
+class GameObject;
+namespace Di {
+class Container;
+}
+}  // namespace Engine
+namespace Engine::Ui {
+class Image;
+class Text;
+}  // namespace Engine::Ui
+namespace Game::Runtime::Systems {
+class TutorialService;
+}
+
+namespace Game::Runtime::UI {
+
+class HudButton;
+class HudEventMediator;
+class UIButton;
+
+enum class HudButtonType { UpgradeTrain = 0, LocationMenu = 1, OrdersMenu = 2, MapOverview = 3, ConductorMenu = 4,
+                           MissionsMenu = 5, SettingsMenu = 6 };
+
+class HudButtonsController final : public Engine::Component {
+public:
+    static constexpr const char* UnlockStep = "TakeMissionRewardStep";
+
+    // Scene parts.
+    UIButton* OpenOverviewModeButton = nullptr;
+    UIButton* CloseOverviewModeButton = nullptr;
+    UIButton* SelectLocationButton = nullptr;
+    UIButton* LocationPreviewButton = nullptr;
+    UIButton* Settings = nullptr;
+    HudButton* SideQuestMenuButton = nullptr;
+    std::vector<Engine::GameObject*> _buttonsBG;
+    Engine::GameObject* _locationButtonActive = nullptr;
+    Engine::Ui::Image* _locationButtonActiveBG = nullptr;
+    Engine::Ui::Text* _locationButtonTravelText = nullptr;
+
+    Engine::Event<> PressGameModeButtonEvent;
+    Engine::Event<> PressSelectLocationButtonEvent;
+
+    // Injection: runs before the creation hook.
+    void Init(Engine::Di::Container& container);
+    void InjectDependencies(Engine::Di::Container& container) override { Init(container); }
+
+    void SetMapGameModeView();
+    void SetTrainGameModeView();
+    void ShowLocationButtonBig();
+    void SetActiveAnyButton(UIButton& button, bool active);
+    bool IsCanActiveButton(const std::string& stepType) const;
+    bool IsTutorialCompleted() const;
+    bool IsOverviewMode() const { return _isOverviewMode; }
+    bool IsBackgroundShown() const;
+
+    void HideAllButtons();
+    void ShowAllButtons(float delayToShow = 0.0f);
+    void TryUnlockButtons();
+    bool IsMultipleButtonsActive() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    static Engine::Task<void> ShowAllButtonsAsync(Engine::Handle<HudButtonsController> self, float delayToShow);
+    void ShowGatedButtons();
+    void SubscribeOnButtons();
+    void OpenLocationMenu();
+    void SetActiveButtonBg(bool active);
+    void UpdateGameModeButtonView();
+    void OnTutorCompleted();
+
+    std::vector<std::pair<UIButton*, std::string>> _unlockAfterTutorialButtons;
+    std::vector<UIButton*> _allButtons;
+    Engine::Di::Container* _diContainer = nullptr;
+    Systems::TutorialService* _tutorialService = nullptr;
+    HudEventMediator* _hudMenuEventObserver = nullptr;
+    bool _isOverviewMode = false;
+    Engine::Subscription _tutorSubscription;
+    Engine::SubscriptionBag _presses;
+    Engine::TweenPtr _locationPulse, _locationGlow;
+};
+
+}  // namespace Game::Runtime::UI

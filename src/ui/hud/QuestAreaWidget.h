@@ -1,0 +1,43 @@
+#pragma once
+// The quest area's hint over the world. The quest views bind it with their texts, but it stays
+// hidden for the whole scene.
+#include "platform/core/GameObject.h"
+#include "ui/hud/BaseWidget.h"
+
+#include <string>
+
+namespace Engine::Ui {
+class Text;
+}
+
+namespace Game::Runtime::UI {
+
+class QuestAreaWidget final : public BaseWidget {
+public:
+    void Init();
+    void Bind(Engine::Transform* target, const std::string& text) {
+        (void)target;
+        (void)text;
+    }
+    void Unbind() {}
+    glm::vec3 TargetPoint() const override;
+
+private:
+    Engine::Handle<Engine::GameObject> _target;
+};
+
+// The lock-boarding explanation over a station whose boarding is blocked.
+class StationInfoTextWidget final : public BaseWidget {
+public:
+    void SetText(Engine::Ui::Text* text) { _text = text; }
+    void Show(Engine::Transform& target, const std::string& text);
+    using BaseWidget::Show;
+    glm::vec3 TargetPoint() const override;
+    const Engine::Ui::Text* Text() const { return _text; }
+
+private:
+    Engine::Ui::Text* _text = nullptr;
+    Engine::Handle<Engine::GameObject> _target;
+};
+
+}  // namespace Game::Runtime::UI

@@ -1,0 +1,91 @@
+#include "ui/look/UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game::Runtime::UI {
+
+using glm::vec2;
+using glm::vec4;
+
+UiPainter::UiPainter(int width, int height)
+    : _w(width), _h(height), _px(static_cast<size_t>(width) * static_cast<size_t>(height), vec4(0.0f)) {}
+
+void UiPainter::Blend(int x, int y, vec4 color, float cover) {
+    const float a = color.a * cover;
+    if (a <= 0.0f) return;
+    vec4& d = _px[static_cast<size_t>(y) * static_cast<size_t>(_w) + static_cast<size_t>(x)];
+    d = vec4(glm::vec3(color) * a, a) + d * (1.0f - a);
+}
+
+void UiPainter::Fill(const Shape& shape, vec4 color) {
+    for (int y = 0; y < _h; ++y)
+        for (int x = 0; x < _w; ++x) {
+            const float cover = std::clamp(0.5f - shape(vec2(x + 0.5f, y + 0.5f)), 0.0f, 1.0f);
+            if (cover > 0.0f) Blend(x, y, color, cover);
+        }
+}
+
+void UiPainter::FillGradient(const Shape& shape, vec4 top, vec4 bottom, float y0, float y1) {
+    for (int y = 0; y < _h; ++y) {
+        const float t = y1 > y0 ? std::clamp((y + 0.5f - y0) / (y1 - y0), 0.0f, 1.0f) : 0.0f;
+        const vec4 color = top + (bottom - top) * t;
+        for (int x = 0; x < _w; ++x) {
+            const float cover = std::clamp(0.5f - shape(vec2(x + 0.5f, y + 0.5f)), 0.0f, 1.0f);
+            if (cover > 0.0f) Blend(x, y, color, cover);
+        }
+    }
+}
+
+void UiPainter::Stroke(const Shape& shape, float width, vec4 color) {
+    Fill([&shape, width](vec2 p) {
+        const float d = shape(p);
+        return std::max(d, -(d + width));
+    },
+         color);
+}
+
+Engine::Image UiPainter::Finish() const {
+    Engine::Image image;
+    image.Width = _w;
+    image.Height = _h;
+    image.Rgba.resize(static_cast<size_t>(_w) * static_cast<size_t>(_h) * 4);
+    for (size_t i = 0; i < _px.size(); ++i) {
+        const vec4 p = _px[i];
+        const vec4 straight = p.a > 0.0f ? vec4(glm::vec3(p) / p.a, p.a) : vec4(1.0f, 1.0f, 1.0f, 0.0f);
+        for (int c = 0; c < 4; ++c)
+            image.Rgba[i * 4 + static_cast<size_t>(c)] =
+                static_cast<uint8_t>(std::lround(std::clamp(straight[c], 0.0f, 1.0f) * 255.0f));
+    }
+    return image;
+}
+
+float UiPainter::RoundedBox(vec2 p, vec2 min, vec2 max, float radius) {
+    const vec2 centre = (min + max) * 0.5f;
+    const vec2 half = (max - min) * 0.5f;
+    const vec2 q = glm::abs(p - centre) - half + vec2(radius);
+    return glm::length(glm::max(q, vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+}
+
+float UiPainter::Circle(vec2 p, vec2 centre, float radius) { return glm::length(p - centre) - radius; }
+
+float UiPainter::Capsule(vec2 p, vec2 a, vec2 b, float radius) {
+    const vec2 pa = p - a, ba = b - a;
+    const float h = std::clamp(glm::dot(pa, ba) / glm::dot(ba, ba), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - radius;
+}
+
+float UiPainter::Polygon(vec2 p, const std::vector<vec2>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    float s = 1.0f;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        const vec2 e = v[j] - v[i], w = p - v[i];
+        const vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        const bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+    }
+    return s * std::sqrt(d);
+}
+
+}  // namespace Game::Runtime::UI

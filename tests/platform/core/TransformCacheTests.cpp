@@ -1,0 +1,209 @@
+// The world pose and the active-in-hierarchy flag are kept between reads; every change that moves
+// or hides an object must reach what is cached below it.
+#include "platform/core/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/epsilon.hpp>
+
+#include <random>
+
+using namespace Engine;
+
+namespace {
+// The pose worked out from the local values up to the root, with the same formulas.
+glm::mat4 WalkedMatrix(const Transform& t) {
+    return t.Parent() ? WalkedMatrix(*t.Parent()) * t.LocalMatrix() : t.LocalMatrix();
+}
+glm::vec3 WalkedPosition(const Transform& t) {
+    return t.Parent() ? glm::vec3(WalkedMatrix(*t.Parent()) * glm::vec4(t.LocalPosition(), 1.0f)) : t.LocalPosition();
+}
+glm::quat WalkedRotation(const Transform& t) {
+    return t.Parent() ? WalkedRotation(*t.Parent()) * t.LocalRotation() : t.LocalRotation();
+}
+glm::vec3 WalkedScale(const Transform& t) {
+    return t.Parent() ? WalkedScale(*t.Parent()) * t.LocalScale() : t.LocalScale();
+}
+bool WalkedActive(const GameObject& g) {
+    for (const Transform* t = &g.transform(); t; t = t->Parent())
+        if (!t->gameObject().ActiveSelf()) return false;
+    return true;
+}
+
+struct Toggle : Component {
+    int enables = 0, disables = 0;
+    void OnEnable() override { ++enables; }
+    void OnDisable() override { ++disables; }
+};
+
+class TransformCache : public testing::Test {
+protected:
+    void SetUp() override { SceneManager::SetActiveScene(&SceneManager::CreateScene("Cache")); }
+    void TearDown() override { SceneManager::UnloadAll(); }
+};
+}  // namespace
+
+// Random edits of a small forest, with reads in between so that parts of the cache are fresh and
+// parts stale; after every edit each object must read exactly what a walk to the root gives.
+TEST_F(TransformCache, PoseAndActiveFlagMatchAWalkToTheRootAfterAnyEdit) {
+    std::mt19937 rng(7);
+    auto pick = [&](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+    auto real = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    auto vec = [&](float lo, float hi) { return glm::vec3(real(lo, hi), real(lo, hi), real(lo, hi)); };
+
+    std::vector<GameObject*> objects;
+    for (int i = 0; i < 24; ++i) {
+        Transform* parent = objects.empty() || pick(4) == 0 ? nullptr : &objects[pick(objects.size())]->transform();
+        auto& g = GameObject::Create("O" + std::to_string(i), parent);
+        g.transform().SetLocalPosition(vec(-5, 5));
+        g.transform().SetLocalEulerAngles(vec(0, 360));
+        g.AddComponent<Toggle>();
+        objects.push_back(&g);
+    }
+
+    for (int step = 0; step < 3000; ++step) {
+        GameObject& g = *objects[pick(objects.size())];
+        Transform& t = g.transform();
+        switch (pick(10)) {
+            case 0: t.SetLocalPosition(vec(-5, 5)); break;
+            case 1: t.SetLocalRotation(glm::quat(real(-1, 1), real(-1, 1), real(-1, 1), real(0.1f, 1))); break;
+            case 2: t.SetLocalScale(vec(0.5f, 2.0f)); break;
+            case 3: t.SetPosition(vec(-20, 20)); break;
+            case 4: t.SetEulerAngles(vec(0, 360)); break;
+            case 5: t.Translate(vec(-1, 1), pick(2) ? Space::Self : Space::World); break;
+            case 6: t.Rotate(vec(-30, 30), pick(2) ? Space::Self : Space::World); break;
+            case 7: {
+                Transform* parent = pick(5) == 0 ? nullptr : &objects[pick(objects.size())]->transform();
+                t.SetParent(parent, pick(2) == 0);  // a cycle is refused and changes nothing
+                break;
+            }
+            case 8: g.SetActive(!g.ActiveSelf()); break;
+            default: t.SetSiblingIndex(static_cast<int>(pick(4))); break;
+        }
+        // Read a few, which freshens their part of the cache and their parents'.
+        for (int r = 0; r < 3; ++r) {
+            Transform& read = objects[pick(objects.size())]->transform();
+            switch (pick(4)) {
+                case 0: (void)read.Position(); break;
+                case 1: (void)read.Rotation(); break;
+                case 2: (void)read.LossyScale(); break;
+                default: (void)read.WorldToLocalMatrix(); break;
+            }
+        }
+        for (GameObject* o : objects) {
+            const Transform& ot = o->transform();
+            ASSERT_EQ(ot.LocalToWorldMatrix(), WalkedMatrix(ot)) << o->Name() << " after step " << step;
+            ASSERT_EQ(ot.WorldToLocalMatrix(), glm::inverse(WalkedMatrix(ot))) << o->Name() << " after step " << step;
+            ASSERT_EQ(ot.Position(), WalkedPosition(ot)) << o->Name() << " after step " << step;
+            ASSERT_EQ(ot.Rotation(), WalkedRotation(ot)) << o->Name() << " after step " << step;
+            ASSERT_EQ(ot.LossyScale(), WalkedScale(ot)) << o->Name() << " after step " << step;
+            ASSERT_EQ(o->ActiveInHierarchy(), WalkedActive(*o)) << o->Name() << " after step " << step;
+            // OnEnable and OnDisable alternate and leave the component enabled exactly while active.
+            const auto* toggle = o->GetComponent<Toggle>();
+            ASSERT_EQ(toggle->enables - toggle->disables, o->ActiveInHierarchy() ? 1 : 0) << o->Name();
+        }
+    }
+}
+
+TEST_F(TransformCache, ActiveFlagFollowsEveryAncestorAndReparenting) {
+    auto& top = GameObject::Create("Top");
+    auto& mid = GameObject::Create("Mid", &top.transform());
+    auto& leaf = GameObject::Create("Leaf", &mid.transform());
+    auto& toggle = leaf.AddComponent<Toggle>();
+    auto& other = GameObject::Create("Other");
+
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        bool leafActive;
+        int enables, disables;
+    };
+    const std::vector<Case> cases = {
+        {"top off", [&] { top.SetActive(false); }, false, 1, 1},
+        {"mid off under an inactive top", [&] { mid.SetActive(false); }, false, 1, 1},
+        {"top on, mid still off", [&] { top.SetActive(true); }, false, 1, 1},
+        {"mid on", [&] { mid.SetActive(true); }, true, 2, 1},
+        {"other off", [&] { other.SetActive(false); }, true, 2, 1},
+        {"leaf moves under the inactive other", [&] { leaf.transform().SetParent(&other.transform()); }, false, 2, 2},
+        {"other on", [&] { other.SetActive(true); }, true, 3, 2},
+        {"mid moves under the leaf while top is off", [&] {
+             top.SetActive(false);
+             mid.transform().SetParent(&leaf.transform());
+         }, true, 3, 2},
+        {"leaf moves back under mid: a cycle, refused", [&] { leaf.transform().SetParent(&mid.transform()); }, true, 3, 2},
+        {"leaf goes to the root", [&] { leaf.transform().SetParent(nullptr); }, true, 3, 2},
+    };
+    for (auto& c : cases) {
+        c.edit();
+        EXPECT_EQ(leaf.ActiveInHierarchy(), c.leafActive) << c.what;
+        EXPECT_EQ(leaf.ActiveInHierarchy(), WalkedActive(leaf)) << c.what;
+        EXPECT_EQ(mid.ActiveInHierarchy(), WalkedActive(mid)) << c.what;
+        EXPECT_EQ(toggle.enables, c.enables) << c.what;
+        EXPECT_EQ(toggle.disables, c.disables) << c.what;
+    }
+    // A child made under an inactive parent starts inactive.
+    auto& late = GameObject::Create("Late", &top.transform());
+    EXPECT_FALSE(late.ActiveInHierarchy());
+}
+
+TEST_F(TransformCache, AMovedParentCarriesItsChildrenAndTheirInverse) {
+    auto& parent = GameObject::Create("Parent");
+    auto& child = GameObject::Create("Child", &parent.transform());
+    auto& grandchild = GameObject::Create("Grandchild", &child.transform());
+    child.transform().SetLocalPosition({0, 0, 2});
+    grandchild.transform().SetLocalPosition({1, 0, 0});
+    const glm::vec3 probe(3, 4, 5);
+
+    struct Case {
+        const char* what;
+        std::function<void()> edit;
+        glm::vec3 grandchildAt;
+    };
+    const std::vector<Case> cases = {
+        {"at rest", [] {}, {1, 0, 2}},
+        {"parent moves", [&] { parent.transform().SetPosition({10, 0, 0}); }, {11, 0, 2}},
+        {"parent turns a quarter", [&] { parent.transform().SetEulerAngles({0, 90, 0}); }, {12, 0, -1}},
+        {"parent grows", [&] { parent.transform().SetLocalScale({2, 2, 2}); }, {14, 0, -2}},
+        {"child moves", [&] { child.transform().SetLocalPosition({0, 0, 0}); }, {10, 0, -2}},
+    };
+    for (auto& c : cases) {
+        // Read everything first, so that the edit has a fresh cache to make stale.
+        (void)grandchild.transform().Position();
+        (void)grandchild.transform().WorldToLocalMatrix();
+        c.edit();
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(grandchild.transform().Position(), c.grandchildAt, 1e-4f))) << c.what;
+        const glm::vec3 local = grandchild.transform().InverseTransformPoint(probe);
+        EXPECT_TRUE(glm::all(glm::epsilonEqual(grandchild.transform().TransformPoint(local), probe, 1e-4f))) << c.what;
+    }
+}
+
+namespace {
+struct MoveCounter : ITransformListener {
+    int moves = 0;
+    glm::vec3 seen{0.0f};
+    void OnTransformMoved(Transform& t) override {
+        ++moves;
+        seen = t.Position();
+    }
+};
+}  // namespace
+
+TEST_F(TransformCache, ListenersHearOfMovesFromAboveOnceEachAfterTheChangeIsDone) {
+    auto& parent = GameObject::Create("Parent");
+    auto& child = GameObject::Create("Child", &parent.transform());
+    child.transform().SetLocalPosition({0, 1, 0});
+    MoveCounter counter;
+    child.transform().AddListener(counter);
+    (void)child.transform().Position();
+
+    parent.transform().SetPosition({5, 0, 0});
+    EXPECT_EQ(counter.moves, 1);
+    EXPECT_EQ(counter.seen, glm::vec3(5, 1, 0));  // read back inside the call: already the new pose
+    parent.transform().SetPosition({6, 0, 0});
+    EXPECT_EQ(counter.moves, 2);
+    child.transform().SetParent(nullptr);
+    EXPECT_EQ(counter.moves, 3);
+    child.transform().RemoveListener(counter);
+    child.transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(counter.moves, 3);
+}
