@@ -207,6 +207,9 @@ std::string LastRunReport() { return LastReport(); }
 int Run(const LaunchOptions& options) {
     Engine::Log::SetConsoleLevel(ToLevel(options.LogLevel));
     Engine::Time::Reset();  // a second run in one process (tests) starts its game time afresh
+    // ... and in the foreground: the last run's quit left the app paused, so this run's quit
+    // would raise no pause and its final save would never run.
+    Engine::Application::Reset();
     if (!PrepareDataDir(options)) return 1;
     if (!options.AssetsDir.empty()) Engine::Resources::SetAssetsRoot(options.AssetsDir);
     Engine::Log::SetFile(Engine::Resources::DataDir() + "/railtrip.log");

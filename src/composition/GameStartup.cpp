@@ -25,6 +25,8 @@
 #include "train/TrainController.h"
 #include "train/input/PlayerController.h"
 #include "train/interactor/TrainStatsLedger.h"
+#include "stations/StationController.h"
+#include "train/interactor/IStationVisitScoring.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/stats/TrainStatsModifierSystem.h"
@@ -34,6 +36,7 @@
 #include "world/build/WorldNavigation.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
+#include "world/rail/PathManager.h"
 
 #include <algorithm>
 #include <exception>
@@ -167,6 +170,10 @@ bool GameStartup::SpawnTrain() {
     _trainInteractor->Init(*_trainBody, _gameDataProvider->CurrentMapConfig().Train.Interactor, *_trainLedger,
                            &_gameDataProvider->TrainStatsProvider(),
                            _container->TryResolve<Systems::Train::TrainStatsModifierSystem>());
+    _trainInteractor->SetVisitScoring(_container->TryResolve<Gameplay::Train::IStationVisitScoring>(),
+                                      [this]() -> Gameplay::Stations::StationController* {
+                                          return _map ? _map->GetPathManager().GetCurrentStation() : nullptr;
+                                      });
     _container->BindInstance(*_trainInteractor);
     return true;
 }

@@ -61,6 +61,10 @@ public:
     bool IsFinishedLocation(int32_t i) const override { return std::count(Finished.begin(), Finished.end(), i) > 0; }
     bool IsLocationStarted(int32_t i) const override { return std::count(Started.begin(), Started.end(), i) > 0; }
     bool LocationCycle() const override { return Cycle; }
+    int32_t NextAbsolute = 1;
+    int32_t PreviousAbsolute = 10;
+    int32_t NextLocationAbsoluteIndex() const override { return NextAbsolute; }
+    int32_t PreviousLocationAbsoluteIndex() const override { return PreviousAbsolute; }
     Engine::Event<int32_t, bool>& LevelUpEvent() override { return LevelUp; }
 };
 
@@ -106,7 +110,8 @@ public:
     void SetEffectsVolume(float v) override { EffectsVolume = v; }
     void PlayOpenLevelSound() override { ++OpenLevelSounds; }
     void SetPlayerTimersPaused(bool p) override { TimersPaused = p; }
-    glm::vec3 TrainPosition() const override { return {0, 0, 0}; }
+    glm::vec3 Train{0.0f};
+    glm::vec3 TrainPosition() const override { return Train; }
     float CameraMaxMoveSpeed() const override { return 100.0f; }
     Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float, float, float) override {
         CameraPoints.push_back(point);
