@@ -5,7 +5,7 @@
 #include "economy/offers/OffersService.h"
 #include "frame/save/data/GameStateData.h"
 #include "shared/time/TimeExtensions.h"
-#include "ui/standins/OfferPopupPresentation.h"
+#include "ui/presenters/OfferPopupPresentation.h"
 
 namespace EconomyTest {
 namespace {

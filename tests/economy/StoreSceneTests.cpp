@@ -17,7 +17,7 @@
 #include "frame/save/data/GameStateData.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/AttributionSdk.h"
-#include "ui/standins/PurchasesPresentation.h"
+#include "ui/presenters/PurchasesPresentation.h"
 
 #include <memory>
 #include <optional>

@@ -6,7 +6,7 @@
 #include "platform/async/OperationCanceled.h"
 #include "platform/core/Log.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "ui/standins/PurchasesPresentation.h"
+#include "ui/presenters/PurchasesPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 
