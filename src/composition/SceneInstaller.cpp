@@ -88,7 +88,7 @@
 #include "leaderboard/ResourcePackResolver.h"
 #include "leaderboard/ScoreBoosterSystem.h"
 #include "leaderboard/standins/EventMilestoneClaimSystem.h"
-#include "leaderboard/standins/EventRewardViewBuilder.h"
+#include "leaderboard/EventRewardViewBuilder.h"
 #include "leaderboard/standins/EventScoreFlyDispatcher.h"
 #include "leaderboard/standins/EventScoreFlyFactory.h"
 #include "leaderboard/standins/LeaderboardEventPresenter.h"
