@@ -209,5 +209,52 @@ TEST_F(MapControllerTest, LeavingJudgesTheWrappedEntryButPassesTheIndexOn) {
     EXPECT_EQ(left.back(), 1);
 }
 
+// The gates lead where the location chain says, and their triggers raise the move when the train
+// comes in while they are open; a way in with nothing behind it stays barred.
+TEST_F(MapControllerTest, TheGatesLeadWhereTheChainSaysWhenTheTrainComesIn) {
+    struct Case {
+        bool exit;
+        int32_t level;         // 6 opens Green's exit
+        int32_t chainIndex;    // what the chain gives the gate
+        std::vector<int32_t> left;
+    };
+    for (auto& c : std::vector<Case>{{true, 6, 12, {12}},      // the exit of Green in the second cycle
+                                     {true, 3, 12, {}},        // a closed exit lets nobody through
+                                     {false, 1, 21, {21}},     // the way back in
+                                     {false, 1, -1, {}}}) {    // the first location: nowhere to go back to
+        SCOPED_TRACE(std::to_string(c.exit) + " " + std::to_string(c.chainIndex));
+        Data.Level = c.level;
+        (c.exit ? Data.NextAbsolute : Data.PreviousAbsolute) = c.chainIndex;
+        Engine::LogCapture log;
+        auto& map = LoadWorld("green");
+        auto* gate = c.exit ? map._exitManager : map._enterManager;
+        ASSERT_NE(gate, nullptr);
+        EXPECT_EQ(gate->NextLocationIndex, c.chainIndex);
+        std::vector<int32_t> left;
+        auto sub = map.PlayerLeftLocationEvent.Subscribe([&](int32_t i) { left.push_back(i); });
+        Presentation.Train = {500.0f, 0.0f, 500.0f};
+        Frames(3);
+        EXPECT_TRUE(left.empty()) << "the train is far away";
+        // The train's middle some metres short of the gate, along its track, then inside it again.
+        const glm::vec3 gatePoint = gate->transform().Position();
+        Presentation.Train = gatePoint - gate->transform().Forward() * (c.exit ? 10.0f : -10.0f);
+        Frames(3);
+        EXPECT_EQ(left, c.left);
+        Frames(3);
+        EXPECT_EQ(left, c.left) << "staying inside moves once";
+        if (c.chainIndex < 0) {
+            EXPECT_FALSE(gate->IsActive());
+            for (auto* barrier : gate->NotActiveDecorations) EXPECT_TRUE(barrier->ActiveSelf());
+            gate->LeaveLocation();
+            gate->LeaveLocation();
+            EXPECT_TRUE(left.empty());
+            EXPECT_EQ(log.CountContaining("[LocationExitManager]"), 1u);
+        }
+        Engine::GameObject::DestroyImmediate(&map.gameObject());
+        Data.NextAbsolute = 1;
+        Data.PreviousAbsolute = 10;
+    }
+}
+
 }  // namespace
 }  // namespace WorldTesting

@@ -46,20 +46,28 @@ LevelConfig::MapCollections MapConfig(LocationID id) {
     return map.value_or(LevelConfig::MapCollections{});
 }
 
+double StartDirection(const LevelConfig::MapCollections& config) {
+    return config.TrainLocation.StartLocationDirection == Game::Runtime::Data::SplineDirection::Backward ? -1.0 : 1.0;
+}
+
+// Where a new train stands, heading the way the location's configuration starts it.
 TrainRailPlace StartPlace(PathManager& network, const LevelConfig::MapCollections& config) {
     auto* spline = network.GetPathByIndex(0, 0);
     const double percent = config.TrainLocation.StartSplinePercent;
     const auto sample = spline->Evaluate(percent);
-    return TrainRailPlace{spline, percent, sample.forward, sample.position - sample.forward * 8.0f};
+    const glm::vec3 forward = sample.forward * static_cast<float>(StartDirection(config));
+    return TrainRailPlace{spline, percent, forward, sample.position - forward * 8.0f};
 }
 
 class WorldFilesTest : public WorldTest {};
 
-TEST_F(WorldFilesTest, GreenAndDesertAreThere) {
+TEST_F(WorldFilesTest, EveryLocationHasItsWorld) {
     auto files = WorldFiles();
-    for (auto id : {LocationID::Green, LocationID::Desert})
+    for (int32_t i = 0; i < Game::Runtime::Data::LocationCount; ++i) {
+        const auto id = static_cast<LocationID>(i);
         EXPECT_TRUE(std::any_of(files.begin(), files.end(), [id](auto& f) { return f.Location == id; }))
             << Engine::EnumName(id);
+    }
     Engine::TemplateLibrary library;
     EXPECT_EQ(WorldTemplates::Register(library, false), files.size());
     EXPECT_NE(library.Find("worlds/green"), nullptr);
@@ -171,6 +179,7 @@ TEST_F(WorldFilesTest, AtLevelOneATrainDrivingOnPassesLineAStationsAgainAndAgain
         walker.Interactor = &trainObject.AddComponent<Game::Runtime::Gameplay::Train::TrainJunctionInteractor>();
         walker.Spline = network.GetPathByIndex(0, 0);
         walker.Percent = config.TrainLocation.StartSplinePercent;
+        walker.Direction = StartDirection(config);
         walker.Stations = map.GetAllStations();
         for (int step = 0; step < 400 && walker.Passed.size() < 9; ++step)
             if (!walker.Step()) break;
@@ -180,6 +189,90 @@ TEST_F(WorldFilesTest, AtLevelOneATrainDrivingOnPassesLineAStationsAgainAndAgain
         ASSERT_EQ(walker.Passed.size(), 9u);
         for (size_t i = 0; i < walker.Passed.size(); ++i) EXPECT_EQ(walker.Passed[i], lineA[i % 3]) << i;
         Engine::GameObject::DestroyImmediate(&map.gameObject());
+    }
+}
+
+// A new train leaving the start in its configured direction soon reaches a station that is open
+// from the start, the first of its line, with nothing to choose before it.
+TEST_F(WorldFilesTest, TheFirstOpenStationLiesJustAheadOfTheStart) {
+    for (auto& file : WorldFiles()) {
+        SCOPED_TRACE(file.File);
+        const auto config = MapConfig(file.Location);
+        auto& map = LoadWorld(file.File);
+        auto& network = map.GetPathManager();
+        const auto start = StartPlace(network, config);
+        auto* next = network.FindNextStation(start);
+        ASSERT_NE(next, nullptr);
+        EXPECT_TRUE(next->IsActiveByDefault) << next->Name();
+        EXPECT_EQ(next, network.GetStationsByBranch(BranchType::A).front());
+        const glm::vec3 from = start.Spline->Evaluate(start.Percent).position;
+        EXPECT_LT(glm::distance(from, next->transform().Position()), 60.0f);
+        // Ahead, not behind: the station lies in the direction the train faces.
+        EXPECT_GT(glm::dot(next->transform().Position() - from, start.Forward), 0.0f);
+        // The depot is close behind the start, where the tutorial sends the train.
+        EXPECT_LT(glm::distance(map.UpgradeStations().front()->transform().Position(), from), 80.0f);
+        Engine::GameObject::DestroyImmediate(&map.gameObject());
+    }
+}
+
+// A train stopping at a station on a bend leaves its doors off the straight platform and nobody
+// boards: every station stands where its rail runs straight along the platform.
+TEST_F(WorldFilesTest, EveryStationStandsOnStraightTrack) {
+    for (auto& file : WorldFiles()) {
+        SCOPED_TRACE(file.File);
+        auto& map = LoadWorld(file.File);
+        for (auto* station : map.GetAllStations()) {
+            auto* marker = station->GetComponent<Game::Runtime::Util::OnSplinePositioner>();
+            ASSERT_NE(marker, nullptr);
+            auto* spline = marker->Spline();
+            const double length = spline->Length();
+            const double p = marker->Percent();
+            const double half = 8.0 / length;
+            const auto a = spline->Evaluate(std::max(0.0, p - half)).forward;
+            const auto b = spline->Evaluate(std::min(1.0, p + half)).forward;
+            const float turn = glm::degrees(std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)));
+            EXPECT_LT(turn, 12.0f) << station->Name();
+        }
+        Engine::GameObject::DestroyImmediate(&map.gameObject());
+    }
+}
+
+// The places the ambient life needs are in the layouts: the football match's stadium beside the
+// stadium station, a ledge on a peak for the cable car, rivers for the fish and the boats, camel
+// paths through the sand.
+TEST_F(WorldFilesTest, TheAmbientLifeFindsItsPlaces) {
+    using Game::Runtime::Gameplay::World::PropKind;
+    auto has = [](const WorldLayout& layout, PropKind kind) {
+        return std::any_of(layout.Props.begin(), layout.Props.end(), [kind](auto& p) { return p.Kind == kind; });
+    };
+    auto green = WorldLayout::Load("worlds/green.json");
+    ASSERT_TRUE(green.has_value());
+    ASSERT_TRUE(has(*green, PropKind::Stadium));
+    const auto stadium = std::find_if(green->Props.begin(), green->Props.end(), [](auto& p) { return p.Kind == PropKind::Stadium; });
+    const auto station = std::find_if(green->Stations.begin(), green->Stations.end(),
+                                      [](auto& s) { return s.StationID == StationID::Stadium; });
+    ASSERT_NE(station, green->Stations.end());
+    EXPECT_LT(glm::distance(stadium->Position, station->Place.Position), 80.0f);
+
+    auto mountains = WorldLayout::Load("worlds/mountains.json");
+    ASSERT_TRUE(mountains.has_value());
+    EXPECT_TRUE(has(*mountains, PropKind::CableCarStation));
+    EXPECT_TRUE(has(*mountains, PropKind::Mountain));
+    auto southAmerica = WorldLayout::Load("worlds/southamerica.json");
+    ASSERT_TRUE(southAmerica.has_value());
+    EXPECT_GE(southAmerica->Waters.size(), 1u);
+    auto desert = WorldLayout::Load("worlds/desert.json");
+    ASSERT_TRUE(desert.has_value());
+    EXPECT_GE(desert->Paths.size(), 1u);
+
+    // Water and paths keep off the rails: nothing runs through the track.
+    for (auto* layout : {&*southAmerica, &*desert}) {
+        for (auto* strips : {&layout->Waters, &layout->Paths})
+            for (auto& strip : *strips)
+                for (auto& p : strip.Points)
+                    for (auto& rail : layout->Splines)
+                        for (auto& q : rail.Points)
+                            EXPECT_GT(glm::distance(glm::vec2(p.x, p.z), glm::vec2(q.x, q.z)), strip.Width * 0.5f) << rail.Name;
     }
 }
 

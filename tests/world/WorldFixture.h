@@ -61,6 +61,10 @@ public:
     bool IsFinishedLocation(int32_t i) const override { return std::count(Finished.begin(), Finished.end(), i) > 0; }
     bool IsLocationStarted(int32_t i) const override { return std::count(Started.begin(), Started.end(), i) > 0; }
     bool LocationCycle() const override { return Cycle; }
+    int32_t NextAbsolute = 1;
+    int32_t PreviousAbsolute = 10;
+    int32_t NextLocationAbsoluteIndex() const override { return NextAbsolute; }
+    int32_t PreviousLocationAbsoluteIndex() const override { return PreviousAbsolute; }
     Engine::Event<int32_t, bool>& LevelUpEvent() override { return LevelUp; }
 };
 
@@ -106,7 +110,8 @@ public:
     void SetEffectsVolume(float v) override { EffectsVolume = v; }
     void PlayOpenLevelSound() override { ++OpenLevelSounds; }
     void SetPlayerTimersPaused(bool p) override { TimersPaused = p; }
-    glm::vec3 TrainPosition() const override { return {0, 0, 0}; }
+    glm::vec3 Train{0.0f};
+    glm::vec3 TrainPosition() const override { return Train; }
     float CameraMaxMoveSpeed() const override { return 100.0f; }
     Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float, float, float) override {
         CameraPoints.push_back(point);
@@ -140,7 +145,7 @@ protected:
         Engine::Tween::Install();
         Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Game"));
         Factory = std::make_unique<Game::Runtime::Services::Factories::Factory>(FactoryScope);
-        Passengers = std::make_unique<Game::Runtime::Gameplay::Units::PassengerUnitFactory>(Updates, *Factory);
+        Passengers = std::make_unique<Game::Runtime::Gameplay::Units::CharacterFactory>(Updates, *Factory);
         auto& trainObject = Engine::GameObject::Create("TrainBody");
         Body.Root = &trainObject;
         Body.Wagon = &Engine::GameObject::Create("Wagon", &trainObject.transform());
@@ -179,7 +184,7 @@ protected:
     Game::Runtime::Services::Entities::UpdateEntityService Updates;
     Engine::Di::Container FactoryScope;
     std::unique_ptr<Game::Runtime::Services::Factories::Factory> Factory;
-    std::unique_ptr<Game::Runtime::Gameplay::Units::PassengerUnitFactory> Passengers;
+    std::unique_ptr<Game::Runtime::Gameplay::Units::CharacterFactory> Passengers;
     RailtripTest::FakeLedger Ledger;
     RailtripTest::FakeTrainBody Body;
     Game::Runtime::Gameplay::Train::TrainWorldInteractor* Interactor = nullptr;

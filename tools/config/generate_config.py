@@ -350,7 +350,6 @@ LEVEL = {"Level": {"FakeMapData": {"LocationID": "Green", "Preview": "previews/c
                                    "TrainIcon": "train_icons/coming_soon"}}}
 
 CUSTOMIZATION = {"TrainItemsCollectionConfig": {}, "SkinUiConfig": {}}
-LEADERBOARD = {"LeaderboardEventCycleConfig": {}, "EventRewardIconsConfig": {}, "FlagAtlasConfig": {}}
 
 # Records held by scene templates rather than by the root.
 SCENE = {
@@ -377,6 +376,102 @@ SCENE = {
                         "MinSpread": [80.0, 80.0, 1.0], "MiddleSpread": [120.0, 120.0, 1.0],
                         "BigSpread": [200.0, 200.0, 1.0]},
 }
+
+
+def parse_score_curve(pattern):
+    """Segments of a bot's step curve from the designer's notation: blank-separated entries of a
+    share in percent, "@", and a time in percent or a from-to range ("25@10 60%@40-55 100@95")."""
+    segments = []
+    for entry in pattern.split():
+        share, _, when = entry.partition("@")
+        start, _, end = when.partition("-")
+        start = float(start.rstrip("%")) / 100.0
+        end = float(end.rstrip("%")) / 100.0 if end else start
+        segments.append({"Share": float(share.rstrip("%")) / 100.0, "TimeFrom": start, "TimeTo": end})
+    return sorted(segments, key=lambda s: s["TimeFrom"])
+
+
+COUNTRIES = ["AE", "AR", "AT", "AU", "BD", "BR", "CA", "CH", "CL", "CN", "CO", "CZ", "DE", "DK", "DO", "EC", "EE",
+             "ES", "FI", "FR", "GB", "GR", "GT", "HK", "HN", "HR", "HU", "ID", "IE", "IL", "IN", "IS", "IT", "JP",
+             "KR", "KZ", "LA", "LK", "LT", "LU", "LV", "MM", "MN", "MX", "MY", "NL", "NO", "NP", "NZ", "PA", "PE",
+             "PH", "PK", "PL", "PT", "RO", "RS", "SE", "SG", "SI", "SK", "TH", "TR", "TW", "UA", "US", "UY", "UZ",
+             "VE", "VN"]
+
+
+def leaderboard():
+    """The leaderboard events: a cycle of two races, their milestones, place rewards and bots."""
+    import random
+
+    def gems(n):
+        return {"GemsReward": {"Amount": n}}
+
+    def soft(k):
+        return {"SoftReward": {"Coefficient": k}}
+
+    def pack(tier, count=1):
+        return {"ResourcePackReward": {"Tier": tier, "Count": count}}
+
+    def booster(minutes):
+        return {"BoosterReward": {"DurationMinutes": minutes}}
+
+    def multiplier(kind, minutes):
+        return {"MultiplierReward": {"Type": kind, "DurationMinutes": minutes}}
+
+    def bots(seed, count, top, bottom):
+        # End scores spread from the best bot down; each climbs in steps, some late, some early.
+        rng = random.Random(seed)
+        out = []
+        for i in range(count):
+            end = int(round(top - (top - bottom) * (i / (count - 1)) ** 0.8 + rng.uniform(-4, 4)))
+            steps = rng.randint(4, 7)
+            times = sorted(rng.sample(range(2, 96), steps))
+            shares = sorted(rng.sample(range(8, 96), steps - 1)) + [100]
+            pattern = " ".join(f"{share}@{t}" if k % 2 == 0 else f"{share}%@{t}-{min(t + 3, 99)}"
+                               for k, (share, t) in enumerate(zip(shares, times)))
+            out.append({"EndScore": max(end, 12), "Curve": {"_pattern": pattern, "_segments": parse_score_curve(pattern)}})
+        return out
+
+    def places(first, second, third):
+        rows = [[gems(first), pack("Pack3"), multiplier("X3", 30)],
+                [gems(second), pack("Pack2"), multiplier("X2", 30)],
+                [gems(third), pack("Pack2"), booster(15)]]
+        rows += [[gems(25), soft(2)] for _ in range(2)]
+        rows += [[gems(15), soft(1)] for _ in range(5)]
+        rows += [[soft(1)] for _ in range(10)]
+        return [{"Rewards": r} for r in rows]
+
+    def ui(key):
+        return {"ButtonIcon": f"leaderboard/{key}_button", "Banner": f"leaderboard/{key}_banner",
+                "Title": f"leaderboard/{key}_title", "ScoreIcon": f"leaderboard/{key}_score",
+                "BoosterIcon": "leaderboard/score_booster", "RewardIcon": f"leaderboard/{key}_reward",
+                "TutorialSteps": [{"Icon": f"leaderboard/{key}_howto_{i}"} for i in range(1, 4)]}
+
+    first = {
+        "EventId": "FirstToTheStation", "DurationHours": 48, "ScoreEntryThreshold": 10,
+        "BaseScorePerStation": 1, "EveryNthStation": 3, "NthStationScore": 2, "BonusScoreChance": 0.5, "BonusScore": 1,
+        "Milestones": [{"ScoreRequired": 15, "Reward": gems(5)}, {"ScoreRequired": 25, "Reward": soft(1)},
+                       {"ScoreRequired": 35, "Reward": pack("Pack1")}, {"ScoreRequired": 50, "Reward": booster(10)},
+                       {"ScoreRequired": 70, "Reward": gems(15)}, {"ScoreRequired": 100, "Reward": multiplier("X2", 15)}],
+        "BigReward": gems(40), "PlaceRewards": places(80, 50, 35),
+        "BotsConfig": {"Bots": bots(11, 19, 330, 18)}, "Ui": ui("first_to_the_station"),
+    }
+    rush = {
+        "EventId": "TicketRush", "DurationHours": 48, "ScoreEntryThreshold": 15,
+        "BaseScorePerStation": 1, "EveryNthStation": 4, "NthStationScore": 3, "BonusScoreChance": 0.4, "BonusScore": 2,
+        "Milestones": [{"ScoreRequired": 20, "Reward": soft(1)}, {"ScoreRequired": 30, "Reward": gems(8)},
+                       {"ScoreRequired": 45, "Reward": pack("Pack2")}, {"ScoreRequired": 60, "Reward": booster(15)},
+                       {"ScoreRequired": 90, "Reward": multiplier("X3", 10)}, {"ScoreRequired": 120, "Reward": gems(20)}],
+        "BigReward": pack("Pack3", 2), "PlaceRewards": places(100, 60, 40),
+        "BotsConfig": {"Bots": bots(23, 19, 420, 22)}, "Ui": ui("ticket_rush"),
+    }
+    return {
+        "LeaderboardEventCycleConfig": {"_events": [first, rush]},
+        "EventRewardIconsConfig": {"_packs": [{"Tier": f"Pack{i}", "Icon": f"leaderboard/pack_{i}"} for i in range(1, 4)],
+                                   "_multiplierX2": "leaderboard/multiplier_x2",
+                                   "_multiplierX3": "leaderboard/multiplier_x3",
+                                   "_milestoneGold": "leaderboard/milestone_gold"},
+        "FlagAtlasConfig": {"_flags": [f"flags/{code.lower()}" for code in COUNTRIES], "_defaultFlag": "flags/unknown"},
+    }
 
 
 def booster_table():
@@ -425,6 +520,12 @@ def ad_button_rotation():
     }
 
 
+def economy_windows():
+    """The economy's pop-up windows, made from their code-built templates."""
+    return [{"WindowPrefab": f"ui/windows/{name}"} for name in
+            ["NoAdsPopupWindow", "NotEnoughGemsWindow", "TextInfoWindow"]]
+
+
 def write(relative, data):
     path = os.path.join(OUT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -436,6 +537,7 @@ def write(relative, data):
 def main():
     TRAIN["Booster"] = booster_table()
     MONETIZATION["Monetization"]["Button"] = ad_button_rotation()
+    FACTORY["Factory"]["UIItems"]["Windows"] += economy_windows()
     write("main.json", MAIN)
     write("train.json", TRAIN)
     write("factory.json", FACTORY)
@@ -444,7 +546,7 @@ def main():
     write("monetization.json", MONETIZATION)
     write("level.json", LEVEL)
     write("customization.json", CUSTOMIZATION)
-    write("leaderboard.json", LEADERBOARD)
+    write("leaderboard.json", leaderboard())
     for index, spec in enumerate(LOCATIONS):
         write(f"locations/{spec[0]}.json", location(index, spec))
     for name, data in SCENE.items():

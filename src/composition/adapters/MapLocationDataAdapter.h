@@ -31,6 +31,15 @@ public:
     bool IsLocationStarted(int32_t index) const override { return _locations.IsLocationStarted(index); }
     // Past the first cycle the location list wraps around.
     bool LocationCycle() const override { return !_locations.IsFirstCycle(); }
+    int32_t NextLocationAbsoluteIndex() const override { return _locations.GetNextLocationAbsoluteIndex(); }
+    // The instance before the current one in the chain of played locations.
+    int32_t PreviousLocationAbsoluteIndex() const override {
+        const auto chain = _locations.GetProgressionChain();
+        const std::string& current = _locations.CurLocationName();
+        for (size_t i = 1; i < chain.size(); ++i)
+            if (chain[i].Key == current) return chain[i - 1].Abs;
+        return -1;
+    }
 
     Engine::Event<int32_t, bool>& LevelUpEvent() override { return _locations.LevelUpdateEvent; }
 

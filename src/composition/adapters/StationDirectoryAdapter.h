@@ -27,7 +27,8 @@ public:
     }
     std::vector<int32_t> OpenedStations() const override {
         std::vector<int32_t> out;
-        for (auto id : _locations.OpenedStations()) out.push_back(static_cast<int32_t>(id));
+        for (auto id : _locations.OpenedStations())
+            if (_locations.IsStationOpened(id)) out.push_back(static_cast<int32_t>(id));
         return out;
     }
 

@@ -75,6 +75,18 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
             for (const auto& [name, station] : *location->Stations) delivered += station.DeliveredPassengers;
         return Engine::Json::Value(delivered);
     });
+    Engine::RunReport::Add("leaderboard", [state] {
+        // The saved event: which one runs since when, its score, and a result still to collect.
+        if (!state->LeaderboardEventData) return Engine::Json::Value(nullptr);
+        const auto& event = *state->LeaderboardEventData;
+        Engine::Json::Value out = Engine::Json::Value::object();
+        out["event"] = event.EventId ? Engine::Json::Value(*event.EventId) : Engine::Json::Value(nullptr);
+        out["start_time"] = event.StartTime;
+        out["score"] = event.Score;
+        out["pending_place"] =
+            event.PendingReward ? Engine::Json::Value(event.PendingReward->Place) : Engine::Json::Value(nullptr);
+        return out;
+    });
     Engine::RunReport::Add("version", [state] { return Engine::Json::Value(state->Version); });
     Engine::RunReport::Add("scene", [] {
         auto* scene = Engine::SceneManager::ActiveScene();

@@ -127,12 +127,16 @@ std::optional<uint64_t> Repository::Write(uint64_t ticket, std::string text) {
 
 bool Repository::Landed(uint64_t ticket, bool committed) {
     if (!committed) {
-        // One line per run of failures, not one every few seconds while the store stays down.
-        if (!_failing) Log::Error("[Repository] Save failed: {0}", "the preference store did not write the document");
-        _failing = true;
+        // One line for the run, not one every few seconds while the store stays down or, on a
+        // nearly full disk, comes and goes (the store counts those).
+        if (!_failureSaid) Log::Error("[Repository] Save failed: {0}", "the preference store did not write the document");
+        _failureSaid = _failing = true;
         return false;
     }
-    if (_failing) Log::Info("[Repository] Saving works again");
+    if (_failing && !_recoverySaid) {
+        Log::Info("[Repository] Saving works again");
+        _recoverySaid = true;
+    }
     _failing = false;
     if (ticket == _lastWritten) _loadedText.reset();  // the document on disk is now this game's
     return true;

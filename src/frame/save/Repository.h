@@ -72,6 +72,8 @@ private:
     uint64_t _snapshotsTaken = 0;
     uint64_t _lastWritten = 0;
     bool _failing = false;
+    bool _failureSaid = false;
+    bool _recoverySaid = false;
 };
 
 }  // namespace Game::Runtime::Services::SaveLoad

@@ -65,7 +65,8 @@ public:
     void ForceSave();
     void Dispose() override;
 
-    bool IsSaving() const { return _shared->isSaving; }
+    // A forced save waiting behind the running one counts: the quit waits for it too.
+    bool IsSaving() const { return _shared->isSaving || _shared->forceQueued; }
     const GameDataLoadedReport& LastLoadReport() const { return _lastLoadReport; }
 
 private:

@@ -36,7 +36,7 @@ void GameSettings::SetHaptics(bool value) {
 void GameSettings::Store(std::string_view key, bool value) {
     Engine::PlayerPrefs::SetInt(key, value ? 1 : 0);
     // The switch already holds in memory; the store retries the write at its next save.
-    if (!Engine::PlayerPrefs::Save()) Engine::Log::Warning("[GameSettings] Could not save the '{}' switch", key);
+    if (!Engine::PlayerPrefs::Save() && !Engine::PlayerPrefs::IsReadOnly()) Engine::Log::Warning("[GameSettings] Could not save the '{}' switch", key);
 }
 
 }  // namespace Game::Runtime::Data

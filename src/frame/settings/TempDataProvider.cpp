@@ -11,7 +11,7 @@ bool TempDataProvider::IsCheckIntValue(std::string_view key, int32_t value) {
 
 void TempDataProvider::SetIntValue(std::string_view key, int32_t value) {
     Engine::PlayerPrefs::SetInt(key, value);
-    if (!Engine::PlayerPrefs::Save()) Engine::Log::Warning("[TempDataProvider] Could not save '{}'", key);
+    if (!Engine::PlayerPrefs::Save() && !Engine::PlayerPrefs::IsReadOnly()) Engine::Log::Warning("[TempDataProvider] Could not save '{}'", key);
 }
 
 }  // namespace Game::Runtime::Data

@@ -9,6 +9,7 @@
 namespace Engine {
 namespace {
 std::string g_languageOverride;
+std::string g_regionOverride;
 std::function<bool(const std::string&)> g_urlOpener;
 
 bool IsAsciiAlpha(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -31,6 +32,7 @@ void Application::Reset() {
     s_focused = true;
     s_quitRequested = false;
     g_languageOverride.clear();
+    g_regionOverride.clear();
     g_urlOpener = nullptr;
 }
 
@@ -54,6 +56,18 @@ std::string Application::SystemLanguage() {
     SDL_free(locales);
     return code;
 }
+
+std::string Application::SystemRegion() {
+    if (!g_regionOverride.empty()) return g_regionOverride;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return {};
+    std::string region = locales[0].country ? locales[0].country : "";
+    SDL_free(locales);
+    for (auto& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return region;
+}
+
+void Application::OverrideSystemRegion(std::string code) { g_regionOverride = std::move(code); }
 
 bool Application::IsWebUrl(std::string_view url) {
     auto startsWith = [&](std::string_view prefix) {

@@ -30,6 +30,10 @@ public:
     static void OverrideSystemLanguage(std::string code);  // empty: back to the system's
     // "de_DE.UTF-8", "pt-BR", "fr" -> two-letter code; "en" for anything else.
     static std::string LanguageFromLocale(std::string_view locale);
+    // Two-letter upper-case region of the player's first preferred locale ("DE" of de_DE); empty
+    // when the system names none.
+    static std::string SystemRegion();
+    static void OverrideSystemRegion(std::string code);  // empty: back to the system's
 
     // Opens an http or https page in the browser; anything else is refused with a log line.
     static bool OpenURL(const std::string& url);

@@ -1,7 +1,7 @@
 #pragma once
 // The particles and trails one camera sees, as one vertex list of quads sorted back to front
-// (so blended quads cover what lies behind them) and cut into runs that share a texture and a
-// blend mode. The renderer uploads the lists and draws a run per call; the work here is CPU only
+// (so blended quads cover what lies behind them; additive ones, which need no order, after them
+// by texture) and cut into runs that share a texture and a blend mode. The renderer uploads the lists and draws a run per call; the work here is CPU only
 // and reuses its buffers, so a steady frame allocates nothing.
 #include "platform/particles/BillboardVertex.h"
 #include "platform/render/Texture.h"
@@ -43,6 +43,7 @@ private:
         const Engine::Texture* Texture;
         bool Additive;
         bool Trail;
+        float Depth;  // of the effect's middle along the view
     };
     struct QuadKey {
         float Depth;

@@ -21,6 +21,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FileName = "prefs.sqlite3";
+constexpr uintmax_t MinFreeBytes = 512 * 1024;
 
 // Values keep the type SQLite stored them with; an integer written by another tool may be wider
 // than an int, and then reads as a type mismatch rather than as a truncated number.
@@ -67,7 +68,12 @@ struct PrefsState {
     bool stop = false;
     uint64_t committed = 0;  // newest ticket on disk
     uint64_t failed = 0;     // newest ticket whose commit failed (and is waiting for a retry)
-    bool failing = false;    // the last commit failed: said once, until one works again
+    bool failing = false;    // the last commit failed
+    // A disk that is nearly full lets every other commit through (each failure gives the log's
+    // space back): the first failure and the first recovery are said, later ones only counted.
+    bool failureSaid = false;
+    bool recoverySaid = false;
+    uint64_t laterFailures = 0;
 };
 
 PrefsState& State() {
@@ -173,7 +179,7 @@ OpenAttempt TryOpen(const std::string& path, sqlite3*& db, ValueMap& values, Ope
     int rc = sqlite3_open_v2(OpenName(path, mode).c_str(), &db, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
     auto fail = [&](int code) {
         attempt.Result = IsCorruption(code) ? OpenResult::Corrupt : OpenResult::Failed;
-        attempt.Error = db ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+        attempt.Error = db && sqlite3_errcode(db) != SQLITE_OK ? sqlite3_errmsg(db) : sqlite3_errstr(code);
         sqlite3_close(db);
         db = nullptr;
         values.clear();
@@ -183,6 +189,9 @@ OpenAttempt TryOpen(const std::string& path, sqlite3*& db, ValueMap& values, Ope
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, 250);
     if (mode == OpenMode::ReadWrite) {
+        // SQLite opens a file it may not write read-only without a word; that is the read-only
+        // case below, said as such.
+        if (sqlite3_db_readonly(db, "main") == 1) return fail(SQLITE_READONLY);
         ChooseJournal(db);
         rc = sqlite3_exec(db, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)", nullptr, nullptr, nullptr);
         if (rc != SQLITE_OK) return fail(sqlite3_extended_errcode(db));
@@ -282,14 +291,21 @@ void WriterLoop(PrefsState& s) {
         s.writing = false;
         if (!error) {
             s.committed = std::max(s.committed, batch.ticket);
-            if (s.failing) Log::Info("[PlayerPrefs] Saving works again");
+            if (s.failing && !s.recoverySaid) {
+                Log::Info("[PlayerPrefs] Saving works again");
+                s.recoverySaid = true;
+            }
             s.failing = false;
         } else {
             s.failed = std::max(s.failed, batch.ticket);
             // One line when saving stops, not one per save while it stays stopped.
-            if (!s.failing)
+            if (!s.failureSaid) {
                 Log::Error("[PlayerPrefs] Save failed: {}; the store keeps its last save and tries again at the next one",
                            *error);
+                s.failureSaid = true;
+            } else {
+                ++s.laterFailures;
+            }
             s.failing = true;
             // Back under anything flushed since, which is newer.
             Batch newer = std::move(s.outbox);
@@ -342,6 +358,8 @@ void StartWriter(PrefsState& s) {
 void CloseLocked(PrefsState& s, std::unique_lock<std::mutex>& lock) {
     if (s.db && !s.readOnly && !SaveLocked(s, lock))
         Log::Error("[PlayerPrefs] Closing {} with {} unsaved changes", s.path, s.outbox.changes.size());
+    if (s.laterFailures > 0)
+        Log::Warning("[PlayerPrefs] {} more saves failed after the first this session", s.laterFailures);
     if (s.writer.joinable()) {
         s.stop = true;
         s.wake.notify_all();
@@ -360,7 +378,8 @@ void CloseLocked(PrefsState& s, std::unique_lock<std::mutex>& lock) {
     s.writing = false;
     s.stop = false;
     s.committed = s.failed = s.flushes = 0;
-    s.failing = false;
+    s.failing = s.failureSaid = s.recoverySaid = false;
+    s.laterFailures = 0;
 }
 
 void SetLocked(std::string_view key, Value value) {
@@ -382,7 +401,15 @@ bool PlayerPrefs::Open(const std::string& directory) {
     fs::create_directories(directory, ec);
     const std::string path = (fs::path(directory) / FileName).string();
 
-    OpenAttempt attempt = TryOpen(path, s.db, s.values);
+    OpenAttempt attempt;
+    const auto space = fs::space(directory, ec);
+    if (!ec && space.available < MinFreeBytes && fs::is_regular_file(path, ec)) {
+        // Too little room for a commit and its log: writing would fail save after save, or
+        // fill the disk for everything else. Saving is off; the player's game still loads.
+        attempt.Error = fmt::format("{} bytes free on its disk", space.available);
+    } else {
+        attempt = TryOpen(path, s.db, s.values);
+    }
     if (attempt.Result == OpenResult::Corrupt) {
         if (MoveAside(path)) {
             Log::Error("[PlayerPrefs] {} is damaged ({}); moved it aside and started a new store", path, attempt.Error);

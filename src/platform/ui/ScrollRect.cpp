@@ -1,5 +1,7 @@
 #include "platform/ui/ScrollRect.h"
 
+#include "platform/ui/Scrollbar.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -139,7 +141,40 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
 
+void ScrollRect::SetVerticalScrollbar(Scrollbar* bar) {
+    _bars[1] = bar;
+    _barSubscriptions[1] = bar ? bar->OnValueChanged.Subscribe([this](float v) {
+        StopMovement();
+        SetVerticalNormalizedPosition(v);
+    })
+                               : Subscription();
+    SyncScrollbars();
+}
+
+void ScrollRect::SetHorizontalScrollbar(Scrollbar* bar) {
+    _bars[0] = bar;
+    _barSubscriptions[0] = bar ? bar->OnValueChanged.Subscribe([this](float v) {
+        StopMovement();
+        SetHorizontalNormalizedPosition(v);
+    })
+                               : Subscription();
+    SyncScrollbars();
+}
+
+void ScrollRect::SyncScrollbars() {
+    if (!Content || (!_bars[0] && !_bars[1])) return;
+    const glm::vec2 view = ViewRect().Size();
+    const glm::vec2 content = Content->Size();
+    for (int axis = 0; axis < 2; ++axis) {
+        Scrollbar* bar = _bars[axis];
+        if (!bar) continue;
+        bar->SetSize(content[axis] > 0.0f ? std::min(1.0f, view[axis] / content[axis]) : 1.0f);
+        bar->SetValueWithoutNotify(NormalizedOn(axis));
+    }
+}
+
 void ScrollRect::Tick(float dt) {
+    SyncScrollbars();
     if (!Content || dt <= 0.0f) return;
     const glm::vec2 current = Content->AnchoredPosition();
     if (_dragging) {

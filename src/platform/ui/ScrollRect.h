@@ -12,6 +12,8 @@ namespace Engine::Ui {
 
 class RectTransform;
 
+class Scrollbar;
+
 enum class MovementType { Unrestricted, Elastic, Clamped };
 
 class ScrollRect final : public Component, public PointerHandler {
@@ -27,6 +29,10 @@ public:
     glm::vec2 Velocity{0.0f};        // canvas units per second
 
     Event<glm::vec2> OnValueChanged;  // normalised position
+
+    // Bars kept in step with the view each frame; moving one scrolls the view. Null: none.
+    void SetVerticalScrollbar(Scrollbar* bar);
+    void SetHorizontalScrollbar(Scrollbar* bar);
 
     float VerticalNormalizedPosition() const;
     void SetVerticalNormalizedPosition(float value);
@@ -64,6 +70,9 @@ private:
     glm::vec2 _contentStart{0.0f};
     glm::vec2 _previousPosition{0.0f};
     glm::vec2 _springVelocity{0.0f};
+    void SyncScrollbars();
+    Scrollbar* _bars[2] = {nullptr, nullptr};  // horizontal, vertical
+    Subscription _barSubscriptions[2];
 };
 
 }  // namespace Engine::Ui

@@ -4,6 +4,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
+#include "platform/input/TextInput.h"
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
@@ -90,6 +91,7 @@ bool Window::PollEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         Application::HandleEvent(e);
+        TextInput::HandleEvent(e);
         if (e.type == SDL_WINDOWEVENT) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED:

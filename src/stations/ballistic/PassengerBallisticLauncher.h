@@ -29,6 +29,7 @@ public:
     float LaunchInterval() const { return _launchInterval; }
     size_t QueuedCount() const { return _queue.size(); }
     size_t AirborneCount() const { return _active.size(); }
+    const std::vector<BallisticFlight>& ActiveFlights() const { return _active; }
     // Jumps released since the scene started.
     int64_t LaunchedCount() const { return _launched; }
 

@@ -11,6 +11,7 @@
 #include "stations/units/IUnit.h"
 #include "train/interactor/ITrainBody.h"
 #include "train/interactor/ITrainLedger.h"
+#include "train/interactor/IStationVisitScoring.h"
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/wagons/BaseWagonController.h"
@@ -27,6 +28,12 @@ void TrainWorldInteractor::Init(ITrainBody& train, const InteractorConfig& confi
     _ledger = &ledger;
     _wallet = wallet;
     _modifierSystem = modifiers;
+}
+
+void TrainWorldInteractor::SetVisitScoring(IStationVisitScoring* scoring,
+                                           std::function<StationController*()> stationHoldingTrain) {
+    _visitScoring = scoring;
+    _stationHoldingTrain = std::move(stationHoldingTrain);
 }
 
 bool TrainWorldInteractor::IsMoving() const { return _train && _train->IsMoving(); }
@@ -72,11 +79,14 @@ bool TrainWorldInteractor::TryUploadUnits(int32_t stationId, std::vector<Stats::
     cards = _ledger ? _ledger->GetUnitsByStationID(stationId) : std::vector<Stats::UnitTravelCard>{};
     if (cards.empty()) return false;
     PassengersUnloadedEvent();
+    TryRegisterEventScore(ResolveStation(stationId));
     return true;
 }
 
 bool TrainWorldInteractor::TryUploadOneUnit(int32_t stationId, Stats::UnitTravelCard& card) {
-    return _ledger && _ledger->TryUploadOneUnit(stationId, card);
+    if (!_ledger || !_ledger->TryUploadOneUnit(stationId, card)) return false;
+    TryRegisterEventScore(ResolveStation(stationId));
+    return true;
 }
 
 bool TrainWorldInteractor::AddPassenger(Units::IUnit& unit, StationController& station) {
@@ -96,6 +106,7 @@ bool TrainWorldInteractor::AddPassenger(Units::IUnit& unit, StationController& s
     } else {
         unit.OnBoard();
     }
+    TryRegisterEventScore(&station);
     return true;
 }
 
@@ -111,23 +122,54 @@ bool TrainWorldInteractor::AddPassengerAtSeat(Units::IUnit& unit, StationControl
     unit.SitAtSeat(seat);
     if (wagon) wagon->PumpWagon();
     ++_suctionBoardings;
+    TryRegisterEventScore(&station);
     return true;
 }
 
 void TrainWorldInteractor::StopOnStation(StationController& station) {
     _currentStation = &station;
+    if (_leftSinceScored) {
+        _scoredStationId.reset();
+        _leftSinceScored = false;
+    }
     TrainStopAtStationEvent(&station);
+    if (HasPassengersForStation(station) && !station.IsBoardingLocked()) TryRegisterEventScore(&station);
 }
 
 void TrainWorldInteractor::CenterOnStation(StationController& station) { TrainCenteredAtStationEvent(&station); }
 
 void TrainWorldInteractor::CompletelyLeftStation(StationController& station) {
     _currentStation = nullptr;
+    _leftSinceScored = true;
     TrainLeftStationEvent(&station);
 }
 
 bool TrainWorldInteractor::HasPassengersForStation(const StationController& station) const {
     return _ledger && _ledger->GetUnitsForStation(station.ID()) > 0;
+}
+
+TrainWorldInteractor::StationController* TrainWorldInteractor::ResolveStation(int32_t stationId) const {
+    if (_currentStation && _currentStation->ID() == stationId) return _currentStation;
+    StationController* holding = _stationHoldingTrain ? _stationHoldingTrain() : nullptr;
+    if (holding && holding->ID() == stationId) return holding;
+    return _currentStation ? _currentStation : holding;
+}
+
+// One score per visit of a station: a second one needs a complete departure in between.
+void TrainWorldInteractor::TryRegisterEventScore(StationController* station) {
+    if (!station || !_visitScoring) return;
+    if (_scoredStationId && *_scoredStationId == station->ID()) return;
+    if (!_visitScoring->IsEventAvailable()) return;
+    const int32_t amount = _visitScoring->PeekVisitScore();
+    if (amount < 1) return;
+    const int32_t eventId = _visitScoring->CurrentEventId();
+    _scoredStationId = station->ID();
+    _leftSinceScored = false;
+    const glm::vec3 origin = station->transform().Position();
+    std::vector<glm::vec3> landing;
+    for (auto* slot : _availableOppositeBoardingSlots) landing.push_back(slot->BoardingPoint().Position());
+    if (landing.empty()) landing.push_back(origin);
+    _visitScoring->FlyScore(eventId, amount, origin, landing, GetTrainMiddlePosition());
 }
 
 void TrainWorldInteractor::DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped) {
@@ -136,7 +178,7 @@ void TrainWorldInteractor::DropUnitProcess(const std::vector<Stats::UnitTravelCa
     for (size_t i = 0; i < dropped.size(); ++i) {
         const glm::vec3 jitter{Engine::Random::Range(-0.1f, 0.1f), Engine::Random::Range(-0.1f, 0.1f),
                                Engine::Random::Range(-0.1f, 0.1f)};
-        DropCharacterFactory(push + jitter, transform().Rotation());
+        DropCharacterFactory(push + jitter, transform().Rotation(), push);
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace Game::Runtime::Data::Providers {
@@ -33,6 +34,7 @@ namespace Game::Runtime::Gameplay::Train {
 class BaseWagonController;
 class ITrainBody;
 class ITrainLedger;
+class IStationVisitScoring;
 class TrainBoardingSlot;
 
 class TrainWorldInteractor final : public Engine::Component {
@@ -47,6 +49,9 @@ public:
               Data::Providers::TrainStatsDataProvider* wallet = nullptr,
               const Systems::Train::TrainStatsModifierSystem* modifiers = nullptr);
     bool IsInitialized() const { return _train && _ledger; }
+    // The leaderboard's visit score, once per visit of a station; `stationHoldingTrain` answers
+    // the station whose trigger holds the train. Without scoring no visit scores.
+    void SetVisitScoring(IStationVisitScoring* scoring, std::function<StationController*()> stationHoldingTrain = {});
 
     // ---- The train, read only ----
     bool IsMoving() const;
@@ -98,8 +103,9 @@ public:
     void NotifyBeforeCapacityWagonRemoved() { OnBeforeCapacityWagonRemoved(); }
     // One falling figure per passenger put off the train, over the train.
     void DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped);
-    // Makes a falling figure at a place; none: passengers put off leave no figure.
-    std::function<void(const glm::vec3& position, const glm::quat& rotation)> DropCharacterFactory;
+    // Makes a figure at a place and throws it away from the blast point; none: passengers put off
+    // leave no figure.
+    std::function<void(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& blast)> DropCharacterFactory;
 
     Engine::Event<> AccidentEvent;
     Engine::Event<StationController*> TrainStopAtStationEvent;
@@ -118,6 +124,8 @@ private:
     static Engine::Task<void> PlayDamageVfxAsync(Engine::Handle<TrainWorldInteractor> self, InteractorConfig::ContactConfig contact,
                                                  Engine::CancellationToken token, int generation);
     void EndDamageEffect(int generation);
+    StationController* ResolveStation(int32_t stationId) const;
+    void TryRegisterEventScore(StationController* station);
 
     ITrainBody* _train = nullptr;
     ITrainLedger* _ledger = nullptr;
@@ -127,6 +135,10 @@ private:
     std::vector<TrainBoardingSlot*> _availableBoardingSlots;
     std::vector<TrainBoardingSlot*> _availableOppositeBoardingSlots;
     StationController* _currentStation = nullptr;
+    IStationVisitScoring* _visitScoring = nullptr;
+    std::function<StationController*()> _stationHoldingTrain;
+    std::optional<int32_t> _scoredStationId;
+    bool _leftSinceScored = false;
     bool _isBoardingOnTrainBlocked = false;
     int64_t _suctionBoardings = 0;
     std::unique_ptr<Engine::CancellationTokenSource> _damageVfxCts;

@@ -15,6 +15,8 @@ public:
     // None for a station the world does not hold.
     virtual IStationInfo* TryGetStationByID(int32_t id) const = 0;
     virtual std::vector<IStationInfo*> GetAllStations() const = 0;
+    // The stations of the location that are open, in save order. Registered stations that are
+    // not built yet are left out: a passenger sent there would ride for ever and keep a seat.
     virtual std::vector<int32_t> OpenedStations() const = 0;
 
     Engine::Event<int32_t> BuyNewStationEvent;  // station id

@@ -6,7 +6,26 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/RectMask.h"
 #include "ui/buttons/ButtonBuilder.h"
+#include "ui/effects/Alert.h"
+#include "ui/effects/ClickPointer.h"
+#include "ui/effects/Glare.h"
+#include "ui/effects/HandHint.h"
+#include "ui/effects/LoadingAnimate.h"
+#include "ui/effects/ShakeUIElement.h"
+#include "ui/effects/UIScroller.h"
+#include "ui/elements/LevelUpPanel.h"
+#include "ui/elements/RadialRotationProgress.h"
+#include "ui/elements/ResourcesUIItem.h"
+#include "ui/elements/StateImage.h"
+#include "ui/elements/RoundedRadialProgress.h"
+#include "ui/util/AlertAnim.h"
+#include "ui/util/ImageAlphaPingPong.h"
+#include "ui/util/RotateUIElement.h"
+#include "ui/util/ShowableItem.h"
+#include "ui/util/StaticVerticalLayout.h"
+#include "ui/util/UITooltip.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudButton.h"
 #include "ui/hud/HudButtonsController.h"
@@ -74,6 +93,16 @@ HudButtonsController& BuildButtonBar(RectTransform& parent) {
     travel.Size = {230.0f, 96.0f};
     travel.Text = "Travel";
     controller.LocationPreviewButton = &ButtonBuilder::Create(highlight, "LocationPreviewButton", travel);
+    {
+        // A light sweep over the call to travel, clipped to the button.
+        auto& travelRect = *controller.LocationPreviewButton->gameObject().GetComponent<RectTransform>();
+        auto& clip = UiLook::Fill("GlareClip", travelRect, 8.0f);
+        clip.gameObject().AddComponent<Engine::Ui::RectMask>();
+        auto& sweep = UiLook::Rect("Glare", clip, {0.5f, 0.5f}, {48.0f, 120.0f});
+        UiLook::AddIcon(sweep, "ui/glare").PreserveAspect = false;
+        auto& glare = clip.gameObject().AddComponent<Glare>();
+        glare._glare = &sweep;
+    }
     controller._locationButtonActive = &highlight.gameObject();
     controller._locationButtonActiveBG = &glow;
     controller._locationButtonTravelText = controller.LocationPreviewButton->Label();
@@ -88,6 +117,7 @@ HudButton& BuildSideQuestButton(RectTransform& parent) {
     auto& alert = UiLook::Rect("Alert", rect, {1.0f, 1.0f}, {56.0f, 56.0f}, {-8.0f, -8.0f});
     UiLook::AddIcon(alert, UiLook::Badge);
     auto& count = UiLook::AddLabel(alert, "Count", "", UiLook::TextBadge, {56.0f, 56.0f});
+    alert.gameObject().AddComponent<Alert>()._content = &alert;
     auto& timerBg = UiLook::Rect("TimerBG", rect, {0.5f, 0.0f}, {150.0f, 50.0f}, {0.0f, -10.0f});
     UiLook::AddPanel(timerBg, UiLook::PanelDark).RaycastTarget = false;
     auto& timer = UiLook::AddLabel(timerBg, "Timer", "", UiLook::TextHudLabel, {140.0f, 46.0f});
@@ -95,6 +125,23 @@ HudButton& BuildSideQuestButton(RectTransform& parent) {
     // The side-quest view shows it once side quests run.
     button.gameObject().SetActive(false);
     return button;
+}
+
+// The banner of a level-up: a ribbon, a star with the level and the title pop in one by one.
+void BuildLevelUpPanel(RectTransform& parent) {
+    namespace Elements = Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements;
+    auto& rect = UiLook::Rect("LevelUpPanel", parent, {0.5f, 1.0f}, {0.5f, 1.0f}, {700.0f, 300.0f}, {0.0f, -260.0f});
+    auto& ribbon = UiLook::Rect("Ribbon", rect, {0.5f, 0.0f}, {0.5f, 0.5f}, {660.0f, 150.0f}, {0.0f, 80.0f});
+    UiLook::AddPanel(ribbon, UiLook::ButtonSpriteName(6)).RaycastTarget = false;
+    auto& title = UiLook::AddLabel(ribbon, "Title", "", UiLook::TextWindowTitle, {600.0f, 110.0f}, {0.0f, 6.0f});
+    auto& star = UiLook::Rect("Star", rect, {0.5f, 1.0f}, {0.5f, 0.5f}, {150.0f, 150.0f}, {0.0f, -70.0f});
+    UiLook::AddIcon(star, 3);
+    auto& level = UiLook::AddLabel(star, "Level", "", UiLook::TextHudValue, {120.0f, 90.0f}, {0.0f, -4.0f});
+    auto& glow = UiLook::Rect("Glow", rect, {0.5f, 1.0f}, {0.5f, 0.5f}, {240.0f, 240.0f}, {0.0f, -70.0f});
+    UiLook::AddIcon(glow, "circle", {1.0f, 0.9f, 0.4f, 0.35f});
+    glow.transform().SetAsFirstSibling();
+    auto& panel = rect.gameObject().AddComponent<Elements::LevelUpPanel>();
+    panel.SetParts({&glow.transform(), &ribbon.transform(), &star.transform(), &title.transform()}, &level, &title);
 }
 
 StationInfoTextWidget& BuildStationInfo(RectTransform& layer) {
@@ -144,6 +191,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     bar.SideQuestMenuButton = &BuildSideQuestButton(main);
     parts.HudButtons = &bar;
     parts.NitroRoot = &UiLook::Fill("NitroRoot", main).transform();
+    BuildLevelUpPanel(main);
 
     parts.WindowsRoot = &UiLook::Fill("Windows", gameplayRect).transform();
     gameplay.SetParts(parts);
@@ -161,7 +209,14 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     auto& loadingRect = *loading.GetComponent<RectTransform>();
     auto& loadingPill = UiLook::Rect("Panel", loadingRect, {0.5f, 0.5f}, {420.0f, 140.0f});
     UiLook::AddPanel(loadingPill, UiLook::PanelDark).RaycastTarget = false;
-    UiLook::AddLabel(loadingPill, "Text", "...", UiLook::TextHudValue, {380.0f, 120.0f});
+    auto& spinner = UiLook::Rect("Spinner", loadingPill, {0.0f, 0.5f}, {96.0f, 96.0f}, {80.0f, 0.0f});
+    auto& ring = spinner.gameObject().AddComponent<RoundedRadialProgress>();
+    ring.thickness = 14.0f;
+    ring.SetProgress(0.7f);
+    ring.Color = {1.0f, 0.82f, 0.25f, 1.0f};
+    ring.RaycastTarget = false;
+    spinner.gameObject().AddComponent<Game::Runtime::Gameplay::UI::Util::RotateUIElement>()._rotateSpeed = -300.0f;
+    UiLook::AddLabel(loadingPill, "Text", "...", UiLook::TextHudValue, {240.0f, 120.0f}, {50.0f, 0.0f});
     loading.SetActive(false);
     hudParts.LoadingFadeScreen = &loading;
 

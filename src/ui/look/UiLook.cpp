@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/text/FontPresets.h"
 #include "ui/look/UiPainter.h"
 
 #include <array>
@@ -222,7 +223,20 @@ void RegisterLooks() {
     for (int style = 0; style < 8; ++style) {
         const ButtonPalette& p = Palettes()[static_cast<size_t>(style)];
         looks[std::string("button_") + kStyleNames[static_cast<size_t>(style)]] = {
-            44.0f, true, p.Label, p.LabelOutline, p.LabelOutline.a > 0.0f ? 3.0f : 0.0f, vec4(0.0f), {0.0f, 0.0f}};
+            44.0f, true, p.Label, p.LabelOutline, p.LabelOutline.a > 0.0f ? 3.0f : 0.0f, vec4(0, 0, 0, 0.25f),
+            {0.0f, p.LabelOutline.a > 0.0f ? 3.0f : 0.0f}};
+    }
+    // Every look is also a font preset of the same name, so texts can name it.
+    for (const auto& [name, look] : looks) {
+        Engine::FontPreset preset;
+        preset.Size = look.Size;
+        preset.Bold = look.Bold;
+        preset.Color = look.Color;
+        preset.OutlineColor = look.OutlineColor;
+        preset.OutlineWidth = look.OutlineWidth;
+        preset.ShadowColor = look.ShadowColor;
+        preset.ShadowOffset = look.ShadowOffset;
+        Engine::FontPresets::Register(name, preset);
     }
 }
 
@@ -274,6 +288,10 @@ void UiLook::ApplyText(Engine::Ui::Text& text, std::string_view look) {
     text.Settings.FontSize = l.Size;
     text.Settings.Bold = l.Bold;
     text.Color = l.Color;
+    text.OutlineColor = l.OutlineColor;
+    text.OutlineWidth = l.OutlineWidth;
+    text.ShadowColor = l.ShadowColor;
+    text.ShadowOffset = l.ShadowOffset;
 }
 
 RectTransform& UiLook::Rect(std::string name, RectTransform& parent, vec2 anchor, vec2 size, vec2 position) {

@@ -24,7 +24,7 @@ ChangeSettingsButton& AddRow(Engine::Ui::RectTransform& body, const char* name, 
     UiLook::AddPanel(row, UiLook::PanelInset).RaycastTarget = false;
     auto& iconRect = UiLook::Rect("Icon", row, {0.0f, 0.5f}, {80.0f, 80.0f}, {70.0f, 0.0f});
     UiLook::AddIcon(iconRect, icon);
-    label = &UiLook::AddLabel(row, "Label", "", UiLook::TextWindowBody, {380.0f, 100.0f}, {320.0f, 0.0f}, {0.0f, 0.5f});
+    label = &UiLook::AddLabel(row, "Label", "", UiLook::TextWindowBody, {380.0f, 100.0f}, {160.0f, 0.0f}, {0.0f, 0.5f});
     label->Settings.AlignX = Engine::TextAlignX::Left;
     label->Settings.Bold = true;
     auto& toggle = UiLook::Rect("Switch", row, {1.0f, 0.5f}, {180.0f, 96.0f}, {-120.0f, 0.0f});

@@ -4,6 +4,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/spline/Node.h"
 #include "platform/spline/SplineComputer.h"
+#include "world/build/SceneryMeshes.h"
 #include "world/build/WorldMeshes.h"
 #include "world/map/GroundTag.h"
 #include "world/map/MapController.h"
@@ -260,7 +261,6 @@ private:
         auto& object = Child(_root, name);
         object.transform().SetPositionAndRotation(source.Place.Position, Facing(source.Place.Forward));
         auto& manager = object.AddComponent<Locations::LocationExitManager>();
-        manager.NextLocationIndex = source.NextLocationIndex;
         if (_meshes) AddMesh(Child(object, "Arch"), WorldMeshes::Gate(exit));
         for (auto& place : source.Decorations) {
             auto& barrier = Child(_root, name + "_Barrier");
@@ -315,9 +315,14 @@ private:
     void BuildScenery() {
         if (!_meshes) return;
         auto& scenery = Child(_root, "Scenery");
-        AddMesh(Child(scenery, "Roads"), WorldMeshes::Roads(_layout.Roads, _layout.Terrain.RoadColor));
-        AddMesh(Child(scenery, "TreesAndHouses"),
-                WorldMeshes::Scenery(_layout.Trees, _layout.Houses, _layout.Terrain.Accent * glm::vec4(0.8f, 0.85f, 0.8f, 1.0f)));
+        const auto& terrain = _layout.Terrain;
+        AddMesh(Child(scenery, "Waters"), SceneryMeshes::Waters(_layout.Waters, terrain.WaterColor));
+        AddMesh(Child(scenery, "Paths"), SceneryMeshes::Paths(_layout.Paths, terrain.PathColor));
+        AddMesh(Child(scenery, "Roads"), WorldMeshes::Roads(_layout.Roads, terrain.RoadColor));
+        const glm::vec4 leaves =
+            terrain.LeafColor.a > 0.0f ? terrain.LeafColor : terrain.Accent * glm::vec4(0.8f, 0.85f, 0.8f, 1.0f);
+        AddMesh(Child(scenery, "TreesAndHouses"), WorldMeshes::Scenery(_layout.Trees, _layout.Houses, leaves));
+        AddMesh(Child(scenery, "Props"), SceneryMeshes::Props(_layout.Props));
     }
 
     const WorldLayout& _layout;

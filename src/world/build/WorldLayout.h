@@ -16,6 +16,42 @@
 
 namespace Game::Runtime::Gameplay::World {
 
+// The looks of the scenery pieces. `Auto` keeps the old choice by the leaf colour (a dry land
+// grows cacti and flat roofs, a green one broadleaf trees, conifers and pitched roofs).
+enum class TreeKind : int32_t { Auto, Broadleaf, Conifer, Cactus, Palm, SnowConifer, Sakura, Bamboo, Block, Candy, Jungle };
+RAILTRIP_ENUM_NAMES(TreeKind, Auto, Broadleaf, Conifer, Cactus, Palm, SnowConifer, Sakura, Bamboo, Block, Candy, Jungle)
+enum class HouseKind : int32_t { Auto, Pitched, Flat, Chalet, Hut, Townhouse, Skyscraper, Pagoda, Block, School };
+RAILTRIP_ENUM_NAMES(HouseKind, Auto, Pitched, Flat, Chalet, Hut, Townhouse, Skyscraper, Pagoda, Block, School)
+// Large pieces of a location's look. Size is the footprint radius (or half sizes) and height as
+// each kind reads it.
+enum class PropKind : int32_t {
+    Mountain,
+    Hill,
+    Lake,
+    Rock,
+    Volcano,
+    Pyramid,
+    Dune,
+    Stadium,
+    CableCarStation,
+    Lighthouse,
+    ClockTower,
+    Dome,
+    LatticeTower,
+    Park,
+    Mesa,
+    Paddy,
+    Torii,
+    BlockHill,
+    BlockPool,
+    CandyHill,
+    Castle,
+    SportsField,
+};
+RAILTRIP_ENUM_NAMES(PropKind, Mountain, Hill, Lake, Rock, Volcano, Pyramid, Dune, Stadium, CableCarStation, Lighthouse,
+                    ClockTower, Dome, LatticeTower, Park, Mesa, Paddy, Torii, BlockHill, BlockPool, CandyHill, Castle,
+                    SportsField)
+
 struct WorldLayout {
     struct Ground {
         glm::vec3 Center{0.0f};
@@ -26,7 +62,12 @@ struct WorldLayout {
         glm::vec4 SleeperColor{0.45f, 0.3f, 0.2f, 1.0f};
         glm::vec4 BallastColor{0.6f, 0.58f, 0.52f, 1.0f};
         glm::vec4 RoadColor{0.35f, 0.35f, 0.38f, 1.0f};
-        RAILTRIP_FIELDS(Ground, Center, Size, Color, Accent, RailColor, SleeperColor, BallastColor, RoadColor)
+        // Leaves of the trees; none (alpha 0) takes a darker accent colour.
+        glm::vec4 LeafColor{0.0f};
+        glm::vec4 WaterColor{0.3f, 0.55f, 0.85f, 1.0f};
+        glm::vec4 PathColor{0.8f, 0.68f, 0.48f, 1.0f};
+        RAILTRIP_FIELDS(Ground, Center, Size, Color, Accent, RailColor, SleeperColor, BallastColor, RoadColor, LeafColor,
+                        WaterColor, PathColor)
     };
     struct Spline {
         std::string Name;
@@ -98,11 +139,12 @@ struct WorldLayout {
         int32_t Road = -1;
         RAILTRIP_FIELDS(Crossing, Branch, Place, Road)
     };
+    // The location's exit or its way back in. Where it leads is not part of the layout: the
+    // location chain gives it when the world starts.
     struct Gate {
         Placement Place;
-        int32_t NextLocationIndex = 0;
         std::vector<Placement> Decorations;
-        RAILTRIP_FIELDS(Gate, Place, NextLocationIndex, Decorations)
+        RAILTRIP_FIELDS(Gate, Place, Decorations)
     };
     struct Area {
         glm::vec3 Center{0.0f};
@@ -115,16 +157,26 @@ struct WorldLayout {
         RAILTRIP_FIELDS(Road, Points, Width)
     };
     struct Tree {
+        TreeKind Kind = TreeKind::Auto;
         glm::vec3 Position{0.0f};
         float Scale = 1.0f;
-        RAILTRIP_FIELDS(Tree, Position, Scale)
+        RAILTRIP_FIELDS(Tree, Kind, Position, Scale)
     };
     struct House {
+        HouseKind Kind = HouseKind::Auto;
         glm::vec3 Position{0.0f};
         glm::vec3 Size{6.0f, 4.0f, 6.0f};
         float Yaw = 0.0f;
         glm::vec4 Color{0.9f, 0.85f, 0.75f, 1.0f};
-        RAILTRIP_FIELDS(House, Position, Size, Yaw, Color)
+        RAILTRIP_FIELDS(House, Kind, Position, Size, Yaw, Color)
+    };
+    struct Prop {
+        PropKind Kind = PropKind::Hill;
+        glm::vec3 Position{0.0f};
+        glm::vec3 Size{10.0f, 5.0f, 10.0f};
+        float Yaw = 0.0f;
+        glm::vec4 Color{0.6f, 0.6f, 0.6f, 1.0f};
+        RAILTRIP_FIELDS(Prop, Kind, Position, Size, Yaw, Color)
     };
     struct GraphNode {
         glm::vec3 Point{0.0f};
@@ -162,12 +214,17 @@ struct WorldLayout {
     std::optional<Gate> Exit;
     std::optional<Gate> Enter;
     std::vector<Road> Roads;
+    // Rivers and sea (water strips), and the unpaved paths animals walk.
+    std::vector<Road> Waters;
+    std::vector<Road> Paths;
     std::vector<Tree> Trees;
     std::vector<House> Houses;
+    std::vector<Prop> Props;
     Graph RailGraph;
 
     RAILTRIP_FIELDS(WorldLayout, LocationID, Terrain, Splines, Nodes, Branches, Stations, UpgradeStations, Crossings,
-                    StopLines, SyncTriggers, QuestZones, WalkableAreas, Exit, Enter, Roads, Trees, Houses, RailGraph)
+                    StopLines, SyncTriggers, QuestZones, WalkableAreas, Exit, Enter, Roads, Waters, Paths, Trees, Houses,
+                    Props, RailGraph)
 
     // The layout of a world file below the assets folder ("worlds/green.json"); none, with one
     // error line, when it is missing or does not read.

@@ -1,6 +1,8 @@
 #include "world/build/WorldMeshes.h"
 
 #include "platform/render/MeshBuilder.h"
+#include "world/build/MeshParts.h"
+#include "world/build/SceneryMeshes.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <algorithm>
@@ -12,6 +14,7 @@ namespace {
 
 using Engine::Mesh;
 using Engine::MeshBuilder;
+using namespace MeshParts;
 
 constexpr float BallastTop = WorldMeshes::BallastTop;
 constexpr float SleeperTop = WorldMeshes::SleeperTop;
@@ -22,72 +25,6 @@ constexpr float DepotWall = WorldMeshes::DepotWall;
 constexpr float DepotDoorWidth = WorldMeshes::DepotDoorWidth;
 constexpr float DepotDoorHeight = WorldMeshes::DepotDoorHeight;
 constexpr float RailGauge = 0.72f;  // half the distance between the rails
-
-glm::mat4 At(const glm::vec3& position, float yawDegrees = 0.0f) {
-    return glm::rotate(glm::translate(glm::mat4(1.0f), position), glm::radians(yawDegrees), glm::vec3(0, 1, 0));
-}
-
-// Tilted about the local Z axis (roof slopes running along Z).
-glm::mat4 Tilted(const glm::vec3& position, float rollDegrees) {
-    return glm::rotate(glm::translate(glm::mat4(1.0f), position), glm::radians(rollDegrees), glm::vec3(0, 0, 1));
-}
-
-glm::vec4 Shade(const glm::vec4& color, float k) {
-    return {std::min(color.r * k, 1.0f), std::min(color.g * k, 1.0f), std::min(color.b * k, 1.0f), color.a};
-}
-
-glm::vec4 Tint(const glm::vec4& color, const glm::vec3& k) {
-    return {std::min(color.r * k.r, 1.0f), std::min(color.g * k.g, 1.0f), std::min(color.b * k.b, 1.0f), color.a};
-}
-
-// A flat polygon (three or four corners in order) whose front looks along `outward`.
-void Face(Mesh& mesh, std::initializer_list<glm::vec3> corners, const glm::vec3& outward, const glm::vec4& color) {
-    std::vector<glm::vec3> p(corners);
-    glm::vec3 n = glm::cross(p[1] - p[0], p[2] - p[0]);
-    if (glm::dot(n, outward) < 0.0f) {
-        std::reverse(p.begin(), p.end());
-        n = -n;
-    }
-    const float length = glm::length(n);
-    if (length < 1e-12f) return;
-    n /= length;
-    const auto base = static_cast<uint32_t>(mesh.Positions.size());
-    for (auto& q : p) {
-        mesh.Positions.push_back(q);
-        mesh.Normals.push_back(n);
-        mesh.Uvs.emplace_back(0.0f);
-        mesh.Colors.push_back(color);
-    }
-    for (uint32_t i = 1; i + 1 < p.size(); ++i) mesh.Indices.insert(mesh.Indices.end(), {base, base + i, base + i + 1});
-}
-
-// The triangular gable block under a pitched roof: ridge along Z at `rise` above its base, no bottom.
-Mesh Gable(float width, float rise, float length, const glm::vec4& color) {
-    Mesh mesh;
-    const float w = width * 0.5f, l = length * 0.5f;
-    const glm::vec3 ridgeBack{0, rise, -l}, ridgeFront{0, rise, l};
-    Face(mesh, {{-w, 0, -l}, {-w, 0, l}, ridgeFront, ridgeBack}, {-rise, w, 0}, color);
-    Face(mesh, {{w, 0, -l}, ridgeBack, ridgeFront, {w, 0, l}}, {rise, w, 0}, color);
-    Face(mesh, {{-w, 0, l}, {w, 0, l}, ridgeFront}, {0, 0, 1}, color);
-    Face(mesh, {{-w, 0, -l}, ridgeBack, {w, 0, -l}}, {0, 0, -1}, color);
-    return mesh;
-}
-
-// A pitched roof of two thin slabs over a gable, overhanging it by `overhang` all round.
-void PitchedRoof(Mesh& mesh, const glm::mat4& at, float width, float rise, float length, float overhang,
-                 const glm::vec4& wallColor, const glm::vec4& roofColor) {
-    MeshBuilder::Append(mesh, Gable(width, rise, length, wallColor), at);
-    const float half = width * 0.5f;
-    const float slope = std::sqrt(half * half + rise * rise) + overhang;
-    const float angle = glm::degrees(std::atan2(rise, half));
-    const Mesh slab = MeshBuilder::Box({slope, 0.18f, length + 2.0f * overhang}, roofColor);
-    for (float s : {-1.0f, 1.0f}) {
-        // The slab's inner edge meets the ridge; its outer edge hangs past the wall.
-        const float cx = s * (slope * 0.5f - 0.05f) * std::cos(glm::radians(angle));
-        const float cy = rise - (slope * 0.5f - 0.05f) * std::sin(glm::radians(angle)) + 0.09f;
-        MeshBuilder::Append(mesh, slab, at * Tilted({cx, cy, 0.0f}, -s * angle));
-    }
-}
 
 // Frames every metre or so along the spline, in its own space.
 std::vector<Engine::PathFrame> FramesAlong(const Engine::SplineComputer& spline, float lift) {
@@ -151,82 +88,6 @@ void Track(Mesh& mesh, const std::vector<Engine::PathFrame>& frames, const World
                                                       {x + 0.04f, SleeperTop}, {x - 0.04f, SleeperTop}},
                                                      frames, true, web));
     }
-}
-
-// A cheap hash so patches of ground and scenery differ without a random source.
-float Hash(int x, int z) {
-    uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(z) * 668265263u;
-    h = (h ^ (h >> 13)) * 1274126177u;
-    return static_cast<float>(h & 0xffffu) / 65535.0f;
-}
-
-float HashAt(const glm::vec3& p, int salt = 0) {
-    return Hash(static_cast<int>(std::floor(p.x * 3.0f)) + salt * 7919, static_cast<int>(std::floor(p.z * 3.0f)));
-}
-
-// Sand-coloured leaves mean a dry land: cacti instead of crowns, flat roofs instead of pitched ones.
-bool IsDry(const glm::vec4& leaves) { return leaves.r >= leaves.g * 0.95f; }
-
-void Conifer(Mesh& mesh, const glm::mat4& m, const glm::vec4& leaves, const glm::vec4& trunk) {
-    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.25f, 1.4f, 5, trunk), m * At({0, 0.7f, 0}));
-    MeshBuilder::Append(mesh, MeshBuilder::Cone(1.9f, 3.0f, 7, Shade(leaves, 0.9f)), m * At({0, 2.6f, 0}));
-    MeshBuilder::Append(mesh, MeshBuilder::Cone(1.35f, 2.6f, 7, leaves), m * At({0, 4.2f, 0}, 25.0f));
-}
-
-void Broadleaf(Mesh& mesh, const glm::mat4& m, const glm::vec4& leaves, const glm::vec4& trunk) {
-    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.28f, 2.2f, 5, trunk), m * At({0, 1.1f, 0}));
-    MeshBuilder::Append(mesh, MeshBuilder::Sphere(1.9f, 7, 4, Shade(leaves, 1.08f)),
-                        m * glm::scale(At({0, 3.5f, 0}), glm::vec3(1.0f, 0.85f, 1.0f)));
-    MeshBuilder::Append(mesh, MeshBuilder::Sphere(1.1f, 6, 3, Shade(leaves, 0.92f)), m * At({1.0f, 2.9f, 0.6f}));
-}
-
-void Cactus(Mesh& mesh, const glm::mat4& m, float k) {
-    const glm::vec4 green = Shade({0.36f, 0.58f, 0.3f, 1.0f}, 0.9f + 0.2f * k);
-    MeshBuilder::Append(mesh, MeshBuilder::Capsule(0.45f, 4.2f, 6, 1, green), m * At({0, 2.1f, 0}));
-    MeshBuilder::Append(mesh, MeshBuilder::Capsule(0.3f, 1.6f, 6, 1, green), m * At({0.8f, 2.4f, 0}));
-    MeshBuilder::Append(mesh, MeshBuilder::Capsule(0.3f, 1.1f, 6, 1, green), m * At({0.55f, 1.75f, 0}) *
-                                                                               glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 0, 1)));
-    if (k > 0.5f) {
-        MeshBuilder::Append(mesh, MeshBuilder::Capsule(0.28f, 1.3f, 6, 1, green), m * At({-0.75f, 3.0f, 0}));
-        MeshBuilder::Append(mesh, MeshBuilder::Capsule(0.28f, 1.0f, 6, 1, green),
-                            m * At({-0.5f, 2.45f, 0}) * glm::rotate(glm::mat4(1.0f), glm::radians(90.0f), glm::vec3(0, 0, 1)));
-    }
-}
-
-void House(Mesh& mesh, const WorldLayout::House& house, bool dry) {
-    const glm::mat4 m = At(house.Position, house.Yaw);
-    const glm::vec3 size = glm::max(house.Size, glm::vec3(1.0f));
-    // The ridge runs along the longer side.
-    const bool alongZ = size.z >= size.x;
-    const glm::mat4 body = alongZ ? m : m * At({0, 0, 0}, 90.0f);
-    const float width = alongZ ? size.x : size.z;
-    const float length = alongZ ? size.z : size.x;
-    MeshBuilder::Append(mesh, MeshBuilder::Box({width, size.y, length}, house.Color), body * At({0, size.y * 0.5f, 0}));
-    MeshBuilder::Append(mesh, MeshBuilder::Box({width + 0.1f, 0.4f, length + 0.1f}, Shade(house.Color, 0.7f)),
-                        body * At({0, 0.2f, 0}));
-
-    // Door and windows on the long sides.
-    const glm::vec4 glass{0.32f, 0.45f, 0.6f, 1.0f};
-    const glm::vec4 door{0.4f, 0.26f, 0.18f, 1.0f};
-    for (float s : {-1.0f, 1.0f}) {
-        const float x = s * (width * 0.5f + 0.02f);
-        MeshBuilder::Append(mesh, MeshBuilder::Box({0.08f, std::min(2.0f, size.y * 0.55f), 1.0f}, door),
-                            body * At({x, std::min(1.0f, size.y * 0.28f), 0}));
-        if (size.y > 2.6f)
-            for (float z : {-length * 0.3f, length * 0.3f})
-                MeshBuilder::Append(mesh, MeshBuilder::Box({0.08f, 0.9f, 0.9f}, glass),
-                                    body * At({x, size.y * 0.62f, z}));
-    }
-
-    if (dry) {
-        // Flat roof with a low parapet.
-        MeshBuilder::Append(mesh, MeshBuilder::Box({width + 0.3f, 0.35f, length + 0.3f}, Shade(house.Color, 0.85f)),
-                            body * At({0, size.y + 0.17f, 0}));
-        return;
-    }
-    static const glm::vec4 roofs[] = {{0.68f, 0.27f, 0.2f, 1.0f}, {0.33f, 0.35f, 0.42f, 1.0f}, {0.52f, 0.33f, 0.22f, 1.0f}};
-    const glm::vec4 roof = roofs[static_cast<size_t>(HashAt(house.Position) * 2.999f)];
-    PitchedRoof(mesh, body * At({0, size.y, 0}), width, std::max(width * 0.38f, 1.0f), length, 0.35f, house.Color, roof);
 }
 
 }  // namespace
@@ -409,21 +270,8 @@ Mesh WorldMeshes::Roads(const std::vector<WorldLayout::Road>& roads, const glm::
 Mesh WorldMeshes::Scenery(const std::vector<WorldLayout::Tree>& trees, const std::vector<WorldLayout::House>& houses,
                           const glm::vec4& leaves) {
     Mesh mesh;
-    const bool dry = IsDry(leaves);
-    const glm::vec4 trunk{0.42f, 0.28f, 0.18f, 1.0f};
-    for (auto& tree : trees) {
-        const float k = HashAt(tree.Position, 1);
-        const glm::mat4 m = glm::scale(At(tree.Position, k * 360.0f), glm::vec3(std::max(tree.Scale, 0.1f)));
-        if (dry) {
-            Cactus(mesh, m, k);
-            continue;
-        }
-        // Each tree a shade of its own, half of them broadleaf.
-        const glm::vec4 own = Shade(leaves, 0.9f + 0.25f * k);
-        if (HashAt(tree.Position, 2) < 0.5f) Conifer(mesh, m, Shade(own, 0.85f), trunk);
-        else Broadleaf(mesh, m, own, trunk);
-    }
-    for (auto& house : houses) House(mesh, house, dry);
+    for (auto& tree : trees) SceneryMeshes::AddTree(mesh, tree, leaves);
+    for (auto& house : houses) SceneryMeshes::AddHouse(mesh, house, leaves);
     return mesh;
 }
 

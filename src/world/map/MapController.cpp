@@ -114,7 +114,13 @@ void MapController::ForceOpenBranch() {
 }
 
 void MapController::InitLocationExitManager() {
+    // Where the gates lead comes from the location chain, so they lead to the right instance in
+    // every cycle; their triggers watch the train.
+    auto* presentation = _presentation;
+    auto train = [presentation] { return presentation->TrainPosition(); };
     if (_exitManager) {
+        _exitManager->NextLocationIndex = _locationData->NextLocationAbsoluteIndex();
+        _exitManager->TrainPoint = train;
         _worldSubscriptions += _exitManager->PlayerExitLocationEvent.Subscribe([this](int32_t i) { LeaveLocation(i); });
         if (_locationData->IsMaxLevel()) {
             if (_locationData->HasNextLocationToOpen()) _presentation->ShowLocationButtonBig();
@@ -122,8 +128,11 @@ void MapController::InitLocationExitManager() {
         }
     }
     if (_enterManager) {
+        _enterManager->NextLocationIndex = _locationData->PreviousLocationAbsoluteIndex();
+        _enterManager->TrainPoint = train;
         _worldSubscriptions += _enterManager->PlayerExitLocationEvent.Subscribe([this](int32_t i) { LeaveLocation(i); });
-        _enterManager->TryActivate();
+        // The first location has nothing to go back to: its way in stays barred.
+        if (_enterManager->NextLocationIndex >= 0) _enterManager->TryActivate();
     }
 }
 

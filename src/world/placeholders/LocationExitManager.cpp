@@ -1,6 +1,9 @@
 #include "world/placeholders/LocationExitManager.h"
 
 #include "platform/async/Awaitables.h"
+#include "platform/core/Log.h"
+
+#include <cmath>
 
 namespace Game::Runtime::Gameplay::Locations {
 
@@ -15,6 +18,26 @@ Engine::Task<void> LocationExitManager::TryActivateAsync() {
     if (_isActive) co_return;
     co_await Engine::Async::Delay(0.5f);
     TryActivate();
+}
+
+void LocationExitManager::LeaveLocation() {
+    if (NextLocationIndex < 0) {
+        if (!_reportedNowhere)
+            Engine::Log::Warning("[LocationExitManager] {} leads to no location; the train stays", gameObject().Name());
+        _reportedNowhere = true;
+        return;
+    }
+    PlayerExitLocationEvent.Invoke(NextLocationIndex);
+}
+
+void LocationExitManager::Update() {
+    if (!_isActive || !TrainPoint) return;
+    const glm::vec3 local = transform().InverseTransformPoint(TrainPoint());
+    const bool inside = std::abs(local.x) <= TriggerHalfExtents.x && std::abs(local.y) <= TriggerHalfExtents.y &&
+                        std::abs(local.z) <= TriggerHalfExtents.z;
+    if (inside == _trainInside) return;
+    _trainInside = inside;
+    if (inside) LeaveLocation();
 }
 
 }  // namespace Game::Runtime::Gameplay::Locations

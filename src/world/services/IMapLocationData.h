@@ -31,6 +31,10 @@ public:
     virtual bool IsFinishedLocation(int32_t index) const = 0;
     virtual bool IsLocationStarted(int32_t index) const = 0;
     virtual bool LocationCycle() const = 0;
+    // Where the location's exit and its way back in lead: absolute indices of location instances
+    // in the chain, -1 when there is none (the last location without the cycle, the first one).
+    virtual int32_t NextLocationAbsoluteIndex() const = 0;
+    virtual int32_t PreviousLocationAbsoluteIndex() const = 0;
 
     // (new location level, with show): false for the level reached when the location starts.
     virtual Engine::Event<int32_t, bool>& LevelUpEvent() = 0;

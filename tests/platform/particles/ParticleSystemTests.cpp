@@ -1,5 +1,6 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
+#include "platform/particles/EffectBatch.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/particles/TrailRenderer.h"
 
@@ -195,4 +196,64 @@ TEST_F(ParticlesTest, TrailKeepsRecentPointsAndNarrowsToItsTail) {
     trail.Emitting = false;
     trail.Advance(1.0f);
     EXPECT_TRUE(trail.Points().empty());
+}
+
+TEST_F(ParticlesTest, EffectBatchSortsBlendedBackToFrontAndGroupsAdditiveAfter) {
+    // Looking down +z from the origin: a blended system far away, one near, an additive one in
+    // between, a trail, and a system behind the camera that must not be drawn.
+    auto make = [](const char* name, glm::vec3 at, bool additive) -> ParticleSystem& {
+        auto& go = GameObject::Create(name);
+        go.transform().SetPosition(at);
+        auto& s = go.AddComponent<ParticleSystem>();
+        s.PlayOnAwake = false;
+        s.StartSpeed = {0, 0};
+        s.StartLifetime = {10, 10};
+        s.Shape = EmitShape::Sphere;
+        s.ShapeRadius = 1.0f;
+        s.Space = SimulationSpace::World;
+        s.Additive = additive;
+        s.Emit(5);
+        return s;
+    };
+    make("Far", {0, 0, 30}, false);
+    make("Near", {0, 0, 5}, false);
+    make("Glow", {0, 0, 15}, true);
+    make("Behind", {0, 0, -10}, false);
+    auto& mover = GameObject::Create("Trail");
+    auto& trail = mover.AddComponent<TrailRenderer>();
+    trail.Time = 5.0f;
+    for (int i = 0; i < 4; ++i) {
+        mover.transform().SetPosition({static_cast<float>(i), 0, 20});
+        trail.Advance(0.1f);
+    }
+    mover.transform().SetPosition({4, 0, 20});
+
+    EffectBatch batch;
+    EffectBatch::View view;  // at the origin, looking along +z
+    batch.Build(view);
+    EXPECT_EQ(batch.QuadCount(), 5u + 5u + 5u + 4u) << "the system behind the camera is left out";
+    ASSERT_EQ(batch.Indices().size(), batch.QuadCount() * 6);
+    // Runs: far particles, trail, near particles (blended, back to front), then the glow.
+    const auto& runs = batch.Runs();
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_FALSE(runs[0].Trail);
+    EXPECT_TRUE(runs[1].Trail);
+    EXPECT_FALSE(runs[2].Trail);
+    EXPECT_TRUE(runs[3].Additive);
+    for (size_t i = 0; i < 3; ++i) EXPECT_FALSE(runs[i].Additive) << i;
+    // Within an effect every quad is no nearer than the one drawn after it.
+    auto depth = [&](uint32_t firstIndex) {
+        const auto& v = batch.Vertices();
+        const uint32_t q = batch.Indices()[firstIndex];
+        return (v[q].Position.z + v[q + 2].Position.z) * 0.5f;
+    };
+    for (uint32_t i = runs[0].FirstIndex; i + 6 < runs[0].FirstIndex + runs[0].IndexCount; i += 6)
+        EXPECT_GE(depth(i), depth(i + 6));
+    EXPECT_GT(depth(runs[0].FirstIndex), 25.0f);
+    EXPECT_LT(depth(runs[2].FirstIndex), 10.0f);
+
+    // A second build of the same frame gives the same lists (buffers reused, nothing left over).
+    const auto vertices = batch.Vertices().size();
+    batch.Build(view);
+    EXPECT_EQ(batch.Vertices().size(), vertices);
 }

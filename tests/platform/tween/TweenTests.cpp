@@ -211,3 +211,83 @@ TEST_F(Tweens, PunchSpeedAndShortestRotation) {
     EXPECT_TRUE(y < 0.5f || y > 359.5f) << y;  // through 0, not through 180
     SceneManager::UnloadAll();
 }
+
+TEST_F(Tweens, ShakesStayWithinTheirStrengthDieDownAndEndAtTheStart) {
+    SceneManager::SetActiveScene(&SceneManager::CreateScene("Shakes"));
+    auto& go = GameObject::Create("Shaken");
+    auto& t = go.transform();
+    t.SetLocalPosition({1, 2, 3});
+    t.SetLocalScale(glm::vec3(2.0f));
+    const glm::quat rest = t.LocalRotation();
+    TweenShortcuts::ShakePosition(t, {0.5f, 0.5f, 0.0f}, 1.0f, 10);
+    TweenShortcuts::ShakeScale(t, glm::vec3(0.3f), 1.0f, 10);
+    TweenShortcuts::ShakeRotation(t, {0, 0, 20}, 1.0f, 10);
+    float early = 0.0f, late = 0.0f;
+    bool moved = false;
+    for (int i = 1; i < 50; ++i) {
+        Step(0.02f);
+        const glm::vec3 off = t.LocalPosition() - glm::vec3(1, 2, 3);
+        EXPECT_LE(std::fabs(off.x), 0.5f + 1e-4f) << i;
+        EXPECT_LE(std::fabs(off.y), 0.5f + 1e-4f) << i;
+        EXPECT_FLOAT_EQ(off.z, 0.0f) << "no strength on z: no shake on z";
+        EXPECT_LE(glm::length(t.LocalScale() - glm::vec3(2.0f)), 0.3f * std::sqrt(3.0f) + 1e-4f) << i;
+        moved = moved || glm::length(off) > 0.2f;
+        (i < 15 ? early : late) = std::max(i < 15 ? early : late, glm::length(off));
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_LT(late, early) << "the shakes die down";
+    Step(0.1f);
+    EXPECT_EQ(t.LocalPosition(), glm::vec3(1, 2, 3));
+    EXPECT_EQ(t.LocalScale(), glm::vec3(2.0f));
+    EXPECT_NEAR(glm::dot(t.LocalRotation(), rest), 1.0f, 1e-5f);
+
+    // The same seed gives the same shake; the offsets come from the tween alone.
+    for (float k : {0.1f, 0.37f, 0.8f})
+        EXPECT_EQ(TweenShortcuts::ShakeOffset(k, glm::vec3(1), 8, 90, true, 42),
+                  TweenShortcuts::ShakeOffset(k, glm::vec3(1), 8, 90, true, 42));
+    SceneManager::UnloadAll();
+}
+
+TEST_F(Tweens, JumpsPathsAndPunchedRotations) {
+    SceneManager::SetActiveScene(&SceneManager::CreateScene("Moves"));
+    // Two hops of 2 units from 0 to 10 along x: up at each hop's middle, down between them.
+    auto& jumper = GameObject::Create("Jumper");
+    TweenShortcuts::LocalJump(jumper.transform(), {10, 0, 0}, 2.0f, 2, 1.0f);
+    struct Sample {
+        float at;
+        glm::vec3 want;
+    } hops[] = {{0.25f, {2.5f, 2.0f, 0}}, {0.5f, {5.0f, 0.0f, 0}}, {0.75f, {7.5f, 2.0f, 0}}, {1.0f, {10, 0, 0}}};
+    float clock = 0.0f;
+    for (const auto& s : hops) {
+        Step(s.at - clock);
+        clock = s.at;
+        EXPECT_NEAR(glm::length(jumper.transform().LocalPosition() - s.want), 0.0f, 1e-3f) << s.at;
+    }
+
+    // A path through three corners at an even speed: halfway along its 20 units is the corner at 10.
+    auto& walker = GameObject::Create("Walker");
+    const std::vector<glm::vec3> corners{{10, 0, 0}, {10, 0, 10}};
+    TweenShortcuts::Path(walker.transform(), corners, 2.0f)->SetEase(Ease::Linear);
+    Step(0.0f);
+    Step(1.0f);
+    EXPECT_NEAR(glm::length(walker.transform().Position() - glm::vec3(10, 0, 0)), 0.0f, 1e-3f);
+    Step(0.5f);
+    EXPECT_NEAR(glm::length(walker.transform().Position() - glm::vec3(10, 0, 5)), 0.0f, 1e-3f);
+    Step(0.5f);
+    EXPECT_NEAR(glm::length(walker.transform().Position() - glm::vec3(10, 0, 10)), 0.0f, 1e-3f);
+    // Curved, the path still passes through its points.
+    for (float k : {0.0f, 0.5f, 1.0f})
+        EXPECT_NEAR(glm::length(TweenShortcuts::PathPoint({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}}, k, true) -
+                                TweenShortcuts::PathPoint({{0, 0, 0}, {10, 0, 0}, {10, 0, 10}}, k, false)),
+                    0.0f, 1e-3f)
+            << k;
+
+    // A punched rotation swings about the z axis and settles back.
+    auto& bell = GameObject::Create("Bell");
+    TweenShortcuts::PunchRotation(bell.transform(), {0, 0, 30}, 1.0f, 4);
+    Step(0.125f);
+    EXPECT_GT(bell.transform().LocalEulerAngles().z, 20.0f);
+    Step(0.875f);
+    EXPECT_NEAR(glm::dot(bell.transform().LocalRotation(), glm::quat(1, 0, 0, 0)), 1.0f, 1e-5f);
+    SceneManager::UnloadAll();
+}

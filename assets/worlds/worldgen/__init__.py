@@ -1,0 +1,1 @@
+"""Pieces of the world generator: rails and the stored graph, scenery, props."""
