@@ -133,7 +133,7 @@
 #include "platform/render/Camera.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "shared/input/InputHandler.h"
-#include "stations/units/PassengerUnitFactory.h"
+#include "stations/units/CharacterFactory.h"
 #include "train/input/PlayerController.h"
 #include "train/mode/DeliveryModeProvider.h"
 #include "train/mode/FixedAutoModeVariantProvider.h"
@@ -369,11 +369,11 @@ void SceneInstaller::BindFactories(Container& container) {
     container.Bind<Services::Factories::UIElementFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Items::ItemGenerator>();
     container.Bind<Services::Factories::TrainWagonFactory>();
-    // CharacterFactory, PopupFactory and VehicleFactory are not written yet.
+    // The character factory's units are the stations' passengers, so it lives with them.
+    container.Bind<Gameplay::Units::CharacterFactory>(Form::SelfAndInterfaces);
+    // PopupFactory and VehicleFactory are not written yet.
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // QuestTriggerFactory and AnimalFactory are not written yet.
-    // Passengers stand in for the character factory's units.
-    container.Bind<Gameplay::Units::PassengerUnitFactory>(Form::SelfAndInterfaces);
     // What the location world asks of the save, the HUD and the analytics.
     container.BindTo<Gameplay::World::IMapLocationData, MapLocationDataAdapter>(When::FirstUse);
     container.BindTo<Gameplay::World::IMapPresentation, MapPresentationAdapter>(When::FirstUse);

@@ -7,10 +7,15 @@
 #include "platform/ui/Text.h"
 #include "shared/texts/SumExtensions.h"
 #include "ui/elements/ChangeSettingsButton.h"
-#include "ui/elements/HudElements.h"
+#include "ui/elements/LevelUpPanel.h"
+#include "ui/elements/RadialRotationProgress.h"
+#include "ui/elements/ResourcesUIItem.h"
+#include "ui/elements/StateImage.h"
 #include "ui/elements/ResourceItems.h"
 #include "ui/elements/RoundedRadialProgress.h"
-#include "ui/elements/UIProgressBars.h"
+#include "ui/elements/HalfRadialProgress.h"
+#include "ui/elements/UIProgressBar.h"
+#include "ui/elements/UIProgressBarWithPercentage.h"
 
 #include <gtest/gtest.h>
 

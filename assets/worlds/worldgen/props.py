@@ -186,7 +186,7 @@ def showcase(style, rails, space, props):
                                                                      (0.9, 0.76, 0.5, 1)))
         near("Dune", 8, (14, 30), (-20, 40), lambda k, x, z, r: prop(k, x, z, (r * 1.4, r * 0.3, r), 30.0, (0.95, 0.82, 0.56, 1)))
     elif kind == "mountains":
-        near("Mountain", 12, (26, 40), (15, 60), lambda k, x, z, r: prop(k, x, z, (r, r * 1.5, 1.0), 20.0,
+        near("Mountain", 11, (17, 26), (10, 45), lambda k, x, z, r: prop(k, x, z, (r, r * 1.5, 1.0), 20.0,
                                                                        style.get("rock", (0.55, 0.52, 0.5, 1))))
         near("Lake", 8, (16, 28), (-25, 10), lambda k, x, z, r: prop(k, x, z, (r, 0.1, r * 0.7), 15.0, (0.78, 0.9, 0.97, 1)))
     elif kind == "islands":
