@@ -18,7 +18,8 @@ std::string ManyKeys(size_t bytes) {
 void BM_CheckOverrideLimits(benchmark::State& state) {
     const std::string text = ManyKeys(static_cast<size_t>(state.range(0)) << 20);
     Engine::Json::ParseLimits limits = Engine::Json::OverrideFileLimits;
-    limits.MaxBytes = 0;  // the whole text is scanned, as if no size cap stopped it first
+    limits.MaxBytes = 0;    // the whole text is scanned, as if no size cap stopped it first
+    limits.MaxMembers = 0;  // nor a member count
     for (auto _ : state) benchmark::DoNotOptimize(Engine::Json::CheckLimits(text, limits));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }

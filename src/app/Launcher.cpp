@@ -142,7 +142,12 @@ void SaveBeforeQuit(float dt) {
     if (StopSignals::Requested())
         Engine::Log::Info("[Launcher] Stop signal {}: saving and quitting", StopSignals::Signal());
     Engine::Application::SimulatePause(true);
-    for (int i = 0; i < 600 && Game::Runtime::Boot::GameEntry::IsSaving(); ++i) Engine::FrameLoop::RunFrame(dt);
+    // The store commits on its own thread: between frames it gets real time, so the quit does
+    // not play on (a headless frame is much shorter than its game time) while the disk works.
+    for (int i = 0; i < 600 && Game::Runtime::Boot::GameEntry::IsSaving(); ++i) {
+        Engine::FrameLoop::RunFrame(dt);
+        if (Game::Runtime::Boot::GameEntry::IsSaving()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 // Headless: fixed steps as fast as the machine allows. Screenshot: the same, offscreen, then one
