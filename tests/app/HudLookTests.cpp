@@ -4,7 +4,10 @@
 #include "support/HudWorld.h"
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
-#include "ui/elements/HudElements.h"
+#include "ui/elements/LevelUpPanel.h"
+#include "ui/elements/RadialRotationProgress.h"
+#include "ui/elements/ResourcesUIItem.h"
+#include "ui/elements/StateImage.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/SettingsPanel.h"
 

@@ -237,6 +237,45 @@ TEST_F(WorldFilesTest, EveryStationStandsOnStraightTrack) {
     }
 }
 
+// The places the ambient life needs are in the layouts: the football match's stadium beside the
+// stadium station, a ledge on a peak for the cable car, rivers for the fish and the boats, camel
+// paths through the sand.
+TEST_F(WorldFilesTest, TheAmbientLifeFindsItsPlaces) {
+    using Game::Runtime::Gameplay::World::PropKind;
+    auto has = [](const WorldLayout& layout, PropKind kind) {
+        return std::any_of(layout.Props.begin(), layout.Props.end(), [kind](auto& p) { return p.Kind == kind; });
+    };
+    auto green = WorldLayout::Load("worlds/green.json");
+    ASSERT_TRUE(green.has_value());
+    ASSERT_TRUE(has(*green, PropKind::Stadium));
+    const auto stadium = std::find_if(green->Props.begin(), green->Props.end(), [](auto& p) { return p.Kind == PropKind::Stadium; });
+    const auto station = std::find_if(green->Stations.begin(), green->Stations.end(),
+                                      [](auto& s) { return s.StationID == StationID::Stadium; });
+    ASSERT_NE(station, green->Stations.end());
+    EXPECT_LT(glm::distance(stadium->Position, station->Place.Position), 80.0f);
+
+    auto mountains = WorldLayout::Load("worlds/mountains.json");
+    ASSERT_TRUE(mountains.has_value());
+    EXPECT_TRUE(has(*mountains, PropKind::CableCarStation));
+    EXPECT_TRUE(has(*mountains, PropKind::Mountain));
+    auto southAmerica = WorldLayout::Load("worlds/southamerica.json");
+    ASSERT_TRUE(southAmerica.has_value());
+    EXPECT_GE(southAmerica->Waters.size(), 1u);
+    auto desert = WorldLayout::Load("worlds/desert.json");
+    ASSERT_TRUE(desert.has_value());
+    EXPECT_GE(desert->Paths.size(), 1u);
+
+    // Water and paths keep off the rails: nothing runs through the track.
+    for (auto* layout : {&*southAmerica, &*desert}) {
+        for (auto* strips : {&layout->Waters, &layout->Paths})
+            for (auto& strip : *strips)
+                for (auto& p : strip.Points)
+                    for (auto& rail : layout->Splines)
+                        for (auto& q : rail.Points)
+                            EXPECT_GT(glm::distance(glm::vec2(p.x, p.z), glm::vec2(q.x, q.z)), strip.Width * 0.5f) << rail.Name;
+    }
+}
+
 TEST_F(WorldFilesTest, GreenSuitsTheTutorial) {
     const auto config = MapConfig(LocationID::Green);
     auto& map = LoadWorld("green");

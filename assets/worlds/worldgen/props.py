@@ -40,6 +40,18 @@ class Space:
     def take(self, x, z, radius):
         self.discs.append((x, z, radius))
 
+    def find_near(self, origin, tangent, lateral, along, radius, side=0, tries=400, **kw):
+        """A free spot beside a place on the rails: `lateral` metres to its side (either side, or
+        +1 right / -1 left), `along` metres ahead of it."""
+        nx, nz = tangent[1], -tangent[0]
+        for _ in range(tries):
+            a = random.uniform(*along)
+            l = random.uniform(*lateral) * (side or random.choice((-1, 1)))
+            x, z = origin[0] + tangent[0] * a + nx * l, origin[1] + tangent[1] * a + nz * l
+            if self.free(x, z, radius, **kw):
+                return x, z
+        return None
+
     def find(self, radius, region, tries=3000, **kw):
         """A free spot in `region` (a function (x, z) -> bool), or None."""
         for _ in range(tries):
@@ -156,9 +168,56 @@ def build_waters(style, space):
     return waters, paths
 
 
+def showcase(style, rails, space, props):
+    """The location's own pieces right beside the start, where the first view falls."""
+    kind = style["name"]
+    (sx, sz), t = rails.start
+
+    def near(k, radius, lateral, along, make, side=0):
+        spot = space.find_near((sx, sz), t, lateral, along, radius, side)
+        if spot:
+            space.take(spot[0], spot[1], radius)
+            props.append(make(k, spot[0], spot[1], radius))
+
+    if kind == "green":
+        near("Hill", 9, (22, 34), (-10, 50), lambda k, x, z, r: prop(k, x, z, (r, r * 0.45, r), 0, (0.42, 0.66, 0.33, 1)))
+    elif kind == "desert":
+        near("Pyramid", 9, (24, 36), (10, 55), lambda k, x, z, r: prop(k, x, z, (r * 1.5, r * 1.1, r * 1.5), 8.0,
+                                                                     (0.9, 0.76, 0.5, 1)))
+        near("Dune", 8, (14, 30), (-20, 40), lambda k, x, z, r: prop(k, x, z, (r * 1.4, r * 0.3, r), 30.0, (0.95, 0.82, 0.56, 1)))
+    elif kind == "mountains":
+        near("Mountain", 11, (17, 26), (10, 45), lambda k, x, z, r: prop(k, x, z, (r, r * 1.5, 1.0), 20.0,
+                                                                       style.get("rock", (0.55, 0.52, 0.5, 1))))
+        near("Lake", 8, (16, 28), (-25, 10), lambda k, x, z, r: prop(k, x, z, (r, 0.1, r * 0.7), 15.0, (0.78, 0.9, 0.97, 1)))
+    elif kind == "islands":
+        near("Lake", 11, (18, 32), (-10, 45), lambda k, x, z, r: prop(k, x, z, (r, 0.1, r * 0.75), 30.0, (0.2, 0.62, 0.85, 1)))
+        near("Volcano", 14, (34, 48), (30, 70), lambda k, x, z, r: prop(k, x, z, (r, r * 1.1, 1), 0.0, (0.45, 0.38, 0.34, 1)))
+    elif kind == "europe":
+        near("ClockTower", 4, (16, 26), (20, 50), lambda k, x, z, r: prop(k, x, z, (4.5, 22, 4.5), 0.0, (0.78, 0.7, 0.55, 1)))
+    elif kind == "usa":
+        near("Dome", 7, (20, 30), (25, 55), lambda k, x, z, r: prop(k, x, z, (7, 14, 7), 0.0, (0.95, 0.95, 0.93, 1)))
+    elif kind == "zen":
+        for _ in range(3):
+            near("Paddy", 7, (12, 30), (-20, 50), lambda k, x, z, r: prop(k, x, z, (r * 1.3, 0.1, r * 0.9),
+                                                                         random.choice([0, 5, -5]), (0.48, 0.7, 0.5, 1)),
+                 side=1)
+        near("Torii", 4, (9, 12), (5, 30), lambda k, x, z, r: prop(k, x, z, (6, 6, 1), 90.0, (0.85, 0.22, 0.18, 1)), side=-1)
+    elif kind == "minecraft":
+        near("BlockHill", 10, (20, 34), (0, 50), lambda k, x, z, r: prop(k, x, z, (r, r * 0.9, r), 0.0, (0.45, 0.62, 0.3, 1)))
+        near("BlockPool", 5, (12, 22), (-20, 20), lambda k, x, z, r: prop(k, x, z, (r, 0.1, r), 0.0, (0.25, 0.45, 0.85, 1)))
+    elif kind == "dreamland":
+        near("CandyHill", 9, (20, 32), (-10, 45), lambda k, x, z, r: prop(k, x, z, (r, r * 0.7, r), 0.0, (0.98, 0.72, 0.85, 1)))
+        near("Castle", 11, (26, 40), (25, 70), lambda k, x, z, r: prop(k, x, z, (r * 1.3, 15, r * 1.3), 0.0, (0.96, 0.8, 0.9, 1)))
+    elif kind == "southamerica":
+        near("Lake", 9, (16, 28), (-10, 40), lambda k, x, z, r: prop(k, x, z, (r * 1.4, 0.1, r * 0.6), 80.0, (0.35, 0.55, 0.45, 1)))
+    elif kind == "backtoschool":
+        near("SportsField", 15, (46, 60), (0, 60), lambda k, x, z, r: prop(k, x, z, (26, 0.1, 18), 0.0, (0.35, 0.65, 0.32, 1)))
+
+
 def build_props(style, rails, space):
     """The props of a location's style."""
     props = []
+    showcase(style, rails, space, props)
     kind = style["name"]
     gx, gz = space.gx, space.gz
 

@@ -256,6 +256,8 @@ def lay(loc):
         raise failure
     r.loop = loop
     L = loop.length
+    # Where the train stands at the start, heading the way it leaves.
+    r.start = loop.at(s0)
     a_splines = []
     for i in range(len(cuts) - 1):
         a, b = cuts[i], cuts[i + 1]
@@ -497,10 +499,12 @@ def roads_and_crossings(r, loc, ground_size, waters=()):
         axis, sign = sides[side]
         extent = gx if axis == 0 else gz
         best = None
+        # Across the loop's sides, not along them.
+        span = (r.loop.w if axis == 0 else r.loop.h) / 2 - 24.0
         for k in range(0, 120):
             for sgn in (1, -1):
                 c = where * extent + sgn * k * 2.0
-                if abs(c) > extent / 2 - 20:
+                if abs(c) > span:
                     continue
                 found = crossings_of(axis, c, sign)
                 if good(found, axis):

@@ -47,8 +47,8 @@ def build_scenery(style, rails, space):
     if town:
         loop = rails.loop
         spacing = town["spacing"]
-        xs = int((loop.w - 70) / spacing)
-        zs = int((loop.h - 60) / spacing)
+        xs = int((loop.w - 40) / spacing)
+        zs = int((loop.h - 40) / spacing)
         for i in range(xs + 1):
             for j in range(zs + 1):
                 x = -spacing * xs / 2 + i * spacing + random.uniform(-1.5, 1.5)
@@ -58,6 +58,15 @@ def build_scenery(style, rails, space):
                 if space.free(x, z, radius, rail_margin=5.0) and random.random() < town.get("fill", 0.85):
                     space.take(x, z, radius)
                     houses.append(house(kind, x, z, style["house_colors"], yaw=random.choice([0, 0, 90])))
+    # A few houses near the start, where the first view falls.
+    (sx, sz), t = rails.start
+    for _ in range(style.get("start_houses", 3)):
+        kind = pick(style.get("start_house_kinds", style["house_kinds"]))
+        radius = max(HOUSE_SIZES[kind][0][1], HOUSE_SIZES[kind][2][1]) * 0.6
+        spot = space.find_near((sx, sz), t, (4 + radius, 12 + radius), (-15, 45), radius, rail_margin=3.0)
+        if spot:
+            space.take(spot[0], spot[1], radius)
+            houses.append(house(kind, spot[0], spot[1], style["house_colors"]))
     tries = 0
     while len(houses) < style["houses"] and tries < 8000:
         tries += 1
@@ -69,10 +78,20 @@ def build_scenery(style, rails, space):
             houses.append(house(kind, x, z, style["house_colors"]))
     tries = 0
     lo, hi = style.get("tree_scale", (0.8, 1.5))
-    while len(trees) < style["trees"] and tries < 12000:
+    # Half the trees line the rails, where the camera looks; a cluster round the start.
+    room = style.get("tree_room", 2.0)
+    for _ in range(style.get("start_trees", 26)):
+        spot = space.find_near((sx, sz), t, (3 + room, 30), (-40, 70), room, rail_margin=3.0, road_margin=1.5)
+        if spot:
+            space.take(spot[0], spot[1], 1.6)
+            trees.append(dict(Kind=pick(style["tree_kinds"]), Position=v3(*spot), Scale=round(random.uniform(lo, hi), 2)))
+    belt = style["trees"] // 2
+    while len(trees) < style["trees"] and tries < 30000:
         tries += 1
         x, z = random.uniform(-gx / 2 + 3, gx / 2 - 3), random.uniform(-gz / 2 + 3, gz / 2 - 3)
-        if space.free(x, z, 2.0, rail_margin=3.0, road_margin=1.5):
+        if len(trees) < belt and space.rail_distance(x, z) > 24.0:
+            continue
+        if space.free(x, z, room, rail_margin=3.0, road_margin=1.5):
             space.take(x, z, 1.6)
             trees.append(dict(Kind=pick(style["tree_kinds"]), Position=v3(x, z), Scale=round(random.uniform(lo, hi), 2)))
     return trees, houses

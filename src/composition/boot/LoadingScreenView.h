@@ -7,7 +7,9 @@
 #include "platform/core/Component.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Text.h"
-#include "ui/elements/UIProgressBars.h"
+#include "ui/elements/HalfRadialProgress.h"
+#include "ui/elements/UIProgressBar.h"
+#include "ui/elements/UIProgressBarWithPercentage.h"
 
 namespace Game::Runtime::Boot::LoadingOperations {
 

@@ -686,7 +686,12 @@ void SceneryMeshes::AddProp(Mesh& mesh, const WorldLayout::Prop& prop) {
         case PropKind::Mountain: Mountain(mesh, prop); return;
         case PropKind::Hill: Hill(mesh, prop); return;
         case PropKind::Dune: Hill(mesh, prop, 7); return;
-        case PropKind::Lake: Lake(mesh, prop, {0.85f, 0.8f, 0.66f, 1.0f}); return;
+        case PropKind::Lake: {
+            // A frozen (pale) lake has a snowy bank, open water a sandy one.
+            const bool frozen = prop.Color.r + prop.Color.g + prop.Color.b > 2.4f;
+            Lake(mesh, prop, frozen ? glm::vec4(0.95f, 0.97f, 1.0f, 1.0f) : glm::vec4(0.85f, 0.8f, 0.66f, 1.0f));
+            return;
+        }
         case PropKind::Rock: {
             const glm::mat4 m = glm::scale(At(prop.Position, prop.Yaw), {prop.Size.x, prop.Size.y, prop.Size.z});
             Put(mesh, MeshBuilder::Sphere(1.0f, 5, 3, prop.Color), m);

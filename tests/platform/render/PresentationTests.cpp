@@ -348,3 +348,36 @@ TEST_F(PresentationRender, CircularHoleShowsTheSceneThroughADimmedLayer) {
             EXPECT_NEAR(p.r, 77, 8) << c.where << " " << Show(p);
     }
 }
+
+TEST_F(PresentationRender, MipmappedPicturesAverageWhenDrawnSmall) {
+    // A checkerboard of single black and white texels drawn a sixth of its size: with mipmaps
+    // every pixel is the grey average; without, pixels pick up uneven shares of the two.
+    Image checker;
+    checker.Width = checker.Height = 64;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            const uint8_t v = (x + y) % 2 ? 255 : 0;
+            const uint8_t px[4] = {v, v, v, 255};
+            checker.Rgba.insert(checker.Rgba.end(), px, px + 4);
+        }
+    int spread[2] = {0, 0};
+    for (bool mipmaps : {true, false}) {
+        SceneManager::UnloadAll();
+        SceneManager::SetActiveScene(&SceneManager::CreateScene("Mips"));
+        AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 0, 1});
+        auto texture = std::make_shared<Texture>(checker, "checker");
+        texture->Mipmaps = mipmaps;
+        Sprite sprite;
+        sprite.Uv = {0, 0, 1, 1};
+        sprite.Size = {64, 64};
+        sprite.Atlas = texture.get();
+        auto& canvas = MakeCanvas();
+        auto& rt = Box("Checker", canvas.Rect(), {20, 20}, {10.5f, 10.5f});
+        rt.gameObject().AddComponent<Ui::Image>().SetSprite(&sprite);
+        const Image frame = Frame(mipmaps ? "mips_on" : "mips_off");
+        for (int y = 21; y < 29; ++y)
+            for (int x = 21; x < 29; ++x) spread[mipmaps ? 0 : 1] = std::max(spread[mipmaps ? 0 : 1], std::abs(At(frame, x, y).r - 128));
+    }
+    EXPECT_LT(spread[0], 24) << "mipmapped";
+    EXPECT_GT(spread[1], 40) << "without mipmaps";
+}

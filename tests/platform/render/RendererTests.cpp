@@ -185,6 +185,48 @@ TEST_F(OffscreenRender, RenderTextureShowsUprightThroughTheUi) {
     EXPECT_TRUE(Near(At(image, kWidth - 5, kHeight / 2), {0, 0, 255}, 2));
 }
 
+TEST_F(OffscreenRender, RenderTexturesOfEveryFormatShowTheirPicture) {
+    // The same filmed box through targets of each colour format, depth and sample count: each
+    // shows the box over its background; multisampled ones smooth the box's slanted edge.
+    struct Case {
+        RenderTargetFormat format;
+        const char* name;
+    } cases[] = {
+        {{RenderTargetColor::Rgba8, 24, 1}, "rgba8"},   {{RenderTargetColor::Rgb565, 16, 1}, "rgb565 depth16"},
+        {{RenderTargetColor::Rgba8, 0, 1}, "no depth"}, {{RenderTargetColor::Rgba8, 24, 4}, "4 samples"},
+        {{RenderTargetColor::Rgba16F, 24, 4}, "float (single-sampled where it must be)"},
+    };
+    int smoothWithSamples = -1, smoothWithout = -1;
+    for (const auto& c : cases) {
+        SceneManager::UnloadAll();
+        SceneManager::SetActiveScene(&SceneManager::CreateScene(c.name));
+        auto target = Texture::CreateRenderTarget(64, 64, c.format, c.name);
+        Camera& filming = AddCamera({100, 0, -5}, {100, 0, 0}, {0, 0, 0, 1});
+        filming.TargetTexture = target;
+        auto& box = AddMesh(MeshBuilder::Box({2.0f, 2.0f, 1.0f}), {100, 0, 0}, {1, 1, 1, 1}, true);
+        box.transform().SetRotation(glm::angleAxis(glm::radians(20.0f), glm::vec3(0, 0, 1)));
+        AddCamera({0, 0, -5}, {0, 0, 5}, {0, 0, 1, 1});
+        UiDrawList list;
+        AddQuad(list, {0, 0}, {64, 64}, Rgba8(255, 255, 255, 255), target.get());
+        renderer->SetUiProvider([&](std::vector<const UiDrawList*>& out) { out.push_back(&list); });
+        renderer->RenderFrame();
+        const Image image = renderer->ReadPixels();
+        EXPECT_TRUE(Near(At(image, 32, 32), {255, 255, 255}, 8)) << c.name << " " << Show(At(image, 32, 32));
+        EXPECT_TRUE(Near(At(image, 2, 2), {0, 0, 0}, 8)) << c.name << " " << Show(At(image, 2, 2));
+        // Pixels between black and white along the slanted edge.
+        int between = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) {
+                const int v = At(image, x, y).r;
+                between += v > 40 && v < 215;
+            }
+        if (c.format.Samples > 1 && c.format.Color == RenderTargetColor::Rgba8) smoothWithSamples = between;
+        if (c.format.Samples == 1 && c.format.Color == RenderTargetColor::Rgba8 && c.format.DepthBits == 24) smoothWithout = between;
+        renderer->SetUiProvider(nullptr);
+    }
+    EXPECT_GT(smoothWithSamples, smoothWithout + 20) << "multisampling softens the edge";
+}
+
 TEST_F(OffscreenRender, UiClipsBlendsAndReuploadsChangedTextures) {
     AddCamera({0, 0, -5}, {0, 0, 0}, {0, 0, 1, 1});
     Image red;

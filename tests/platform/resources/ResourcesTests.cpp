@@ -134,3 +134,25 @@ TEST_F(ResourcesFolder, BadPicturesGiveNullWithOneErrorEach) {
     for (const auto& c : cases) EXPECT_EQ(capture.CountContaining(c.logged), 1u) << c.name;
     Resources::ClearTextureCache();
 }
+
+TEST(ShippedPictures, TiledUiPicturesDecodeAndWrapSeamlessly) {
+    Resources::ClearTextureCache();
+    for (const char* name : {"ui/stripes.png", "ui/dots.png"}) {
+        auto texture = Resources::LoadTexture(name, true);
+        ASSERT_NE(texture, nullptr) << name;
+        const Image& img = texture->GetImage();
+        EXPECT_EQ(img.Width, 64) << name;
+        EXPECT_EQ(img.Height, 64) << name;
+        // Opposite edges match, so the tiles meet without a seam.
+        for (int i = 0; i < 64; ++i) {
+            EXPECT_NEAR(img.Pixel(0, i)[3], img.Pixel(63, (i + 1) % 64)[3], 60) << name << " row " << i;
+            EXPECT_NEAR(img.Pixel(i, 0)[3], img.Pixel((i + 1) % 64, 63)[3], 60) << name << " column " << i;
+        }
+        int clear = 0, shaded = 0;
+        for (int y = 0; y < 64; ++y)
+            for (int x = 0; x < 64; ++x) (img.Pixel(x, y)[3] ? shaded : clear)++;
+        EXPECT_GT(clear, 200) << name;
+        EXPECT_GT(shaded, 200) << name;
+    }
+    Resources::ClearTextureCache();
+}
