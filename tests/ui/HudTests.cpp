@@ -5,6 +5,7 @@
 #include "ui/hud/BaseWidget.h"
 #include "ui/hud/HudButtonsController.h"
 #include "ui/hud/QuestAreaWidget.h"
+#include "ui/hud/StationInfoTextWidget.h"
 
 #include "platform/ui/CanvasGroup.h"
 

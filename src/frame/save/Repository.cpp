@@ -3,6 +3,7 @@
 #include "frame/constants/GameConstants.h"
 #include "frame/save/data/GameStateWrapper.h"
 #include "platform/async/Awaitables.h"
+#include "platform/async/OperationCanceled.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -108,6 +109,11 @@ Engine::Task<bool> Repository::Save() {
         auto landed = [commit] { return PlayerPrefs::CommitResult(*commit).has_value(); };
         co_await Engine::Async::WaitUntil(std::move(landed));
         co_return Landed(ticket, PlayerPrefs::CommitResult(*commit).value_or(false));
+    } catch (const Engine::OperationCanceled&) {
+        // The frame loop stopped (shutdown) while the commit was on its way: the store's writer
+        // still commits what it was handed when the store closes.
+        Log::Debug("[Repository] A save was cut short by the shutdown");
+        co_return false;
     } catch (const std::exception& e) {
         Log::Error("[Repository] Save failed: {0}", e.what());
         _failing = true;
