@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <chrono>
 #include <thread>
 
 namespace App {
@@ -142,7 +143,13 @@ void SaveBeforeQuit(float dt) {
     if (StopSignals::Requested())
         Engine::Log::Info("[Launcher] Stop signal {}: saving and quitting", StopSignals::Signal());
     Engine::Application::SimulatePause(true);
-    for (int i = 0; i < 600 && Game::Runtime::Boot::GameEntry::IsSaving(); ++i) Engine::FrameLoop::RunFrame(dt);
+    // The text is built and committed on worker threads: wait for them in real time, since a
+    // headless loop runs a fixed count of frames out long before a busy machine's writer is done.
+    const double until = Engine::Host::MonotonicSeconds() + 10.0;
+    while (Game::Runtime::Boot::GameEntry::IsSaving() && Engine::Host::MonotonicSeconds() < until) {
+        Engine::FrameLoop::RunFrame(dt);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 // Headless: fixed steps as fast as the machine allows. Screenshot: the same, offscreen, then one

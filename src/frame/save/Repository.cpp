@@ -3,6 +3,7 @@
 #include "frame/constants/GameConstants.h"
 #include "frame/save/data/GameStateWrapper.h"
 #include "platform/async/Awaitables.h"
+#include "platform/async/OperationCanceled.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
@@ -108,6 +109,12 @@ Engine::Task<bool> Repository::Save() {
         auto landed = [commit] { return PlayerPrefs::CommitResult(*commit).has_value(); };
         co_await Engine::Async::WaitUntil(std::move(landed));
         co_return Landed(ticket, PlayerPrefs::CommitResult(*commit).value_or(false));
+    } catch (const Engine::OperationCanceled&) {
+        // The scene or the run ended while this save was under way: a document handed to the
+        // store still lands (its writer finishes it), one not yet handed over goes with the next
+        // save. An ordinary end of a routine, not a failing store.
+        Log::Warning("[Repository] A save was cut off as its scene ended");
+        co_return false;
     } catch (const std::exception& e) {
         Log::Error("[Repository] Save failed: {0}", e.what());
         _failing = true;
