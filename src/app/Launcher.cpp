@@ -30,6 +30,11 @@
 #include "train/TrainAutoplay.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "economy/boosters/BoosterManager.h"
+#include "economy/offers/OfferFeatureSystem.h"
+#include "economy/rewards/GemsSpendSystem.h"
+#include "economy/shop/ShopGemsSystem.h"
+#include "economy/wallet/CurrencyService.h"
+#include "platform/sdk/StoreSdk.h"
 #include "platform/audio/AudioMixer.h"
 #include "ui/debug/UiDump.h"
 #include "world/audio/AudioManager.h"
@@ -38,7 +43,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
-#include <chrono>
 #include <thread>
 
 namespace App {
@@ -99,6 +103,7 @@ public:
         }
         if (_options.Autoplay && _train) _player.Tick(dt);
         if (!_options.Booster.empty()) StartBoosterOnce();
+        if (!_options.OpenWindow.empty()) OpenWindowOnce();
         if (_options.DebugLeave >= 0 && !_leaveAsked && Game::Runtime::Boot::GameStartup::HasStartedOnce())
             _leaveAsked = Game::Runtime::Boot::GameStartup::RequestLeaveLocation(_options.DebugLeave);
     }
@@ -118,6 +123,27 @@ private:
             Engine::Log::Warning("[Launcher] The booster {} has no row in the booster table; not started", _options.Booster);
     }
 
+    // The economy window asked for on the command line, opened the way the game opens it: the
+    // skins' no-ads pass offer, a gem payment that falls short, a purchase the store refuses.
+    void OpenWindowOnce() {
+        namespace Economy = Game::Runtime::Services::Economy;
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (_windowOpened || !startup || !startup->IsInitialized()) return;
+        auto* scope = startup->Scope();
+        if (!scope) return;
+        _windowOpened = true;
+        if (_options.OpenWindow == "no_ads") {
+            if (auto* offers = scope->TryResolve<Economy::OfferFeatureSystem>()) offers->ShowNoAdsPopup();
+        } else if (_options.OpenWindow == "not_enough_gems") {
+            auto* spend = scope->TryResolve<Economy::GemsSpendSystem>();
+            auto* gems = scope->TryResolve<Economy::CurrencyService>();
+            if (spend && gems) spend->TrySpendGems(gems->Gems() + 10, "nitro", "nitro");
+        } else if (auto* shop = scope->TryResolve<Economy::ShopGemsSystem>()) {
+            Engine::StoreSdk::Configure().FailNextPurchase = "PaymentDeclined";
+            shop->BuyGemsPack(0, {}, "shop").Forget();
+        }
+    }
+
     static glm::vec2 TouchPoint() { return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f}; }
 
     const LaunchOptions& _options;
@@ -125,6 +151,7 @@ private:
     Engine::Handle<Game::Runtime::Gameplay::Train::TrainWorldInteractor> _train;
     bool _leaveAsked = false;
     Engine::Handle<Game::Runtime::Boot::GameStartup> _boostedStartup;
+    bool _windowOpened = false;
 };
 
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
@@ -143,10 +170,10 @@ void SaveBeforeQuit(float dt) {
     if (StopSignals::Requested())
         Engine::Log::Info("[Launcher] Stop signal {}: saving and quitting", StopSignals::Signal());
     Engine::Application::SimulatePause(true);
-    // The text is built and committed on worker threads: wait for them in real time, since a
-    // headless loop runs a fixed count of frames out long before a busy machine's writer is done.
-    const double until = Engine::Host::MonotonicSeconds() + 10.0;
-    while (Game::Runtime::Boot::GameEntry::IsSaving() && Engine::Host::MonotonicSeconds() < until) {
+    // The document is built on a worker: give it real time (a busy machine may need a while),
+    // not only frames, which a headless run turns over in microseconds.
+    const double giveUp = Engine::Host::MonotonicSeconds() + 20.0;
+    while (Game::Runtime::Boot::GameEntry::IsSaving() && Engine::Host::MonotonicSeconds() < giveUp) {
         Engine::FrameLoop::RunFrame(dt);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }

@@ -21,7 +21,7 @@
 #include "platform/templates/Templates.h"
 #include "shared/factories/ItemGenerator.h"
 #include "shared/input/InputHandler.h"
-#include "stations/units/PassengerUnitFactory.h"
+#include "stations/units/CharacterFactory.h"
 #include "train/TrainController.h"
 #include "train/input/PlayerController.h"
 #include "train/interactor/TrainStatsLedger.h"
@@ -175,6 +175,15 @@ bool GameStartup::SpawnTrain() {
                                           return _map ? _map->GetPathManager().GetCurrentStation() : nullptr;
                                       });
     _container->BindInstance(*_trainInteractor);
+    // Passengers put off the train tumble away from it and sink out of sight.
+    if (auto* characters = _container->TryResolve<Gameplay::Units::CharacterFactory>())
+        _trainInteractor->DropCharacterFactory = [characters](const glm::vec3& at, const glm::quat& rotation,
+                                                              const glm::vec3& blast) {
+            if (auto* unit = characters->GetDropUnit(at, rotation)) {
+                unit->Init(Gameplay::Units::UnitExtensions::GetRandomType());
+                unit->Push(blast);
+            }
+        };
     return true;
 }
 
@@ -186,7 +195,7 @@ bool GameStartup::InitMap(bool isNewLocation) {
         Log::Error("[GameStartup] No world template '{}'; the location stays empty", mapConfig.Prefab);
         return false;
     }
-    if (auto* passengers = _container->TryResolve<Gameplay::Units::PassengerUnitFactory>())
+    if (auto* passengers = _container->TryResolve<Gameplay::Units::CharacterFactory>())
         passengers->SetWorldContainer(_world->Container());
     auto& root = Engine::Templates::Instantiate(*prefab, _world->Container(), _container);
     _map = root.GetComponent<Gameplay::World::MapController>();

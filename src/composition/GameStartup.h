@@ -5,7 +5,7 @@
 // the change of location by saving and reloading "Game".
 #include "customization/standins/SkinUnlockCoordinator.h"
 #include "economy/wallet/CurrencyService.h"
-#include "economy/standins/IAPService.h"
+#include "economy/store/IAPService.h"
 #include "flow/standins/GameFlowSystem.h"
 #include "flow/standins/LocationMapController.h"
 #include "flow/standins/LocationWelcomeService.h"

@@ -25,27 +25,27 @@
 #include "economy/wallet/CurrencyService.h"
 #include "economy/standins/DailyGemsSystem.h"
 #include "economy/rewards/GemsSpendSystem.h"
-#include "economy/standins/IAPService.h"
+#include "economy/store/IAPService.h"
 #include "economy/standins/ITimeWarpContextProvider.h"
 #include "economy/standins/ITimeWarpRewardCalculator.h"
 #include "economy/standins/ITimeWarpRewardGranter.h"
 #include "economy/standins/ITimeWarpYieldModel.h"
-#include "economy/standins/IapPriceService.h"
+#include "economy/store/IapPriceService.h"
 #include "economy/wallet/LocationResourcesService.h"
-#include "economy/standins/OfferAvailabilitySystem.h"
-#include "economy/standins/OfferFeatureSystem.h"
-#include "economy/standins/OffersConfigService.h"
-#include "economy/standins/OffersService.h"
-#include "economy/standins/OffersSystem.h"
+#include "economy/offers/OfferAvailabilitySystem.h"
+#include "economy/offers/OfferFeatureSystem.h"
+#include "economy/offers/OffersConfigService.h"
+#include "economy/offers/OffersService.h"
+#include "economy/offers/OffersSystem.h"
 #include "economy/features/PlayerFeatures.h"
 #include "economy/boosters/ProfitMultiplierService.h"
 #include "economy/boosters/ProfitMultiplierSystem.h"
-#include "economy/standins/PurchasesService.h"
-#include "economy/standins/PurchasesSystem.h"
+#include "economy/store/PurchasesService.h"
+#include "economy/store/PurchasesSystem.h"
 #include "economy/wallet/ResourcesSystem.h"
 #include "economy/rewards/RewardSystem.h"
 #include "economy/standins/ShopCoinsPacksSystem.h"
-#include "economy/standins/ShopGemsSystem.h"
+#include "economy/shop/ShopGemsSystem.h"
 #include "economy/standins/ShopNotifierSystem.h"
 #include "economy/standins/ShopSystem.h"
 #include "economy/standins/TimeWarpActivationSystem.h"
@@ -65,7 +65,7 @@
 #include "flow/standins/OfflineEarningsSystem.h"
 #include "flow/standins/ProgressionTaskSystem.h"
 #include "flow/standins/TutorialArrow3D.h"
-#include "flow/standins/TutorialService.h"
+#include "flow/tutorial/TutorialService.h"
 #include "flow/standins/UnlockGateSystem.h"
 #include "leaderboard/EventRewardAggregator.h"
 #include "leaderboard/EventRewardSorter.h"
@@ -110,11 +110,11 @@
 #include "ui/standins/IdleUpgradePanelPresentation.h"
 #include "ui/standins/LevelUpPresentation.h"
 #include "ui/standins/NitroViewFactory.h"
-#include "ui/standins/NotEnoughGemsPresentation.h"
-#include "ui/standins/OfferPopupPresentation.h"
+#include "ui/presenters/NotEnoughGemsPresentation.h"
+#include "ui/presenters/OfferPopupPresentation.h"
 #include "ui/standins/OfflineEarningsPresentation.h"
 #include "ui/standins/ProgressionTaskPresentation.h"
-#include "ui/standins/PurchasesPresentation.h"
+#include "ui/presenters/PurchasesPresentation.h"
 #include "ui/standins/RefillNitroPresentation.h"
 #include "ui/standins/RewardPresentation.h"
 #include "ui/standins/TimeWarpUsePresentation.h"
@@ -133,7 +133,7 @@
 #include "platform/render/Camera.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "shared/input/InputHandler.h"
-#include "stations/units/PassengerUnitFactory.h"
+#include "stations/units/CharacterFactory.h"
 #include "train/input/PlayerController.h"
 #include "train/mode/DeliveryModeProvider.h"
 #include "train/mode/FixedAutoModeVariantProvider.h"
@@ -369,11 +369,11 @@ void SceneInstaller::BindFactories(Container& container) {
     container.Bind<Services::Factories::UIElementFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Items::ItemGenerator>();
     container.Bind<Services::Factories::TrainWagonFactory>();
-    // CharacterFactory, PopupFactory and VehicleFactory are not written yet.
+    // The character factory's units are the stations' passengers, so it lives with them.
+    container.Bind<Gameplay::Units::CharacterFactory>(Form::SelfAndInterfaces);
+    // PopupFactory and VehicleFactory are not written yet.
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // QuestTriggerFactory and AnimalFactory are not written yet.
-    // Passengers stand in for the character factory's units.
-    container.Bind<Gameplay::Units::PassengerUnitFactory>(Form::SelfAndInterfaces);
     // What the location world asks of the save, the HUD and the analytics.
     container.BindTo<Gameplay::World::IMapLocationData, MapLocationDataAdapter>(When::FirstUse);
     container.BindTo<Gameplay::World::IMapPresentation, MapPresentationAdapter>(When::FirstUse);
@@ -387,7 +387,7 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Economy::RewardSystem>();
     container.Bind<Economy::PurchasesSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::ShopSystem>();
-    container.Bind<Economy::ShopGemsSystem>();
+    container.Bind<Economy::ShopGemsSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::OffersSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::ShopCoinsPacksSystem>();
     container.Bind<Economy::DailyGemsSystem>(Form::SelfAndInterfaces);

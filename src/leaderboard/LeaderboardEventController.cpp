@@ -48,8 +48,8 @@ void LeaderboardEventController::Dispose() {
 }
 
 void LeaderboardEventController::Resolve() {
-    Engine::Log::Info("[LeaderboardEventController] Resolve event='{}' expired={}", _service.EventId(),
-                      _session.IsExpired());
+    Engine::Log::Info("[LeaderboardEventController] Events open; saved event '{}'{}", _service.EventId(),
+                      _session.IsExpired() ? ", ended while away" : "");
     if (!_session.HasSavedEvent()) {
         StartEvent(true);
     } else if (_session.IsExpired()) {

@@ -17,7 +17,7 @@
 #include "stations/suction/SuctionUnloadProvider.h"
 #include "stations/platform/UnitPlatform.h"
 #include "stations/units/IUnit.h"
-#include "stations/units/PassengerUnitFactory.h"
+#include "stations/units/CharacterFactory.h"
 #include "train/interactor/ITrainLedger.h"
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -37,7 +37,7 @@ void StationController::Construct(Dependencies services) { _services = std::move
 void StationController::InjectDependencies(Engine::Di::Container& container) {
     Dependencies services;
     services.UpdateService = container.TryResolve<Services::Entities::UpdateEntityService>();
-    services.ItemGenerator = container.TryResolve<Units::PassengerUnitFactory>();
+    services.ItemGenerator = container.TryResolve<Units::CharacterFactory>();
     services.TrainInteractor = container.TryResolve<Train::TrainWorldInteractor>();
     services.LocationData = container.TryResolve<Data::Providers::LocationDataProvider>();
     services.DeliveryMode = container.TryResolve<GameMode::IDeliveryModeProvider>();

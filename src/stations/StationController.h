@@ -30,7 +30,7 @@ class UpdateEntityService;
 }
 namespace Game::Runtime::Gameplay::Units {
 class IUnit;
-class PassengerUnitFactory;
+class CharacterFactory;
 }  // namespace Game::Runtime::Gameplay::Units
 namespace Game::Runtime::Gameplay::Train {
 class BaseWagonController;
@@ -61,7 +61,7 @@ public:
     // What the scene gives every station.
     struct Dependencies {
         ::Game::Runtime::Services::Entities::UpdateEntityService* UpdateService = nullptr;
-        Units::PassengerUnitFactory* ItemGenerator = nullptr;
+        Units::CharacterFactory* ItemGenerator = nullptr;
         Train::TrainWorldInteractor* TrainInteractor = nullptr;
         Data::Providers::LocationDataProvider* LocationData = nullptr;  // none: delivered counts stay local
         std::function<float()> BoardingBonus;                            // tap fever; none gives 0

@@ -4,15 +4,27 @@
 #include "stations/StationController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Game::Runtime::Gameplay::Stations {
 
 void StationTrainTrigger::Awake() { _station = GetComponent<StationController>(); }
 
+bool StationTrainTrigger::BoxContains(const Engine::Transform& box, const glm::vec3& halfExtents,
+                                      const glm::vec3& worldPoint) {
+    // A point beyond the sphere around the box is outside it; most points of the train are, for
+    // most stations, and this spares them the box test.
+    const glm::vec3 scale = glm::abs(box.LossyScale());
+    const float reach = std::max({scale.x, scale.y, scale.z}) * glm::length(halfExtents) * 1.001f + 1e-3f;
+    const glm::vec3 offset = worldPoint - box.Position();
+    if (glm::dot(offset, offset) > reach * reach) return false;
+    const glm::vec3 local = box.InverseTransformPoint(worldPoint);
+    return std::abs(local.x) <= halfExtents.x && std::abs(local.y) <= halfExtents.y && std::abs(local.z) <= halfExtents.z;
+}
+
 bool StationTrainTrigger::Contains(const glm::vec3& worldPoint) const {
-    const glm::vec3 local = transform().InverseTransformPoint(worldPoint);
-    return std::abs(local.x) <= HalfExtents.x && std::abs(local.y) <= HalfExtents.y && std::abs(local.z) <= HalfExtents.z;
+    return BoxContains(transform(), HalfExtents, worldPoint);
 }
 
 void StationTrainTrigger::Update() {

@@ -3,13 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "stations/StationController.h"
 #include "stations/units/IUnit.h"
-#include "stations/units/PassengerUnitFactory.h"
+#include "stations/units/CharacterFactory.h"
 
 #include <algorithm>
 
 namespace Game::Runtime::Gameplay::Stations {
 
-StationUnitSpawner::StationUnitSpawner(StationController& station, Units::PassengerUnitFactory& itemGenerator,
+StationUnitSpawner::StationUnitSpawner(StationController& station, Units::CharacterFactory& itemGenerator,
                                        const Data::Configs::StationConfig::StationNavigationConfig& navigation)
     : _station(station),
       _itemGenerator(itemGenerator),

@@ -11,7 +11,7 @@
 
 namespace Game::Runtime::Gameplay::Units {
 class IUnit;
-class PassengerUnitFactory;
+class CharacterFactory;
 }  // namespace Game::Runtime::Gameplay::Units
 
 namespace Game::Runtime::Gameplay::Stations {
@@ -20,7 +20,7 @@ class StationController;
 
 class StationUnitSpawner {
 public:
-    StationUnitSpawner(StationController& station, Units::PassengerUnitFactory& itemGenerator,
+    StationUnitSpawner(StationController& station, Units::CharacterFactory& itemGenerator,
                        const Data::Configs::StationConfig::StationNavigationConfig& navigation);
     ~StationUnitSpawner();
 
@@ -37,7 +37,7 @@ public:
 
 private:
     StationController& _station;
-    Units::PassengerUnitFactory& _itemGenerator;
+    Units::CharacterFactory& _itemGenerator;
     StationNavigationProvider _navigationProvider;
     std::unique_ptr<Engine::CancellationTokenSource> _cts;
     std::vector<Units::IUnit*> _unitsOnStation;

@@ -4,6 +4,7 @@
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
 #include "composition/boot/GlobalInstaller.h"
+#include "economy/offers/OfferFeatureSystem.h"
 #include "frame/config/MainConfigLoader.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "frame/save/Repository.h"
@@ -42,6 +43,7 @@ protected:
         Engine::Tween::Install();
         Engine::Application::Reset();
         Engine::StoreSdk::Reset();
+        Game::Runtime::Services::Economy::OfferFeatureSystem::ResetSession();
         Engine::AnalyticsSink::SetFileEnabled(false);
         Game::Runtime::Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
         ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));

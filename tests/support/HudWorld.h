@@ -3,7 +3,8 @@
 // input handler, the window queue and a template library holding small test windows, all in one
 // scope, driven frame by frame. Touches go through the real input path (Input, the UI's event
 // system, the input handler).
-#include "flow/standins/TutorialService.h"
+#include "flow/tutorial/TutorialService.h"
+#include "frame/providers/TutorialDataProvider.h"
 #include "frame/config/MainConfig.h"
 #include "platform/async/Async.h"
 #include "platform/core/FrameLoop.h"
@@ -110,6 +111,7 @@ public:
         container.Bind<Factories::VfxFactory>();
         container.Bind<Factories::UIElementFactory>();
         container.Bind<Game::Runtime::Services::Items::ItemGenerator>();
+        container.Bind<Game::Runtime::Data::Providers::TutorialDataProvider>();
         container.Bind<Game::Runtime::Systems::TutorialService>();
         container.Bind<Game::Runtime::UI::HudEventMediator>();
         container.BindInstance(*hudManager);

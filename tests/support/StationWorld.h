@@ -21,7 +21,7 @@
 #include "stations/platform/UnitPlatform.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
-#include "stations/units/PassengerUnitFactory.h"
+#include "stations/units/CharacterFactory.h"
 #include "train/interactor/ITrainBody.h"
 #include "train/interactor/ITrainLedger.h"
 #include "train/interactor/TrainBoardingSlot.h"
@@ -173,7 +173,7 @@ public:
         _clockHook = Engine::FrameLoop::AddHook(Engine::FramePhase::EndOfFrame,
                                                 [] { Engine::Clock::Advance(Engine::Time::UnscaledDeltaTime()); });
         factory = std::make_unique<Services::Factories::Factory>(container);
-        passengers = std::make_unique<Gameplay::Units::PassengerUnitFactory>(updateService, *factory);
+        passengers = std::make_unique<Gameplay::Units::CharacterFactory>(updateService, *factory);
 
         Engine::NavMeshBuilder nav;
         // Two platforms joined by a walk behind them.
@@ -245,7 +245,7 @@ public:
     Engine::Scene* scene = nullptr;
     Services::Entities::UpdateEntityService updateService;
     std::unique_ptr<Services::Factories::Factory> factory;
-    std::unique_ptr<Gameplay::Units::PassengerUnitFactory> passengers;
+    std::unique_ptr<Gameplay::Units::CharacterFactory> passengers;
     FakeLedger ledger;
     FakeTrainBody body;
     Gameplay::Train::TrainWorldInteractor* interactor = nullptr;

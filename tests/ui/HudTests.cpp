@@ -1,9 +1,11 @@
 // The HUD root, the gameplay screen's world widgets and element groups, and the button bar with
 // the open-menu set, through the laid-out HUD.
 #include "support/HudWorld.h"
+#include "support/ScriptedTutorialStep.h"
 #include "ui/hud/BaseWidget.h"
 #include "ui/hud/HudButtonsController.h"
 #include "ui/hud/QuestAreaWidget.h"
+#include "ui/hud/StationInfoTextWidget.h"
 
 #include "platform/ui/CanvasGroup.h"
 
@@ -167,12 +169,16 @@ TEST(ButtonBar, GatedButtonsFollowTheTutorialAndTheOpenMenus) {
 
     // Before the main tutorial is done the close button never shows; a completed step brings the
     // bar back.
-    tutorial.SetCompletedMainTutorial(false);
+    Game::Runtime::Systems::TutorialService::Steps seatsUpgrade;
+    seatsUpgrade.push_back(
+        std::make_unique<TestSupport::ScriptedTutorialStep>("04_train_seats_upgrade", "TrainUseUpgradeStationStep"));
+    tutorial.SetSteps(std::move(seatsUpgrade), {});
     bar.SetTrainGameModeView();
     bar.SetMapGameModeView();
     hud.Seconds(0.2f);
     EXPECT_FALSE(bar.CloseOverviewModeButton->IsShowView);
-    tutorial.SetCompletedMainTutorial(true);
+    hud.container.Resolve<Game::Runtime::Data::Providers::TutorialDataProvider>().CompletedTutorStep(
+        "TrainUseUpgradeStationStep");
     tutorial.TutorialStepCompletedEvent.Invoke();
     hud.Seconds(0.2f);
     EXPECT_TRUE(bar.CloseOverviewModeButton->IsActive()) << "still in overview mode";

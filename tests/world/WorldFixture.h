@@ -145,7 +145,7 @@ protected:
         Engine::Tween::Install();
         Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Game"));
         Factory = std::make_unique<Game::Runtime::Services::Factories::Factory>(FactoryScope);
-        Passengers = std::make_unique<Game::Runtime::Gameplay::Units::PassengerUnitFactory>(Updates, *Factory);
+        Passengers = std::make_unique<Game::Runtime::Gameplay::Units::CharacterFactory>(Updates, *Factory);
         auto& trainObject = Engine::GameObject::Create("TrainBody");
         Body.Root = &trainObject;
         Body.Wagon = &Engine::GameObject::Create("Wagon", &trainObject.transform());
@@ -184,7 +184,7 @@ protected:
     Game::Runtime::Services::Entities::UpdateEntityService Updates;
     Engine::Di::Container FactoryScope;
     std::unique_ptr<Game::Runtime::Services::Factories::Factory> Factory;
-    std::unique_ptr<Game::Runtime::Gameplay::Units::PassengerUnitFactory> Passengers;
+    std::unique_ptr<Game::Runtime::Gameplay::Units::CharacterFactory> Passengers;
     RailtripTest::FakeLedger Ledger;
     RailtripTest::FakeTrainBody Body;
     Game::Runtime::Gameplay::Train::TrainWorldInteractor* Interactor = nullptr;

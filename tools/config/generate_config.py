@@ -520,6 +520,12 @@ def ad_button_rotation():
     }
 
 
+def economy_windows():
+    """The economy's pop-up windows, made from their code-built templates."""
+    return [{"WindowPrefab": f"ui/windows/{name}"} for name in
+            ["NoAdsPopupWindow", "NotEnoughGemsWindow", "TextInfoWindow"]]
+
+
 def write(relative, data):
     path = os.path.join(OUT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -531,6 +537,7 @@ def write(relative, data):
 def main():
     TRAIN["Booster"] = booster_table()
     MONETIZATION["Monetization"]["Button"] = ad_button_rotation()
+    FACTORY["Factory"]["UIItems"]["Windows"] += economy_windows()
     write("main.json", MAIN)
     write("train.json", TRAIN)
     write("factory.json", FACTORY)

@@ -2,7 +2,7 @@
 
 #include "economy/wallet/CurrencyService.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "ui/standins/NotEnoughGemsPresentation.h"
+#include "ui/presenters/NotEnoughGemsPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 

@@ -7,6 +7,11 @@ namespace Engine {
 
 Component::~Component() = default;
 
+uint32_t Component::NextTypeId() {
+    static uint32_t next = 0;
+    return next++;
+}
+
 Transform& Component::transform() const { return _gameObject->transform(); }
 
 bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }

@@ -56,6 +56,16 @@ public:
     }
     uint8_t Phases() const { return _phases; }
 
+    // A small number per component type, given out as types are first added; look-ups by type
+    // remember their answers by it.
+    static constexpr uint32_t kNoTypeId = UINT32_MAX;
+    template <class T>
+    static uint32_t TypeIdOf() {
+        static const uint32_t id = NextTypeId();
+        return id;
+    }
+    uint32_t TypeId() const { return _typeId; }
+
 protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
@@ -75,6 +85,8 @@ private:
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
     uint8_t _phases = 0;
+    uint32_t _typeId = kNoTypeId;
+    static uint32_t NextTypeId();
 };
 
 }  // namespace Engine

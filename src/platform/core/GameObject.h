@@ -6,6 +6,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -14,6 +16,31 @@
 namespace Engine {
 
 class Scene;
+
+namespace Detail {
+// A component's cast to T, remembered per component type: a given type always casts the same way
+// (or not at all), so each type pays for one dynamic_cast and every later look-up is a table read.
+template <class T>
+T* CastComponent(Component* component) {
+    if constexpr (std::is_same_v<T, Component>) {
+        return component;
+    } else {
+        constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX, kNotA = PTRDIFF_MIN;
+        static std::vector<std::ptrdiff_t> offsets;  // by component type id; scene objects live on the main thread
+        const uint32_t type = component->TypeId();
+        if (type < offsets.size() && offsets[type] != kUnknown) {
+            if (offsets[type] == kNotA) return nullptr;
+            return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offsets[type]);
+        }
+        T* cast = dynamic_cast<T*>(component);
+        if (type != Component::kNoTypeId) {
+            if (offsets.size() <= type) offsets.resize(type + 1, kUnknown);
+            offsets[type] = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
+        }
+        return cast;
+    }
+}
+}  // namespace Detail
 
 class GameObject final : public Object {
 public:
@@ -54,6 +81,7 @@ public:
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
         static_cast<Component&>(ref)._phases = Component::PhasesOf<T>();
+        static_cast<Component&>(ref)._typeId = Component::TypeIdOf<T>();
         Attach(std::move(component));
         return ref;
     }
@@ -61,14 +89,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = Detail::CastComponent<T>(c.get())) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = Detail::CastComponent<T>(c.get())) out.push_back(t);
         return out;
     }
     template <class T>
@@ -117,7 +145,7 @@ private:
     void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
         if (!includeInactive && !ActiveInHierarchy()) return;
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = Detail::CastComponent<T>(c.get())) out.push_back(t);
         for (auto* child : _transform.Children()) child->gameObject().CollectInChildren<T>(out, includeInactive);
     }
     // Lifecycle walkers

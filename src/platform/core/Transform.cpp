@@ -197,21 +197,25 @@ Transform* Transform::Find(std::string_view path) const {
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     _localRotation = EulerToQuat(degrees);
+    _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     _localPosition = p;
+    _stale |= StaleLocal;
     Invalidate(StaleMoved);
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
     _localRotation = glm::normalize(q);
+    _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
     _localScale = s;
+    _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleScale);
 }
 
@@ -295,11 +299,14 @@ void Transform::CleanScale() const {
     _stale &= ~StaleScale;
 }
 
-glm::mat4 Transform::LocalMatrix() const {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
-    m *= glm::mat4_cast(_localRotation);
-    m = glm::scale(m, _localScale);
-    return m;
+const glm::mat4& Transform::LocalMatrix() const {
+    if (_stale & StaleLocal) {
+        glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
+        m *= glm::mat4_cast(_localRotation);
+        _localMatrix = glm::scale(m, _localScale);
+        _stale &= ~StaleLocal;
+    }
+    return _localMatrix;
 }
 
 const glm::mat4& Transform::LocalToWorldMatrix() const {

@@ -80,7 +80,7 @@ public:
     void Translate(const glm::vec3& offset, Space space = Space::Self);
     void Rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
 
-    glm::mat4 LocalMatrix() const;
+    const glm::mat4& LocalMatrix() const;
     const glm::mat4& LocalToWorldMatrix() const;
     const glm::mat4& WorldToLocalMatrix() const;
     glm::vec3 TransformPoint(const glm::vec3& p) const;
@@ -102,6 +102,7 @@ private:
         StalePosition = 4,
         StaleRotation = 8,
         StaleScale = 16,
+        StaleLocal = 32,  // this transform's own matrix; never passed on to children
         StaleMoved = StaleMatrix | StaleInverse | StalePosition,
         StaleAll = 31,
     };
@@ -123,12 +124,13 @@ private:
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
 
+    mutable glm::mat4 _localMatrix{1.0f};
     mutable glm::mat4 _localToWorld{1.0f};
     mutable glm::mat4 _worldToLocal{1.0f};
     mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 _worldPosition{0.0f};
     mutable glm::vec3 _lossyScale{1.0f};
-    mutable uint8_t _stale = StaleAll;
+    mutable uint8_t _stale = StaleAll | StaleLocal;
     bool _movedQueued = false;
     std::vector<ITransformListener*> _listeners;
 };

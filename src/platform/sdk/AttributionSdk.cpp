@@ -11,6 +11,7 @@ namespace {
 
 struct SdkState {
     bool started = false;
+    int verified = 0;
     OrderedMap<std::string, std::string> globals;
 };
 SdkState& State() {
@@ -56,6 +57,21 @@ void AttributionSdk::TrackEvent(const Event& event) {
     }
     AnalyticsSink::Write("attribution", event.Name, params);
 }
+
+void AttributionSdk::VerifyPurchase(const PurchaseVerification& purchase) {
+    if (purchase.OrderId.empty() || purchase.PurchaseToken.empty()) {
+        Log::Warning("[Attribution] A purchase of {} without its order or token is not verified", purchase.ProductId);
+        return;
+    }
+    ++State().verified;
+    Json::Value params = Json::Value::object();
+    params["product_id"] = purchase.ProductId;
+    params["revenue"] = purchase.Revenue;
+    params["currency"] = purchase.Currency;
+    AnalyticsSink::Write("attribution", "purchase_verification", params);
+}
+
+int AttributionSdk::VerifiedPurchases() { return State().verified; }
 
 void AttributionSdk::AddGlobalCallbackParameter(std::string_view key, std::string_view value) {
     State().globals[std::string(key)] = std::string(value);

@@ -36,6 +36,19 @@ public:
     static void AddGlobalCallbackParameter(std::string_view key, std::string_view value);
     static const OrderedMap<std::string, std::string>& GlobalCallbackParameters();
 
+    // A purchase sent for verification with its revenue. The order id and the purchase token go to
+    // the service only: the file shows the product and the revenue.
+    struct PurchaseVerification {
+        std::string ProductId;
+        std::string OrderId;
+        std::string PurchaseToken;
+        double Revenue = 0.0;
+        std::string Currency;
+    };
+    static void VerifyPurchase(const PurchaseVerification& purchase);
+    // How many verifications carried both an order id and a token (tests).
+    static int VerifiedPurchases();
+
     static bool IsEventToken(std::string_view token);
     static bool IsAppToken(std::string_view token);
     static void Reset();  // tests

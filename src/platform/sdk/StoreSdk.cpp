@@ -14,9 +14,10 @@ namespace Engine {
 namespace {
 
 struct Account {
-    std::vector<StoreOrder> confirmed;  // non-consumables the account owns
+    std::vector<StoreOrder> confirmed;  // every confirmed order (the purchase history)
     std::vector<StoreOrder> pending;    // paid, not yet confirmed: delivered again at the next fetch
     std::vector<std::pair<std::string, std::string>> deferred;  // (product id, order id)
+    std::optional<std::string> held;                            // the product of the open store sheet
     uint64_t nextOrder = 1;
     int32_t confirmedCount = 0;
 };
@@ -143,6 +144,7 @@ StoreOrder PaidOrder(const std::string& productId, const std::string& orderId) {
     return order;
 }
 
+// Only asked for non-consumables, which can be owned once.
 bool Owns(const std::string& productId) {
     const auto& a = LoadedAccount();
     auto same = [&](const StoreOrder& o) { return !o.Cart.empty() && o.Cart[0].ProductId == productId; };
@@ -169,6 +171,25 @@ void StoreSdk::Deliver(const StoreOrder& order) {
     const auto controllers = S().controllers;
     for (auto* c : controllers)
         if (c->_connected) c->OnPurchasePending(order);
+}
+
+bool StoreSdk::ReleaseHeld(bool pay) {
+    auto& a = LoadedAccount();
+    if (!a.held) return false;
+    const std::string productId = *a.held;
+    a.held.reset();
+    if (!pay) {
+        StoreOrder attempt;
+        attempt.Cart.push_back({productId});
+        for (auto* c : S().controllers)
+            if (c->_connected) c->OnPurchaseFailed(attempt, StoreFailure{"UserCancelled", "UserCancelled"});
+        return true;
+    }
+    const StoreOrder order = PaidOrder(productId, NewOrderId());
+    a.pending.push_back(order);
+    SaveAccount();
+    Deliver(order);
+    return true;
 }
 
 bool StoreSdk::DeliverDeferred() {
@@ -257,6 +278,11 @@ void StoreSdk::Controller::PurchaseProduct(const std::string& productId) {
     }
     if (def->Type == StoreProductType::NonConsumable && Owns(productId)) return fail("DuplicateTransaction");
     auto& a = LoadedAccount();
+    if (b.HoldNextPurchase) {
+        b.HoldNextPurchase = false;
+        a.held = productId;
+        return;
+    }
     if (b.DeferNextPurchase) {
         b.DeferNextPurchase = false;
         a.deferred.emplace_back(productId, NewOrderId());
@@ -278,10 +304,8 @@ void StoreSdk::Controller::ConfirmPurchase(const StoreOrder& order) {
     if (it == a.pending.end()) return;
     const StoreOrder confirmed = *it;
     a.pending.erase(it);
-    const auto def = std::find_if(_catalogue.begin(), _catalogue.end(), [&](const auto& d) {
-        return !confirmed.Cart.empty() && d.Id == confirmed.Cart[0].ProductId;
-    });
-    if (def != _catalogue.end() && def->Type == StoreProductType::NonConsumable) a.confirmed.push_back(confirmed);
+    // The account's history keeps consumed packs too, as the store's purchase history does.
+    a.confirmed.push_back(confirmed);
     ++a.confirmedCount;
     SaveAccount();
     OnPurchaseConfirmed(confirmed);

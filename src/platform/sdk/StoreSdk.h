@@ -65,6 +65,7 @@ public:
         std::optional<std::string> FailNextPurchase;  // the failure reason of the next purchase
         bool CancelNextPurchase = false;              // the player closes the store sheet
         bool DeferNextPurchase = false;               // waiting for a parent's approval, say
+        bool HoldNextPurchase = false;                // the store sheet stays open until ReleaseHeld
         bool ForgeNextReceipt = false;                // the next paid order carries a receipt of another order
         bool FailRestore = false;
         std::map<std::string, std::string> LocalizedPrices;  // definition id -> price text; absent: the built-in text
@@ -76,7 +77,10 @@ public:
     // The store pays a deferred purchase: it arrives as a pending order, also when nobody waits.
     // False when nothing was deferred.
     static bool DeliverDeferred();
-    // Orders paid and confirmed on this account, in order; consumables leave it once confirmed.
+    // The player answers the held store sheet: pays, or closes it. False when nothing is held.
+    static bool ReleaseHeld(bool pay);
+    // Orders paid and confirmed on this account, in order (consumed packs included, as the
+    // store's purchase history lists them).
     static std::vector<StoreOrder> AccountOrders();
     static int32_t ConfirmedCount();
 

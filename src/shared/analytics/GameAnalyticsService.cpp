@@ -428,6 +428,21 @@ void GameAnalyticsService::OnNoAdsShow(bool userClick) {
     SendEvent("no_ads_details_show", {{"action", userClick ? "user_click" : "after_interstitial"}});
 }
 
+void GameAnalyticsService::OnPurchaseProduct(std::string_view storeProductId, std::string_view currency, double price,
+                                             std::string_view context) {
+    SendEvent("payment_succeed", {{"product_id", storeProductId},
+                                  {"currency", currency},
+                                  {"price", static_cast<float>(price)},
+                                  {"context", context}});
+}
+
+void GameAnalyticsService::OnPurchaseProductAdjust(std::string_view storeProductId, std::string_view orderId,
+                                                   std::string_view purchaseToken, double price,
+                                                   std::string_view currency) {
+    Engine::AttributionSdk::VerifyPurchase({std::string(storeProductId), std::string(orderId),
+                                            std::string(purchaseToken), price, std::string(currency)});
+}
+
 void GameAnalyticsService::OnLocationsMenuItemClicked(Data::LocationID item, bool visible) {
     SendEvent("locations_map_menu_item_clicked", {{"item", Engine::EnumName(item)}, {"visible", visible}});
 }

@@ -113,6 +113,13 @@ public:
     void OnStarCollect(Data::StationID station, int32_t count, int32_t total, int32_t max, int32_t buildingId);
     void OnDepotPass(bool stopped, std::string_view name);
     void OnNoAdsShow(bool userClick);
+    // A purchase the player paid for: product, price and where it was bought (no order id).
+    void OnPurchaseProduct(std::string_view storeProductId, std::string_view currency, double price,
+                           std::string_view context);
+    // The purchase revenue for attribution, with the order id and the purchase token for its
+    // verification; neither is written anywhere else.
+    void OnPurchaseProductAdjust(std::string_view storeProductId, std::string_view orderId,
+                                 std::string_view purchaseToken, double price, std::string_view currency);
     void OnLocationsMenuItemClicked(Data::LocationID item, bool visible);
     void OnReverseToggled(bool reverse);
     void OnSkipTimerClick(std::string_view placeId);

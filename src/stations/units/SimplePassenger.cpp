@@ -38,6 +38,22 @@ std::shared_ptr<Engine::Mesh> Shared(Engine::Mesh mesh) { return std::make_share
 }  // namespace
 
 void SimplePassenger::BuildFigure(Engine::GameObject& root) {
+    BuildModel(root);
+    root.AddComponent<SimplePassenger>();
+}
+
+void SimplePassenger::Dress(Engine::Transform& model, const glm::vec4& bodyColor, const glm::vec4& hatColor, bool hat) {
+    if (auto* body = model.Find("Body"))
+        if (auto* r = body->gameObject().GetComponent<Engine::MeshRenderer>()) r->Material.Color = bodyColor;
+    if (auto* top = model.Find("Hat")) {
+        top->gameObject().SetActive(hat);
+        if (auto* r = top->gameObject().GetComponent<Engine::MeshRenderer>()) r->Material.Color = hatColor;
+        if (auto* brim = top->Find("Brim"))
+            if (auto* r = brim->gameObject().GetComponent<Engine::MeshRenderer>()) r->Material.Color = hatColor;
+    }
+}
+
+void SimplePassenger::BuildModel(Engine::GameObject& root) {
     static const auto body = Shared(Engine::MeshBuilder::Capsule(0.22f, 0.9f, 8, 2));
     static const auto head = Shared(Engine::MeshBuilder::Sphere(0.17f, 8, 6));
     static const auto hat = Shared(Engine::MeshBuilder::Cylinder(0.19f, 0.12f, 8));
@@ -56,7 +72,6 @@ void SimplePassenger::BuildFigure(Engine::GameObject& root) {
     auto& brimObject = Engine::GameObject::Create("Brim", &hatObject.transform());
     brimObject.transform().SetLocalPosition({0.0f, -0.05f, 0.0f});
     brimObject.AddComponent<Engine::MeshRenderer>(brim, Engine::Material{glm::vec4(1.0f), nullptr, false, false});
-    root.AddComponent<SimplePassenger>();
 }
 
 void SimplePassenger::Awake() {
@@ -70,15 +85,8 @@ void SimplePassenger::Awake() {
 void SimplePassenger::ApplyLook() {
     if (!_model) return;
     const Palette& palette = Looks[static_cast<size_t>(_look)][static_cast<size_t>(_skin)];
-    if (auto* body = _model->Find("Body"))
-        if (auto* r = body->gameObject().GetComponent<Engine::MeshRenderer>()) r->Material.Color = palette.Body;
-    if (auto* hat = _model->Find("Hat")) {
-        // Every third figure goes bare-headed.
-        hat->gameObject().SetActive(_skin != 2);
-        if (auto* r = hat->gameObject().GetComponent<Engine::MeshRenderer>()) r->Material.Color = palette.Hat;
-        if (auto* brim = hat->Find("Brim"))
-            if (auto* r = brim->gameObject().GetComponent<Engine::MeshRenderer>()) r->Material.Color = palette.Hat;
-    }
+    // Every third figure goes bare-headed.
+    Dress(*_model, palette.Body, palette.Hat, _skin != 2);
 }
 
 void SimplePassenger::Animate() {

@@ -11,6 +11,10 @@ public:
     static constexpr const char* TEMPLATE_NAME = "SimplePassenger";
     // The code-built figure: body, head and, for some looks, a hat; under a "Model" child.
     static void BuildFigure(Engine::GameObject& root);
+    // The figure alone, for every kind of unit that looks like a passenger.
+    static void BuildModel(Engine::GameObject& root);
+    // Clothes and hat colours of a model built by BuildModel; no hat when `hat` is false.
+    static void Dress(Engine::Transform& model, const glm::vec4& body, const glm::vec4& hatColor, bool hat);
 
     void SetPool(Services::ObjectPool::IPool<SimplePassenger>& pool) override { _pool = &pool; }
     // The spawn pop: the model grows from almost nothing to full size.

@@ -178,7 +178,7 @@ void TrainWorldInteractor::DropUnitProcess(const std::vector<Stats::UnitTravelCa
     for (size_t i = 0; i < dropped.size(); ++i) {
         const glm::vec3 jitter{Engine::Random::Range(-0.1f, 0.1f), Engine::Random::Range(-0.1f, 0.1f),
                                Engine::Random::Range(-0.1f, 0.1f)};
-        DropCharacterFactory(push + jitter, transform().Rotation());
+        DropCharacterFactory(push + jitter, transform().Rotation(), push);
     }
 }
 

@@ -103,8 +103,9 @@ public:
     void NotifyBeforeCapacityWagonRemoved() { OnBeforeCapacityWagonRemoved(); }
     // One falling figure per passenger put off the train, over the train.
     void DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped);
-    // Makes a falling figure at a place; none: passengers put off leave no figure.
-    std::function<void(const glm::vec3& position, const glm::quat& rotation)> DropCharacterFactory;
+    // Makes a figure at a place and throws it away from the blast point; none: passengers put off
+    // leave no figure.
+    std::function<void(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& blast)> DropCharacterFactory;
 
     Engine::Event<> AccidentEvent;
     Engine::Event<StationController*> TrainStopAtStationEvent;

@@ -191,10 +191,11 @@ Engine::GameObject& BuildRainbow(Engine::Transform& models) {
         auto& look = Engine::GameObject::Create(variant == 0 ? "Rainbow" : "Pastel", &model.transform());
         Part("Body", look.transform(), Cached("rainbow/" + std::to_string(variant), [variant] {
                  Engine::Mesh m;
-                 MeshBuilder::Append(m, MeshBuilder::Box({kWidth, 0.15f, kLength - 0.2f}, {0.95f, 0.95f, 0.95f, 1.0f}), At({0, 0.65f, 0}));
                  const float band = (kLength - 0.3f) / 6.0f;
                  for (int i = 0; i < 6; ++i) {
                      const float z = -(kLength - 0.3f) / 2.0f + band * (static_cast<float>(i) + 0.5f);
+                     // The floor in bands of the rainbow, seen from the camera above.
+                     MeshBuilder::Append(m, MeshBuilder::Box({kWidth, 0.15f, band}, bands[variant][i]), At({0, 0.65f, z}));
                      for (float side : {-1.0f, 1.0f})
                          MeshBuilder::Append(m, MeshBuilder::Box({0.08f, 0.5f, band}, bands[variant][i]),
                                              At({side * (kWidth / 2.0f - 0.04f), 0.95f, z}));
@@ -247,7 +248,8 @@ void SpecialWagonModels::Register(Engine::TemplateLibrary& library) {
                                     {&BuildRainbow(models.transform()), SpecialWagonType::RainbowPassengers}};
                     for (auto& item : views._views) item.Model->SetActive(false);
                     AddDoors(root);
-                    root.AddComponent<SpecialWagonController>();
+                    // The booster's riders sit on its open floor.
+                    root.AddComponent<SpecialWagonController>().SeatLift = 0.35f;
                 }));
 }
 

@@ -215,7 +215,8 @@ void TrainModels::Register(Engine::TemplateLibrary& library, std::string_view na
                     auto& wagon = root.AddComponent<TrainWagon>();
                     wagon.isEngine = true;
                     BuildWagonParts(root);
-                    root.AddComponent<HeadWagonController>();
+                    // Riders sit on the roof, where the camera sees them.
+                    root.AddComponent<HeadWagonController>().SeatLift = 1.5f;
                     root.AddComponent<TrainControllerView>();
                     root.AddComponent<TrainController>();
                 }));
@@ -224,7 +225,7 @@ void TrainModels::Register(Engine::TemplateLibrary& library, std::string_view na
                     root.AddComponent<TrainWagon>();
                     BuildWagonParts(root);
                     AddDoors(root);
-                    root.AddComponent<WagonController>();
+                    root.AddComponent<WagonController>().SeatLift = 1.5f;
                 }));
 }
 

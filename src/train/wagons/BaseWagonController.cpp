@@ -24,7 +24,8 @@ std::vector<Engine::Transform*> BaseWagonController::SeatAnchors() const {
 void BaseWagonController::RebuildSeats(int32_t capacity,
                                        const Data::Configs::TrainConfig::InteractorConfig::SeatLayoutConfig& layout) {
     if (!_seatLayout) return;
-    _seatLayout->Rebuild(capacity, FrontPoint(), BackPoint(), GetWagonWidth(), &layout);
+    const glm::vec3 lift = transform().Up() * SeatLift;
+    _seatLayout->Rebuild(capacity, FrontPoint() + lift, BackPoint() + lift, GetWagonWidth(), &layout);
 }
 
 float BaseWagonController::GetWagonWidth() const { return std::abs(BodyWidth * transform().LossyScale().x); }

@@ -62,6 +62,9 @@ public:
 
     // Width of the body across the rails, for the seat columns.
     float BodyWidth = 1.6f;
+    // Where the riders sit above the rails' level, below the seats' own height: on the roof of a
+    // closed car, on the floor of an open one.
+    float SeatLift = 0.0f;
 
 protected:
     void Awake() override;

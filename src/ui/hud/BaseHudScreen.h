@@ -15,13 +15,4 @@ public:
     bool IsActive() const { return gameObject().ActiveInHierarchy(); }
 };
 
-// Initialised and hidden with the others; nothing shows it.
-class WinScreen final : public BaseHudScreen {};
-
-// The overlay that tutorial steps write their messages on; its own behaviour comes with the tutorial.
-class TutorialScreen final : public BaseHudScreen {};
-
-// Replaces the gameplay screen while the player looks at the locations map.
-class LocationMapScreen final : public BaseHudScreen {};
-
 }  // namespace Game::Runtime::UI

@@ -7,6 +7,7 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/IUpdatableWidget.h"
 #include "ui/hud/QuestAreaWidget.h"
+#include "ui/hud/StationInfoTextWidget.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/WindowManager.h"
 

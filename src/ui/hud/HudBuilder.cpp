@@ -30,7 +30,11 @@
 #include "ui/hud/HudButton.h"
 #include "ui/hud/HudButtonsController.h"
 #include "ui/hud/HudManager.h"
+#include "ui/hud/LocationMapScreen.h"
 #include "ui/hud/QuestAreaWidget.h"
+#include "ui/hud/StationInfoTextWidget.h"
+#include "ui/hud/TutorialScreen.h"
+#include "ui/hud/WinScreen.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/SafeAreaTopResizer.h"
 

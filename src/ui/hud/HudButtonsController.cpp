@@ -1,6 +1,6 @@
 #include "ui/hud/HudButtonsController.h"
 
-#include "flow/standins/TutorialService.h"
+#include "flow/tutorial/TutorialService.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Container.h"

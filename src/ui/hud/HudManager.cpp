@@ -3,6 +3,8 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiTweens.h"
 #include "ui/hud/BaseHudScreen.h"
+#include "ui/hud/LocationMapScreen.h"
+#include "ui/hud/TutorialScreen.h"
 #include "ui/hud/GameplayScreen.h"
 
 namespace Game::Runtime::UI {

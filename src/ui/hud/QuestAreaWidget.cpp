@@ -15,15 +15,4 @@ glm::vec3 QuestAreaWidget::TargetPoint() const {
     return target ? target->transform().Position() : glm::vec3(0.0f);
 }
 
-void StationInfoTextWidget::Show(Engine::Transform& target, const std::string& text) {
-    _target = &target.gameObject();
-    if (_text) _text->SetText(text);
-    BaseWidget::Show();
-}
-
-glm::vec3 StationInfoTextWidget::TargetPoint() const {
-    const auto* target = _target.Get();
-    return target ? target->transform().Position() : glm::vec3(0.0f);
-}
-
 }  // namespace Game::Runtime::UI

@@ -6,10 +6,6 @@
 
 #include <string>
 
-namespace Engine::Ui {
-class Text;
-}
-
 namespace Game::Runtime::UI {
 
 class QuestAreaWidget final : public BaseWidget {
@@ -23,20 +19,6 @@ public:
     glm::vec3 TargetPoint() const override;
 
 private:
-    Engine::Handle<Engine::GameObject> _target;
-};
-
-// The lock-boarding explanation over a station whose boarding is blocked.
-class StationInfoTextWidget final : public BaseWidget {
-public:
-    void SetText(Engine::Ui::Text* text) { _text = text; }
-    void Show(Engine::Transform& target, const std::string& text);
-    using BaseWidget::Show;
-    glm::vec3 TargetPoint() const override;
-    const Engine::Ui::Text* Text() const { return _text; }
-
-private:
-    Engine::Ui::Text* _text = nullptr;
     Engine::Handle<Engine::GameObject> _target;
 };
 

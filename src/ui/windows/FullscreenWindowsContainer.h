@@ -3,22 +3,11 @@
 // window queue; the container brings each one in front of the others when it opens.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "ui/windows/IFullscreenWindow.h"
 
 #include <vector>
 
-namespace Engine {
-class Transform;
-}
-
 namespace Game::Runtime::UI {
-
-class IFullscreenWindow {
-public:
-    virtual ~IFullscreenWindow() = default;
-    virtual Engine::Transform& Transform() = 0;
-    Engine::Event<IFullscreenWindow&> Opened;
-    Engine::Event<> Closed;
-};
 
 class FullscreenWindowsContainer final : public Engine::Component {
 public:

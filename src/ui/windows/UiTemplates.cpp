@@ -3,6 +3,9 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "shared/factories/UIElementFactory.h"
 #include "ui/windows/SettingsPanel.h"
+#include "ui/windows/economy/NoAdsPopupWindow.h"
+#include "ui/windows/economy/NotEnoughGemsWindow.h"
+#include "ui/windows/economy/TextInfoWindow.h"
 
 #include <typeindex>
 
@@ -16,6 +19,11 @@ void AddWindow(Engine::TemplateLibrary& library) {
 }
 }  // namespace
 
-void UiTemplates::Register(Engine::TemplateLibrary& library) { AddWindow<SettingsPanel>(library); }
+void UiTemplates::Register(Engine::TemplateLibrary& library) {
+    AddWindow<SettingsPanel>(library);
+    AddWindow<NoAdsPopupWindow>(library);
+    AddWindow<NotEnoughGemsWindow>(library);
+    AddWindow<TextInfoWindow>(library);
+}
 
 }  // namespace Game::Runtime::UI

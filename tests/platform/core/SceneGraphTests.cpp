@@ -133,3 +133,49 @@ TEST(Euler, RoundTripsThroughQuaternions) {
         EXPECT_TRUE(glm::all(glm::epsilonEqual(back, e, 1e-2f))) << e.x << " " << e.y << " " << e.z;
     }
 }
+
+namespace {
+struct IHasValue {
+    virtual ~IHasValue() = default;
+    virtual int Value() const = 0;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double pad[3] = {1, 2, 3};
+};
+// The interface sits at a different offset in each type, and not at all in the last.
+struct ValueFirst : IHasValue, Component {
+    int Value() const override { return 1; }
+};
+struct ValueLast : Padding, Component, IHasValue {
+    int Value() const override { return 2; }
+};
+struct ValueLastChild : ValueLast {
+    int Value() const override { return 3; }
+};
+struct NoValue : Padding, Component {};
+}  // namespace
+
+// Look-ups by type remember each component type's cast: asked again and again, across objects
+// and types, they must keep returning the right object at the right address.
+TEST_F(SceneGraph, LookUpsByTypeFindInterfacesAtAnyOffsetEveryTime) {
+    auto& a = GameObject::Create("A");
+    auto& none = a.AddComponent<NoValue>();
+    auto& last = a.AddComponent<ValueLast>();
+    auto& b = GameObject::Create("B", &a.transform());
+    auto& first = b.AddComponent<ValueFirst>();
+    auto& child = b.AddComponent<ValueLastChild>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(a.GetComponent<IHasValue>(), static_cast<IHasValue*>(&last));
+        EXPECT_EQ(a.GetComponent<IHasValue>()->Value(), 2);
+        EXPECT_EQ(b.GetComponent<IHasValue>(), static_cast<IHasValue*>(&first));
+        EXPECT_EQ(b.GetComponent<ValueLast>(), static_cast<ValueLast*>(&child));
+        EXPECT_EQ(a.GetComponent<ValueLast>(), &last);
+        EXPECT_EQ(a.GetComponent<NoValue>(), &none);
+        EXPECT_EQ(b.GetComponent<NoValue>(), nullptr);
+        EXPECT_EQ(a.GetComponent<Padding>(), static_cast<Padding*>(&none));
+        const auto values = a.GetComponentsInChildren<IHasValue>();
+        ASSERT_EQ(values.size(), 3u);
+        EXPECT_EQ(values[0]->Value() * 100 + values[1]->Value() * 10 + values[2]->Value(), 213);
+    }
+}

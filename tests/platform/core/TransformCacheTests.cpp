@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/epsilon.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include <random>
 
@@ -12,8 +13,13 @@ using namespace Engine;
 
 namespace {
 // The pose worked out from the local values up to the root, with the same formulas.
+glm::mat4 FreshLocalMatrix(const Transform& t) {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), t.LocalPosition());
+    m *= glm::mat4_cast(t.LocalRotation());
+    return glm::scale(m, t.LocalScale());
+}
 glm::mat4 WalkedMatrix(const Transform& t) {
-    return t.Parent() ? WalkedMatrix(*t.Parent()) * t.LocalMatrix() : t.LocalMatrix();
+    return t.Parent() ? WalkedMatrix(*t.Parent()) * FreshLocalMatrix(t) : FreshLocalMatrix(t);
 }
 glm::vec3 WalkedPosition(const Transform& t) {
     return t.Parent() ? glm::vec3(WalkedMatrix(*t.Parent()) * glm::vec4(t.LocalPosition(), 1.0f)) : t.LocalPosition();
@@ -83,15 +89,17 @@ TEST_F(TransformCache, PoseAndActiveFlagMatchAWalkToTheRootAfterAnyEdit) {
         // Read a few, which freshens their part of the cache and their parents'.
         for (int r = 0; r < 3; ++r) {
             Transform& read = objects[pick(objects.size())]->transform();
-            switch (pick(4)) {
+            switch (pick(5)) {
+                case 4: (void)read.LossyScale(); break;
                 case 0: (void)read.Position(); break;
                 case 1: (void)read.Rotation(); break;
-                case 2: (void)read.LossyScale(); break;
+                case 2: (void)read.LocalMatrix(); break;
                 default: (void)read.WorldToLocalMatrix(); break;
             }
         }
         for (GameObject* o : objects) {
             const Transform& ot = o->transform();
+            ASSERT_EQ(ot.LocalMatrix(), FreshLocalMatrix(ot)) << o->Name() << " after step " << step;
             ASSERT_EQ(ot.LocalToWorldMatrix(), WalkedMatrix(ot)) << o->Name() << " after step " << step;
             ASSERT_EQ(ot.WorldToLocalMatrix(), glm::inverse(WalkedMatrix(ot))) << o->Name() << " after step " << step;
             ASSERT_EQ(ot.Position(), WalkedPosition(ot)) << o->Name() << " after step " << step;

@@ -1,0 +1,19 @@
+#include "ui/hud/StationInfoTextWidget.h"
+
+#include "platform/core/Transform.h"
+#include "platform/ui/Text.h"
+
+namespace Game::Runtime::UI {
+
+void StationInfoTextWidget::Show(Engine::Transform& target, const std::string& text) {
+    _target = &target.gameObject();
+    if (_text) _text->SetText(text);
+    BaseWidget::Show();
+}
+
+glm::vec3 StationInfoTextWidget::TargetPoint() const {
+    const auto* target = _target.Get();
+    return target ? target->transform().Position() : glm::vec3(0.0f);
+}
+
+}  // namespace Game::Runtime::UI

@@ -1,0 +1,27 @@
+#pragma once
+// The lock-boarding explanation over a station whose boarding is blocked.
+#include "platform/core/GameObject.h"
+#include "ui/hud/BaseWidget.h"
+
+#include <string>
+
+namespace Engine::Ui {
+class Text;
+}
+
+namespace Game::Runtime::UI {
+
+class StationInfoTextWidget final : public BaseWidget {
+public:
+    void SetText(Engine::Ui::Text* text) { _text = text; }
+    void Show(Engine::Transform& target, const std::string& text);
+    using BaseWidget::Show;
+    glm::vec3 TargetPoint() const override;
+    const Engine::Ui::Text* Text() const { return _text; }
+
+private:
+    Engine::Ui::Text* _text = nullptr;
+    Engine::Handle<Engine::GameObject> _target;
+};
+
+}  // namespace Game::Runtime::UI
