@@ -5,7 +5,14 @@
 #include "frame/types/LocationID.h"
 #include "frame/types/StationID.h"
 
+#include "platform/prefs/PlayerPrefs.h"
+
 #include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
 
 using namespace Game::Runtime::Data;
 using Game::Runtime::Services::SaveLoad::Repository;
@@ -96,5 +103,42 @@ void BM_LoadPopulate(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadPopulate)->Unit(benchmark::kMicrosecond);
+
+// Everything a periodic save does on the main thread, for the late-game document: the snapshot,
+// the level time stored and flushed, the document text stored and flushed (the text itself is
+// built on a worker). The commits run on the store's writer thread; each iteration waits for its
+// commit outside the measured time, as five seconds of play between saves would.
+void BM_PeriodicSaveMainThread(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    std::string folder = (fs::temp_directory_path() / "railtrip-bench-save-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    Engine::PlayerPrefs::Open(folder);
+    GameStateData live = LateGame();
+    std::string text = Repository::Serialize(live);
+    float levelTime = 0.0f;
+    for (auto _ : state) {
+        live.Gems += 1;  // a new document each time, as play changes it
+        text[text.size() / 2] = static_cast<char>('0' + live.Gems % 10);
+        const auto start = std::chrono::steady_clock::now();
+        GameStateData snapshot = live;
+        benchmark::DoNotOptimize(snapshot);
+        Engine::PlayerPrefs::SetFloat("cur_level_time_BackToSchool_2", levelTime += 5.0f);
+        Engine::PlayerPrefs::Flush();
+        Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, text);
+        const uint64_t ticket = Engine::PlayerPrefs::Flush();
+        const auto end = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        while (!Engine::PlayerPrefs::CommitResult(ticket)) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        if (!*Engine::PlayerPrefs::CommitResult(ticket)) state.SkipWithError("the commit failed");
+    }
+    state.counters["document_bytes"] = static_cast<double>(text.size());
+    Engine::PlayerPrefs::Close();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+}
+BENCHMARK(BM_PeriodicSaveMainThread)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -70,8 +70,12 @@ protected:
         Engine::FrameLoop::ClearHooks();
         Engine::Time::Reset();
     }
+    // Worker threads (a save's text, the store's commits) get a little real time between frames.
     static bool FramesUntil(const std::function<bool()>& done, float dt = 0.1f, int limit = 300) {
-        for (int i = 0; i < limit && !done(); ++i) Engine::FrameLoop::RunFrame(dt);
+        for (int i = 0; i < limit && !done(); ++i) {
+            Engine::FrameLoop::RunFrame(dt);
+            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         return done();
     }
     static bool Playing() { return GameStartup::Current() && GameStartup::Current()->IsInitialized(); }

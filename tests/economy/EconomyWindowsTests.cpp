@@ -10,6 +10,8 @@
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/hud/offers/MainScreenOffersView.h"
+#include "platform/core/Scene.h"
 #include "ui/presenters/OfferPopupPresentation.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/economy/NoAdsPopup.h"
@@ -87,6 +89,26 @@ TEST_F(EconomyWindows, TheNoAdsWindowShowsTheOfferAskedForAndBuysIt) {
     ASSERT_TRUE(FramesUntil([&] { return Open<NoAdsPopupWindow>() == nullptr; }, 0.05f)) << "bought: the window closes";
     EXPECT_TRUE(Get<PlayerFeatures>().Has(PlayerFeatures::FeatureType::UnlimCapacity));
     EXPECT_TRUE(Get<PlayerFeatures>().NoAds());
+}
+
+TEST_F(EconomyWindows, TheHudOfferButtonsOpenTheirOfferAndGoOnceItIsOwned) {
+    StartGame();
+    auto* view = Engine::SceneManager::FindObjectOfType<MainScreenOffersView>();
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(view->PassButton().IsShown());
+    ASSERT_TRUE(view->NoAdsButton().IsShown());
+    EXPECT_EQ(view->PassButton().Caption->GetText(), LocKeys::VipPass());
+    view->PassButton().Button->PressButtonEvent.Invoke();
+    ASSERT_TRUE(FramesUntil([&] { return Open<NoAdsPopupWindow>() != nullptr; }, 0.05f));
+    auto* shown = Open<NoAdsPopupWindow>()->ShownPopup();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->Type(), OfferType::NoAdsPass);
+    EXPECT_EQ(shown->Context(), "user_click");
+    shown->GetParts().ActionButton->PressButtonEvent.Invoke();
+    ASSERT_TRUE(FramesUntil([&] { return Open<NoAdsPopupWindow>() == nullptr; }, 0.05f));
+    // The pass owns skip-ads and no-ads: neither button is left.
+    EXPECT_FALSE(view->PassButton().IsShown());
+    EXPECT_FALSE(view->NoAdsButton().IsShown());
 }
 
 }  // namespace

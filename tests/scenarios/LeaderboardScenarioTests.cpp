@@ -120,4 +120,5 @@ TEST(LeaderboardScenario, EventOpensScoresAndHandsOverAcrossAClosedApp) {
     EXPECT_GE(next.PendingReward->Place, 1);
     EXPECT_LE(next.PendingReward->Place, 20);
     EXPECT_EQ(Report()["leaderboard"]["event"], "TicketRush");
+    if (!HasFailure()) std::filesystem::remove_all(dir);  // a failed run's folder stays to look at
 }

@@ -275,3 +275,23 @@ TEST(ReliabilityScenario, ARestartWithAFullTrainBoardsOnForEverySeed) {
     }
     fs::remove_all(base);
 }
+
+// A world file with a point no mesh can be built from: the game starts, the location stays empty,
+// and the log says why, once.
+TEST(ReliabilityScenario, AWorldFileWithAPointOutOfRangeLeavesTheLocationEmpty) {
+    const auto dir = FreshFolder("world");
+    const auto assets = FreshFolder("world-assets");
+    fs::copy(RAILTRIP_ASSETS_DIR, assets, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    auto world = Engine::Json::Value::parse(std::ifstream(assets / "worlds" / "green.json"));
+    world["Splines"][0]["Points"][1][0] = 1e39;
+    std::ofstream(assets / "worlds" / "green.json", std::ios::trunc) << Engine::Json::Dump(world);
+
+    auto options = Headless(dir, 20.0);
+    options.AssetsDir = assets.string();
+    Engine::LogCapture log;
+    ASSERT_EQ(App::Run(options), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_EQ(log.CountContaining("green.json: Splines[0].Points[1]"), 1u);
+    EXPECT_EQ(Report(App::LastRunReport()).value("location", std::string()), "Green") << App::LastRunReport();
+    fs::remove_all(assets);
+}

@@ -199,3 +199,37 @@ TEST(LocalizationAssets, EveryKeyHasEnglishText) {
     Localization::Reset();
 }
 #endif
+
+// A damaged table says so in one line; what can be read of it still is.
+TEST_F(LocalizationTables, ADamagedTableSaysSoOnce) {
+    struct Case {
+        const char* name;
+        std::string text;
+        const char* says;     // in the one warning; empty: no warning
+        const char* key;      // a key to look up afterwards
+        const char* english;  // its text then
+    };
+    for (const auto& c : std::vector<Case>{
+             {"sound", "Key,en,fr\nHELLO,Hello,Bonjour\n", "", "HELLO", "Hello"},
+             {"quoted separators", "Key,en\nHELLO,\"Hello, you\"\n", "", "HELLO", "Hello, you"},
+             {"unbalanced quotes", "Key,en\nHELLO,\"Hello\nBYE,Bye\"\"\"\nOK,Fine\n", "2 line(s) with an unbalanced quote (the first: line 2)",
+              "OK", "Fine"},
+             {"no English column", "Key,fr\nHELLO,Bonjour\n", "no English column", "HELLO", "#HELLO#"},
+             {"binary", std::string("Key,en\nHELLO,Hel\0lo\n", 20), "not text", "HELLO", "#HELLO#"},
+             {"not UTF-8", "Key,en\nHELLO,Hel\xff\xfelo\n", "not text", "HELLO", "#HELLO#"}}) {
+        Localization::Reset();
+        Write("localization", c.text);
+        Write("quests", "Key,en\n");
+        Engine::LogCapture log;
+        EXPECT_EQ(Localization::Get(c.key), c.english) << c.name;
+        if (*c.says) {
+            EXPECT_EQ(log.CountContaining("is damaged"), 1u) << c.name;
+            EXPECT_TRUE(log.Contains(c.says)) << c.name;
+            EXPECT_TRUE(log.Contains("localization.csv is damaged")) << c.name;
+        } else {
+            EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u) << c.name;
+        }
+        Localization::Get("ANOTHER");
+        EXPECT_LE(log.CountContaining("is damaged"), 1u) << c.name << ": said once, not at every look-up";
+    }
+}

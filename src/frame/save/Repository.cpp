@@ -110,10 +110,9 @@ Engine::Task<bool> Repository::Save() {
         co_await Engine::Async::WaitUntil(std::move(landed));
         co_return Landed(ticket, PlayerPrefs::CommitResult(*commit).value_or(false));
     } catch (const Engine::OperationCanceled&) {
-        // The scene or the run ended while this save was under way: a document handed to the
-        // store still lands (its writer finishes it), one not yet handed over goes with the next
-        // save. An ordinary end of a routine, not a failing store.
-        Log::Warning("[Repository] A save was cut off as its scene ended");
+        // The frame loop stopped (shutdown) while the commit was on its way: the store's writer
+        // still commits what it was handed when the store closes.
+        Log::Debug("[Repository] A save was cut short by the shutdown");
         co_return false;
     } catch (const std::exception& e) {
         Log::Error("[Repository] Save failed: {0}", e.what());

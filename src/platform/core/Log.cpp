@@ -36,12 +36,16 @@ const char* LevelName(LogLevel level) {
 std::string CauseOf(LogLevel level, std::string_view text) {
     std::string cause(1, static_cast<char>('0' + static_cast<int>(level)));
     cause.reserve(text.size() + 1);
+    // Digits that end a name ("Migrate001") are part of the name, not a number.
     bool inNumber = false;
+    bool inName = false;
     for (char c : text) {
-        const bool digit = std::isdigit(static_cast<unsigned char>(c)) != 0;
-        if (digit && !inNumber) cause += '#';
-        if (!digit) cause += c;
-        inNumber = digit;
+        const auto u = static_cast<unsigned char>(c);
+        const bool digit = std::isdigit(u) != 0;
+        if (digit && !inNumber && !inName) cause += '#';
+        if (!digit || inName) cause += c;
+        inNumber = digit && !inName;
+        inName = std::isalpha(u) != 0 || (inName && digit);
     }
     return cause;
 }

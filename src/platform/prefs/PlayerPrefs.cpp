@@ -3,6 +3,9 @@
 #include "platform/core/Log.h"
 
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -330,7 +333,6 @@ uint64_t FlushLocked(PrefsState& s) {
     batch.ticket = ++s.flushes;
     s.outbox.Merge(std::move(batch));
     s.retryAsked = true;
-    s.wake.notify_all();
     return s.flushes;
 }
 
@@ -345,6 +347,7 @@ bool SaveLocked(PrefsState& s, std::unique_lock<std::mutex>& lock) {
     if (!s.db || s.readOnly) return false;
     if (s.pending.Empty() && s.outbox.Empty() && !s.writing) return true;
     const uint64_t ticket = FlushLocked(s);
+    s.wake.notify_one();
     std::optional<bool> result;
     s.finished.wait(lock, [&] { return (result = ResultLocked(s, ticket)).has_value(); });
     return *result;
@@ -352,7 +355,11 @@ bool SaveLocked(PrefsState& s, std::unique_lock<std::mutex>& lock) {
 
 void StartWriter(PrefsState& s) {
     s.stop = false;
-    s.writer = std::thread([&s] { WriterLoop(s); });
+    s.writer = std::thread([&s] {
+        // Below the frame loop: a commit never takes the main thread's core from it.
+        setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 10);
+        WriterLoop(s);
+    });
 }
 
 void CloseLocked(PrefsState& s, std::unique_lock<std::mutex>& lock) {
@@ -533,8 +540,14 @@ bool PlayerPrefs::Save() {
 
 uint64_t PlayerPrefs::Flush() {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
-    return FlushLocked(s);
+    uint64_t ticket = 0;
+    {
+        std::lock_guard lock(s.mutex);
+        ticket = FlushLocked(s);
+    }
+    // Woken after the lock is let go, so the writer does not start by waiting for the caller.
+    s.wake.notify_one();
+    return ticket;
 }
 
 std::optional<bool> PlayerPrefs::CommitResult(uint64_t ticket) {

@@ -23,6 +23,7 @@ struct UiDrawCommand {
     glm::ivec4 Clip{0, 0, -1, -1};     // x, y, width, height in pixels; width < 0: no clip
     bool Grayscale = false;
     bool AlphaFromRed = false;         // glyph atlases store coverage in red
+    bool Additive = false;             // adds its light onto what is below (glows, sparkles)
 };
 
 struct UiDrawList {

@@ -50,6 +50,10 @@ void Renderer::Impl::DrawUi() {
                 glDisable(GL_SCISSOR_TEST);
             }
             glBindTexture(GL_TEXTURE_2D, TextureName(cmd.Texture));
+            if (cmd.Additive)
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            else
+                glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
             glUniform1i(uiGrayscale, cmd.Grayscale ? 1 : 0);
             glUniform1i(uiAlphaFromRed, cmd.AlphaFromRed ? 1 : 0);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.IndexCount), GL_UNSIGNED_INT,

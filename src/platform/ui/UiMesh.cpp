@@ -113,6 +113,7 @@ void UiMesh::Flush(UiDrawList& out) const {
         cmd.Clip = batch.Key.Clip;
         cmd.AlphaFromRed = batch.Key.AlphaFromRed;
         cmd.Grayscale = batch.Key.Grayscale;
+        cmd.Additive = batch.Key.Additive;
         cmd.FirstIndex = static_cast<uint32_t>(out.Indices.size());
         for (size_t i : batch.Items) {
             const Item& item = _items[i];

@@ -17,6 +17,7 @@ public:
         const Engine::Texture* Texture = nullptr;
         bool AlphaFromRed = false;
         bool Grayscale = false;
+        bool Additive = false;
         glm::ivec4 Clip{0, 0, -1, -1};
         bool operator==(const State&) const = default;
     };

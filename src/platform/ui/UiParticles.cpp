@@ -26,6 +26,7 @@ void UiParticles::Populate(UiMesh& mesh, const glm::mat4& world, float alpha) {
     UiMesh::State state;
     state.Texture = system->Texture ? system->Texture.get() : (circle ? circle->Atlas : nullptr);
     state.Grayscale = Grayscale;
+    state.Additive = system->Additive;
     mesh.Begin(state, world, alpha);
     const glm::vec4 uv = system->Texture || !circle ? glm::vec4(0, 0, 1, 1) : circle->Uv;
     // World-space particles are brought back into the element's local units.

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the particle system of its object on a canvas (reward sparkles, HUD glows) instead of in
 // the world: particles are placed in the element's local units around its pivot, a particle of
-// size 1 is one canvas unit, and the system's texture (null: the atlas's soft circle) is used.
+// size 1 is one canvas unit, and the system's texture (null: the atlas's soft circle) and blend
+// (added or laid over) are used.
 #include "platform/ui/Graphic.h"
 
 namespace Engine {

@@ -3,6 +3,9 @@
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
+#include <fmt/ranges.h>
+
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -31,6 +34,25 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
         start = lf + 1;
     }
     return lines;
+}
+
+// Text, as the tables are written: no zero bytes and well-formed UTF-8.
+bool IsText(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c == 0) return false;
+        size_t extra = 0;
+        if (c < 0x80) extra = 0;
+        else if ((c & 0xE0) == 0xC0 && c >= 0xC2) extra = 1;
+        else if ((c & 0xF0) == 0xE0) extra = 2;
+        else if ((c & 0xF8) == 0xF0 && c <= 0xF4) extra = 3;
+        else return false;
+        for (size_t k = 1; k <= extra; ++k) {
+            if (i + k >= text.size() || (static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+        }
+        i += extra + 1;
+    }
+    return true;
 }
 
 }  // namespace
@@ -71,22 +93,33 @@ void Localization::LoadFile(std::string_view fileName) {
         Engine::Log::Warning("Localization file '{}' not found.", fileName);
         return;
     }
-    LoadText(*text);
+    LoadText(*text, path, fileName == FILE_NAME);
 }
 
-void Localization::LoadText(std::string_view text) {
+void Localization::LoadText(std::string_view text, std::string_view source, bool requireEnglish) {
+    if (!IsText(text)) {
+        Engine::Log::Warning("[Localization] {} is damaged: it is not text (binary bytes); it is not read", source);
+        return;
+    }
     const auto lines = SplitLines(text);
     if (lines.size() < 2) return;
 
+    std::vector<std::string> problems;
     const auto header = SplitCsvLine(lines[0]);
     std::vector<std::string> languages;
     for (size_t j = 1; j < header.size(); ++j) {
         languages.emplace_back(Trim(header[j]));
         _table.try_emplace(languages.back());
     }
+    if (requireEnglish && std::find(languages.begin(), languages.end(), DEFAULT_LANGUAGE) == languages.end())
+        problems.push_back(fmt::format("no English column (\"{}\")", DEFAULT_LANGUAGE));
 
+    size_t unbalanced = 0;
+    size_t firstUnbalanced = 0;
     for (size_t i = 1; i < lines.size(); ++i) {
         if (Trim(lines[i]).empty()) continue;
+        // A quote left open swallows the separators after it: the row's cells are wrong.
+        if (std::count(lines[i].begin(), lines[i].end(), '"') % 2 != 0 && unbalanced++ == 0) firstUnbalanced = i + 1;
         const auto cells = SplitCsvLine(lines[i]);
         if (cells.size() < 2) continue;
         const std::string key(Trim(cells[0]));
@@ -96,6 +129,11 @@ void Localization::LoadText(std::string_view text) {
             _table[languages[j - 1]][key] = std::string(value);
         }
     }
+    if (unbalanced > 0)
+        problems.push_back(fmt::format("{} line(s) with an unbalanced quote (the first: line {})", unbalanced,
+                                       firstUnbalanced));
+    if (!problems.empty())
+        Engine::Log::Warning("[Localization] {} is damaged: {}", source, fmt::join(problems, "; "));
 }
 
 std::vector<std::string> Localization::SplitCsvLine(std::string_view line) {

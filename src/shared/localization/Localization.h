@@ -21,8 +21,10 @@ public:
     static void LoadCsv();
     // Merges the text asset "text/<fileName>.csv" into the table.
     static void LoadFile(std::string_view fileName);
-    // Merges one table's text (the asset's whole content).
-    static void LoadText(std::string_view text);
+    // Merges one table's text (the asset's whole content). Damage (binary bytes, no English
+    // column where one is required, unbalanced quotes) is said in one line naming `source`; a
+    // binary table is not read. The quests table may carry other languages only.
+    static void LoadText(std::string_view text, std::string_view source = "text table", bool requireEnglish = true);
     static std::vector<std::string> SplitCsvLine(std::string_view line);
     static std::string DetectSystemLanguage();
     static void SetLanguage(const std::string& code);

@@ -8,6 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/RectMask.h"
 #include "ui/buttons/ButtonBuilder.h"
+#include "ui/hud/offers/MainScreenOffersView.h"
 #include "ui/effects/Alert.h"
 #include "ui/effects/ClickPointer.h"
 #include "ui/effects/Glare.h"
@@ -196,6 +197,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     parts.HudButtons = &bar;
     parts.NitroRoot = &UiLook::Fill("NitroRoot", main).transform();
     BuildLevelUpPanel(main);
+    MainScreenOffersView::Build(main);
 
     parts.WindowsRoot = &UiLook::Fill("Windows", gameplayRect).transform();
     gameplay.SetParts(parts);

@@ -88,7 +88,8 @@ std::optional<WorldLayout> WorldLayout::Parse(const std::string& text, const std
     // navigation mesh: the world is refused as a whole, as a missing one is.
     std::string place;
     if (FindBadNumber(layout, place)) {
-        Engine::Log::Error("[WorldLayout] {}: {} is not a finite coordinate within {} m; the world is not built", source,
+        // A warning: the start sequence says the location stays empty, as for a missing world.
+        Engine::Log::Warning("[WorldLayout] {}: {} is not a finite coordinate within {} m; the world is not built", source,
                            place, MaxCoordinate);
         return std::nullopt;
     }

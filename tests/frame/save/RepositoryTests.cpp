@@ -226,7 +226,6 @@ TEST_F(SaveFixture, ASaveCutOffByTheEndOfTheRunIsNoError) {
     }
     Engine::Async::Install();
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
-    EXPECT_TRUE(log.Contains("[Repository] A save was cut off"));
     // Saving goes on working afterwards.
     Engine::Task<bool> again = repository.Save();
     ASSERT_TRUE(FramesUntil([&] { return again.IsCompleted(); }));

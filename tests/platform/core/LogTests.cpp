@@ -74,7 +74,9 @@ TEST(Log, DifferentCausesAndInfoLinesAreNotHeldBack) {
     Log::Write(LogLevel::Warning, "[Config] a.json: unknown field 'Speed'");
     Log::Write(LogLevel::Warning, "[Config] a.json: unknown field 'Income'");
     Log::Write(LogLevel::Error, "[Config] a.json: unknown field 'Speed'");  // another level, another cause
+    Log::Write(LogLevel::Warning, "Migrate001");
+    Log::Write(LogLevel::Warning, "Migrate002");  // a number inside a name names another cause
     for (int i = 0; i < 3; ++i) Log::Write(LogLevel::Info, "[Launcher] 60 s of game time");
-    EXPECT_EQ(printed.Entries().size(), 6u);
+    EXPECT_EQ(printed.Entries().size(), 8u);
     Log::FlushRepeats();
 }

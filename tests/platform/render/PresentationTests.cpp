@@ -300,23 +300,37 @@ TEST_F(PresentationRender, TrailFollowsAMovingObject) {
 }
 
 TEST_F(PresentationRender, UiParticlesDrawOnTheCanvasAndNotInTheWorld) {
-    AddCamera({0, 0, -6}, {0, 0, 0}, {0, 0, 0, 1});
-    auto& canvas = MakeCanvas();
-    auto& rt = Box("Sparkles", canvas.Rect(), {100, 60}, {0, 0});
-    auto& system = rt.gameObject().AddComponent<ParticleSystem>();
-    system.PlayOnAwake = false;
-    system.StartSpeed = {0, 0};
-    system.StartLifetime = {10, 10};
-    system.StartSize = {30.0f, 30.0f};  // canvas units
-    system.StartColorMin = system.StartColorMax = {1, 1, 0, 1};
-    system.Shape = EmitShape::Point;
-    rt.gameObject().AddComponent<Ui::UiParticles>();
-    system.Emit(1);
-    const Image image = Frame("ui_particles");
-    const Rgb c = At(image, 100, 60);
-    EXPECT_TRUE(c.r > 200 && c.g > 200 && c.b < 40) << Show(c);
-    EXPECT_EQ(At(image, 100, 90).r, 0) << "a 30-unit particle ends 15 units from its centre";
-    EXPECT_EQ(renderer->Stats().Particles, 0u) << "the world pass leaves canvas particles out";
+    // A green particle of 30 canvas units over a red background: laid over it, it is green;
+    // added onto it, red and green make yellow.
+    struct Case {
+        bool additive;
+        Rgb want;
+    } cases[] = {{false, {0, 255, 0}}, {true, {255, 255, 0}}};
+    for (const auto& c : cases) {
+        SceneManager::UnloadAll();
+        SceneManager::SetActiveScene(&SceneManager::CreateScene("UiParticles"));
+        AddCamera({0, 0, -6}, {0, 0, 0}, {1, 0, 0, 1});
+        auto& canvas = MakeCanvas();
+        auto& rt = Box("Sparkles", canvas.Rect(), {100, 60}, {0, 0});
+        auto& system = rt.gameObject().AddComponent<ParticleSystem>();
+        system.PlayOnAwake = false;
+        system.StartSpeed = {0, 0};
+        system.StartLifetime = {10, 10};
+        system.StartSize = {30.0f, 30.0f};  // canvas units
+        system.StartColorMin = system.StartColorMax = {0, 1, 0, 1};
+        system.Shape = EmitShape::Point;
+        system.Additive = c.additive;
+        rt.gameObject().AddComponent<Ui::UiParticles>();
+        system.Emit(1);
+        const Image image = Frame(c.additive ? "ui_particles_additive" : "ui_particles");
+        const Rgb p = At(image, 100, 60);
+        EXPECT_NEAR(p.r, c.want.r, 20) << Show(p);
+        EXPECT_NEAR(p.g, c.want.g, 20) << Show(p);
+        EXPECT_LT(p.b, 30) << Show(p);
+        const Rgb outside = At(image, 100, 90);
+        EXPECT_TRUE(outside.r > 240 && outside.g < 10) << "a 30-unit particle ends 15 units from its centre " << Show(outside);
+        EXPECT_EQ(renderer->Stats().Particles, 0u) << "the world pass leaves canvas particles out";
+    }
 }
 
 TEST_F(PresentationRender, CircularHoleShowsTheSceneThroughADimmedLayer) {
