@@ -196,6 +196,8 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
         if (!window && !screenshot) Engine::Log::Warning("[Launcher] No window could be opened: running headless");
     }
     if (screenshot || options.Headless || !window) {
+        // Nothing draws the canvases until the screenshot's one frame.
+        Engine::Ui::UiSystem::SetBuildsMeshes(screenshot);
         RunFrames(options, autopilot);
         if (screenshot) {
             if (!window) throw std::runtime_error("no offscreen context for the screenshot");
@@ -207,9 +209,11 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
             Engine::Log::Info("[Launcher] Screenshot written to {}", options.Screenshot);
         }
         if (!options.Demo) SaveBeforeQuit(options.FixedDt);
+        Engine::Ui::UiSystem::SetBuildsMeshes(true);
         return;
     }
 
+    Engine::Ui::UiSystem::SetBuildsMeshes(true);
     Engine::Renderer renderer(window.get());
     renderer.SetUiProvider(&Engine::Ui::UiSystem::DrawLists);
     double last = Engine::Host::MonotonicSeconds();

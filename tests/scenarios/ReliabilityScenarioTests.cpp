@@ -295,3 +295,31 @@ TEST(ReliabilityScenario, AWorldFileWithAPointOutOfRangeLeavesTheLocationEmpty) 
     EXPECT_EQ(Report(App::LastRunReport()).value("location", std::string()), "Green") << App::LastRunReport();
     fs::remove_all(assets);
 }
+
+// An edited save with levels far beyond the configuration starts at once and plays on the coins
+// the player had; the edited document is kept under its backup key.
+TEST(ReliabilityScenario, ASaveWithHugeLevelsStartsAndPlays) {
+    const auto dir = FreshFolder("huge");
+    ASSERT_EQ(App::Run(Headless(dir, 60.0)), 0);
+    const int64_t earned = SavedCoins(dir);
+    ASSERT_GT(earned, 0);
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
+    auto doc = Engine::Json::Value::parse(Engine::PlayerPrefs::GetString("GameState"));
+    auto& green = doc["GameStateData"]["TrainStats"]["Green"];
+    green["CapacityLevel"] = 100000;
+    green["SpeedLevel"] = 1e308;
+    green["IncomeLevel"] = int64_t{9223372036854775807};
+    const std::string edited = Engine::Json::Dump(doc);
+    Engine::PlayerPrefs::SetString("GameState", edited);
+    ASSERT_TRUE(Engine::PlayerPrefs::Save());
+    Engine::PlayerPrefs::Close();
+
+    Engine::LogCapture log;
+    ASSERT_EQ(App::Run(Headless(dir, 30.0, 3)), 0);
+    EXPECT_GE(ReportCoins(), earned) << App::LastRunReport();
+    EXPECT_EQ(log.CountContaining("[SavedState] TrainStats.Green."), 3u);
+    EXPECT_EQ(log.CountContaining("is kept under \"GameState_backup\""), 1u);
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
+    EXPECT_EQ(Engine::PlayerPrefs::GetString("GameState_backup"), edited);
+    Engine::PlayerPrefs::Close();
+}

@@ -177,3 +177,32 @@ TEST(SuctionScenario, WagonUncoupledMidJumpSendsItsJumpersBackToThePlatform) {
         EXPECT_GT(unit->MyTransform().Position().z, 2.0f) << "on the platform side";
     }
 }
+
+#include "app/Launcher.h"
+#include "platform/data/Json.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+// The whole game with the passenger magnet running: the scripted player's stops board by jumps.
+TEST(SuctionScenario, WholeGameWithTheMagnetBoardsByJumpsAndDelivers) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("railtrip-scenario-magnet-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    App::LaunchOptions options;
+    options.Headless = true;
+    options.Seconds = 90.0;
+    options.FixedDt = 0.05f;
+    options.Seed = 7;
+    options.HasSeed = true;
+    options.DataDir = dir.string();
+    options.LogLevel = "error";
+    options.Autoplay = true;
+    options.Booster = "PassengerMagnet";
+    ASSERT_EQ(App::Run(options), 0);
+    auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
+    ASSERT_TRUE(report.has_value());
+    EXPECT_GT(report->value("suction_boardings", int64_t{0}), 5) << App::LastRunReport();
+    EXPECT_GT(report->value("passengers_delivered", int64_t{0}), 0) << App::LastRunReport();
+    std::filesystem::remove_all(dir);
+}

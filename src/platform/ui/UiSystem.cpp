@@ -34,6 +34,7 @@ struct SystemState {
     std::vector<Canvas*> canvases;
     std::vector<ScrollRect*> scrolls;
     UiMesh mesh;
+    bool buildsMeshes = true;
 };
 SystemState& S() {
     static SystemState state;
@@ -93,7 +94,7 @@ void DrawPass(RectTransform& rt, const glm::mat4& parentWorld, float alpha, bool
     glm::mat4 inverse(1.0f);
     for (auto* g : go.GetComponents<Graphic>()) {
         if (!g->Enabled()) continue;
-        g->Populate(mesh, world, alpha);
+        if (S().buildsMeshes) g->Populate(mesh, world, alpha);
         if (g->RaycastTarget && blocks) {
             if (!inverted) {
                 inverse = glm::inverse(world);
@@ -138,6 +139,8 @@ void UiSystem::Update(float deltaTime) {
         s.mesh.Flush(canvas->EditDrawList());
     }
 }
+
+void UiSystem::SetBuildsMeshes(bool build) { S().buildsMeshes = build; }
 
 void UiSystem::DrawLists(std::vector<const UiDrawList*>& out) {
     out.clear();

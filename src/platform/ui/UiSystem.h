@@ -23,6 +23,9 @@ public:
     static void Update(float deltaTime);
     // The canvases' lists, lowest sort order first (drawn first).
     static void DrawLists(std::vector<const UiDrawList*>& out);
+    // Whether Update fills the lists (on by default). A run with nothing to draw them on turns it
+    // off; layout, raycast targets and touches work the same either way.
+    static void SetBuildsMeshes(bool build);
     // Topmost UI element under a screen point (pixels, y down) as of the last Update; null: none.
     static GameObject* Raycast(glm::vec2 screenPoint);
 };

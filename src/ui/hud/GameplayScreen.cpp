@@ -10,6 +10,7 @@
 #include "ui/hud/StationInfoTextWidget.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/WindowManager.h"
+#include "train/player/PlayerStatsViewPanel.h"
 
 #include <algorithm>
 
@@ -48,11 +49,13 @@ void GameplayScreen::Init() {
         RegisterWidget(*info);
         info->HideImmediate();
     }
+    if (auto* stats = _parts.PlayerStats) stats->Init();
     ShowMainUI();
 }
 
 void GameplayScreen::Clear() {
-    // The player, train and navigation panels clear themselves here once they exist.
+    // The train and navigation panels clear themselves here once they exist.
+    if (auto* stats = _parts.PlayerStats) stats->Clear();
 }
 
 void GameplayScreen::RegisterWidget(IUpdatableWidget& widget) { _widgets.push_back(&widget); }

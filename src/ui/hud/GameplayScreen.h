@@ -19,6 +19,10 @@ namespace Game::Runtime::Services::Items {
 class ItemGenerator;
 }
 
+namespace Game::Runtime::Gameplay::Player::View {
+class PlayerStatsViewPanel;
+}
+
 namespace Game::Runtime::UI {
 
 class HudButtonsController;
@@ -41,6 +45,7 @@ public:
         HudButtonsController* HudButtons = nullptr;
         QuestAreaWidget* QuestArea = nullptr;
         StationInfoTextWidget* StationInfoText = nullptr;
+        Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     ShowHideElementsProvider& ElementGroups() { return _showHideElementsProvider; }
@@ -80,6 +85,7 @@ public:
     QuestAreaWidget* QuestArea() const { return _parts.QuestArea; }
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
+    Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats() const { return _parts.PlayerStats; }
 
 protected:
     void Awake() override;

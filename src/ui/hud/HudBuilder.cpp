@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -38,6 +39,7 @@
 #include "ui/hud/WinScreen.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/SafeAreaTopResizer.h"
+#include "train/player/PlayerStatsViewPanel.h"
 
 namespace Game::Runtime::UI {
 
@@ -149,6 +151,50 @@ void BuildLevelUpPanel(RectTransform& parent) {
     panel.SetParts({&glow.transform(), &ribbon.transform(), &star.transform(), &title.transform()}, &level, &title);
 }
 
+// One counter of the top bar: a dark pill with the currency's icon standing over its left end and
+// the amount in outlined white.
+Engine::Ui::Text& BuildCounter(RectTransform& parent, const char* name, int icon, glm::vec2 position, float width) {
+    auto& pill = UiLook::Rect(name, parent, {0.0f, 1.0f}, {0.0f, 0.5f}, {width, 76.0f}, position);
+    UiLook::AddPanel(pill, UiLook::PanelDark).RaycastTarget = false;
+    auto& iconRect = UiLook::Rect("Icon", pill, {0.0f, 0.5f}, {96.0f, 96.0f}, {-6.0f, 0.0f});
+    UiLook::AddIcon(iconRect, icon).RaycastTarget = false;
+    auto& text = UiLook::AddLabel(pill, "Text", "0", UiLook::TextHudValue, {width - 110.0f, 70.0f}, {44.0f, 0.0f});
+    text.Settings.AutoSize = true;
+    text.Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
+    return text;
+}
+
+// The player's standing along the top: the general level on a star, the location's coins and the gems.
+Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(RectTransform& parent) {
+    namespace View = Game::Runtime::Gameplay::Player::View;
+    auto& rect = UiLook::Rect("PlayerStatsViewPanel", parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {860.0f, 150.0f}, {20.0f, -20.0f});
+    auto& panel = rect.gameObject().AddComponent<View::PlayerStatsViewPanel>();
+
+    auto& star = UiLook::Rect("ProgressionLevel", rect, {0.0f, 1.0f}, {0.0f, 1.0f}, {124.0f, 124.0f}, {0.0f, 0.0f});
+    UiLook::AddIcon(star, 3).RaycastTarget = false;
+    panel._progressionLevel = &UiLook::AddLabel(star, "Level", "1", UiLook::TextHudValue, {100.0f, 70.0f}, {0.0f, -6.0f});
+    panel._progressionLevel->Settings.AutoSize = true;
+    panel._progressionLevel->Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
+    panel._lvlText = &UiLook::AddLabel(star, "LvlText", "", UiLook::TextHudLabel, {120.0f, 40.0f}, {0.0f, -6.0f}, {0.5f, 0.0f});
+
+    panel._moneyText = &BuildCounter(rect, "Coins", 0, {190.0f, -62.0f}, 330.0f);
+    panel._gemsText = &BuildCounter(rect, "Gems", 10, {580.0f, -62.0f}, 250.0f);
+    // The buy buttons open the shop at its coin or gem section; they stay hidden until it exists.
+    for (auto [parentName, field] : {std::pair{"Coins", &panel._moneyBuyButton}, std::pair{"Gems", &panel._gemsBuyButton}}) {
+        auto* pill = rect.transform().Find(parentName);
+        if (!pill) continue;
+        ButtonSpec plus;
+        plus.Style = UIButton::ButtonStyle::Green;
+        plus.Size = {64.0f, 64.0f};
+        plus.Anchor = {1.0f, 0.5f};
+        plus.Text = "+";
+        auto& button = ButtonBuilder::Create(*pill->gameObject().GetComponent<RectTransform>(), "BuyButton", plus);
+        *field = button.gameObject().GetComponent<Engine::Ui::Button>();
+        button.gameObject().SetActive(false);
+    }
+    return panel;
+}
+
 StationInfoTextWidget& BuildStationInfo(RectTransform& layer) {
     auto& rect = UiLook::Rect("StationInfoTextWidget", layer, {0.5f, 0.5f}, {0.5f, 0.0f}, {520.0f, 110.0f}, {0.0f, 0.0f});
     UiLook::AddPanel(rect, UiLook::PanelDark).RaycastTarget = false;
@@ -197,6 +243,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     parts.HudButtons = &bar;
     parts.NitroRoot = &UiLook::Fill("NitroRoot", main).transform();
     BuildLevelUpPanel(main);
+    parts.PlayerStats = &BuildPlayerStats(main);
     MainScreenOffersView::Build(main);
 
     parts.WindowsRoot = &UiLook::Fill("Windows", gameplayRect).transform();

@@ -435,3 +435,26 @@ TEST_F(UiFixture, WorldAnchorFollowsItsTargetAndHidesBehindTheCamera) {
     EXPECT_TRUE(canvas->DrawList().Commands.empty());
     EXPECT_EQ(UiSystem::Raycast({640, 710}), nullptr);
 }
+
+// Without meshes (a headless run) the canvases still lay out, take touches and hit the same
+// elements; only the draw lists stay empty.
+TEST_F(UiFixture, WithoutMeshesTouchesStillFindTheirButtons) {
+    int front = 0, back = 0;
+    ButtonAt("Back", canvas->Rect(), {40, 40}, {200, 200}, back);
+    ButtonAt("Front", canvas->Rect(), {100, 100}, {200, 200}, front);
+    struct Case {
+        bool meshes;
+        bool listFilled;
+    };
+    for (auto [meshes, listFilled] : std::initializer_list<Case>{{false, false}, {true, true}, {false, false}}) {
+        UiSystem::SetBuildsMeshes(meshes);
+        UiSystem::Update(0.0f);
+        EXPECT_EQ(!canvas->DrawList().Indices.empty(), listFilled) << meshes;
+        Tap({60, 60});    // only the back one
+        Tap({150, 150});  // both: the front one is on top
+        EXPECT_EQ(UiSystem::Raycast({250, 250}), &canvas->Rect().transform().Find("Front")->gameObject()) << meshes;
+    }
+    UiSystem::SetBuildsMeshes(true);
+    EXPECT_EQ(back, 3);
+    EXPECT_EQ(front, 3);
+}

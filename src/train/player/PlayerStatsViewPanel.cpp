@@ -1,0 +1,80 @@
+#include "train/player/PlayerStatsViewPanel.h"
+
+#include "economy/wallet/CurrencyService.h"
+#include "frame/providers/LocationDataProvider.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "platform/ui/Text.h"
+#include "shared/localization/LocKeys.h"
+#include "shared/texts/SumExtensions.h"
+#include "train/stats/TrainStatsService.h"
+
+#include <string>
+
+namespace Game::Runtime::Gameplay::Player::View {
+
+using Util::Extensions::SumExtensions;
+
+void PlayerStatsViewPanel::Construct(Train::Stats::TrainStatsService& trainStatsInfo,
+                                     Data::Providers::LocationDataProvider& locations,
+                                     Services::Economy::CurrencyService& currencyService,
+                                     Data::Providers::TrainStatsDataProvider* trainStatsData) {
+    _trainStatsInfo = &trainStatsInfo;
+    _locationDataProvider = &locations;
+    _currencyService = &currencyService;
+    _trainStatsData = trainStatsData;
+    if (_lvlText) _lvlText->SetText(::LocKeys::Lvl());
+    _trainStateSubscription = _trainStatsInfo->OnAllChangeTrainStateEvent.Subscribe([this] { OnChangeTrainState(); });
+    // Coins also change outside the train's state report (spending, welcome bonus, rewards): the
+    // counter shows every new balance in the frame it is set.
+    if (_trainStatsData)
+        _currencySubscription = _trainStatsData->ChangeCurrencyEvent.Subscribe([this](int32_t coins) { OnChangeCurrency(coins); });
+    _isInit = true;
+}
+
+void PlayerStatsViewPanel::InjectDependencies(Engine::Di::Container& container) {
+    auto* stats = container.TryResolve<Train::Stats::TrainStatsService>();
+    auto* locations = container.TryResolve<Data::Providers::LocationDataProvider>();
+    auto* currency = container.TryResolve<Services::Economy::CurrencyService>();
+    if (!stats || !locations || !currency) {
+        Engine::Log::Warning("[PlayerStatsViewPanel] Missing services: the counters stay as they are");
+        return;
+    }
+    Construct(*stats, *locations, *currency, container.TryResolve<Data::Providers::TrainStatsDataProvider>());
+}
+
+void PlayerStatsViewPanel::Init() {
+    if (!_isInit) return;
+    _levelSubscription =
+        _locationDataProvider->LevelUpdateEvent.Subscribe([this](int32_t level, bool delayed) { UpdateProgressionBar(level, delayed); });
+    OnChangeTrainState();
+    UpdateProgressionBar();
+    OnGemsChanged(_currencyService->ShownGems());
+    _gemsSubscription = _currencyService->OnGemsChanged.Subscribe([this](int32_t gems) { OnGemsChanged(gems); });
+}
+
+void PlayerStatsViewPanel::Clear() {
+    if (!_isInit) return;
+    _trainStateSubscription = {};
+    _currencySubscription = {};
+}
+
+void PlayerStatsViewPanel::OnChangeTrainState() {
+    if (_trainStatsInfo) OnChangeCurrency(_trainStatsInfo->MyCurrency());
+}
+
+void PlayerStatsViewPanel::OnChangeCurrency(int64_t value) {
+    if (_moneyText) _moneyText->SetText(SumExtensions::GetPriceNoSprite(SumExtensions::Multiply(value)));
+}
+
+void PlayerStatsViewPanel::OnGemsChanged(int32_t gems) {
+    if (_gemsText) _gemsText->SetText(SumExtensions::GetPriceNoSprite(gems));
+}
+
+void PlayerStatsViewPanel::UpdateProgressionBar(int32_t, bool) {
+    if (_progressionLevel && _locationDataProvider)
+        _progressionLevel->SetText(std::to_string(_locationDataProvider->GeneralLevel()));
+}
+
+}  // namespace Game::Runtime::Gameplay::Player::View

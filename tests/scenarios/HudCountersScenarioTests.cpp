@@ -1,0 +1,173 @@
+// The player's counters at the top of the gameplay screen in the running game: coins, gems and
+// the general level show the wallets, change in the very frame a balance changes, and after a
+// long autoplay run the coin counter reads the run's coin total in the number texts' format.
+#include "app/Launcher.h"
+#include "composition/GameStartup.h"
+#include "composition/SceneInstaller.h"
+#include "composition/boot/GlobalInstaller.h"
+#include "economy/wallet/CurrencyService.h"
+#include "frame/config/MainConfigLoader.h"
+#include "frame/providers/LocationDataProvider.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "frame/remote/RemoteConfigService.h"
+#include "platform/app/Application.h"
+#include "platform/async/Async.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
+#include "platform/data/Json.h"
+#include "platform/host/RunReport.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/prefs/PrefsFixture.h"
+#include "platform/scene/SceneLoader.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Text.h"
+#include "shared/analytics/GameAnalyticsService.h"
+#include "shared/texts/SumExtensions.h"
+#include "train/player/PlayerStatsViewPanel.h"
+#include "train/stats/TrainStatsService.h"
+#include "ui/hud/GameplayScreen.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using Game::Runtime::Boot::GameStartup;
+using Game::Runtime::Boot::GlobalInstaller;
+using Game::Runtime::Boot::SceneInstaller;
+using Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel;
+using Game::Runtime::Util::Extensions::SumExtensions;
+
+class HudCountersScenario : public testing::Test {
+protected:
+    void SetUp() override {
+        Engine::FrameLoop::ClearHooks();
+        Engine::Time::Reset();
+        Engine::Async::Install();
+        Engine::Tween::Install();
+        Engine::Application::Reset();
+        Game::Runtime::Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
+        ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));
+        auto loaded = Game::Runtime::Data::Configs::MainConfigLoader::LoadFromAssets();
+        ASSERT_TRUE(loaded) << loaded.Error;
+        GlobalInstaller(loaded.Config).InstallBindings(app);
+        app.Build();
+        Engine::SceneLoader::SetAppContainer(&app);
+        Engine::SceneLoader::Register("Game", &SceneInstaller::Build);
+        Engine::SceneLoader::Load("Game");
+        for (int i = 0; i < 300 && !(GameStartup::Current() && GameStartup::Current()->IsInitialized()); ++i)
+            Engine::FrameLoop::RunFrame(0.1f);
+        ASSERT_TRUE(GameStartup::Current() && GameStartup::Current()->IsInitialized());
+    }
+    void TearDown() override {
+        Engine::SceneLoader::UnloadAll();
+        Engine::SceneLoader::ClearRegistrations();
+        Engine::SceneManager::UnloadAll();
+        Engine::Tween::Uninstall();
+        Engine::Async::Uninstall();
+        app.Dispose();
+        Engine::SceneLoader::SetAppContainer(nullptr);
+        Engine::PlayerPrefs::Close();
+        Engine::Application::Reset();
+        Engine::RunReport::Clear();
+        Game::Runtime::Services::Analytics::GameAnalyticsService::Reset();
+        Engine::FrameLoop::ClearHooks();
+        Engine::Time::Reset();
+    }
+    static Engine::Di::Container& GameScope() {
+        return *Engine::SceneLoader::ContainerOf(*Engine::SceneManager::GetSceneByName("Game"));
+    }
+    PlayerStatsViewPanel& Panel() {
+        auto* panel = GameScope().Resolve<Game::Runtime::UI::GameplayScreen>().PlayerStats();
+        EXPECT_NE(panel, nullptr);
+        return *panel;
+    }
+
+    PrefsTest::TempDir dir;
+    Engine::Di::Container app{nullptr, "app"};
+};
+
+}  // namespace
+
+TEST_F(HudCountersScenario, CountersShowTheWalletsAndChangeInTheFrameOfTheChange) {
+    auto& scope = GameScope();
+    auto& panel = Panel();
+    ASSERT_TRUE(panel.IsInit()) << "the game's container injected the panel";
+    auto& coins = scope.Resolve<Game::Runtime::Data::Providers::TrainStatsDataProvider>();
+    auto& gems = scope.Resolve<Game::Runtime::Services::Economy::CurrencyService>();
+    auto& locations = scope.Resolve<Game::Runtime::Data::Providers::LocationDataProvider>();
+    EXPECT_EQ(panel._moneyText->GetText(), SumExtensions::GetPriceNoSprite(coins.MyCurrency()));
+    EXPECT_EQ(panel._gemsText->GetText(), SumExtensions::GetPriceNoSprite(gems.ShownGems()));
+    EXPECT_EQ(panel._progressionLevel->GetText(), std::to_string(locations.GeneralLevel()));
+    EXPECT_EQ(panel._lvlText->GetText(), "Lvl");
+
+    // No frame runs between a change and the check: the counter shows it in the same frame.
+    struct Case { int32_t coins; const char* text; };
+    for (auto [value, text] : std::initializer_list<Case>{{999, "999"}, {1250, "1.25K"}, {2'500'000, "2.5M"}, {0, "0"}}) {
+        coins.SetMyCurrency(value);
+        EXPECT_EQ(panel._moneyText->GetText(), text) << value;
+    }
+    coins.AddCurrency(40);
+    EXPECT_EQ(panel._moneyText->GetText(), "40") << "a spend or grant outside the train's report still shows";
+    auto& ledger = scope.Resolve<Game::Runtime::Gameplay::Train::Stats::TrainStatsService>();
+    ledger.ApplyStopLineMoneyBonus({});
+    EXPECT_EQ(panel._moneyText->GetText(), SumExtensions::GetPriceNoSprite(coins.MyCurrency()));
+    gems.AddGems(1500);
+    EXPECT_EQ(panel._gemsText->GetText(), SumExtensions::GetPriceNoSprite(gems.ShownGems()));
+    EXPECT_EQ(panel._gemsText->GetText(), "1.5K");
+
+    // A level-up report shows the general level whatever the event carries.
+    panel._progressionLevel->SetText("?");
+    locations.LevelUpdateEvent(99, true);
+    EXPECT_EQ(panel._progressionLevel->GetText(), std::to_string(locations.GeneralLevel()));
+
+    // After the screen clears, the coins no longer reach the panel while gems and levels still do.
+    scope.Resolve<Game::Runtime::UI::GameplayScreen>().Clear();
+    const std::string shownCoins = panel._moneyText->GetText();
+    coins.AddCurrency(5000);
+    ledger.OnAllChangeTrainStateEvent();
+    EXPECT_EQ(panel._moneyText->GetText(), shownCoins);
+    gems.AddGems(1);
+    EXPECT_EQ(panel._gemsText->GetText(), SumExtensions::GetPriceNoSprite(gems.ShownGems()));
+    panel._progressionLevel->SetText("?");
+    locations.LevelUpdateEvent(1, false);
+    EXPECT_EQ(panel._progressionLevel->GetText(), std::to_string(locations.GeneralLevel()));
+}
+
+TEST(HudCountersRun, AfterAnAutoplayRunTheCoinCounterReadsTheRunsCoinTotal) {
+    const auto folder = std::filesystem::temp_directory_path() / ("railtrip-counters-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    App::LaunchOptions options;
+    options.Headless = true;
+    options.Autoplay = true;
+    options.Seconds = 240.0;
+    options.FixedDt = 0.05f;
+    options.Seed = 11;
+    options.HasSeed = true;
+    options.DataDir = folder.string();
+    options.LogLevel = "error";
+    options.UiDump = (folder / "ui.json").string();
+    ASSERT_EQ(App::Run(options), 0);
+
+    auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
+    ASSERT_TRUE(report);
+    const int64_t coins = (*report).value("coins", int64_t{-1});
+    ASSERT_GT(coins, 0) << "the run earned tickets";
+    std::ifstream in(options.UiDump);
+    std::stringstream text;
+    text << in.rdbuf();
+    auto dump = Engine::Json::Parse(text.str(), "ui dump");
+    ASSERT_TRUE(dump);
+    std::string shown = "(no coin counter)";
+    for (const auto& e : (*dump).value("elements", Engine::Json::Value::array()))
+        if (e.value("path", "").ends_with("/PlayerStatsViewPanel/Coins/Text")) shown = e.value("text", "");
+    EXPECT_EQ(shown, SumExtensions::GetPriceNoSprite(SumExtensions::Multiply(coins)));
+    std::filesystem::remove_all(folder);
+}
