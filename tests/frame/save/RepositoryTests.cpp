@@ -211,6 +211,28 @@ TEST_F(SaveFixture, TheSnapshotIsTakenWhenTheSaveStarts) {
     EXPECT_EQ(raw.ValueOf(std::string(Repository::GAME_STATE_KEY)), atStart);
 }
 
+// The run ends (its routines are cancelled) while a save is under way: that is the end of a
+// routine, not a failing store, and no error line is written.
+TEST_F(SaveFixture, ASaveCutOffByTheEndOfTheRunIsNoError) {
+    GameStateData state;
+    state.Version = 6;
+    state.Gems = 3;
+    Repository repository(state);
+    Engine::LogCapture log;
+    {
+        Engine::Task<bool> save = repository.Save();
+        Engine::Async::Uninstall();
+        EXPECT_TRUE(save.IsCompleted());
+    }
+    Engine::Async::Install();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+    // Saving goes on working afterwards.
+    Engine::Task<bool> again = repository.Save();
+    ASSERT_TRUE(FramesUntil([&] { return again.IsCompleted(); }));
+    PrefsTest::RawStore raw(dir.File());
+    EXPECT_EQ(raw.ValueOf(std::string(Repository::GAME_STATE_KEY)), Repository::Serialize(state));
+}
+
 TEST_F(SaveFixture, AnOlderSnapshotNeverReplacesANewerOne) {
     GameStateData state;
     state.Version = 6;
