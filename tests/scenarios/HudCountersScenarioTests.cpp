@@ -28,6 +28,8 @@
 #include "train/stats/TrainStatsService.h"
 #include "ui/floating/PopupText.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/hud/TrainStatsViewPanel.h"
+#include "ui/hud/UnitsCounter.h"
 #include "train/TrainController.h"
 #include "platform/render/Camera.h"
 #include "platform/core/Screen.h"
@@ -189,6 +191,59 @@ TEST_F(HudCountersScenario, ATicketRaisesAGreenPlusTextOverTheTrainAndTheCounter
 
     for (int i = 0; i < 30; ++i) Engine::FrameLoop::RunFrame(0.05f);
     EXPECT_FALSE(popup->gameObject().ActiveInHierarchy()) << "faded out and back in its pool";
+}
+
+namespace {
+struct Rider final : Game::Runtime::Gameplay::Train::Stats::IUnit {
+    Game::Runtime::Gameplay::Train::Stats::UnitTravelCard Card;
+    explicit Rider(int32_t destination) { Card.DestinationStationId = destination; }
+    const Game::Runtime::Gameplay::Train::Stats::UnitTravelCard& TravelCard() const override { return Card; }
+};
+struct Door final : Game::Runtime::Gameplay::Train::Stats::IStationInfo {
+    int32_t ID() const override { return 77; }
+    bool IsActive() const override { return true; }
+    bool IsTrainExists() const override { return true; }
+    glm::vec3 Position() const override { return glm::vec3(0.0f); }
+    float IncomeTimeMultiplier() const override { return 1.0f; }
+    int32_t TicketPriceOnStation() const override { return 4; }
+};
+}  // namespace
+
+// The counter over the train reads "on board/seats" after every boarding and unloading, and
+// stands over the train once it has one to follow.
+TEST_F(HudCountersScenario, ThePassengerCounterFollowsBoardingAndUnloading) {
+    auto& scope = GameScope();
+    auto& ledger = scope.Resolve<Game::Runtime::Gameplay::Train::Stats::TrainStatsService>();
+    auto* panel = scope.Resolve<Game::Runtime::UI::GameplayScreen>().TrainStats();
+    ASSERT_NE(panel, nullptr);
+    auto* counter = panel->UnitsCounter();
+    ASSERT_NE(counter, nullptr);
+    const auto text = [&] { return counter->_allCount->GetText(); };
+    const auto expected = [&] {
+        return std::to_string(ledger.UnitsCount()) + "/" + std::to_string(ledger.MaxTrainUnitCapacity);
+    };
+    EXPECT_EQ(text(), expected());
+    const int32_t start = ledger.UnitsCount();
+    Door door;
+    for (int i = 0; i < 2 && ledger.FreeSeats() > 0; ++i) {
+        ledger.AddUit(Rider(77), glm::vec3(0.0f), door);
+        EXPECT_EQ(text(), expected()) << "boarding " << i;
+    }
+    EXPECT_GT(ledger.UnitsCount(), start);
+    Game::Runtime::Gameplay::Train::Stats::UnitTravelCard card;
+    while (ledger.TryUploadOneUnit(77, card)) EXPECT_EQ(text(), expected()) << "unloading";
+    EXPECT_EQ(ledger.UnitsCount(), start);
+
+    for (int i = 0; i < 5; ++i) Engine::FrameLoop::RunFrame(0.05f);
+    EXPECT_TRUE(counter->_content->gameObject().ActiveInHierarchy()) << "shown once the train is there";
+
+    // The pill grows by a character per digit of the seat count; above 1000 the seats read as infinite.
+    struct Case { int32_t total; int chars; const char* shown; };
+    for (auto c : std::initializer_list<Case>{{9, 2, "3/9"}, {10, 3, "3/10"}, {999, 4, "3/999"}, {1000, 5, "3/1000"}, {1001, 3, "3/\u221E"}}) {
+        counter->UpdatePassengerCounts(3, c.total);
+        EXPECT_FLOAT_EQ(counter->_bg->SizeDelta.x, counter->_backgroundOneCharLength * static_cast<float>(c.chars) + 70.0f) << c.total;
+        EXPECT_EQ(text(), c.shown) << c.total;
+    }
 }
 
 TEST(HudCountersRun, AfterAnAutoplayRunTheCoinCounterReadsTheRunsCoinTotal) {

@@ -11,6 +11,8 @@
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/WindowManager.h"
 #include "train/player/PlayerStatsViewPanel.h"
+#include "ui/hud/TrainStatsViewPanel.h"
+#include "ui/hud/UnitsCounter.h"
 
 #include <algorithm>
 
@@ -50,12 +52,14 @@ void GameplayScreen::Init() {
         info->HideImmediate();
     }
     if (auto* stats = _parts.PlayerStats) stats->Init();
+    if (auto* train = _parts.TrainStats; train && train->UnitsCounter()) RegisterWidget(*train->UnitsCounter());
     ShowMainUI();
 }
 
 void GameplayScreen::Clear() {
     // The train and navigation panels clear themselves here once they exist.
     if (auto* stats = _parts.PlayerStats) stats->Clear();
+    if (auto* train = _parts.TrainStats) train->Clear();
 }
 
 void GameplayScreen::RegisterWidget(IUpdatableWidget& widget) { _widgets.push_back(&widget); }

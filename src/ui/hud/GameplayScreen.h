@@ -22,6 +22,9 @@ class ItemGenerator;
 namespace Game::Runtime::Gameplay::Player::View {
 class PlayerStatsViewPanel;
 }
+namespace Game::Runtime::Gameplay::Train::View {
+class TrainStatsViewPanel;
+}
 
 namespace Game::Runtime::UI {
 
@@ -46,6 +49,7 @@ public:
         QuestAreaWidget* QuestArea = nullptr;
         StationInfoTextWidget* StationInfoText = nullptr;
         Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
+        Gameplay::Train::View::TrainStatsViewPanel* TrainStats = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     ShowHideElementsProvider& ElementGroups() { return _showHideElementsProvider; }
@@ -86,6 +90,7 @@ public:
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
     Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats() const { return _parts.PlayerStats; }
+    Gameplay::Train::View::TrainStatsViewPanel* TrainStats() const { return _parts.TrainStats; }
 
 protected:
     void Awake() override;

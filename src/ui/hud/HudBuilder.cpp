@@ -40,6 +40,8 @@
 #include "ui/look/UiLook.h"
 #include "ui/windows/SafeAreaTopResizer.h"
 #include "train/player/PlayerStatsViewPanel.h"
+#include "ui/hud/TrainStatsViewPanel.h"
+#include "ui/hud/UnitsCounter.h"
 
 namespace Game::Runtime::UI {
 
@@ -195,6 +197,24 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
     return panel;
 }
 
+// The passenger counter over the train, in the lowest widget layer so station texts stand above it.
+Game::Runtime::Gameplay::Train::View::TrainStatsViewPanel& BuildTrainStats(RectTransform& layer) {
+    auto& rect = UiLook::Rect("TrainStatsViewPanel", layer, {0.5f, 0.5f}, {10.0f, 10.0f});
+    auto& panel = rect.gameObject().AddComponent<Game::Runtime::Gameplay::Train::View::TrainStatsViewPanel>();
+    auto& counterRect = UiLook::Rect("UnitsCounter", rect, {0.5f, 0.5f}, {200.0f, 80.0f});
+    auto& counter = counterRect.gameObject().AddComponent<UnitsCounter>();
+    counter._canvasGroup = &counterRect.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
+    auto& content = UiLook::Fill("Content", counterRect);
+    auto& bg = UiLook::Rect("BG", content, {0.5f, 0.5f}, {122.0f, 80.0f});
+    UiLook::AddPanel(bg, UiLook::PanelDark).RaycastTarget = false;
+    counter._allCount = &UiLook::AddLabel(bg, "AllCount", "0/0", UiLook::TextHudValue, {200.0f, 70.0f});
+    counter._content = &content;
+    counter._bg = &bg;
+    content.gameObject().SetActive(false);
+    panel._unitsCounter = &counter;
+    return panel;
+}
+
 StationInfoTextWidget& BuildStationInfo(RectTransform& layer) {
     auto& rect = UiLook::Rect("StationInfoTextWidget", layer, {0.5f, 0.5f}, {0.5f, 0.0f}, {520.0f, 110.0f}, {0.0f, 0.0f});
     UiLook::AddPanel(rect, UiLook::PanelDark).RaycastTarget = false;
@@ -224,6 +244,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     auto& layer1 = UiLook::Fill("WidgetsLayer_1", widgets);
     parts.WidgetsLayer1 = &layer1.transform();
     parts.WidgetsLayer2 = &UiLook::Fill("WidgetsLayer_2", widgets).transform();
+    parts.TrainStats = &BuildTrainStats(*parts.WidgetsLayer0->gameObject().GetComponent<RectTransform>());
     parts.StationInfoText = &BuildStationInfo(layer1);
     auto& quest = UiLook::Rect("QuestAreaWidget", layer1, {0.5f, 0.5f}, {420.0f, 100.0f});
     parts.QuestArea = &quest.gameObject().AddComponent<QuestAreaWidget>();
