@@ -261,7 +261,7 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     container.BindInstance(*hud.Hud);
     // UIElementInteractor comes with the touch input of the HUD; not bound yet.
     container.BindInstance(*hud.Gameplay);
-    container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent));
+    container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent), Form::SelfAndInterfaces);
     container.BindInstance(AddObject<Gameplay::World::WorldTag>("World"));
     auto& cameraRig = AddObject<Gameplay::World::VirtualCameraController>("VirtualCameraController");
     cameraRig._mainCamera = &camera.transform();

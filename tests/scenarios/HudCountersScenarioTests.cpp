@@ -26,7 +26,13 @@
 #include "shared/texts/SumExtensions.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "train/stats/TrainStatsService.h"
+#include "ui/floating/PopupText.h"
 #include "ui/hud/GameplayScreen.h"
+#include "train/TrainController.h"
+#include "platform/render/Camera.h"
+#include "platform/core/Screen.h"
+#include "platform/ui/RectTransform.h"
+#include "world/camera/MainCameraHolder.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -139,6 +145,50 @@ TEST_F(HudCountersScenario, CountersShowTheWalletsAndChangeInTheFrameOfTheChange
     panel._progressionLevel->SetText("?");
     locations.LevelUpdateEvent(1, false);
     EXPECT_EQ(panel._progressionLevel->GetText(), std::to_string(locations.GeneralLevel()));
+}
+
+// A ticket paid at the door rises as a green "+N" over the train, while the coin counter already
+// shows the new balance; the text fades and goes back to its pool within about a second.
+TEST_F(HudCountersScenario, ATicketRaisesAGreenPlusTextOverTheTrainAndTheCounterShowsTheBalance) {
+    auto& scope = GameScope();
+    auto& ledger = scope.Resolve<Game::Runtime::Gameplay::Train::Stats::TrainStatsService>();
+    auto& coins = scope.Resolve<Game::Runtime::Data::Providers::TrainStatsDataProvider>();
+    auto& gameplay = scope.Resolve<Game::Runtime::UI::GameplayScreen>();
+    auto& camera = scope.Resolve<Game::Runtime::Gameplay::World::MainCameraHolder>().Camera();
+    auto* train = gameplay.gameObject().scene().FindObjectOfType<Game::Runtime::Gameplay::Train::TrainController>();
+    ASSERT_NE(train, nullptr);
+    const glm::vec3 door = train->transform().Position() + glm::vec3(0.0f, 5.0f, 0.0f);
+
+    const int32_t before = coins.MyCurrency();
+    const int32_t paid = ledger.AddMoney(12, true, door);
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(gameplay.PlayerStats()->_moneyText->GetText(), SumExtensions::GetPriceNoSprite(before + paid));
+
+    auto& layer = gameplay.WidgetLayer(2);
+    Game::Runtime::UI::PopupText* popup = layer.gameObject().GetComponentInChildren<Game::Runtime::UI::PopupText>(false);
+    ASSERT_NE(popup, nullptr) << "the popup stands in the HUD's top widget layer";
+    EXPECT_EQ(popup->Text(), "+" + SumExtensions::GetPriceCoins(paid));
+    ASSERT_NE(popup->_content, nullptr);
+    EXPECT_EQ(popup->_content->GetText(), popup->Text()) << "the label shows the text";
+    EXPECT_EQ(popup->_content->Color, glm::vec4(0.0f, 1.0f, 0.0f, 1.0f));
+    // Over the train: at most the raise plus the spread above its projected point, never below it.
+    const glm::vec3 screen = camera.WorldToScreenPoint(door, Engine::Screen::Size());
+    const glm::vec2 anchor = Engine::Ui::ScreenToWorld(glm::vec2(screen));
+    const glm::vec3 at = popup->transform().Position();
+    EXPECT_GE(at.x, anchor.x - 1.0f);
+    EXPECT_LE(at.x, anchor.x + 200.0f);
+    EXPECT_GT(at.y, anchor.y) << "above the train";
+    EXPECT_LE(at.y, anchor.y + 400.0f);
+
+    // A ticket without the popup flag (a bonus) shows none of its own.
+    ledger.AddMoney(3, false, door);
+    int shown = 0;
+    for (auto* child : layer.Children())
+        if (child->gameObject().ActiveSelf() && child->gameObject().GetComponent<Game::Runtime::UI::PopupText>()) ++shown;
+    EXPECT_EQ(shown, 1);
+
+    for (int i = 0; i < 30; ++i) Engine::FrameLoop::RunFrame(0.05f);
+    EXPECT_FALSE(popup->gameObject().ActiveInHierarchy()) << "faded out and back in its pool";
 }
 
 TEST(HudCountersRun, AfterAnAutoplayRunTheCoinCounterReadsTheRunsCoinTotal) {

@@ -1,5 +1,9 @@
 #include "train/stats/TrainStatsService.h"
 
+#include "platform/di/Container.h"
+#include "shared/texts/SumExtensions.h"
+#include "train/stats/IFloatingTexts.h"
+
 #include "frame/constants/GameConstants.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
@@ -221,10 +225,15 @@ void TrainStatsService::AddUit(const IUnit& unit, const glm::vec3& boardingPosit
     OnAddUnitEvent(unit);
 }
 
-int32_t TrainStatsService::AddMoney(int32_t value, bool, const glm::vec3&) {
+int32_t TrainStatsService::AddMoney(int32_t value, bool withPopup, const glm::vec3& position) {
     const int32_t amount = _modifierSystem.GetModifiedAllIncome(std::max(value, 0));
     _trainStats.AddCurrency(amount);
     OnAddMoneyEvent(amount);
+    if (withPopup) {
+        if (auto* popups = _container.TryResolve<IFloatingTexts>())
+            popups->ShowWorldPopup(position, "+" + Util::Extensions::SumExtensions::GetPriceCoins(amount),
+                                   {0.0f, 1.0f, 0.0f, 1.0f}, -1.0f, true);
+    }
     return amount;
 }
 

@@ -1,11 +1,52 @@
 #include "ui/floating/PopupManager.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/di/Container.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/look/UiLook.h"
+#include "world/camera/MainCameraHolder.h"
 
 namespace Game::Runtime::UI {
 
 Engine::ObjectTemplate PopupManager::PopupTemplate() {
-    return Engine::ObjectTemplate("PopupText", [](Engine::GameObject& root) { root.AddComponent<PopupText>(); });
+    return Engine::ObjectTemplate("PopupText", [](Engine::GameObject& root) {
+        auto& rect = root.AddComponent<Engine::Ui::RectTransform>();
+        rect.SizeDelta = {520.0f, 90.0f};
+        auto& label = root.AddComponent<Engine::Ui::Text>();
+        UiLook::ApplyText(label, UiLook::TextHudValue);
+        label.RaycastTarget = false;
+        root.AddComponent<PopupText>()._content = &label;
+    });
+}
+
+void PopupManager::InjectDependencies(Engine::Di::Container& container) {
+    auto* factory = container.TryResolve<Services::Factories::Factory>();
+    auto* holder = container.TryResolve<Gameplay::World::MainCameraHolder>();
+    if (!factory || !holder) {
+        Engine::Log::Warning("[PopupManager] No factory or camera: floating texts stay off");
+        return;
+    }
+    if (auto* screen = container.TryResolve<GameplayScreen>()) _uiPopupRoot = &screen->WidgetLayer(2);
+    Engine::Camera* camera = &holder->Camera();
+    // Canvas world space is screen pixels with y up, so the raise of a world popup adds upwards.
+    auto worldToScreen = [camera](const glm::vec3& world) {
+        const glm::vec3 screen = camera->WorldToScreenPoint(world, Engine::Screen::Size());
+        const glm::vec2 canvas = Engine::Ui::ScreenToWorld(glm::vec2(screen));
+        return glm::vec3(canvas, 0.0f);
+    };
+    auto viewportToScreen = [](const glm::vec3& viewport) {
+        const glm::vec2 size = Engine::Screen::Size();
+        return glm::vec3(viewport.x * size.x, viewport.y * size.y, 0.0f);
+    };
+    float canvasHeight = 0.0f;
+    if (auto* canvas = container.TryResolve<Engine::Ui::Canvas>()) canvasHeight = canvas->ReferenceResolution.y;
+    Construct(*factory, worldToScreen, viewportToScreen, Engine::Screen::Size().y, canvasHeight);
 }
 
 void PopupManager::Construct(Services::Factories::Factory& factory, Projection worldToScreen, Projection viewportToScreen,
@@ -26,13 +67,24 @@ PopupText* PopupManager::GetPopup(PopupType type, const glm::vec3& position) {
             break;
         default: return nullptr;
     }
+    return Place(screen, _uiPopupRoot ? *_uiPopupRoot : transform());
+}
+
+PopupText* PopupManager::Place(const glm::vec3& screen, Engine::Transform& parent) {
+    if (!_factory) return nullptr;
     if (!_pool) _pool = std::make_unique<Services::ObjectPool::UniversalPoolGO<PopupText>>(PopupTemplate(), "PopupText_POOL", *_factory);
     PopupText* popup = _pool->Get();
     if (!popup) return nullptr;
-    popup->transform().SetParent(_uiPopupRoot ? _uiPopupRoot : &transform(), true);
+    popup->transform().SetParent(&parent, true);
     popup->transform().SetPositionAndRotation(screen, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
     popup->PreInit();
     return popup;
+}
+
+void PopupManager::ShowPopupOnScreen(const glm::vec3& viewportPosition, const std::string& text, const glm::vec4& color,
+                                     PopupSpredMode mode, float fadeDelay, bool upwards) {
+    const glm::vec3 screen = _viewportToScreen ? _viewportToScreen(viewportPosition) : viewportPosition;
+    if (auto* popup = Place(screen, transform())) popup->Init(text, color, mode, fadeDelay, upwards);
 }
 
 void PopupManager::ShowPopup(PopupType type, const glm::vec3& position, const std::string& text, const glm::vec4& color,

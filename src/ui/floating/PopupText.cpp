@@ -3,6 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/core/Time.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
 
 namespace Game::Runtime::UI {
 
@@ -15,8 +18,10 @@ void PopupText::Init(const std::string& text, const glm::vec4& color, PopupSpred
     const float dx = Engine::Random::Range(0.0f, spread.x);
     const float dy = Engine::Random::Range(0.0f, spread.y);
     transform().SetPosition(transform().Position() + glm::vec3(dx, dy, 0.0f));
+    if (_content) _content->Color = {color.r, color.g, color.b, 1.0f};
     if (text != cachedText || _textSetCount == 0) {
         cachedText = text;
+        if (_content) _content->SetText(text);
         ++_textSetCount;
     }
     _startColor = {color.r, color.g, color.b, 1.0f};
@@ -33,7 +38,10 @@ void PopupText::Step(float deltaTime) {
     _currentVelocity.y -= deltaTime * _config.VelocityDecayRate;
     transform().Translate(_currentVelocity * deltaTime, Engine::Space::World);
     _timer -= deltaTime;
-    if (_timer <= 0.0f) _textAlpha -= deltaTime * _config.FadeSpeed;
+    if (_timer <= 0.0f) {
+        _textAlpha -= deltaTime * _config.FadeSpeed;
+        if (_content) _content->Color = {_startColor.r, _startColor.g, _startColor.b, std::max(_textAlpha, 0.0f)};
+    }
     if (_textAlpha <= 0.0f) Reclaim();
 }
 

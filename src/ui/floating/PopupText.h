@@ -9,6 +9,10 @@
 
 #include <string>
 
+namespace Engine::Ui {
+class Text;
+}
+
 namespace Game::Runtime::UI {
 
 enum class PopupType : int32_t { WORLD = 0, UI = 1 };
@@ -25,6 +29,7 @@ class PopupText final : public Engine::Component,
                         public Services::ObjectPool::IPoolableItem<PopupText> {
 public:
     Data::Configs::PopupTextConfig _config;
+    Engine::Ui::Text* _content = nullptr;  // the rich-text label
 
     void Init(const std::string& text, const glm::vec4& color, PopupSpredMode mode, float fadeDelay, bool upwards) override;
     void SetPool(Services::ObjectPool::IPool<PopupText>& pool) override { _pool = &pool; }
