@@ -165,8 +165,10 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
 }
 
 // Quitting is going to the background for good: the game saves as it does on pause, and the
-// launcher lets that save finish so nothing earned since the last periodic save is lost.
-void SaveBeforeQuit(float dt) {
+// launcher lets that save finish so nothing earned since the last periodic save is lost. The
+// frames that wait for it carry no game time, as a paused app plays nothing: otherwise the train
+// would go on earning after the save took its copy, and those coins would be lost.
+void SaveBeforeQuit() {
     if (StopSignals::Requested())
         Engine::Log::Info("[Launcher] Stop signal {}: saving and quitting", StopSignals::Signal());
     Engine::Application::SimulatePause(true);
@@ -174,7 +176,7 @@ void SaveBeforeQuit(float dt) {
     // not only frames, which a headless run turns over in microseconds.
     const double giveUp = Engine::Host::MonotonicSeconds() + 20.0;
     while (Game::Runtime::Boot::GameEntry::IsSaving() && Engine::Host::MonotonicSeconds() < giveUp) {
-        Engine::FrameLoop::RunFrame(dt);
+        Engine::FrameLoop::RunFrame(0.0f);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
@@ -208,7 +210,7 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
                 throw std::runtime_error("the screenshot could not be written to " + options.Screenshot);
             Engine::Log::Info("[Launcher] Screenshot written to {}", options.Screenshot);
         }
-        if (!options.Demo) SaveBeforeQuit(options.FixedDt);
+        if (!options.Demo) SaveBeforeQuit();
         Engine::Ui::UiSystem::SetBuildsMeshes(true);
         return;
     }
@@ -229,7 +231,7 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
         const double spent = Engine::Host::MonotonicSeconds() - now;
         if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
     }
-    if (!options.Demo) SaveBeforeQuit(1.0f / 60.0f);
+    if (!options.Demo) SaveBeforeQuit();
 }
 
 }  // namespace

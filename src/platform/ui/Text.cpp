@@ -118,10 +118,12 @@ void Text::Populate(UiMesh& mesh, const glm::mat4& world, float alpha) {
     std::vector<glm::vec2> ring;
     if (OutlineWidth > 0.0f && OutlineColor.a > 0.0f) {
         const float w = std::min(OutlineWidth, 16.0f);
-        for (float k : w > 2.0f ? std::initializer_list<float>{1.0f, 0.5f} : std::initializer_list<float>{1.0f})
+        static constexpr float widths[] = {1.0f, 0.5f};
+        const int passes = w > 2.0f ? 2 : 1;
+        for (int p = 0; p < passes; ++p)
             for (int i = 0; i < 8; ++i) {
                 const float a = glm::radians(45.0f * static_cast<float>(i));
-                ring.emplace_back(std::cos(a) * w * k, std::sin(a) * w * k);
+                ring.emplace_back(std::cos(a) * w * widths[p], std::sin(a) * w * widths[p]);
             }
     }
     if ((ShadowOffset.x != 0.0f || ShadowOffset.y != 0.0f) && ShadowColor.a > 0.0f) {
