@@ -62,6 +62,8 @@ TEST(WorldWidgets, AWidgetFollowsItsWorldPointAsTheCameraMoves) {
     auto& widget = rect.gameObject().AddComponent<PointWidget>();
     widget.SetCamera(hud.camera);
     widget.Point = {2.0f, 0.0f, 10.0f};
+    const size_t builtIn = hud.gameplay->WidgetCount();
+    ASSERT_EQ(builtIn, 2u) << "the station info widget and the passenger counter";
     hud.gameplay->RegisterWidget(widget);
 
     for (const glm::vec3 cameraAt : {glm::vec3(0.0f, 3.0f, 0.0f), glm::vec3(-3.0f, 4.0f, 2.0f), glm::vec3(1.0f, 2.0f, -5.0f)}) {
@@ -82,7 +84,7 @@ TEST(WorldWidgets, AWidgetFollowsItsWorldPointAsTheCameraMoves) {
     hud.gameplay->Show();
     EXPECT_EQ(rect.ScreenRect(), before);
     hud.gameplay->RemoveWidget(widget);
-    EXPECT_EQ(hud.gameplay->WidgetCount(), 1u) << "the station info widget stays";
+    EXPECT_EQ(hud.gameplay->WidgetCount(), builtIn) << "the station info widget and the passenger counter stay";
 }
 
 TEST(WorldWidgets, TheQuestAreaStaysHiddenAndShowHideRunTheirStandardAnimations) {
