@@ -23,6 +23,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Text.h"
 #include "shared/analytics/GameAnalyticsService.h"
+#include "shared/localization/LocKeys.h"
 #include "shared/texts/SumExtensions.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "train/stats/TrainStatsService.h"
@@ -149,6 +150,22 @@ TEST_F(HudCountersScenario, CountersShowTheWalletsAndChangeInTheFrameOfTheChange
     EXPECT_EQ(panel._progressionLevel->GetText(), std::to_string(locations.GeneralLevel()));
 }
 
+namespace {
+struct Rider final : Game::Runtime::Gameplay::Train::Stats::IUnit {
+    Game::Runtime::Gameplay::Train::Stats::UnitTravelCard Card;
+    explicit Rider(int32_t destination) { Card.DestinationStationId = destination; }
+    const Game::Runtime::Gameplay::Train::Stats::UnitTravelCard& TravelCard() const override { return Card; }
+};
+struct Door final : Game::Runtime::Gameplay::Train::Stats::IStationInfo {
+    int32_t ID() const override { return 77; }
+    bool IsActive() const override { return true; }
+    bool IsTrainExists() const override { return true; }
+    glm::vec3 Position() const override { return glm::vec3(0.0f); }
+    float IncomeTimeMultiplier() const override { return 1.0f; }
+    int32_t TicketPriceOnStation() const override { return 4; }
+};
+}  // namespace
+
 // A ticket paid at the door rises as a green "+N" over the train, while the coin counter already
 // shows the new balance; the text fades and goes back to its pool within about a second.
 TEST_F(HudCountersScenario, ATicketRaisesAGreenPlusTextOverTheTrainAndTheCounterShowsTheBalance) {
@@ -193,21 +210,49 @@ TEST_F(HudCountersScenario, ATicketRaisesAGreenPlusTextOverTheTrainAndTheCounter
     EXPECT_FALSE(popup->gameObject().ActiveInHierarchy()) << "faded out and back in its pool";
 }
 
-namespace {
-struct Rider final : Game::Runtime::Gameplay::Train::Stats::IUnit {
-    Game::Runtime::Gameplay::Train::Stats::UnitTravelCard Card;
-    explicit Rider(int32_t destination) { Card.DestinationStationId = destination; }
-    const Game::Runtime::Gameplay::Train::Stats::UnitTravelCard& TravelCard() const override { return Card; }
-};
-struct Door final : Game::Runtime::Gameplay::Train::Stats::IStationInfo {
-    int32_t ID() const override { return 77; }
-    bool IsActive() const override { return true; }
-    bool IsTrainExists() const override { return true; }
-    glm::vec3 Position() const override { return glm::vec3(0.0f); }
-    float IncomeTimeMultiplier() const override { return 1.0f; }
-    int32_t TicketPriceOnStation() const override { return 4; }
-};
-}  // namespace
+// The stop-line bonus falls as a yellow line with its text, and coins lost with dropped passengers
+// rise in red; an empty wallet loses nothing and shows nothing.
+TEST_F(HudCountersScenario, BonusesFallInYellowAndPenaltiesRiseInRed) {
+    auto& scope = GameScope();
+    auto& ledger = scope.Resolve<Game::Runtime::Gameplay::Train::Stats::TrainStatsService>();
+    auto& coins = scope.Resolve<Game::Runtime::Data::Providers::TrainStatsDataProvider>();
+    auto& layer = scope.Resolve<Game::Runtime::UI::GameplayScreen>().WidgetLayer(2);
+    const auto shown = [&] {
+        std::vector<Game::Runtime::UI::PopupText*> popups;
+        for (auto* child : layer.Children())
+            if (auto* p = child->gameObject().GetComponent<Game::Runtime::UI::PopupText>(); p && child->gameObject().ActiveSelf())
+                popups.push_back(p);
+        return popups;
+    };
+    const int32_t bonus = ledger.ApplyStopLineMoneyBonus({0.0f, 0.0f, 0.0f});
+    auto popups = shown();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->Text(), LocKeys::AccuracyBonus() + " +" + SumExtensions::GetPriceCoins(bonus));
+    EXPECT_EQ(popups[0]->_content->Color, glm::vec4(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
+    EXPECT_LT(popups[0]->Velocity().y, 0.0f) << "falling";
+    for (int i = 0; i < 60; ++i) Engine::FrameLoop::RunFrame(0.05f);
+    ASSERT_TRUE(shown().empty());
+
+    coins.SetMyCurrency(0);
+    Game::Runtime::Gameplay::Train::Stats::TrainStatsService::CardList dropped;
+    Door door;
+    if (ledger.FreeSeats() > 0) ledger.AddUit(Rider(77), glm::vec3(0.0f), door);
+    for (int i = 0; i < 60; ++i) Engine::FrameLoop::RunFrame(0.05f);
+    coins.SetMyCurrency(0);
+    ledger.TryDropUnits(1.0f, {}, dropped, true);
+    EXPECT_TRUE(shown().empty()) << "nothing lost, no text";
+    if (ledger.FreeSeats() > 0) ledger.AddUit(Rider(77), glm::vec3(0.0f), door);
+    for (int i = 0; i < 60; ++i) Engine::FrameLoop::RunFrame(0.05f);
+    coins.SetMyCurrency(1000);
+    ASSERT_TRUE(ledger.TryDropUnits(1.0f, {}, dropped, true));
+    const int32_t lost = 1000 - coins.MyCurrency();
+    ASSERT_GT(lost, 0);
+    popups = shown();
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_EQ(popups[0]->Text(), "-" + SumExtensions::GetPriceCoins(lost));
+    EXPECT_EQ(popups[0]->_content->Color, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f));
+}
+
 
 // The counter over the train reads "on board/seats" after every boarding and unloading, and
 // stands over the train once it has one to follow.

@@ -1,6 +1,7 @@
 #include "train/stats/TrainStatsService.h"
 
 #include "platform/di/Container.h"
+#include "shared/localization/Localization.h"
 #include "shared/texts/SumExtensions.h"
 #include "train/stats/IFloatingTexts.h"
 
@@ -237,10 +238,14 @@ int32_t TrainStatsService::AddMoney(int32_t value, bool withPopup, const glm::ve
     return amount;
 }
 
-int32_t TrainStatsService::ApplyBonus(int32_t baseBonus, const char*, const glm::vec3&) {
+int32_t TrainStatsService::ApplyBonus(int32_t baseBonus, const char* textKey, const glm::vec3& position) {
     const float multiplier = 1.0f + 0.1f * static_cast<float>(_trainStats.IncomeLvl());
     const int32_t sum = _calculator.CalculateIncomeByTimeMultiplier(multiplier, baseBonus);
     const int32_t money = AddMoney(sum, false, {});
+    if (auto* popups = _container.TryResolve<IFloatingTexts>())
+        popups->ShowWorldPopup(position + glm::vec3(0.0f, -20.0f, 0.0f),
+                               ::Localization::Get(textKey) + " +" + Util::Extensions::SumExtensions::GetPriceCoins(money),
+                               {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f}, 1.5f, false);
     OnAllChangeTrainStateEvent();
     return money;
 }
@@ -280,12 +285,17 @@ bool TrainStatsService::TryDropUnits(float percentage, const glm::vec3& trainPos
     return true;
 }
 
-void TrainStatsService::TrySpendMoneyWhenDroppingUnits(const glm::vec3&, int32_t dropped) {
+void TrainStatsService::TrySpendMoneyWhenDroppingUnits(const glm::vec3& position, int32_t dropped) {
     const int32_t per = _calculator.CalculatePassengerIncomeWithBooster(
         _calculator.CalculateIncomeByTimeMultiplier(1.0f, _bonusConfig.DropPassengerPenalty));
     int64_t total = static_cast<int64_t>(dropped) * per;
     if (_trainStats.MyCurrency() < total) total = _trainStats.MyCurrency();
-    _trainStats.TrySpendCurrency(static_cast<int32_t>(total));
+    // An empty wallet loses nothing, so no "-0" rises over the train.
+    if (!_trainStats.TrySpendCurrency(static_cast<int32_t>(total)) || total <= 0) return;
+    if (auto* popups = _container.TryResolve<IFloatingTexts>())
+        popups->ShowWorldPopup(position + glm::vec3(0.0f, 5.0f, 0.0f),
+                               "-" + Util::Extensions::SumExtensions::GetPriceCoins(total), {1.0f, 0.0f, 0.0f, 1.0f}, -1.0f,
+                               true);
 }
 
 bool TrainStatsService::TryDropUnitsWithoutQuestUnits(int32_t count, CardList& dropped,
