@@ -21,6 +21,8 @@
 #include "quests/standins/QuestManager.h"
 #include "shared/analytics/GameAnalyticsService.h"
 
+#include "support/GameSceneFixture.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -37,51 +39,8 @@ using Game::Runtime::Services::SaveLoad::Repository;
 
 namespace {
 
-class GameSceneTest : public testing::Test {
+class GameSceneTest : public SceneTest::GameScene {
 protected:
-    void SetUp() override {
-        Engine::FrameLoop::ClearHooks();
-        Engine::Time::Reset();
-        Engine::Async::Install();
-        Engine::Tween::Install();
-        Engine::Application::Reset();
-        Game::Runtime::Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
-        ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));
-        auto loaded = Game::Runtime::Data::Configs::MainConfigLoader::LoadFromAssets();
-        ASSERT_TRUE(loaded) << loaded.Error;
-        GlobalInstaller(loaded.Config).InstallBindings(app);
-        app.Build();
-        Engine::SceneLoader::SetAppContainer(&app);
-        Engine::SceneLoader::Register("Game", &SceneInstaller::Build);
-    }
-    void TearDown() override {
-        Engine::SceneLoader::UnloadAll();
-        Engine::SceneLoader::ClearRegistrations();
-        Engine::SceneManager::UnloadAll();
-        // Routines still waiting (a save on the worker) finish while the app scope still lives.
-        Engine::Tween::Uninstall();
-        Engine::Async::Uninstall();
-        app.Dispose();
-        Engine::SceneLoader::SetAppContainer(nullptr);
-        Engine::PlayerPrefs::Close();
-        Engine::Application::Reset();
-        Engine::RunReport::Clear();
-        Game::Runtime::Services::Analytics::GameAnalyticsService::Reset();
-        Engine::FrameLoop::ClearHooks();
-        Engine::Time::Reset();
-    }
-    // Worker threads (a save's text, the store's commits) get a little real time between frames.
-    static bool FramesUntil(const std::function<bool()>& done, float dt = 0.1f, int limit = 300) {
-        for (int i = 0; i < limit && !done(); ++i) {
-            Engine::FrameLoop::RunFrame(dt);
-            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return done();
-    }
-    static bool Playing() { return GameStartup::Current() && GameStartup::Current()->IsInitialized(); }
-    static Engine::Di::Container& GameScope() {
-        return *Engine::SceneLoader::ContainerOf(*Engine::SceneManager::GetSceneByName("Game"));
-    }
     static std::vector<std::string> StartupLines(const Engine::LogCapture& log) {
         std::vector<std::string> lines;
         for (auto& entry : log.Entries())
@@ -105,8 +64,6 @@ protected:
     }
     std::string StoredDocument() const { return Engine::PlayerPrefs::GetString(Repository::GAME_STATE_KEY); }
 
-    PrefsTest::TempDir dir;
-    Engine::Di::Container app{nullptr, "app"};
 };
 
 }  // namespace

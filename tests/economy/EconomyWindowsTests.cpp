@@ -2,7 +2,7 @@
 // payment brings the gem packs (prices from the store, no-ads marks that follow the features, a
 // bought pack closes it), a refused purchase says so, and the no-ads window shows the one offer
 // asked for and buys it.
-#include "GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 #include "economy/features/PlayerFeatures.h"
 #include "economy/rewards/GemsSpendSystem.h"
@@ -20,6 +20,8 @@
 #include "ui/windows/economy/TextInfoWindow.h"
 
 namespace EconomyTest {
+
+using SceneTest::GameScene;
 namespace {
 
 using namespace Game::Runtime::Services::Economy;

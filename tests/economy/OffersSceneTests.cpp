@@ -1,6 +1,6 @@
 // The offers in the running game: the start of play rotates them, the pass pop-up opens half a
 // second into the first scene of a run whose pass discount asks for it, and never again that run.
-#include "GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 #include "economy/offers/OffersService.h"
 #include "frame/save/data/GameStateData.h"
@@ -8,6 +8,8 @@
 #include "ui/presenters/OfferPopupPresentation.h"
 
 namespace EconomyTest {
+
+using SceneTest::GameScene;
 namespace {
 
 using Game::Runtime::Data::OfferType;

@@ -1,7 +1,7 @@
 // Rewards in the running gameplay scene: a grant is credited and saved when it is decided, the
 // counter climbs as the icons land, and the parts add up to the grant exactly; gem spending and
 // its not-enough-gems window.
-#include "GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/rewards/RewardSystem.h"
@@ -15,6 +15,8 @@
 #include <vector>
 
 namespace EconomyTest {
+
+using SceneTest::GameScene;
 namespace {
 
 using namespace Game::Runtime::Services::Economy;

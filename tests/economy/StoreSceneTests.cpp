@@ -2,7 +2,7 @@
 // failed, cancelled, deferred then paid, held and answered late or never, forged, bought twice at
 // once, and restored on a fresh install. Each leaves the gems, the owned features, the saved
 // purchases and the store's confirmations right.
-#include "GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 #include "economy/features/PlayerFeatures.h"
 #include "economy/offers/OffersSystem.h"
@@ -23,6 +23,8 @@
 #include <optional>
 
 namespace EconomyTest {
+
+using SceneTest::GameScene;
 namespace {
 
 using namespace Game::Runtime::Services::Economy;

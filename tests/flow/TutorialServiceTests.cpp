@@ -1,7 +1,7 @@
 // The tutorial service in the running gameplay scene: completion by step class (a class in
 // neither list is complete), the main loop resuming after the last completed step, its events in
 // order, the world held back until the seats upgrade, the non-main steps one at a time.
-#include "economy/GameSceneFixture.h"
+#include "support/GameSceneFixture.h"
 
 #include "flow/tutorial/TutorialService.h"
 #include "frame/providers/TutorialDataProvider.h"
@@ -13,6 +13,8 @@
 #include <vector>
 
 namespace EconomyTest {
+
+using SceneTest::GameScene;
 namespace {
 
 using Game::Runtime::Data::Providers::TutorialDataProvider;

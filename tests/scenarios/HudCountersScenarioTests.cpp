@@ -37,6 +37,8 @@
 #include "platform/ui/RectTransform.h"
 #include "world/camera/MainCameraHolder.h"
 
+#include "support/GameSceneFixture.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -54,53 +56,18 @@ using Game::Runtime::Boot::SceneInstaller;
 using Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel;
 using Game::Runtime::Util::Extensions::SumExtensions;
 
-class HudCountersScenario : public testing::Test {
+class HudCountersScenario : public SceneTest::GameScene {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::ClearHooks();
-        Engine::Time::Reset();
-        Engine::Async::Install();
-        Engine::Tween::Install();
-        Engine::Application::Reset();
-        Game::Runtime::Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
-        ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));
-        auto loaded = Game::Runtime::Data::Configs::MainConfigLoader::LoadFromAssets();
-        ASSERT_TRUE(loaded) << loaded.Error;
-        GlobalInstaller(loaded.Config).InstallBindings(app);
-        app.Build();
-        Engine::SceneLoader::SetAppContainer(&app);
-        Engine::SceneLoader::Register("Game", &SceneInstaller::Build);
-        Engine::SceneLoader::Load("Game");
-        for (int i = 0; i < 300 && !(GameStartup::Current() && GameStartup::Current()->IsInitialized()); ++i)
-            Engine::FrameLoop::RunFrame(0.1f);
-        ASSERT_TRUE(GameStartup::Current() && GameStartup::Current()->IsInitialized());
-    }
-    void TearDown() override {
-        Engine::SceneLoader::UnloadAll();
-        Engine::SceneLoader::ClearRegistrations();
-        Engine::SceneManager::UnloadAll();
-        Engine::Tween::Uninstall();
-        Engine::Async::Uninstall();
-        app.Dispose();
-        Engine::SceneLoader::SetAppContainer(nullptr);
-        Engine::PlayerPrefs::Close();
-        Engine::Application::Reset();
-        Engine::RunReport::Clear();
-        Game::Runtime::Services::Analytics::GameAnalyticsService::Reset();
-        Engine::FrameLoop::ClearHooks();
-        Engine::Time::Reset();
-    }
-    static Engine::Di::Container& GameScope() {
-        return *Engine::SceneLoader::ContainerOf(*Engine::SceneManager::GetSceneByName("Game"));
+        GameScene::SetUp();
+        if (HasFatalFailure()) return;
+        StartGame();
     }
     PlayerStatsViewPanel& Panel() {
         auto* panel = GameScope().Resolve<Game::Runtime::UI::GameplayScreen>().PlayerStats();
         EXPECT_NE(panel, nullptr);
         return *panel;
     }
-
-    PrefsTest::TempDir dir;
-    Engine::Di::Container app{nullptr, "app"};
 };
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
-// The gameplay scene built and started as the game does, in a fresh store folder: for the
-// economy's flows that need the real scope, the start sequence and the save.
+// The gameplay scene built and started as the game does, in a fresh store folder: for the tests
+// that need the real scope, the start sequence and the save.
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
 #include "composition/boot/GlobalInstaller.h"
@@ -29,7 +29,7 @@
 #include <functional>
 #include <thread>
 
-namespace EconomyTest {
+namespace SceneTest {
 
 class GameScene : public testing::Test {
 protected:
@@ -58,6 +58,7 @@ protected:
         Engine::SceneLoader::UnloadAll();
         Engine::SceneLoader::ClearRegistrations();
         Engine::SceneManager::UnloadAll();
+        // Routines still waiting (a save on the worker) finish while the app scope still lives.
         Engine::Tween::Uninstall();
         Engine::Async::Uninstall();
         app.Dispose();
@@ -72,20 +73,24 @@ protected:
         Engine::Time::Reset();
     }
 
+    // Worker threads (a save's text, the store's commits) get a little real time between frames.
     static bool FramesUntil(const std::function<bool()>& done, float dt = 0.1f, int limit = 300) {
-        for (int i = 0; i < limit && !done(); ++i) Engine::FrameLoop::RunFrame(dt);
+        for (int i = 0; i < limit && !done(); ++i) {
+            Engine::FrameLoop::RunFrame(dt);
+            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
         return done();
     }
     static void Frames(float seconds, float dt = 0.05f) {
         for (float t = 0.0f; t < seconds; t += dt) Engine::FrameLoop::RunFrame(dt);
     }
     static bool Playing() { return GameStartup::Current() && GameStartup::Current()->IsInitialized(); }
-    static Engine::Di::Container& Scope() {
+    static Engine::Di::Container& GameScope() {
         return *Engine::SceneLoader::ContainerOf(*Engine::SceneManager::GetSceneByName("Game"));
     }
     template <class T>
     static T& Get() {
-        return Scope().Resolve<T>();
+        return GameScope().Resolve<T>();
     }
     void StartGame() {
         Engine::SceneLoader::Load("Game");
@@ -111,4 +116,4 @@ protected:
     Engine::Di::Container app{nullptr, "app"};
 };
 
-}  // namespace EconomyTest
+}  // namespace SceneTest
