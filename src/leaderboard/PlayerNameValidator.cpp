@@ -1,5 +1,7 @@
 #include "leaderboard/PlayerNameValidator.h"
 
+#include "platform/text/RichText.h"
+
 #include <optional>
 #include <vector>
 
@@ -46,24 +48,6 @@ std::vector<char32_t> Decode(std::string_view text) {
         i += static_cast<size_t>(extra) + 1;
     }
     return out;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
 }
 
 bool IsWhiteSpace(char32_t c) {
@@ -121,7 +105,7 @@ NameValidationResult PlayerNameValidator::Validate(std::string_view raw) {
     std::string sanitized;
     for (char32_t c : name) {
         if (c == Invalid || !IsAllowed(c)) return NameValidationResult::Fail(NameValidationError::InvalidChars);
-        Encode(c, sanitized);
+        Engine::RichText::AppendUtf8(sanitized, c);
     }
     return NameValidationResult::Ok(std::move(sanitized));
 }
