@@ -23,6 +23,10 @@
 #include "shared/input/InputHandler.h"
 #include "stations/units/CharacterFactory.h"
 #include "train/TrainController.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/TrainStatsViewPanel.h"
+#include "ui/hud/UnitsCounter.h"
 #include "train/input/PlayerController.h"
 #include "train/interactor/TrainStatsLedger.h"
 #include "stations/StationController.h"
@@ -225,6 +229,9 @@ bool GameStartup::InitTrainStats(Gameplay::Train::Stats::TrainStatsService& trai
 bool GameStartup::InitTrain() {
     if (!_train || !_rails) return false;
     _train->Init(_gameDataProvider->CurrentMapConfig().Train, *_rails);
+    // The passenger counter over the train follows this train.
+    if (auto* screen = _hud ? _hud->Gameplay() : nullptr)
+        if (auto* panel = screen->TrainStats(); panel && panel->UnitsCounter()) panel->UnitsCounter()->Init(*_train);
     _train->EnableMove();
     AddStartWagons();
     return true;

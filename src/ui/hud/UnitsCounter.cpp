@@ -2,7 +2,6 @@
 
 #include "platform/camera/SmoothDamp.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
@@ -38,11 +37,8 @@ void UnitsCounter::UpdatePassengerCounts(int32_t current, int32_t total) {
 }
 
 void UnitsCounter::OnUpdate() {
-    if (!_cameraTarget) {
-        // The train comes after the HUD; the counter waits hidden until there is one to follow.
-        _cameraTarget = Engine::SceneManager::FindObjectOfType<Gameplay::Train::TrainController>();
-        if (!_cameraTarget) return;
-    }
+    // The train comes after the HUD; the counter waits hidden until the start sequence hands it one.
+    if (!_cameraTarget) return;
     Engine::Transform* follow = _cameraTarget->FollowPoint();
     if (!_camera || !follow) return;
     const glm::vec3 point = follow->Position();
