@@ -42,6 +42,7 @@
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
+#include "ui/hud/path/SelectPathViewPanel.h"
 
 namespace Game::Runtime::UI {
 
@@ -265,6 +266,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     parts.NitroRoot = &UiLook::Fill("NitroRoot", main).transform();
     BuildLevelUpPanel(main);
     parts.PlayerStats = &BuildPlayerStats(main);
+    SelectPathViewPanel::Build(main);
     MainScreenOffersView::Build(main);
 
     parts.WindowsRoot = &UiLook::Fill("Windows", gameplayRect).transform();
