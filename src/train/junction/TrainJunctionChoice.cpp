@@ -168,7 +168,12 @@ Engine::Task<std::optional<TrainJunctionChoice::Bridge>> TrainJunctionChoice::Ch
     }
     const bool manualNow = self->_isManualSelectPath;
     if (manualNow && self->_parts.Train) self->_parts.Train->SetActiveMoving(true);
-    if (!picked.Bridge.path) co_return std::nullopt;
+    // A panel closed without a press answers with the way kept from an earlier junction: that is
+    // no way of this one, and the switch keeps its setting.
+    const bool offered = std::any_of(bridges.begin(), bridges.end(), [&picked](const Bridge& b) {
+        return b.path == picked.Bridge.path && b.to == picked.Bridge.to;
+    });
+    if (!picked.Bridge.path || !offered) co_return std::nullopt;
 
     const std::string current = list.empty() || !list.front().Bridge.path ? std::string() : list.front().Bridge.path->CrossroadsName();
     Services::Analytics::GameAnalyticsService::Instance().OnPathSelected(
