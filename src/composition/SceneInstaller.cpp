@@ -116,7 +116,7 @@
 #include "ui/standins/ProgressionTaskPresentation.h"
 #include "ui/presenters/PurchasesPresentation.h"
 #include "ui/standins/RefillNitroPresentation.h"
-#include "ui/standins/RewardPresentation.h"
+#include "ui/presenters/RewardPresentation.h"
 #include "ui/standins/TimeWarpUsePresentation.h"
 #include "ui/windows/UiTemplates.h"
 #include "ui/windows/WindowManager.h"
@@ -139,6 +139,7 @@
 #include "train/mode/FixedAutoModeVariantProvider.h"
 #include "train/mode/GameModeSwitcher.h"
 #include "train/view/TrainModels.h"
+#include "ui/floating/PopupFactory.h"
 #include "ui/floating/PopupManager.h"
 #include "world/build/WorldTemplates.h"
 #include "world/camera/MainCameraHolder.h"
@@ -363,6 +364,7 @@ void SceneInstaller::BindFactories(Container& container) {
         Gameplay::World::WorldTemplates::Register(*library);
         Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
+        UI::UiTemplates::RegisterHudItems(*library, config.Factory);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
@@ -371,7 +373,8 @@ void SceneInstaller::BindFactories(Container& container) {
     container.Bind<Services::Factories::TrainWagonFactory>();
     // The character factory's units are the stations' passengers, so it lives with them.
     container.Bind<Gameplay::Units::CharacterFactory>(Form::SelfAndInterfaces);
-    // PopupFactory and VehicleFactory are not written yet.
+    container.Bind<Services::Factories::PopupFactory>(Form::SelfAndInterfaces);
+    // VehicleFactory is not written yet.
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // QuestTriggerFactory and AnimalFactory are not written yet.
     // What the location world asks of the save, the HUD and the analytics.
