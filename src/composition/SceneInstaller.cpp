@@ -121,6 +121,7 @@
 #include "ui/windows/UiTemplates.h"
 #include "ui/windows/WindowManager.h"
 #include "world/audio/AudioManager.h"
+#include "shared/connectivity/ConnectivityService.h"
 #include "shared/factories/UIElementFactory.h"
 #include "composition/GameStartup.h"
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
@@ -332,7 +333,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Flow::LocationWelcomeService>();
     // SelectLocatioManager comes with the location selection; not bound yet.
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
-    // ConnectivityService comes with the internet watcher; not bound yet.
+    container.Bind<Services::Connectivity::ConnectivityService>(Form::SelfAndInterfaces);
     container.Bind<Economy::CurrencyService>();
     // NitroService comes with the train's nitro; not bound yet.
     container.Bind<Economy::LocationResourcesService>();
