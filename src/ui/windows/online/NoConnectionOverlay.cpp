@@ -22,31 +22,32 @@ NoConnectionOverlay& NoConnectionOverlay::Build(Engine::Ui::RectTransform& paren
     auto& root = UiLook::Fill("NoConnectionOverlay", parent);
     // The dim takes every touch: the game waits under it.
     auto& dim = root.gameObject().AddComponent<Engine::Ui::Image>();
-    dim.Color = {0.02f, 0.04f, 0.09f, 0.78f};
+    dim.Color = {0.02f, 0.04f, 0.09f, 0.82f};
     auto& overlay = root.gameObject().AddComponent<NoConnectionOverlay>();
 
-    auto& card = UiLook::Rect("Card", root, {0.5f, 0.5f}, {860.0f, 820.0f}, {0.0f, 40.0f});
+    auto& card = UiLook::Rect("Card", root, {0.5f, 0.5f}, {860.0f, 900.0f}, {0.0f, 40.0f});
     UiLook::AddPanel(card, UiLook::PanelWindow).RaycastTarget = false;
-    auto& halo = UiLook::Rect("IconHalo", card, {0.5f, 1.0f}, {210.0f, 210.0f}, {0.0f, -40.0f});
-    auto& haloImage = UiLook::AddPanel(halo, UiLook::PanelDark, {0.93f, 0.36f, 0.3f, 1.0f});
-    haloImage.RaycastTarget = false;
-    auto& icon = UiLook::Rect("Icon", halo, {0.5f, 0.5f}, {150.0f, 150.0f});
+    // A red disc sitting on the card's top edge, the crossed-out signal in it.
+    auto& halo = UiLook::Rect("IconHalo", card, {0.5f, 1.0f}, {0.5f, 0.5f}, {230.0f, 230.0f}, {0.0f, -30.0f});
+    UiLook::AddIcon(halo, UiLook::Badge).RaycastTarget = false;
+    auto& icon = UiLook::Rect("Icon", halo, {0.5f, 0.5f}, {140.0f, 140.0f}, {0.0f, 4.0f});
     UiLook::AddIcon(icon, "ui/icon_no_wifi").RaycastTarget = false;
-    overlay._text = &UiLook::AddLabel(card, "Message", "", UiLook::TextWindowTitle, {760.0f, 220.0f}, {0.0f, -280.0f},
+    overlay._text = &UiLook::AddLabel(card, "Message", "", UiLook::TextWindowTitle, {760.0f, 260.0f}, {0.0f, -170.0f},
                                       {0.5f, 1.0f});
     overlay._text->Settings.AutoSize = true;
-    overlay._text->Settings.MaxSize = 56.0f;
+    overlay._text->Settings.MaxSize = 58.0f;
+    overlay._text->RaycastTarget = false;
 
     ButtonSpec retry;
     retry.Style = UIButton::ButtonStyle::Green;
     retry.Size = {620.0f, 130.0f};
     retry.Anchor = {0.5f, 0.0f};
-    retry.Position = {0.0f, 200.0f};
+    retry.Position = {0.0f, 220.0f};
     retry.Text = "Try again";
     overlay._retryButton = &ButtonBuilder::Create(card, "RetryButton", retry);
     ButtonSpec offline = retry;
     offline.Style = UIButton::ButtonStyle::Blue;
-    offline.Position = {0.0f, 50.0f};
+    offline.Position = {0.0f, 60.0f};
     offline.Text = "Play offline";
     overlay._buyNoAdsButton = &ButtonBuilder::Create(card, "PlayOfflineButton", offline);
     root.gameObject().SetActive(false);
