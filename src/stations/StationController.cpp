@@ -23,6 +23,7 @@
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IDeliveryModeProvider.h"
 #include "train/wagons/TrainSeatRegistry.h"
+#include "world/triggers/TrainTrigger.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -81,6 +82,10 @@ void StationController::Init(Data::BranchType branch, std::vector<StationControl
 
     _services.UpdateService->AddUpdate(*this);
     _subscriptions += _services.TrainInteractor->Ledger().OnAllChangeTrainStateEvent().Subscribe([this] { UpdateStationInfo(); });
+    if (_trainTrigger) {
+        _subscriptions += _trainTrigger->OnTrainEnterEvent.Subscribe([this](Train::BaseWagonController*) { OnTrainEnter(); });
+        _subscriptions += _trainTrigger->OnTrainExitEvent.Subscribe([this](Train::BaseWagonController*) { OnTrainExit(); });
+    }
     UpdateStationInfo();
     _isInitialized = true;
     StartSpawning();

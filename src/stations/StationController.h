@@ -42,6 +42,7 @@ class IDeliveryModeProvider;
 }
 namespace Game::Runtime::Gameplay::World {
 class MapController;
+class TrainTrigger;
 }
 
 namespace Game::Runtime::Gameplay::Stations {
@@ -82,6 +83,7 @@ public:
     Engine::Transform* PlatformSpawnPosition = nullptr;
     Engine::Transform* _spawnPoint = nullptr;
     Engine::Transform* _exitPoint = nullptr;
+    World::TrainTrigger* _trainTrigger = nullptr;  // reports the train's arrival and departure
 
     StationController();
     ~StationController() override;
@@ -98,7 +100,7 @@ public:
     // ---- Per frame and train ----
     int32_t InstanceID() const override { return gameObject().GetInstanceID(); }
     void OnUpdate() override;
-    // The station's train trigger reports the train here.
+    // The station's train trigger reports the train here (tests may call them directly).
     void OnTrainEnter();
     void OnTrainExit();
 

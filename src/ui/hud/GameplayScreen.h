@@ -32,6 +32,7 @@ class StationController;
 namespace Game::Runtime::UI {
 
 class HudButtonsController;
+class NoConnectionOverlay;
 class IUpdatableWidget;
 class LocationProgressView;
 class ResourcesStatsViewPanel;
@@ -61,6 +62,7 @@ public:
         RewardAnimationProvider* RewardProvider = nullptr;
         LocationProgressView* LocationProgress = nullptr;
         StationLevelUpPanelNew* StationLevelUp = nullptr;
+        UI::NoConnectionOverlay* NoConnectionOverlay = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     ShowHideElementsProvider& ElementGroups() { return _showHideElementsProvider; }
@@ -102,6 +104,7 @@ public:
     QuestAreaWidget* QuestArea() const { return _parts.QuestArea; }
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
+    UI::NoConnectionOverlay* NoConnectionOverlay() const { return _parts.NoConnectionOverlay; }
     Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats() const { return _parts.PlayerStats; }
     Gameplay::Train::View::TrainStatsViewPanel* TrainStats() const { return _parts.TrainStats; }
     UI::ResourcesStatsViewPanel* ResourcesStatsViewPanel() const { return _parts.Resources; }
