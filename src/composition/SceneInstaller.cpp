@@ -23,13 +23,13 @@
 #include "economy/standins/AdsManager.h"
 #include "economy/standins/AdsService.h"
 #include "economy/wallet/CurrencyService.h"
-#include "economy/standins/DailyGemsSystem.h"
+#include "economy/shop/DailyGemsSystem.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/store/IAPService.h"
-#include "economy/standins/ITimeWarpContextProvider.h"
-#include "economy/standins/ITimeWarpRewardCalculator.h"
-#include "economy/standins/ITimeWarpRewardGranter.h"
-#include "economy/standins/ITimeWarpYieldModel.h"
+#include "economy/timewarp/ITimeWarpContextProvider.h"
+#include "economy/timewarp/ITimeWarpRewardCalculator.h"
+#include "economy/timewarp/ITimeWarpRewardGranter.h"
+#include "economy/timewarp/ITimeWarpYieldModel.h"
 #include "economy/store/IapPriceService.h"
 #include "economy/wallet/LocationResourcesService.h"
 #include "economy/offers/OfferAvailabilitySystem.h"
@@ -44,17 +44,17 @@
 #include "economy/store/PurchasesSystem.h"
 #include "economy/wallet/ResourcesSystem.h"
 #include "economy/rewards/RewardSystem.h"
-#include "economy/standins/ShopCoinsPacksSystem.h"
+#include "economy/shop/ShopCoinsPacksSystem.h"
 #include "economy/shop/ShopGemsSystem.h"
-#include "economy/standins/ShopNotifierSystem.h"
-#include "economy/standins/ShopSystem.h"
-#include "economy/standins/TimeWarpActivationSystem.h"
+#include "economy/shop/ShopNotifierSystem.h"
+#include "economy/shop/ShopSystem.h"
+#include "economy/timewarp/TimeWarpActivationSystem.h"
 #include "economy/standins/TimeWarpButtonController.h"
-#include "economy/standins/TimeWarpContextProvider.h"
-#include "economy/standins/TimeWarpRewardCalculator.h"
-#include "economy/standins/TimeWarpRewardGranter.h"
-#include "economy/standins/TimeWarpService.h"
-#include "economy/standins/TimeWarpYieldModel.h"
+#include "economy/timewarp/TimeWarpContextProvider.h"
+#include "economy/timewarp/TimeWarpRewardCalculator.h"
+#include "economy/timewarp/TimeWarpRewardGranter.h"
+#include "economy/timewarp/TimeWarpService.h"
+#include "economy/timewarp/TimeWarpYieldModel.h"
 #include "flow/standins/EventQuestFlowSystem.h"
 #include "flow/standins/FreeUsesSystem.h"
 #include "flow/standins/GameFlowSystem.h"
@@ -121,6 +121,7 @@
 #include "ui/windows/UiTemplates.h"
 #include "ui/windows/WindowManager.h"
 #include "world/audio/AudioManager.h"
+#include "shared/connectivity/ConnectivityService.h"
 #include "shared/factories/UIElementFactory.h"
 #include "composition/GameStartup.h"
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
@@ -332,7 +333,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Flow::LocationWelcomeService>();
     // SelectLocatioManager comes with the location selection; not bound yet.
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
-    // ConnectivityService comes with the internet watcher; not bound yet.
+    container.Bind<Services::Connectivity::ConnectivityService>(Form::SelfAndInterfaces);
     container.Bind<Economy::CurrencyService>();
     // NitroService comes with the train's nitro; not bound yet.
     container.Bind<Economy::LocationResourcesService>();

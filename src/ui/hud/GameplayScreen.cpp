@@ -10,6 +10,7 @@
 #include "ui/hud/StationInfoTextWidget.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/online/NoConnectionOverlay.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
@@ -52,6 +53,7 @@ void GameplayScreen::Init() {
         info->HideImmediate();
     }
     if (auto* stats = _parts.PlayerStats) stats->Init();
+    if (auto* overlay = _parts.NoConnectionOverlay) overlay->Init();
     if (auto* train = _parts.TrainStats; train && train->UnitsCounter()) RegisterWidget(*train->UnitsCounter());
     ShowMainUI();
 }

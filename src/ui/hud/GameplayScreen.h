@@ -29,6 +29,7 @@ class TrainStatsViewPanel;
 namespace Game::Runtime::UI {
 
 class HudButtonsController;
+class NoConnectionOverlay;
 class IUpdatableWidget;
 class QuestAreaWidget;
 class StationInfoTextWidget;
@@ -50,6 +51,7 @@ public:
         StationInfoTextWidget* StationInfoText = nullptr;
         Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
         Gameplay::Train::View::TrainStatsViewPanel* TrainStats = nullptr;
+        UI::NoConnectionOverlay* NoConnectionOverlay = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     ShowHideElementsProvider& ElementGroups() { return _showHideElementsProvider; }
@@ -89,6 +91,7 @@ public:
     QuestAreaWidget* QuestArea() const { return _parts.QuestArea; }
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
+    UI::NoConnectionOverlay* NoConnectionOverlay() const { return _parts.NoConnectionOverlay; }
     Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats() const { return _parts.PlayerStats; }
     Gameplay::Train::View::TrainStatsViewPanel* TrainStats() const { return _parts.TrainStats; }
 

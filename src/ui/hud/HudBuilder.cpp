@@ -29,6 +29,7 @@
 #include "ui/util/StaticVerticalLayout.h"
 #include "ui/util/UITooltip.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/windows/online/NoConnectionOverlay.h"
 #include "ui/hud/HudButton.h"
 #include "ui/hud/HudButtonsController.h"
 #include "ui/hud/HudManager.h"
@@ -268,6 +269,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     MainScreenOffersView::Build(main);
 
     parts.WindowsRoot = &UiLook::Fill("Windows", gameplayRect).transform();
+    parts.NoConnectionOverlay = &NoConnectionOverlay::Build(gameplayRect);
     gameplay.SetParts(parts);
 
     HudManager::Parts hudParts;

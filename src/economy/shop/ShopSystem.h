@@ -1,5 +1,5 @@
 #pragma once
-// Stand-in for the shop until the real one exists: bound in the gameplay scope, does nothing.
+// The shop as a scene service. Everything it sells belongs to its sections' systems.
 namespace Game::Runtime::Services::Economy {
 
 class ShopSystem final {};

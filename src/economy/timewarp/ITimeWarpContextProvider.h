@@ -1,10 +1,13 @@
 #pragma once
-// Interface of the time warp's location context; its operations come with the real time warp.
+// The snapshot of the current location a warp is computed from.
+#include "economy/timewarp/TimeWarpContext.h"
+
 namespace Game::Runtime::Services::Economy {
 
 class ITimeWarpContextProvider {
 public:
     virtual ~ITimeWarpContextProvider() = default;
+    virtual TimeWarpContext BuildForCurrentLocation() = 0;
 };
 
 }  // namespace Game::Runtime::Services::Economy
