@@ -99,7 +99,7 @@
 #include "quests/standins/QuestShowInfoProvider.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
-#include "stations/standins/ProgressionManager.h"
+#include "stations/progression/ProgressionManager.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
@@ -113,7 +113,7 @@
 #include "ui/presenters/NotEnoughGemsPresentation.h"
 #include "ui/presenters/OfferPopupPresentation.h"
 #include "ui/standins/OfflineEarningsPresentation.h"
-#include "ui/standins/ProgressionTaskPresentation.h"
+#include "ui/windows/progress/ProgressionTaskPresentation.h"
 #include "ui/presenters/PurchasesPresentation.h"
 #include "ui/standins/RefillNitroPresentation.h"
 #include "ui/presenters/RewardPresentation.h"
@@ -397,7 +397,7 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Economy::DailyGemsSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::ShopNotifierSystem>();
     container.Bind<Economy::OfferAvailabilitySystem>();
-    container.Bind<Flow::ProgressionTaskSystem>();
+    container.Bind<Flow::ProgressionTaskSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::GemsSpendSystem>();
     container.Bind<Economy::OfferFeatureSystem>();
     container.Bind<Economy::ProfitMultiplierSystem>(Form::SelfAndInterfaces);

@@ -9,6 +9,7 @@
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/economy/TextInfoWindow.h"
+#include "ui/windows/progress/ProgressionTaskWindow.h"
 
 #include <typeindex>
 
@@ -27,6 +28,7 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NoAdsPopupWindow>(library);
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
+    AddWindow<ProgressionTaskWindow>(library);
 }
 
 void UiTemplates::RegisterHudItems(Engine::TemplateLibrary& library, const Data::Configs::FactoryConfig& config) {
