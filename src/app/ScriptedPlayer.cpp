@@ -9,6 +9,10 @@
 #include "train/interactor/TrainWorldInteractor.h"
 #include "ui/hud/path/SelectPathButton.h"
 #include "ui/hud/path/SelectPathViewPanel.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/windows/economy/NoAdsPopup.h"
+#include "ui/windows/economy/NoAdsPopupWindow.h"
+#include "ui/windows/online/NoConnectionOverlay.h"
 
 namespace Game::App {
 
@@ -41,6 +45,10 @@ void ScriptedPlayer::Install(Runtime::Gameplay::Train::TrainWorldInteractor& tra
     _phase = Phase::Holding;
     _panel = Engine::Handle<Runtime::UI::SelectPathViewPanel>(Engine::SceneManager::FindObjectOfType<Runtime::UI::SelectPathViewPanel>());
     _tapStep = 0;
+    _overlay = Engine::Handle<Runtime::UI::NoConnectionOverlay>(
+        Engine::SceneManager::FindObjectOfType<Runtime::UI::NoConnectionOverlay>(true));
+    _awaitingOffer = false;
+    _buttonTapStep = 0;
     _subscriptions += train.TrainCenteredAtStationEvent.Subscribe([this](StationController* station) {
         if (_phase != Phase::Holding || !station || !station->IsActive()) return;
         _station = station;
@@ -57,6 +65,7 @@ void ScriptedPlayer::Uninstall() {
     _subscriptions.Clear();
     _train = nullptr;
     _panel = {};
+    _overlay = {};
     if (_inputHook) Engine::FrameLoop::RemoveHook(_inputHook);
     _inputHook = 0;
     _frame.clear();
@@ -127,8 +136,52 @@ bool ScriptedPlayer::TickJunction() {
     return true;
 }
 
+bool ScriptedPlayer::TapButton(Runtime::UI::UIButton& button) {
+    _frame.clear();
+    if (_touchDown && _buttonTapStep == 0) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _touchDown = false;
+        return false;
+    }
+    if (_buttonTapStep == 0) {
+        auto* rect = button.gameObject().GetComponent<Engine::Ui::RectTransform>();
+        if (!rect) return true;
+        const glm::vec4 r = rect->ScreenRect();
+        _buttonTapPoint = {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+        _frame.push_back({0, _buttonTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _buttonTapStep = 1;
+        return false;
+    }
+    _frame.push_back({0, _buttonTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+    _buttonTapStep = 0;
+    return true;
+}
+
+bool ScriptedPlayer::TickOffline(float deltaTime) {
+    if (_awaitingOffer) {
+        _offerWait += deltaTime;
+        auto* window = Engine::SceneManager::FindObjectOfType<Runtime::UI::NoAdsPopupWindow>();
+        auto* popup = window && window->IsOpened() ? window->ShownPopup() : nullptr;
+        auto* buy = popup && popup->GetParts().IsBuy ? popup->GetParts().ActionButton : nullptr;
+        if (buy) {
+            if (TapButton(*buy)) _awaitingOffer = false;
+            return true;
+        }
+        if (_offerWait > 10.0f) _awaitingOffer = false;  // no offer came: try the overlay again
+        return _awaitingOffer;
+    }
+    auto* overlay = _overlay.Get();
+    if (!overlay || !overlay->IsShown() || !overlay->BuyNoAdsButton()) return false;
+    if (TapButton(*overlay->BuyNoAdsButton())) {
+        _awaitingOffer = true;
+        _offerWait = 0.0f;
+    }
+    return true;
+}
+
 void ScriptedPlayer::Tick(float deltaTime) {
     if (!_train) return;
+    if (TickOffline(deltaTime)) return;
     if (TickJunction()) return;
     switch (_phase) {
         case Phase::Holding: break;
