@@ -37,6 +37,9 @@ class BaseWagonController;
 class TrainSeatRegistry;
 class TrainWorldInteractor;
 }  // namespace Game::Runtime::Gameplay::Train
+namespace Game::Runtime::Gameplay::World {
+class BaseStopLineController;
+}
 namespace Game::Runtime::Gameplay::GameMode {
 class IDeliveryModeProvider;
 }
@@ -82,6 +85,8 @@ public:
     Engine::Transform* PlatformSpawnPosition = nullptr;
     Engine::Transform* _spawnPoint = nullptr;
     Engine::Transform* _exitPoint = nullptr;
+    // The stop line in front of the station; it shows once the station is bought.
+    World::BaseStopLineController* _stopLine = nullptr;
 
     StationController();
     ~StationController() override;

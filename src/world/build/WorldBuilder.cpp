@@ -8,12 +8,15 @@
 #include "world/build/WorldMeshes.h"
 #include "world/map/GroundTag.h"
 #include "world/map/MapController.h"
-#include "world/placeholders/BaseStopLineController.h"
 #include "world/placeholders/CrossroadsGenerator.h"
 #include "world/placeholders/LocationExitManager.h"
 #include "world/placeholders/PositionSyncTrigger.h"
 #include "world/placeholders/QuestZone.h"
-#include "world/placeholders/RailwayCrossingController.h"
+#include "world/crossings/CrossingBuilder.h"
+#include "world/crossings/RailwayCrossingController.h"
+#include "world/roads/TrafficBuilder.h"
+#include "world/stoplines/BaseStopLineController.h"
+#include "world/stoplines/StopLineTrigger.h"
 #include "world/placeholders/SplineGraphBuilder.h"
 #include "stations/StationController.h"
 #include "stations/StationTrainTrigger.h"
@@ -187,21 +190,39 @@ private:
 
     void BuildCrossings() {
         auto& group = Child(_root, "Crossings");
+        int32_t index = 0;
         for (auto& source : _layout.Crossings) {
-            auto* object = Marker(group, "Crossing_" + Engine::EnumName(source.Branch), source.Place);
+            auto* object = Marker(group, "Crossing_" + Engine::EnumName(source.Branch) + "_" + std::to_string(index++),
+                                  source.Place);
+            _crossings.push_back(nullptr);
             if (!object) continue;
             object->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
-            object->AddComponent<RailwayCrossingController>()._branch = source.Branch;
-            if (_meshes) AddMesh(Child(*object, "Barriers"), WorldMeshes::Crossing());
+            auto& crossing = object->AddComponent<RailwayCrossingController>();
+            crossing._branch = source.Branch;
+            CrossingBuilder::Build(*object, crossing, _meshes);
+            _crossings.back() = &crossing;
         }
+        TrafficBuilder::Build(_layout, _root, _crossings, _meshes);
     }
 
     void BuildMarkers() {
         auto& stopLines = Child(_root, "StopLines");
-        for (auto& source : _layout.StopLines)
-            if (auto* object = Marker(stopLines, "StopLine", source)) {
+        // The stop line before each station, in station order; its right axis runs along the rails
+        // so that its line moves out toward the coming train. It stands inactive until the station
+        // is bought.
+        for (size_t i = 0; i < _layout.StopLines.size(); ++i)
+            if (auto* object = Marker(stopLines, "StopLine", _layout.StopLines[i])) {
                 object->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
-                object->AddComponent<BaseStopLineController>();
+                auto& view = Child(*object, "Line");
+                view.transform().SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
+                auto& stopLine = view.AddComponent<StationStopLineController>();
+                StopLineTrigger::Build(view, _meshes);
+                if (i < _stations.size() && _stations[i])
+                    if (auto* station = _stations[i]->GetComponent<Stations::StationController>()) {
+                        station->_stopLine = &stopLine;
+                        stopLine._stopLineID = _stations[i]->Name();
+                        view.SetActive(false);
+                    }
             }
         auto& syncs = Child(_root, "PositionSync");
         for (auto& source : _layout.SyncTriggers)
@@ -334,6 +355,7 @@ private:
     std::vector<GameObject*> _stations;
     std::vector<GameObject*> _depots;
     std::vector<GameObject*> _exitDeadEnds;
+    std::vector<RailwayCrossingController*> _crossings;
 };
 
 }  // namespace

@@ -1,0 +1,117 @@
+#include "world/stoplines/StopLineTrigger.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/render/MeshBuilder.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/Tweener.h"
+#include "world/build/MeshParts.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+namespace Game::Runtime::Gameplay::World {
+
+namespace {
+
+using Engine::MeshBuilder;
+using MeshParts::At;
+
+// The stripe across the track (local z) and, on the +z side, a post with a red octagon.
+Engine::Mesh StripeMesh() {
+    Engine::Mesh mesh;
+    MeshBuilder::Append(mesh, MeshBuilder::Box({0.7f, 0.05f, 3.6f}, glm::vec4(1.0f)), At({0.0f, 0.42f, 0.0f}));
+    return mesh;
+}
+
+Engine::Mesh SignMesh() {
+    Engine::Mesh mesh;
+    const glm::vec4 white{0.95f, 0.95f, 0.95f, 1.0f};
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.07f, 2.2f, 6, {0.5f, 0.5f, 0.52f, 1.0f}), At({0.0f, 1.1f, 2.6f}));
+    const glm::mat4 face = glm::rotate(At({0.0f, 2.35f, 2.6f}), glm::radians(90.0f), glm::vec3(0, 0, 1));
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.55f, 0.08f, 8, white), face);
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.47f, 0.1f, 8, {0.85f, 0.12f, 0.1f, 1.0f}), face);
+    // A white bar across the octagon, read from both ways along the track.
+    MeshBuilder::Append(mesh, MeshBuilder::Box({0.12f, 0.14f, 0.62f}, white), At({0.0f, 2.35f, 2.6f}));
+    return mesh;
+}
+
+}  // namespace
+
+StopLineTrigger& StopLineTrigger::Build(Engine::GameObject& root, bool withMeshes) {
+    auto& object = Engine::GameObject::Create("LineTrigger", &root.transform());
+    auto& view = Engine::GameObject::Create("LineView", &object.transform());
+    auto& model = Engine::GameObject::Create("LineModel", &view.transform());
+    auto& trigger = object.AddComponent<StopLineTrigger>();
+    trigger._lineViewRoot = &view;
+    trigger._lineModel = &model;
+    if (withMeshes) {
+        auto& stripe = Engine::GameObject::Create("Stripe", &model.transform());
+        auto& renderer =
+            stripe.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(StripeMesh()), Engine::Material{});
+        renderer.CastShadows = false;
+        auto& sign = Engine::GameObject::Create("Sign", &model.transform());
+        sign.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(SignMesh()), Engine::Material{});
+        trigger._lineRenderer = &renderer;
+    }
+    trigger.HideLine(true);
+    trigger.ResetLineSettings();
+    return trigger;
+}
+
+void StopLineTrigger::Awake() { HideLine(true); }
+
+void StopLineTrigger::OnDestroy() { KillActive(); }
+
+bool StopLineTrigger::IsShown() const { return _lineModel && _lineModel->ActiveSelf(); }
+
+void StopLineTrigger::SetLineColor(const glm::vec4& color) {
+    if (_lineRenderer) _lineRenderer->Material.Color = color;
+}
+
+void StopLineTrigger::SetFade(float fade) {
+    _fade = fade;
+    if (_lineModel) {
+        const float s = std::max(fade, 0.001f);
+        _lineModel->transform().SetLocalScale({s, std::max(fade, 0.001f), 1.0f});
+    }
+}
+
+void StopLineTrigger::KillActive() {
+    if (_tween && _tween->IsActive()) _tween->Kill(true);
+    _tween.reset();
+}
+
+void StopLineTrigger::ShowLine(Orient orient) {
+    if (_lineModel) _lineModel->SetActive(true);
+    const float m = orient == Orient::Right ? -1.0f : 1.0f;
+    if (_lineViewRoot) _lineViewRoot->transform().SetLocalScale({1.0f, 1.0f, m});
+    KillActive();
+    SetFade(0.0f);
+    Engine::Handle<StopLineTrigger> self(this);
+    _tween = Engine::Tween::To<float>([self] { return self ? self->_fade : 1.0f; },
+                                      [self](float f) {
+                                          if (auto* me = self.Get()) me->SetFade(f);
+                                      },
+                                      1.0f, 0.15f)
+                 ->SetLink(*this);
+}
+
+void StopLineTrigger::HideLine(bool isImmediately) {
+    KillActive();
+    Engine::Handle<StopLineTrigger> self(this);
+    auto tween = Engine::Tween::To<float>([self] { return self ? self->_fade : 0.0f; },
+                                          [self](float f) {
+                                              if (auto* me = self.Get()) me->SetFade(f);
+                                          },
+                                          0.0f, isImmediately ? 0.1f : 0.15f);
+    tween->OnComplete([self] {
+        if (auto* me = self.Get()) me->ResetLineSettings();
+    });
+    _tween = tween->SetLink(*this);
+}
+
+void StopLineTrigger::ResetLineSettings() {
+    if (_lineViewRoot) _lineViewRoot->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (_lineModel) _lineModel->SetActive(false);
+}
+
+}  // namespace Game::Runtime::Gameplay::World
