@@ -207,23 +207,29 @@ private:
 
     void BuildMarkers() {
         auto& stopLines = Child(_root, "StopLines");
-        // The stop line before each station, in station order; its right axis runs along the rails
-        // so that its line moves out toward the coming train. It stands inactive until the station
-        // is bought.
-        for (size_t i = 0; i < _layout.StopLines.size(); ++i)
-            if (auto* object = Marker(stopLines, "StopLine", _layout.StopLines[i])) {
-                object->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
-                auto& view = Child(*object, "Line");
-                view.transform().SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
-                auto& stopLine = view.AddComponent<StationStopLineController>();
-                StopLineTrigger::Build(view, _meshes);
-                if (i < _stations.size() && _stations[i])
-                    if (auto* station = _stations[i]->GetComponent<Stations::StationController>()) {
-                        station->_stopLine = &stopLine;
-                        stopLine._stopLineID = _stations[i]->Name();
-                        view.SetActive(false);
-                    }
+        // Each station's stop line stands at the station, its right axis along the rails: the
+        // line moves out ahead by the train's wagons, to where the front is when the train stands
+        // centred. Free-standing lines stand at their markers. Inactive until the station is bought.
+        for (size_t i = 0; i < _layout.StopLines.size(); ++i) {
+            auto* station = i < _stations.size() && _stations[i] ? _stations[i]->GetComponent<Stations::StationController>() : nullptr;
+            GameObject* parent = station ? _stations[i] : Marker(stopLines, "StopLine", _layout.StopLines[i]);
+            if (!parent) continue;
+            if (!station) parent->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
+            auto& view = Child(*parent, "StopLine");
+            view.transform().SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
+            BaseStopLineController* stopLine = nullptr;
+            if (station) {
+                stopLine = &view.AddComponent<StationStopLineController>();
+                station->_stopLine = stopLine;
+                stopLine->_stopLineID = parent->Name();
+                view.SetActive(false);
+            } else {
+                auto& simple = view.AddComponent<SimpleStopLineController>();
+                simple._stopLineType = StopLineType::FuelStation;
+                stopLine = &simple;
             }
+            StopLineTrigger::Build(view, _meshes);
+        }
         auto& syncs = Child(_root, "PositionSync");
         for (auto& source : _layout.SyncTriggers)
             if (auto* object = Marker(syncs, "PositionSync", source)) {

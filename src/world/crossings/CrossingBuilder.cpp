@@ -85,6 +85,7 @@ void CrossingBuilder::Build(GameObject& object, RailwayCrossingController& cross
         crossing._barriers.push_back({&pivot, RailwayCrossingController::BarrierMovementType::Angle, OpenAngle, ClosedAngle});
     }
 
+    crossing._moveDuration = BarrierMoveSeconds;
     auto& sensor = GameObject::Create("TrainTrigger", &object.transform());
     auto& trigger = sensor.AddComponent<TrainTrigger>();
     trigger.radius = TriggerRadius;
@@ -98,6 +99,8 @@ void CrossingBuilder::Build(GameObject& object, RailwayCrossingController& cross
     auto& stopLine = line.AddComponent<SimpleStopLineController>();
     stopLine._stopLineType = StopLineType::RailwayCrossing;
     stopLine._centerOffset = StopLineDistance;
+    // Before the crossing, on the side the train comes from.
+    stopLine._isInvertDirection = true;
     stopLine._stopLineID = object.Name();
     StopLineTrigger::Build(line, withMeshes);
     crossing._stopLineController = &stopLine;

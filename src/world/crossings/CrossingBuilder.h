@@ -17,8 +17,9 @@ public:
     static constexpr float OpenAngle = 82.0f;
     static constexpr float ClosedAngle = 0.0f;
     static constexpr float TriggerRadius = 2.5f;
-    static constexpr float TriggerAdvance = 28.0f;
+    static constexpr float TriggerAdvance = 22.0f;
     static constexpr float StopLineDistance = 10.0f;
+    static constexpr float BarrierMoveSeconds = 1.2f;
 
     static void Build(Engine::GameObject& object, RailwayCrossingController& crossing, bool withMeshes);
 };

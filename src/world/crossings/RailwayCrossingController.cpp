@@ -1,6 +1,8 @@
 #include "world/crossings/RailwayCrossingController.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/tween/Tween.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -62,6 +64,7 @@ void RailwayCrossingController::TrainEnter() {
     _interactor = _entityTrigger->TrainInteractor();
     _accidentSubscription = _interactor->AccidentEvent.Subscribe([this] { _isAccident = true; });
     _isAccident = false;
+    Engine::Log::Debug("[RailwayCrossingController] {} closes for the train at {:.1f} s", CrossingID(), Engine::Time::TimeSinceStart());
     KillAllBarrierProcess();
     DownBarrierProcess();
 }

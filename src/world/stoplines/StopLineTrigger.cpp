@@ -15,22 +15,22 @@ namespace {
 using Engine::MeshBuilder;
 using MeshParts::At;
 
-// The stripe across the track (local z) and, on the +z side, a post with a red octagon.
+// The stripe across the track (local z), laid over the rails.
 Engine::Mesh StripeMesh() {
     Engine::Mesh mesh;
-    MeshBuilder::Append(mesh, MeshBuilder::Box({0.7f, 0.05f, 3.6f}, glm::vec4(1.0f)), At({0.0f, 0.42f, 0.0f}));
+    MeshBuilder::Append(mesh, MeshBuilder::Box({0.9f, 0.06f, 3.8f}, glm::vec4(1.0f)), At({0.0f, 0.56f, 0.0f}));
     return mesh;
 }
 
+// A stop sign painted on the ground beside the track on the +z side, read from above: a red
+// octagon in a white rim with a white bar.
 Engine::Mesh SignMesh() {
     Engine::Mesh mesh;
-    const glm::vec4 white{0.95f, 0.95f, 0.95f, 1.0f};
-    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.07f, 2.2f, 6, {0.5f, 0.5f, 0.52f, 1.0f}), At({0.0f, 1.1f, 2.6f}));
-    const glm::mat4 face = glm::rotate(At({0.0f, 2.35f, 2.6f}), glm::radians(90.0f), glm::vec3(0, 0, 1));
-    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.55f, 0.08f, 8, white), face);
-    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.47f, 0.1f, 8, {0.85f, 0.12f, 0.1f, 1.0f}), face);
-    // A white bar across the octagon, read from both ways along the track.
-    MeshBuilder::Append(mesh, MeshBuilder::Box({0.12f, 0.14f, 0.62f}, white), At({0.0f, 2.35f, 2.6f}));
+    const glm::vec4 white{0.97f, 0.97f, 0.96f, 1.0f};
+    const glm::mat4 at = glm::rotate(At({0.0f, 0.06f, 3.1f}), glm::radians(22.5f), glm::vec3(0, 1, 0));
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(1.05f, 0.06f, 8, white), at);
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.9f, 0.08f, 8, {0.86f, 0.12f, 0.1f, 1.0f}), at);
+    MeshBuilder::Append(mesh, MeshBuilder::Box({0.3f, 0.1f, 1.1f}, white), At({0.0f, 0.07f, 3.1f}));
     return mesh;
 }
 
