@@ -39,7 +39,9 @@ void TrainWorldInteractor::Init(ITrainBody& train, const InteractorConfig& confi
     // The locomotive's body that road vehicles run into near a level crossing.
     if (!GetComponent<Engine::BoxCollider>()) {
         auto& body = gameObject().AddComponent<Engine::BoxCollider>();
-        body.Size = {2.6f, 3.0f, 9.0f};
+        // As long as the locomotive: its front point lies half a length ahead of its centre.
+        const float half = glm::length(train.FrontPosition() - train.LocomotivePosition());
+        body.Size = {2.6f, 3.0f, 2.0f * (half > 0.5f ? half : 2.0f)};
         body.Center = {0.0f, 1.5f, 0.0f};
         body.IsTrigger = true;
     }

@@ -65,6 +65,7 @@ void CrossingBuilder::Build(GameObject& object, RailwayCrossingController& cross
     auto& reds = GameObject::Create("RedLights", &object.transform());
     crossing._greenLights = &greens;
     crossing._redLights = &reds;
+    Mesh posts, redLamps, greenLamps;
     // One barrier on each side of the track, each for the cars coming from its side.
     for (float side : {1.0f, -1.0f}) {
         auto& post = GameObject::Create(side > 0 ? "PostEast" : "PostWest", &object.transform());
@@ -73,16 +74,18 @@ void CrossingBuilder::Build(GameObject& object, RailwayCrossingController& cross
         auto& pivot = GameObject::Create("Barrier", &post.transform());
         pivot.transform().SetLocalPosition({0.35f, 1.05f, 0.0f});
         if (withMeshes) {
-            AddMesh(post, PostMesh());
+            const glm::mat4 at = post.transform().LocalMatrix();
+            MeshBuilder::Append(posts, PostMesh(), at);
+            MeshBuilder::Append(redLamps, LampsMesh({1.0f, 0.15f, 0.1f, 1.0f}), at);
+            MeshBuilder::Append(greenLamps, LampsMesh({0.2f, 0.95f, 0.35f, 1.0f}), at);
             AddMesh(pivot, ArmMesh(2.0f * RoadHalfWidth + 0.2f));
-            auto& red = GameObject::Create("Red", &reds.transform());
-            red.transform().SetLocalPosition(post.transform().LocalPosition());
-            AddMesh(red, LampsMesh({1.0f, 0.15f, 0.1f, 1.0f}));
-            auto& green = GameObject::Create("Green", &greens.transform());
-            green.transform().SetLocalPosition(post.transform().LocalPosition());
-            AddMesh(green, LampsMesh({0.2f, 0.95f, 0.35f, 1.0f}));
         }
         crossing._barriers.push_back({&pivot, RailwayCrossingController::BarrierMovementType::Angle, OpenAngle, ClosedAngle});
+    }
+    if (withMeshes) {
+        AddMesh(GameObject::Create("Posts", &object.transform()), std::move(posts));
+        AddMesh(reds, std::move(redLamps));
+        AddMesh(greens, std::move(greenLamps));
     }
 
     crossing._moveDuration = BarrierMoveSeconds;

@@ -43,15 +43,8 @@ StopLineTrigger& StopLineTrigger::Build(Engine::GameObject& root, bool withMeshe
     auto& trigger = object.AddComponent<StopLineTrigger>();
     trigger._lineViewRoot = &view;
     trigger._lineModel = &model;
-    if (withMeshes) {
-        auto& stripe = Engine::GameObject::Create("Stripe", &model.transform());
-        auto& renderer =
-            stripe.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(StripeMesh()), Engine::Material{});
-        renderer.CastShadows = false;
-        auto& sign = Engine::GameObject::Create("Sign", &model.transform());
-        sign.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(SignMesh()), Engine::Material{});
-        trigger._lineRenderer = &renderer;
-    }
+    // The mesh is made the first time the line shows: most lines of a world never do.
+    trigger._withMesh = withMeshes;
     trigger.HideLine(true);
     trigger.ResetLineSettings();
     return trigger;
@@ -63,8 +56,23 @@ void StopLineTrigger::OnDestroy() { KillActive(); }
 
 bool StopLineTrigger::IsShown() const { return _lineModel && _lineModel->ActiveSelf(); }
 
+void StopLineTrigger::EnsureMesh() {
+    if (_lineRenderer || !_withMesh || !_lineModel) return;
+    // One mesh: the stripe first (its vertices take the line colour), then the sign.
+    auto mesh = std::make_shared<Engine::Mesh>(StripeMesh());
+    _stripeVertices = mesh->VertexCount();
+    MeshBuilder::Append(*mesh, SignMesh());
+    _lineRenderer = &_lineModel->AddComponent<Engine::MeshRenderer>(mesh, Engine::Material{});
+    _lineRenderer->CastShadows = false;
+    SetLineColor(_color);
+}
+
 void StopLineTrigger::SetLineColor(const glm::vec4& color) {
-    if (_lineRenderer) _lineRenderer->Material.Color = color;
+    _color = color;
+    if (!_lineRenderer || !_lineRenderer->Mesh) return;
+    auto& colors = _lineRenderer->Mesh->Colors;
+    for (size_t i = 0; i < _stripeVertices && i < colors.size(); ++i) colors[i] = color;
+    _lineRenderer->Mesh->MarkChanged();
 }
 
 void StopLineTrigger::SetFade(float fade) {
@@ -81,6 +89,7 @@ void StopLineTrigger::KillActive() {
 }
 
 void StopLineTrigger::ShowLine(Orient orient) {
+    EnsureMesh();
     if (_lineModel) _lineModel->SetActive(true);
     const float m = orient == Orient::Right ? -1.0f : 1.0f;
     if (_lineViewRoot) _lineViewRoot->transform().SetLocalScale({1.0f, 1.0f, m});

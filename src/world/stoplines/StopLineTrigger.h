@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstddef>
+
 namespace Engine {
 class GameObject;
 class MeshRenderer;
@@ -20,6 +22,8 @@ public:
     Engine::GameObject* _lineViewRoot = nullptr;
     Engine::GameObject* _lineModel = nullptr;
     Engine::MeshRenderer* _lineRenderer = nullptr;
+    size_t _stripeVertices = 0;
+    bool _withMesh = false;
 
     void SetLineColor(const glm::vec4& color);
     void ShowLine(Orient orient);
@@ -42,6 +46,9 @@ protected:
 
 private:
     void KillActive();
+    void EnsureMesh();
+
+    glm::vec4 _color{1.0f};
 
     Engine::TweenPtr _tween;
     float _fade = 0.0f;
