@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "train/stats/UnitTravelCard.h"
+#include "world/rail/JunctionSwitchPath.h"
 
 #include <glm/glm.hpp>
 
@@ -46,6 +47,7 @@ class ITrainBody;
 class ITrainLedger;
 class IStationVisitScoring;
 class TrainBoardingSlot;
+class TrainJunctionChoice;
 
 class TrainWorldInteractor final : public Engine::Component {
 public:
@@ -145,6 +147,17 @@ public:
 
     Engine::Event<glm::vec3> ActiveQuestNavigationEvent;
     Engine::Event<> DisableQuestNavigationEvent;
+    // ---- Junctions ----
+    // The way at a junction is picked by the train's junction choice (on the panel by hand, by
+    // itself in idle driving); without one the switch keeps its setting.
+    void SetJunctionChoice(TrainJunctionChoice* choice);
+    TrainJunctionChoice* JunctionChoice() const;
+    void SetAutoSelectPath(bool isAuto);
+    Engine::Task<std::optional<World::JunctionSwitchPath::Bridge>> OnSelectPathAsync(
+        std::vector<World::JunctionSwitchPath::Bridge> bridges);
+    Engine::Event<> TrainStartSelectPathEvent;
+    Engine::Event<StationController*> TrainSelectPathCompletedEvent;
+
     Engine::Event<> AccidentEvent;
     Engine::Event<StationController*> TrainStopAtStationEvent;
     Engine::Event<StationController*> TrainCenteredAtStationEvent;
@@ -183,6 +196,7 @@ private:
     int64_t _accidents = 0;
     World::VirtualCameraController* _cameraController = nullptr;
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
+    Engine::Handle<TrainJunctionChoice> _junctionChoice;
     std::unique_ptr<Engine::CancellationTokenSource> _damageVfxCts;
     int _damageGeneration = 0;
 };

@@ -16,6 +16,7 @@ namespace Game::Runtime::Gameplay::Train {
 
 class TrainController;
 class TrainAudioHandler;
+class TrainJunctionInteractor;
 class WagonController;
 class SpecialWagonController;
 namespace Stats {
@@ -54,6 +55,9 @@ public:
     void RefreshPassengerViewWagons();
     void UpdateFrontWagon();
     void ToggleDirection();
+    // Keeps the junction interactor at the leading end of the train, facing the way it runs.
+    void PlaceJunctionInteractor();
+    TrainJunctionInteractor* JunctionInteractor() const { return _trainJunctionInteractor; }
 
     // ---- Looks ----
     void ApplySkin(TrainId id);
@@ -101,6 +105,7 @@ private:
     void CalculateAddictiveSpeedProgress(float deltaTime);
 
     BaseWagonController* _frontWagon = nullptr;
+    TrainJunctionInteractor* _trainJunctionInteractor = nullptr;
     bool _isAlive = false;
     Engine::SplineFollower* _follower = nullptr;
     std::vector<BaseWagonController*> _allWagons;

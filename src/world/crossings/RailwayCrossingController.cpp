@@ -21,8 +21,8 @@ float ZAngle(const Engine::Transform& t) { return t.LocalEulerAngles().z; }
 void RailwayCrossingController::Awake() {
     if (!_entityTrigger) _entityTrigger = gameObject().GetComponentInChildren<TrainTrigger>(true);
     if (_entityTrigger) {
-        _triggerSubscriptions += _entityTrigger->OnTrainEnterEvent.Subscribe([this](Train::ITrainWagon*) { TrainEnter(); });
-        _triggerSubscriptions += _entityTrigger->OnTrainExitEvent.Subscribe([this](Train::ITrainWagon*) { TrainExit(); });
+        _triggerSubscriptions += _entityTrigger->OnTrainEnterEvent.Subscribe([this](Train::BaseWagonController*) { TrainEnter(); });
+        _triggerSubscriptions += _entityTrigger->OnTrainExitEvent.Subscribe([this](Train::BaseWagonController*) { TrainExit(); });
     }
 }
 
@@ -40,7 +40,7 @@ void RailwayCrossingController::Activate() {
     if (_stopLineController) _stopLineController->IsOpened = true;
 }
 
-bool RailwayCrossingController::IsTrainExist() const { return _entityTrigger && _entityTrigger->TrainInteractor(); }
+bool RailwayCrossingController::IsTrainExist() const { return _entityTrigger && _entityTrigger->Train(); }
 
 const std::string& RailwayCrossingController::CrossingID() const { return gameObject().Name(); }
 
@@ -60,8 +60,8 @@ void RailwayCrossingController::UpBarrierImmediately() {
 
 void RailwayCrossingController::TrainEnter() {
     if (auto* audio = Audio::AudioManager::Instance) audio->PlayTrainHornSound();
-    if (_interactor || !_entityTrigger || !_entityTrigger->TrainInteractor()) return;
-    _interactor = _entityTrigger->TrainInteractor();
+    if (_interactor || !_entityTrigger || !_entityTrigger->Train()) return;
+    _interactor = _entityTrigger->Train();
     _accidentSubscription = _interactor->AccidentEvent.Subscribe([this] { _isAccident = true; });
     _isAccident = false;
     Engine::Log::Debug("[RailwayCrossingController] {} closes for the train at {:.1f} s", CrossingID(), Engine::Time::TimeSinceStart());

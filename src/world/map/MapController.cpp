@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "shared/localization/LocKeys.h"
 #include "world/stoplines/BaseStopLineController.h"
-#include "world/placeholders/BuildingPlotController.h"
+#include "world/plots/BuildingPlotController.h"
 #include "world/placeholders/LocationExitManager.h"
 #include "world/placeholders/QuestZone.h"
 #include "world/crossings/RailwayCrossingController.h"

@@ -1,61 +1,75 @@
 #include "world/triggers/TrainTrigger.h"
 
-#include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "train/wagons/BaseWagonController.h"
 #include "train/wagons/HeadWagonController.h"
 
 namespace Game::Runtime::Gameplay::World {
+
+void TrainTrigger::Construct(Train::TrainWorldInteractor* interactor, Train::TrainController* train) {
+    _interactor = interactor;
+    _trainController = train;
+}
 
 void TrainTrigger::InjectDependencies(Engine::Di::Container& container) {
     Construct(container.TryResolve<Train::TrainWorldInteractor>(), container.TryResolve<Train::TrainController>());
 }
 
-void TrainTrigger::Construct(Train::TrainWorldInteractor* interactor, Train::TrainController* train) {
-    _interactor = interactor;
-    _headWagon = train ? &train->Head() : nullptr;
-}
-
-bool TrainTrigger::SegmentIntersectsSphere(const glm::vec3& start, const glm::vec3& end, const glm::vec3& center,
-                                           float r) {
+bool TrainTrigger::SegmentIntersectsSphere(const glm::vec3& start, const glm::vec3& end, const glm::vec3& center, float r) {
     const glm::vec3 d = end - start;
-    const float dd = glm::dot(d, d);
-    if (dd <= 0.0f) return false;
-    const float t = glm::clamp(glm::dot(d, center - start) / dd, 0.0f, 1.0f);
+    const float lengthSquared = glm::dot(d, d);
+    if (lengthSquared <= 0.0f) return false;
+    const float t = glm::clamp(glm::dot(d, center - start) / lengthSquared, 0.0f, 1.0f);
     const glm::vec3 q = start + t * d;
     const glm::vec3 off = q - center;
     return glm::dot(off, off) <= r * r;
+}
+
+void TrainTrigger::Update() {
+    if (!_active || !_interactor || !_trainController || !_interactor->IsInitialized()) return;
+    auto& head = _trainController->Head();
+    if (!head.IsAlive()) return;
+    _sample.Front = head.FrontPoint();
+    _sample.FrontForward = head.FrontForward();
+    _sample.IsMoving = _interactor->IsMoving();
+    _sample.Wagons.clear();
+    for (auto* wagon : head.AllWagons())
+        if (wagon) _sample.Wagons.emplace_back(wagon->FrontPoint(), wagon->BackPoint());
+    Detect(_sample);
+}
+
+void TrainTrigger::Detect(const TrainSample& sample) {
+    if (!_active) return;
+    const glm::vec3 p = transform().Position();
+
+    bool holdsInAdvance = false;
+    if (waitForTrainInAdvance) {
+        const glm::vec3 d = p - sample.Front;
+        holdsInAdvance = glm::dot(d, d) < waitRadius * waitRadius && glm::dot(d, sample.FrontForward) > 0.0f;
+        if (holdsInAdvance && !_train) Enter();
+    }
+
+    for (const auto& [front, back] : sample.Wagons) {
+        if (!SegmentIntersectsSphere(front, back, p, radius)) continue;
+        if (!_train)
+            Enter();
+        else if (!sample.IsMoving)
+            _isTrainStopped = true;
+        return;
+    }
+
+    if (_train && !holdsInAdvance) {
+        // Handlers still read the leaving train.
+        OnTrainExitEvent(nullptr);
+        _train = nullptr;
+    }
 }
 
 void TrainTrigger::Enter() {
     _isTrainStopped = false;
     _train = _interactor;
     OnTrainEnterEvent(nullptr);
-}
-
-void TrainTrigger::Detect() {
-    if (!_active || !_interactor || !_headWagon) return;
-    const glm::vec3 p = transform().Position();
-    bool advance = false;
-    if (waitForTrainInAdvance) {
-        const glm::vec3 d = p - _headWagon->FrontPoint();
-        advance = glm::dot(d, d) < waitRadius * waitRadius && glm::dot(d, _headWagon->FrontForward()) > 0.0f;
-        if (advance && !_train) Enter();
-    }
-    for (auto* wagon : _headWagon->AllWagons()) {
-        if (!wagon || !SegmentIntersectsSphere(wagon->FrontPoint(), wagon->BackPoint(), p, radius)) continue;
-        if (!_train)
-            Enter();
-        else if (!_interactor->IsMoving())
-            _isTrainStopped = true;
-        return;
-    }
-    if (_train && !advance) {
-        OnTrainExitEvent(nullptr);
-        _train = nullptr;
-    }
 }
 
 }  // namespace Game::Runtime::Gameplay::World
