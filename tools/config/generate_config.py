@@ -526,6 +526,13 @@ def economy_windows():
             ["NoAdsPopupWindow", "NotEnoughGemsWindow", "TextInfoWindow"]]
 
 
+def leaderboard_windows():
+    """The leaderboard's pop-up windows, made from their code-built templates."""
+    return [{"WindowPrefab": f"ui/windows/{name}"} for name in
+            ["ChangeNameWindow", "LeaderboardEventLockedWindow", "LeaderboardEventTutorialWindow",
+             "LeaderboardEventRewardWindow"]]
+
+
 def write(relative, data):
     path = os.path.join(OUT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -538,6 +545,7 @@ def main():
     TRAIN["Booster"] = booster_table()
     MONETIZATION["Monetization"]["Button"] = ad_button_rotation()
     FACTORY["Factory"]["UIItems"]["Windows"] += economy_windows()
+    FACTORY["Factory"]["UIItems"]["Windows"] += leaderboard_windows()
     write("main.json", MAIN)
     write("train.json", TRAIN)
     write("factory.json", FACTORY)
