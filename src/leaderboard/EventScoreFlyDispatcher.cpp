@@ -110,12 +110,6 @@ Engine::Task<void> EventScoreFlyDispatcher::FlyAsync(std::shared_ptr<Ledger> led
         if (view) view->PlayToGround(from, landing[i]);
         views.emplace_back(view);
     }
-    ledger->flying += static_cast<int32_t>(shares.size());
-    struct FlyingCount {
-        std::shared_ptr<Ledger> ledger;
-        int32_t count;
-        ~FlyingCount() { ledger->flying -= count; }
-    } flying{ledger, static_cast<int32_t>(shares.size())};
 
     // Cancelled with the scene: the scene's end has paid what is left, and nothing here touches
     // the dispatcher again.

@@ -45,7 +45,8 @@ public:
     // Adds every share still in the air to the score now; their tokens fly on and add nothing.
     void PayOutstanding();
     int32_t OutstandingScore() const;
-    int32_t TokensInFlight() const { return _ledger->flying; }
+    // Shares not paid yet: tokens on their way.
+    int32_t TokensInFlight() const { return static_cast<int32_t>(_ledger->open.size()); }
 
     // The share of token i of n for `amount` points: the larger shares first, adding up to amount.
     static std::vector<int32_t> Shares(int32_t amount);
@@ -60,7 +61,6 @@ private:
     struct Ledger {
         EventScoreSystem* scores = nullptr;  // null once the scene has ended
         std::vector<std::shared_ptr<Share>> open;
-        int32_t flying = 0;
     };
     static void Pay(const std::shared_ptr<Ledger>& ledger, const std::shared_ptr<Share>& share);
     static Engine::Task<void> FlyAsync(std::shared_ptr<Ledger> ledger, EventScoreFlyDispatcher* self,
