@@ -22,7 +22,7 @@ void ChangeNameWindow::BuildTemplate(Engine::GameObject& root) {
     window.SetParts(*frame.Container, frame.CloseButton);
     window._title = frame.Title;
 
-    auto& field = UiLook::Rect("NameField", *frame.Body, {0.5f, 1.0f}, {680.0f, 130.0f}, {0.0f, -150.0f});
+    auto& field = UiLook::Rect("NameField", *frame.Body, {0.5f, 1.0f}, {680.0f, 130.0f}, {0.0f, -100.0f});
     UiLook::AddPanel(field, UiLook::PanelInset);
     auto& text = UiLook::AddLabel(field, "Text", "", UiLook::TextWindowTitle, {620.0f, 110.0f});
     text.Color = {0.29f, 0.23f, 0.16f, 1.0f};
@@ -41,7 +41,7 @@ void ChangeNameWindow::BuildTemplate(Engine::GameObject& root) {
     confirm.Style = UIButton::ButtonStyle::Green;
     confirm.Size = {380.0f, 130.0f};
     confirm.Anchor = {0.5f, 0.0f};
-    confirm.Position = {0.0f, 90.0f};
+    confirm.Position = {0.0f, 30.0f};
     confirm.Text = "OK";
     window._confirmButton = &ButtonBuilder::Create(*frame.Body, "ConfirmButton", confirm);
 }

@@ -52,41 +52,41 @@ void FadeMoveIn(Engine::Sequence& sequence, float at, Engine::Ui::RectTransform&
 
 void LeaderboardEventRewardWindow::BuildTemplate(Engine::GameObject& root) {
     LeaderboardSprites::Install();
-    const WindowFrame frame = WindowLayout::Build(root, "", {940.0f, 1280.0f}, /*withClose=*/false);
+    const WindowFrame frame = WindowLayout::Build(root, "", {940.0f, 1240.0f}, /*withClose=*/false);
     // Collected only through the button: a tap beside the window lands on the dim, not the world.
     if (auto* dim = root.transform().Find("Dim")) dim->gameObject().GetComponent<Engine::Ui::Image>()->RaycastTarget = true;
     auto& window = root.AddComponent<LeaderboardEventRewardWindow>();
     window.SetParts(*frame.Container, nullptr);
     window._titleText = frame.Title;
 
-    auto& header = UiLook::Rect("Header", *frame.Body, {0.5f, 1.0f}, {860.0f, 420.0f}, {0.0f, -230.0f});
+    auto& header = UiLook::Rect("Header", *frame.Body, {0.5f, 1.0f}, {0.5f, 1.0f}, {860.0f, 420.0f}, {0.0f, -10.0f});
     window._header = &header;
-    auto& cup = UiLook::Rect("EventIcon", header, {0.5f, 1.0f}, {240.0f, 240.0f}, {0.0f, -120.0f});
+    auto& cup = UiLook::Rect("EventIcon", header, {0.5f, 1.0f}, {0.5f, 1.0f}, {240.0f, 240.0f}, {0.0f, 0.0f});
     window._eventIcon = &UiLook::AddIcon(cup, "leaderboard/first_to_the_station_reward");
     auto& badge = UiLook::Rect("PlaceBadge", cup, {1.0f, 1.0f}, {110.0f, 110.0f}, {0.0f, -10.0f});
     UiLook::AddIcon(badge, 3);
     window._placeText = &UiLook::AddLabel(badge, "Place", "", UiLook::TextHudValue, {90.0f, 70.0f}, {0.0f, -4.0f});
     badge.gameObject().SetActive(false);
     window._placeBadge = &badge.gameObject();
-    auto& ribbon = UiLook::Rect("EventTitle", header, {0.5f, 1.0f}, {600.0f, 110.0f}, {0.0f, -290.0f});
+    auto& ribbon = UiLook::Rect("EventTitle", header, {0.5f, 1.0f}, {0.5f, 1.0f}, {600.0f, 110.0f}, {0.0f, -235.0f});
     window._eventTitleIcon = &UiLook::AddPanel(ribbon, "leaderboard/first_to_the_station_title");
     window._eventTitleIcon->RaycastTarget = false;
     window._eventTitleText = &UiLook::AddLabel(ribbon, "Name", "", UiLook::TextWindowTitle, {500.0f, 80.0f}, {0.0f, 4.0f});
     window._eventTitleText->Settings.AutoSize = true;
     window._eventTitleText->Settings.MaxSize = 48.0f;
-    window._endedText = &UiLook::AddLabel(header, "Ended", "", UiLook::TextWindowBody, {600.0f, 60.0f}, {0.0f, -385.0f},
+    window._endedText = &UiLook::AddLabel(header, "Ended", "", UiLook::TextWindowBody, {600.0f, 60.0f}, {0.0f, -380.0f},
                                           {0.5f, 1.0f});
     window._endedText->Settings.Bold = true;
     window._endedText->Color = {0.86f, 0.22f, 0.2f, 1.0f};
 
     window._descriptionText = &UiLook::AddLabel(*frame.Body, "Description", "", UiLook::TextWindowBody, {800.0f, 80.0f},
-                                                {0.0f, -500.0f}, {0.5f, 1.0f});
+                                                {0.0f, -470.0f}, {0.5f, 1.0f});
     window._descriptionText->Settings.AutoSize = true;
     window._descriptionText->Settings.MaxSize = 44.0f;
     window._descriptionText->Settings.Bold = true;
 
     window._rewardsContainer = &UiLook::Rect("Rewards", *frame.Body, {0.5f, 1.0f}, {0.5f, 1.0f}, {860.0f, 460.0f},
-                                             {0.0f, -560.0f});
+                                             {0.0f, -540.0f});
     ButtonSpec collect;
     collect.Style = UIButton::ButtonStyle::Green;
     collect.Size = {440.0f, 140.0f};
@@ -155,7 +155,7 @@ void LeaderboardEventRewardWindow::LayOutItems() {
         auto* rect = _itemRects[i];
         rect->SetAnchor({0.5f, 1.0f}, {0.5f, 1.0f});
         rect->SizeDelta = {ItemWidth, ItemHeight};
-        rect->SetAnchoredPosition({x, -230.0f - static_cast<float>(row) * (ItemHeight + 30.0f) + (count > PerRow ? 200.0f : 0.0f)});
+        rect->SetAnchoredPosition({x, -20.0f - static_cast<float>(row) * (ItemHeight + 30.0f)});
     }
 }
 

@@ -38,10 +38,10 @@ LeaderboardMilestoneBar& LeaderboardMilestoneBar::Create(Engine::Ui::RectTransfo
     bar._scoreIcon = &UiLook::AddIcon(icon, "leaderboard/first_to_the_station_score");
     const float barWidth = size.x - 120.0f - 210.0f;
     bar._progressBar = &LeaderboardUi::Bar(root, "Progress", {0.0f, 0.5f}, {barWidth, 64.0f},
-                                           {120.0f + barWidth * 0.5f, 18.0f}, LeaderboardUi::Green);
+                                           {120.0f, 22.0f}, LeaderboardUi::Green);
     bar._punchTarget = bar._progressBar->gameObject().GetComponent<Engine::Ui::RectTransform>();
     bar._giftsCollectedText = &UiLook::AddLabel(root, "GiftsCollected", "", UiLook::TextWindowBody, {barWidth, 50.0f},
-                                                {120.0f + barWidth * 0.5f, -44.0f}, {0.0f, 0.5f});
+                                                {120.0f, -44.0f}, {0.0f, 0.5f});
     bar._giftsCollectedText->Settings.AutoSize = true;
     bar._giftsCollectedText->Settings.MaxSize = 34.0f;
 

@@ -51,6 +51,7 @@ LeaderboardRankView& LeaderboardRankView::Create(Engine::Ui::RectTransform& pare
     view._nameText->Settings.AutoSize = true;
     view._nameText->Settings.MaxSize = 42.0f;
     view._nameText->Settings.Bold = true;
+    view._nameText->Settings.Wrap = false;  // a long name shrinks rather than breaks
     auto& nameHit = nameRect.gameObject().AddComponent<Engine::Ui::Image>();
     nameHit.Color = {1.0f, 1.0f, 1.0f, 0.0f};
     view._rawButton = &nameRect.gameObject().AddComponent<Engine::Ui::Button>();
