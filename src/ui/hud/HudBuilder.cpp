@@ -43,6 +43,7 @@
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
+#include "ui/hud/path/SelectPathViewPanel.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/elements/UIProgressBarWithPercentage.h"
@@ -424,6 +425,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     parts.NitroRoot = &UiLook::Fill("NitroRoot", main).transform();
     BuildLevelUpPanel(main);
     parts.PlayerStats = &BuildPlayerStats(main);
+    SelectPathViewPanel::Build(main);
     {
         auto* coins = parts.PlayerStats->transform().Find("Coins");
         parts.Resources = &BuildResources(main, coins ? coins->gameObject().GetComponent<RectTransform>() : nullptr);
