@@ -2,8 +2,10 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
+#include "platform/host/Host.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationController.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -147,7 +149,11 @@ bool ScriptedPlayer::TapButton(Runtime::UI::UIButton& button) {
         auto* rect = button.gameObject().GetComponent<Engine::Ui::RectTransform>();
         if (!rect) return true;
         const glm::vec4 r = rect->ScreenRect();
-        _buttonTapPoint = {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+        const glm::vec2 centre{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+        // A person taps once the button can be hit: not while its window still slides in.
+        Engine::GameObject* hit = Engine::Ui::UiSystem::Raycast(centre);
+        if (!hit || !hit->transform().IsChildOf(button.transform())) return false;
+        _buttonTapPoint = centre;
         _frame.push_back({0, _buttonTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
         _buttonTapStep = 1;
         return false;
@@ -158,23 +164,32 @@ bool ScriptedPlayer::TapButton(Runtime::UI::UIButton& button) {
 }
 
 bool ScriptedPlayer::TickOffline(float deltaTime) {
-    if (_awaitingOffer) {
-        _offerWait += deltaTime;
+    auto* overlay = _overlay.Get();
+    const bool overlayUp = overlay && overlay->IsShown() && overlay->BuyNoAdsButton();
+    const double now = Engine::Host::MonotonicSeconds();
+    if (_awaitingOffer && !overlayUp) {
+        // The offer window may take a while to open and the store to answer, both on real time:
+        // wait on the wall clock, since a headless run's game clock races ahead.
         auto* window = Engine::SceneManager::FindObjectOfType<Runtime::UI::NoAdsPopupWindow>();
-        auto* popup = window && window->IsOpened() ? window->ShownPopup() : nullptr;
-        auto* buy = popup && popup->GetParts().IsBuy ? popup->GetParts().ActionButton : nullptr;
-        if (buy) {
-            if (TapButton(*buy)) _awaitingOffer = false;
+        if (window && window->IsOpened()) {
+            auto* popup = window->ShownPopup();
+            auto* buy = popup && popup->GetParts().IsBuy ? popup->GetParts().ActionButton : nullptr;
+            // Tapped again while the window stays: the store may not have been ready for the first.
+            _buyWait -= deltaTime;
+            if (buy && (!_buyTapped || _buyWait <= 0.0f) && TapButton(*buy)) {
+                _buyTapped = true;
+                _buyWait = 1.0f;
+            }
             return true;
         }
-        if (_offerWait > 10.0f) _awaitingOffer = false;  // no offer came: try the overlay again
+        if (_buyTapped || now - _offerAskedAt > 20.0) _awaitingOffer = false;  // bought, or no offer came
         return _awaitingOffer;
     }
-    auto* overlay = _overlay.Get();
-    if (!overlay || !overlay->IsShown() || !overlay->BuyNoAdsButton()) return false;
+    if (!overlayUp) return false;
     if (TapButton(*overlay->BuyNoAdsButton())) {
         _awaitingOffer = true;
-        _offerWait = 0.0f;
+        _buyTapped = false;
+        _offerAskedAt = now;
     }
     return true;
 }
@@ -200,7 +215,10 @@ void ScriptedPlayer::Tick(float deltaTime) {
     // Also give up a stop that never came (no door over the platform).
     if (_phase == Phase::Stopping && _stopTime > _maxStopSeconds) _phase = Phase::Holding;
 
-    const bool wantDown = _phase == Phase::Holding;
+    // A press that lands on a window or button does not drive: like a person, it waits until
+    // nothing of the UI is under the finger (a window that is closing, say) before it presses.
+    const bool wantDown =
+        _phase == Phase::Holding && (_touchDown || Engine::Ui::UiSystem::Raycast(_touchPoint) == nullptr);
     _frame.clear();
     if (wantDown) {
         _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, _touchDown ? Engine::TouchPhase::Stationary : Engine::TouchPhase::Began});

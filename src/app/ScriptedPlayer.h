@@ -84,7 +84,9 @@ private:
     int32_t _waysChosen = 0;
     Engine::Handle<Runtime::UI::NoConnectionOverlay> _overlay;
     bool _awaitingOffer = false;  // "Play offline" tapped, the offer window not answered yet
-    float _offerWait = 0.0f;
+    double _offerAskedAt = 0.0;  // wall clock
+    bool _buyTapped = false;
+    float _buyWait = 0.0f;  // game seconds until the buy button is tapped again
     int _buttonTapStep = 0;
     glm::vec2 _buttonTapPoint{0.0f};
 };
