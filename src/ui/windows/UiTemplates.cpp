@@ -6,6 +6,7 @@
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/economy/TextInfoWindow.h"
+#include "ui/windows/online/RateUsWindow.h"
 
 #include <typeindex>
 
@@ -24,6 +25,7 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NoAdsPopupWindow>(library);
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
+    AddWindow<RateUsWindow>(library);
 }
 
 }  // namespace Game::Runtime::UI
