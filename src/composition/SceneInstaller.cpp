@@ -99,7 +99,7 @@
 #include "quests/standins/QuestShowInfoProvider.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
-#include "stations/standins/ProgressionManager.h"
+#include "stations/progression/ProgressionManager.h"
 #include "ui/windows/online/GdprWindow.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
@@ -114,10 +114,10 @@
 #include "ui/presenters/NotEnoughGemsPresentation.h"
 #include "ui/presenters/OfferPopupPresentation.h"
 #include "ui/standins/OfflineEarningsPresentation.h"
-#include "ui/standins/ProgressionTaskPresentation.h"
+#include "ui/windows/progress/ProgressionTaskPresentation.h"
 #include "ui/presenters/PurchasesPresentation.h"
 #include "ui/standins/RefillNitroPresentation.h"
-#include "ui/standins/RewardPresentation.h"
+#include "ui/presenters/RewardPresentation.h"
 #include "ui/standins/TimeWarpUsePresentation.h"
 #include "ui/windows/UiTemplates.h"
 #include "ui/windows/WindowManager.h"
@@ -141,6 +141,7 @@
 #include "train/mode/FixedAutoModeVariantProvider.h"
 #include "train/mode/GameModeSwitcher.h"
 #include "train/view/TrainModels.h"
+#include "ui/floating/PopupFactory.h"
 #include "ui/floating/PopupManager.h"
 #include "world/build/WorldTemplates.h"
 #include "world/camera/MainCameraHolder.h"
@@ -370,6 +371,7 @@ void SceneInstaller::BindFactories(Container& container) {
         Gameplay::World::WorldTemplates::Register(*library);
         Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
+        UI::UiTemplates::RegisterHudItems(*library, config.Factory);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
@@ -378,7 +380,8 @@ void SceneInstaller::BindFactories(Container& container) {
     container.Bind<Services::Factories::TrainWagonFactory>();
     // The character factory's units are the stations' passengers, so it lives with them.
     container.Bind<Gameplay::Units::CharacterFactory>(Form::SelfAndInterfaces);
-    // PopupFactory and VehicleFactory are not written yet.
+    container.Bind<Services::Factories::PopupFactory>(Form::SelfAndInterfaces);
+    // VehicleFactory is not written yet.
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // QuestTriggerFactory and AnimalFactory are not written yet.
     // What the location world asks of the save, the HUD and the analytics.
@@ -400,7 +403,7 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Economy::DailyGemsSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::ShopNotifierSystem>();
     container.Bind<Economy::OfferAvailabilitySystem>();
-    container.Bind<Flow::ProgressionTaskSystem>();
+    container.Bind<Flow::ProgressionTaskSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::GemsSpendSystem>();
     container.Bind<Economy::OfferFeatureSystem>();
     container.Bind<Economy::ProfitMultiplierSystem>(Form::SelfAndInterfaces);

@@ -136,6 +136,8 @@ public:
     void OnGameSettingsChanged(std::string_view setting, bool on);
     void OnLocationsMenuItemClicked(Data::LocationID item, bool visible);
     void OnReverseToggled(bool reverse);
+    void OnPathSelected(std::string_view name, std::string_view direction, std::string_view currentName, bool isManual,
+                        bool isManualBefore);
     void OnSkipTimerClick(std::string_view placeId);
     void OnGetResourcesClick(std::string_view placeId);
     void OnResourceInfoClick(std::string_view resource);

@@ -1,12 +1,16 @@
 #include "ui/windows/UiTemplates.h"
 
+#include "frame/config/FactoryConfig.h"
 #include "platform/templates/TemplateLibrary.h"
+#include "ui/floating/PopupManager.h"
+#include "ui/rewardfly/CurrencyItemUI.h"
 #include "shared/factories/UIElementFactory.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/economy/TextInfoWindow.h"
 #include "ui/windows/online/RateUsWindow.h"
+#include "ui/windows/progress/ProgressionTaskWindow.h"
 
 #include <typeindex>
 
@@ -26,6 +30,13 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
     AddWindow<RateUsWindow>(library);
+    AddWindow<ProgressionTaskWindow>(library);
+}
+
+void UiTemplates::RegisterHudItems(Engine::TemplateLibrary& library, const Data::Configs::FactoryConfig& config) {
+    if (!config.PopupPrefab.empty()) library.Add(config.PopupPrefab, PopupManager::PopupTemplate());
+    for (const auto& item : config.UIItems.CurrencyItems)
+        if (!item.Prefab.empty()) library.Add(item.Prefab, CurrencyItemUI::Template(item.Type, item.Prefab));
 }
 
 }  // namespace Game::Runtime::UI
