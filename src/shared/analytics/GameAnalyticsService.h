@@ -10,6 +10,7 @@
 #include "frame/types/LeaderboardEventId.h"
 #include "frame/types/LocationID.h"
 #include "frame/types/MainQuestType.h"
+#include "frame/types/RailwayCrossingPassedResult.h"
 #include "frame/types/StationID.h"
 #include "platform/async/Task.h"
 #include "platform/data/Json.h"
@@ -113,6 +114,7 @@ public:
     void OnStationUpgrade(Data::StationID station, int32_t level);
     void OnStarCollect(Data::StationID station, int32_t count, int32_t total, int32_t max, int32_t buildingId);
     void OnDepotPass(bool stopped, std::string_view name);
+    void OnRailwayCrossingPassed(std::string_view crossingId, Data::RailwayCrossingPassedResult result);
     void OnNoAdsShow(bool userClick);
     // A purchase the player started and paid for: "payment_succeed", the purchase revenue, and
     // "RevenueAll" at 70 % of the price, converted to US dollars when it is not in them.
