@@ -4,11 +4,13 @@
 // until that stop's boarding is done, and holds again. Its finger is added to the frame's touches
 // in the input phase after the window's own, so a window never wipes it out.
 #include "platform/core/Event.h"
+#include "app/ScriptedProgress.h"
 #include "platform/input/Input.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Game::Runtime::Gameplay::Stations {
@@ -37,6 +39,7 @@ public:
 
     Phase CurrentPhase() const { return _phase; }
     int32_t StopsMade() const { return _stops; }
+    const ScriptedProgress& Progress() const { return _progress; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
 
 private:
@@ -55,6 +58,8 @@ private:
     float _stopTime = 0.0f;
     float _maxStopSeconds = 30.0f;
     int32_t _stops = 0;
+    ScriptedProgress _progress;
+    std::optional<glm::vec2> _tapUp;
 };
 
 }  // namespace Game::App
