@@ -1,5 +1,8 @@
 #include "stations/StationController.h"
 
+#include "platform/core/GameObject.h"
+#include "world/stoplines/BaseStopLineController.h"
+
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "platform/di/Container.h"
@@ -20,10 +23,7 @@
 #include "platform/app/Haptics.h"
 #include "shared/factories/ItemGenerator.h"
 #include "shared/texts/LocalizationExtension.h"
-#include "shared/localization/LocKeys.h"
-#include "stations/view/SafeFormat.h"
 #include "train/TrainController.h"
-#include "train/stats/IFloatingTexts.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
 #include "world/audio/AudioManager.h"
@@ -66,7 +66,6 @@ void StationController::InjectDependencies(Engine::Di::Container& container) {
     services.Train = container.TryResolve<Train::TrainController>();
     services.Menu = container.TryResolve<IStationMenu>();
     services.Effects = container.TryResolve<Services::Items::ItemGenerator>();
-    services.Toasts = container.TryResolve<Train::Stats::IFloatingTexts>();
     if (auto* ledger = container.TryResolve<Train::Stats::TrainStatsService>())
         services.IncomePerPassenger = [ledger](float multiplier, int32_t ticket) {
             return ledger->CalculateTotalIncomePerUnit(multiplier, ticket);
@@ -253,6 +252,10 @@ void StationController::UpdateStationInfo() { ChangeUnitsCountEvent(OutCount(), 
 void StationController::Activate() {
     _isActive = true;
     _isShown = true;
+    if (_stopLine) {
+        _stopLine->IsOpened = true;
+        _stopLine->gameObject().SetActive(true);
+    }
     if (_buildingPlot) _buildingPlot->gameObject().SetActive(true);
     SetPlatformShown(true);
     ChangeUnitPlatform();
@@ -297,7 +300,6 @@ void StationController::BuyStation() {
     if (_view) _view->PlayBuyVfx();
     BuyStationEvent(this);
     TryShowOrHideWidgetButtons(false);
-    ShowLevelUpToast();
 }
 
 void StationController::UpgradeStation() {
@@ -306,13 +308,6 @@ void StationController::UpgradeStation() {
     if (auto* platform = UnitPlatform()) platform->PlayParticles();
     OnLevelChanged();
     if (auto* audio = Audio::AudioManager::Instance) audio->PlayUpgradePlatformSound();
-    ShowLevelUpToast();
-}
-
-void StationController::ShowLevelUpToast() {
-    if (!_services.Toasts) return;
-    _services.Toasts->ShowWorldPopup(BuyWidgetPosition(), SafeFormat(LocKeys::StationUpgraded(), Name()),
-                                     {1.0f, 0.85f, 0.2f, 1.0f}, 0.0f, true);
 }
 
 void StationController::TryShowOrHideWidgetButtons(bool isShowStationMenuWidget) {
@@ -546,6 +541,8 @@ void StationController::TrainStopNearTheStation() {
     if (_timeProvider) _timeProvider->OnStop();
     _interactor->StopOnStation(*this);
     _interactor->Ledger().SyncPosition();
+    // The station serves this stop: its stop line judges it as a stop at the line.
+    if (_stopLine) _stopLine->OverrideStopDetection = true;
 }
 
 void StationController::RefreshBoardingProcess() {

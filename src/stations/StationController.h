@@ -38,6 +38,9 @@ class BaseWagonController;
 class TrainSeatRegistry;
 class TrainWorldInteractor;
 }  // namespace Game::Runtime::Gameplay::Train
+namespace Game::Runtime::Gameplay::World {
+class BaseStopLineController;
+}
 namespace Game::Runtime::Gameplay::GameMode {
 class IDeliveryModeProvider;
 }
@@ -49,9 +52,6 @@ class TrainTrigger;
 }
 namespace Game::Runtime::Gameplay::Train {
 class TrainController;
-}
-namespace Game::Runtime::Gameplay::Train::Stats {
-struct IFloatingTexts;
 }
 namespace Game::Runtime::Services::Items {
 class ItemGenerator;
@@ -94,7 +94,6 @@ public:
         std::function<int32_t(float multiplier, int32_t ticket)> IncomePerPassenger;
         std::function<Data::Configs::ResourceCost(Data::Configs::ResourceCost)> ModifiedProduce;
         std::function<void()> Save;  // a forced save; none in small worlds
-        Train::Stats::IFloatingTexts* Toasts = nullptr;  // "... upgraded!" over the station
     };
 
     enum class SuctionPhase { None = 0, Unloading = 1, Boarding = 2 };
@@ -108,6 +107,8 @@ public:
     Engine::Transform* PlatformSpawnPosition = nullptr;
     Engine::Transform* _spawnPoint = nullptr;
     Engine::Transform* _exitPoint = nullptr;
+    // The stop line in front of the station; it shows once the station is bought.
+    World::BaseStopLineController* _stopLine = nullptr;
     World::TrainTrigger* _trainTrigger = nullptr;  // reports the train's arrival and departure
     World::BuildingPlotController* _buildingPlot = nullptr;  // where delivered passengers go, if any
     StationView* _view = nullptr;
@@ -229,7 +230,6 @@ private:
     static Engine::Task<void> SteadyFlowRoutine(StationController* station, Engine::CancellationToken token);
 
     Data::Configs::StationUpgrade CurrentRow() const;
-    void ShowLevelUpToast();
     Data::ProgressionData& Progression() const;
     void UpdateStationInfo();
     void CheckTrainCentered();

@@ -6,16 +6,17 @@
 #include "platform/di/Container.h"
 #include "shared/input/InputHandler.h"
 #include "train/TrainController.h"
+#include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
 #include "world/camera/VirtualCameraController.h"
 
 namespace Game::Runtime::Boot {
 
-// Every station gets its menu button, and a station not bought yet its build widget.
+// Every station gets its level-up toast, its menu button, and a station not bought yet its build widget.
 void MapPresentationAdapter::BindStations(const std::vector<Gameplay::Stations::StationController*>& stations) {
+    if (auto* screen = _hud.Gameplay()) screen->BindStationLevelUpToasts(stations);
     if (auto* hud = _scope.TryResolve<UI::ProgressHud>()) hud->BindStations(stations);
 }
-
 
 Engine::Task<void> MapPresentationAdapter::WaitForAllWindowsToClose() { return Engine::Async::Completed(); }
 

@@ -424,6 +424,12 @@ void GameAnalyticsService::OnDepotPass(bool stopped, std::string_view name) {
     SendEvent("depot_pass", {{"result", stopped ? "stop" : "pass"}, {"name", name}});
 }
 
+void GameAnalyticsService::OnRailwayCrossingPassed(std::string_view crossingId, Data::RailwayCrossingPassedResult result) {
+    using R = Data::RailwayCrossingPassedResult;
+    const char* text = result == R::SuccessLucky ? "success_lucky" : result == R::FailAccident ? "fail_accident" : "success_stopped";
+    SendEvent("railway_crossing_passed", {{"name", crossingId}, {"result", text}});
+}
+
 void GameAnalyticsService::OnNoAdsShow(bool userClick) {
     SendEvent("no_ads_details_show", {{"action", userClick ? "user_click" : "after_interstitial"}});
 }
@@ -448,6 +454,15 @@ void GameAnalyticsService::OnLocationsMenuItemClicked(Data::LocationID item, boo
 }
 
 void GameAnalyticsService::OnReverseToggled(bool reverse) { SendEvent("reverse_toggled", {{"reverse", reverse}}); }
+
+void GameAnalyticsService::OnPathSelected(std::string_view name, std::string_view direction, std::string_view currentName,
+                                          bool isManual, bool isManualBefore) {
+    SendEvent("path_selected", {{"name", name},
+                                {"direction", direction},
+                                {"current_name", currentName},
+                                {"is_manual", isManual},
+                                {"is_manual_before", isManualBefore}});
+}
 
 void GameAnalyticsService::OnSkipTimerClick(std::string_view placeId) {
     SendEvent("skip_timer_click", {{"place_id", placeId}});
@@ -533,6 +548,10 @@ void GameAnalyticsService::LeaderboardEventComplete(Data::LeaderboardEventId id,
 
 void GameAnalyticsService::LeaderboardEventMilestone(Data::LeaderboardEventId id, int32_t milestone) {
     LeaderboardEvent("milestones_" + Decimal(milestone), id, std::nullopt, std::nullopt);
+}
+
+void GameAnalyticsService::LeaderboardEventClick(std::string_view phase) {
+    SendEvent("leaderboard_event_click", {{"phase", phase}});
 }
 
 // ---------------------------------------------------------------- attribution events

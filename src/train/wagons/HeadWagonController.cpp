@@ -1,9 +1,12 @@
 #include "train/wagons/HeadWagonController.h"
 
+#include "train/audio/TrainAudioHandler.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "train/TrainController.h"
+#include "train/junction/TrainJunctionInteractor.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsService.h"
 #include "train/wagons/SpecialWagonController.h"
@@ -19,6 +22,7 @@ namespace Game::Runtime::Gameplay::Train {
 void HeadWagonController::Awake() {
     BaseWagonController::Awake();
     _follower = GetComponent<Engine::SplineFollower>();
+    _trainJunctionInteractor = gameObject().GetComponentInChildren<TrainJunctionInteractor>(true);
     _isAlive = true;
 }
 
@@ -28,6 +32,7 @@ void HeadWagonController::Init(TrainId trainID, const Data::Configs::TrainConfig
     _config = config;
     _train = train;
     _trainStats = trainStats;
+    _trainAudioHandler = GetComponent<TrainAudioHandler>();
     if (_wagon) {
         _wagon->isEngine = true;
         _wagon->SetTracer(_follower);
@@ -74,6 +79,7 @@ void HeadWagonController::OnUpdate() {
         _allWagons[i]->SetViewVelocity(v, static_cast<int32_t>(i));
         _allWagons[i]->SetViewSpeed(running);
     }
+    if (_trainAudioHandler) _trainAudioHandler->OnUpdate();
 }
 
 void HeadWagonController::CalculateAddictiveSpeedProgress(float deltaTime) {
@@ -214,7 +220,15 @@ void HeadWagonController::RefreshPassengerViewWagons() {
 void HeadWagonController::UpdateFrontWagon() {
     if (_allWagons.empty()) return;
     _frontWagon = _reverse ? _allWagons.back() : _allWagons.front();
+    PlaceJunctionInteractor();
     OnChangeFrontWagon(_frontWagon);
+}
+
+void HeadWagonController::PlaceJunctionInteractor() {
+    if (!_trainJunctionInteractor || !_frontWagon) return;
+    TrainWagon* tracer = _frontWagon->MyWagon();
+    Engine::SplineComputer* spline = tracer && tracer->Tracer() ? tracer->Tracer()->Spline() : nullptr;
+    _trainJunctionInteractor->Place(FrontPoint(), FrontForward(), spline);
 }
 
 void HeadWagonController::ToggleDirection() {

@@ -15,6 +15,8 @@
 namespace Game::Runtime::Gameplay::Train {
 
 class TrainController;
+class TrainAudioHandler;
+class TrainJunctionInteractor;
 class WagonController;
 class SpecialWagonController;
 namespace Stats {
@@ -53,6 +55,9 @@ public:
     void RefreshPassengerViewWagons();
     void UpdateFrontWagon();
     void ToggleDirection();
+    // Keeps the junction interactor at the leading end of the train, facing the way it runs.
+    void PlaceJunctionInteractor();
+    TrainJunctionInteractor* JunctionInteractor() const { return _trainJunctionInteractor; }
 
     // ---- Looks ----
     void ApplySkin(TrainId id);
@@ -100,11 +105,13 @@ private:
     void CalculateAddictiveSpeedProgress(float deltaTime);
 
     BaseWagonController* _frontWagon = nullptr;
+    TrainJunctionInteractor* _trainJunctionInteractor = nullptr;
     bool _isAlive = false;
     Engine::SplineFollower* _follower = nullptr;
     std::vector<BaseWagonController*> _allWagons;
     std::deque<BaseWagonController*> _passengerWagons;
     Data::Configs::TrainConfig::EngineConfig _config;
+    TrainAudioHandler* _trainAudioHandler = nullptr;
     TrainController* _train = nullptr;
     Stats::TrainStatsService* _trainStats = nullptr;
     TrainId _trainID = 0;

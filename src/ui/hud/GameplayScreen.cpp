@@ -2,6 +2,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "shared/factories/ItemGenerator.h"
 #include "ui/buttons/UIButton.h"
@@ -14,6 +15,15 @@
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
+#include "ui/hud/ResourcesStatsViewPanel.h"
+#include "ui/hud/StationLevelUpPanelNew.h"
+#include "stations/StationController.h"
+#include "ui/rewardfly/RewardAnimationProvider.h"
+#include "ui/rewardfly/UIRewardTarget.h"
+#include "shared/factories/Factory.h"
+#include "shared/pools/UniversalPoolGO.h"
+#include "stations/units/views/UnitSmileWidget.h"
+#include "frame/config/MainConfig.h"
 
 #include <algorithm>
 
@@ -46,13 +56,17 @@ void GameplayScreen::OnDestroy() {
 }
 
 void GameplayScreen::Init() {
+    if (auto* stats = _parts.PlayerStats) stats->Init();
+    if (auto* provider = _parts.RewardProvider) {
+        auto* factory = _diContainer ? _diContainer->TryResolve<Services::Factories::Factory>() : nullptr;
+        provider->Init(factory, gameObject().GetComponentsInChildren<UIRewardTarget>(true), _parts.Resources);
+    }
     if (_parts.SettingsButton)
         _settingsSubscription = _parts.SettingsButton->PressButtonEvent.Subscribe([this] { OpenSettings(); });
     if (auto* info = _parts.StationInfoText) {
         RegisterWidget(*info);
         info->HideImmediate();
     }
-    if (auto* stats = _parts.PlayerStats) stats->Init();
     if (auto* overlay = _parts.NoConnectionOverlay) overlay->Init();
     if (auto* train = _parts.TrainStats; train && train->UnitsCounter()) RegisterWidget(*train->UnitsCounter());
     ShowMainUI();
@@ -75,6 +89,71 @@ void GameplayScreen::BindQuestWidget() {
         RegisterWidget(*quest);
         quest->Init();
     }
+}
+
+void GameplayScreen::BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations) {
+    for (auto* station : stations) {
+        if (!station) continue;
+        // A purchase reads as the station opening, whatever level it starts at.
+        _stationSubscriptions.push_back(station->BuyStationEvent.Subscribe([this](Gameplay::Stations::StationController* s) {
+            if (auto* toast = _parts.StationLevelUp; toast && s) {
+                toast->PostInit(*s, 0);
+                toast->Show();
+            }
+        }));
+        _stationSubscriptions.push_back(station->OnLevelChanged.Subscribe([this, station] {
+            if (auto* toast = _parts.StationLevelUp) {
+                toast->PostInit(*station);
+                toast->Show();
+            }
+        }));
+    }
+}
+
+GameplayScreen::~GameplayScreen() = default;
+
+void GameplayScreen::ShowUnitEmotion(Gameplay::Units::UnitEmotionType type, Engine::Transform& target, const glm::vec3& offset) {
+    if (_smiles.size() >= MaxEmotionIcons) return;
+    if (!_smilePool) {
+        if (_smilePoolFailed || !_diContainer) return;
+        auto* factory = _diContainer->TryResolve<Services::Factories::Factory>();
+        auto* config = _diContainer->TryResolve<Data::Configs::MainConfig>();
+        std::optional<Engine::ObjectTemplate> prefab;
+        if (factory && config) prefab = factory->FindTemplate(config->Factory.UIItems.UnitSmileWidgetPrefab);
+        if (!prefab) {
+            _smilePoolFailed = true;
+            Engine::Log::Warning("[GameplayScreen] No emotion icon template: passengers show no emotions");
+            return;
+        }
+        _smilePool = std::make_unique<Services::ObjectPool::UniversalPoolGO<Gameplay::Units::UnitSmileWidget>>(
+            *prefab, "Smile_POOL", *factory);
+    }
+    auto* smile = _smilePool->Get();
+    if (!smile) return;
+    smile->transform().SetParent(&WidgetLayer(0), false);
+    smile->transform().SetLocalPosition(glm::vec3(0.0f));
+    smile->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    smile->Init(type);
+    smile->Show(target, offset);
+    _smileSubscriptions.push_back(smile->HideEvent.Subscribe([this](Gameplay::Units::UnitSmileWidget& w) { OnSmileHide(w); }));
+    _smiles.push_back(smile);
+}
+
+void GameplayScreen::OnSmileHide(Gameplay::Units::UnitSmileWidget& widget) {
+    for (size_t i = 0; i < _smiles.size(); ++i) {
+        if (_smiles[i] != &widget) continue;
+        _smiles.erase(_smiles.begin() + static_cast<std::ptrdiff_t>(i));
+        _smileSubscriptions.erase(_smileSubscriptions.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
+void GameplayScreen::TryReplaceEmotion(Gameplay::Units::UnitEmotionType type, Engine::Transform& target) {
+    for (auto* smile : _smiles)
+        if (smile->IsTarget(target)) {
+            smile->Replace(type);
+            return;
+        }
 }
 
 void GameplayScreen::PlaceWidgets() {

@@ -5,8 +5,12 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "ui/hud/BaseHudScreen.h"
+#include "shared/pools/UniversalPoolGO.h"
+#include "stations/units/views/UnitSmileWidget.h"
 #include "ui/hud/ShowHideElementsProvider.h"
 
+#include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -25,12 +29,20 @@ class PlayerStatsViewPanel;
 namespace Game::Runtime::Gameplay::Train::View {
 class TrainStatsViewPanel;
 }
+namespace Game::Runtime::Gameplay::Stations {
+class StationController;
+}
+
 
 namespace Game::Runtime::UI {
 
 class HudButtonsController;
 class NoConnectionOverlay;
 class IUpdatableWidget;
+class LocationProgressView;
+class ResourcesStatsViewPanel;
+class RewardAnimationProvider;
+class StationLevelUpPanelNew;
 class QuestAreaWidget;
 class StationInfoTextWidget;
 class UIButton;
@@ -51,6 +63,10 @@ public:
         StationInfoTextWidget* StationInfoText = nullptr;
         Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
         Gameplay::Train::View::TrainStatsViewPanel* TrainStats = nullptr;
+        ResourcesStatsViewPanel* Resources = nullptr;
+        RewardAnimationProvider* RewardProvider = nullptr;
+        LocationProgressView* LocationProgress = nullptr;
+        StationLevelUpPanelNew* StationLevelUp = nullptr;
         UI::NoConnectionOverlay* NoConnectionOverlay = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
@@ -72,6 +88,14 @@ public:
     void RemoveWidget(IUpdatableWidget& widget);
     size_t WidgetCount() const { return _widgets.size(); }
     void BindQuestWidget();
+    // The station toast follows every station's purchase and upgrades.
+    void BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations);
+    // Emotion icons over units: at most three at a time, a fourth request is dropped.
+    static constexpr size_t MaxEmotionIcons = 3;
+    void ShowUnitEmotion(Gameplay::Units::UnitEmotionType type, Engine::Transform& target, const glm::vec3& offset);
+    // The icon already over the target changes its face; without one nothing happens.
+    void TryReplaceEmotion(Gameplay::Units::UnitEmotionType type, Engine::Transform& target);
+    const std::vector<Gameplay::Units::UnitSmileWidget*>& ShownEmotions() const { return _smiles; }
     // Places every registered widget over its world point (once per frame, after movement).
     void PlaceWidgets();
 
@@ -94,6 +118,12 @@ public:
     UI::NoConnectionOverlay* NoConnectionOverlay() const { return _parts.NoConnectionOverlay; }
     Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats() const { return _parts.PlayerStats; }
     Gameplay::Train::View::TrainStatsViewPanel* TrainStats() const { return _parts.TrainStats; }
+    UI::ResourcesStatsViewPanel* ResourcesStatsViewPanel() const { return _parts.Resources; }
+    RewardAnimationProvider* RewardProvider() const { return _parts.RewardProvider; }
+    UI::LocationProgressView* LocationProgressView() const { return _parts.LocationProgress; }
+    StationLevelUpPanelNew* StationLevelUpPanel() const { return _parts.StationLevelUp; }
+
+    ~GameplayScreen() override;
 
 protected:
     void Awake() override;
@@ -104,10 +134,15 @@ private:
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Engine::Di::Container* _diContainer = nullptr;
     std::vector<IUpdatableWidget*> _widgets;
-    std::vector<IUpdatableWidget*> _smiles;
+    void OnSmileHide(Gameplay::Units::UnitSmileWidget& widget);
+    std::vector<Gameplay::Units::UnitSmileWidget*> _smiles;
+    std::vector<Engine::Subscription> _smileSubscriptions;
+    std::unique_ptr<Services::ObjectPool::UniversalPoolGO<Gameplay::Units::UnitSmileWidget>> _smilePool;
+    bool _smilePoolFailed = false;
     ShowHideElementsProvider _showHideElementsProvider;
     Engine::Subscription _settingsSubscription;
     Engine::Subscription _shopSubscription;
+    std::vector<Engine::Subscription> _stationSubscriptions;
     int _placementHook = 0;
 };
 

@@ -1,6 +1,10 @@
 #include "ui/windows/UiTemplates.h"
 
+#include "frame/config/FactoryConfig.h"
 #include "platform/templates/TemplateLibrary.h"
+#include "ui/floating/PopupManager.h"
+#include "ui/rewardfly/CurrencyItemUI.h"
+#include "stations/units/views/UnitSmileWidget.h"
 #include "shared/factories/UIElementFactory.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
@@ -26,6 +30,14 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
     AddWindow<ProgressionTaskWindow>(library);
+}
+
+void UiTemplates::RegisterHudItems(Engine::TemplateLibrary& library, const Data::Configs::FactoryConfig& config) {
+    if (!config.PopupPrefab.empty()) library.Add(config.PopupPrefab, PopupManager::PopupTemplate());
+    for (const auto& item : config.UIItems.CurrencyItems)
+        if (!item.Prefab.empty()) library.Add(item.Prefab, CurrencyItemUI::Template(item.Type, item.Prefab));
+    if (const auto& smile = config.UIItems.UnitSmileWidgetPrefab; !smile.empty())
+        library.Add(smile, Gameplay::Units::UnitSmileWidget::Template(smile));
 }
 
 }  // namespace Game::Runtime::UI
