@@ -103,6 +103,7 @@
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/progression/ProgressionManager.h"
+#include "ui/windows/online/GdprWindow.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
@@ -266,6 +267,11 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     canvas.FitScreen();
     container.BindInstance(canvas);
     const UI::HudObjects hud = UI::HudBuilder::Build(canvas);
+    // The settings panel's consent button shows the notice over everything.
+    auto& consentCanvas = AddObject<Engine::Ui::Canvas>("ConsentCanvas");
+    consentCanvas.SortOrder = 900;
+    consentCanvas.FitScreen();
+    Gameplay::UI::GdprWindow::Build(consentCanvas.Rect());
 
     // Bound with its disposal so that the train and the world go before the scope's services.
     container.BindInstance(AddObject<GameStartup>("GameStartup"), Form::SelfAndInterfaces);
