@@ -6,12 +6,14 @@
 // in the input phase after the window's own, so a window never wipes it out.
 #include "app/ScriptedEventPlayer.h"
 #include "platform/core/Event.h"
+#include "app/ScriptedProgress.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,6 +49,7 @@ public:
 
     Phase CurrentPhase() const { return _phase; }
     int32_t StopsMade() const { return _stops; }
+    const ScriptedProgress& Progress() const { return _progress; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
     int EventTaps() const { return _events.Taps(); }
@@ -72,6 +75,8 @@ private:
     float _stopTime = 0.0f;
     float _maxStopSeconds = 30.0f;
     int32_t _stops = 0;
+    ScriptedProgress _progress;
+    std::optional<glm::vec2> _tapUp;
     Engine::Handle<Runtime::UI::SelectPathViewPanel> _panel;
     ScriptedEventPlayer _events;
     int _eventTapStep = 0;  // 2: about to go down on one of the event's buttons, 1: down on it
