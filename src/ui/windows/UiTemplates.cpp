@@ -10,6 +10,7 @@
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/economy/TextInfoWindow.h"
+#include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionTaskWindow.h"
 
 #include <typeindex>
@@ -29,6 +30,7 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NoAdsPopupWindow>(library);
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
+    AddWindow<RateUsWindow>(library);
     AddWindow<ProgressionTaskWindow>(library);
 }
 

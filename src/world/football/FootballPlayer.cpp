@@ -27,8 +27,14 @@ void FootballPlayer::Init(FootballController& controller, FootballGoal& goal, Fo
     _ball = &ball;
 }
 
+// The agent plans again only when the target has moved: the ball and the goal are asked for
+// every frame.
 void FootballPlayer::SetDestination(const glm::vec3& point) {
-    if (_agent && _agent->IsOnNavMesh()) _agent->SetDestination(point);
+    if (!_agent || !_agent->IsOnNavMesh()) return;
+    const glm::vec3 d = point - _destination;
+    if (_hasDestination && glm::dot(d, d) < 0.04f) return;
+    _destination = point;
+    _hasDestination = _agent->SetDestination(point);
 }
 
 void FootballPlayer::SpeedBoost() {

@@ -68,6 +68,8 @@ private:
     State _state = State::PLAYING;
     float _lastLoseBallTime = 0.0f;
     float _normalSpeed = 3.5f;
+    glm::vec3 _destination{0.0f};
+    bool _hasDestination = false;
 };
 
 }  // namespace Game::Runtime::Gameplay::World::Football
