@@ -43,6 +43,8 @@ std::string Usage() {
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
+           "  --idle [A|B]          once playing, switch idle driving on (variant A unless B is given)\n"
+           "  --tap-fever           switch the remote tap-fever feature on for this run\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -77,6 +79,11 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(o.OpenWindow) ||
                 (o.OpenWindow != "no_ads" && o.OpenWindow != "not_enough_gems" && o.OpenWindow != "text_info"))
                 return fail("--open-window needs no_ads, not_enough_gems or text_info");
+        } else if (a == "--idle") {
+            o.Idle = "A";
+            if (i + 1 < args.size() && (args[i + 1] == "A" || args[i + 1] == "B")) o.Idle = args[++i];
+        } else if (a == "--tap-fever") {
+            o.TapFever = true;
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.

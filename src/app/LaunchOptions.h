@@ -27,6 +27,8 @@ struct LaunchOptions {
     int DebugLeave = -1;        // once playing, leave for this absolute location index
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
     std::string OpenWindow;     // once playing, open this economy window the way the game does
+    std::string Idle;           // once playing, idle driving in this variant ("A" or "B"); empty: manual
+    bool TapFever = false;      // the remote tap-fever switch on for this run
 
     std::optional<int64_t> StartTime;  // Unix seconds the game clock starts at; it then moves with game time
 };

@@ -22,6 +22,7 @@
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IDeliveryModeProvider.h"
+#include "train/tapfever/TapFeverBonusProvider.h"
 #include "train/wagons/TrainSeatRegistry.h"
 
 #include <algorithm>
@@ -43,6 +44,8 @@ void StationController::InjectDependencies(Engine::Di::Container& container) {
     services.DeliveryMode = container.TryResolve<GameMode::IDeliveryModeProvider>();
     services.BallisticDispatcher = container.TryResolve<PassengerBallisticDispatcher>();
     services.SeatRegistry = container.TryResolve<Train::TrainSeatRegistry>();
+    if (auto* tapFever = container.TryResolve<GameMode::TapFever::TapFeverBonusProvider>())
+        services.BoardingBonus = [tapFever] { return tapFever->BoardingBonus(); };
     Construct(std::move(services));
     auto* game = container.TryResolve<Data::Providers::GameDataProvider>();
     if (!game || !_upgrades.Upgrades.empty()) return;

@@ -27,7 +27,7 @@
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/DeliveryModeProvider.h"
-#include "train/mode/FixedAutoModeVariantProvider.h"
+#include "TapFeverParts.h"
 #include "train/mode/GameModeSwitcher.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/features/PlayerFeatures.h"
@@ -133,7 +133,7 @@ struct SuctionParts {
     Services::Economy::PlayerFeatures Features{State};
     Services::Economy::BoosterManager Boosters{Config, PlayerTime, Features};
     Gameplay::GameMode::GameModeSwitcher Modes;
-    Gameplay::GameMode::FixedAutoModeVariantProvider Variant{Data::AutoModeVariant::A};
+    TestSupport::FixedAutoModeVariant Variant{Data::AutoModeVariant::A};
     Gameplay::GameMode::DeliveryModeProvider Delivery{Modes, Variant, Boosters};
     Gameplay::Stations::PassengerBallisticLauncher Launcher{60.0f};
     Gameplay::Stations::PassengerBallisticDispatcher Dispatcher{Launcher};

@@ -1,7 +1,9 @@
 #pragma once
-// Stand-in for the quest manager until the real one exists: there are no quests to run.
+// Stand-in for the quest manager until the real one exists: there are no quests to run, so no
+// main runner steers the autopilot.
 #include "platform/async/Awaitables.h"
 #include "platform/async/Task.h"
+#include "quests/standins/MainQuestRunner.h"
 
 namespace Game::Runtime::Gameplay::Quests {
 
@@ -14,6 +16,7 @@ public:
     }
     void Stop() { _isRunning = false; }
     bool IsRunning() const { return _isRunning; }
+    MainQuestRunner* MainRunner() const { return nullptr; }
 
 private:
     bool _isRunning = false;

@@ -25,6 +25,9 @@ class PlayerStatsViewPanel;
 namespace Game::Runtime::Gameplay::Train::View {
 class TrainStatsViewPanel;
 }
+namespace Game::Runtime::Gameplay::UI::TapFever {
+class TapFeverEnergyIndicatorView;
+}
 
 namespace Game::Runtime::UI {
 
@@ -50,6 +53,7 @@ public:
         StationInfoTextWidget* StationInfoText = nullptr;
         Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
         Gameplay::Train::View::TrainStatsViewPanel* TrainStats = nullptr;
+        Gameplay::UI::TapFever::TapFeverEnergyIndicatorView* TapFeverEnergyIndicator = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     ShowHideElementsProvider& ElementGroups() { return _showHideElementsProvider; }
@@ -91,6 +95,9 @@ public:
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
     Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats() const { return _parts.PlayerStats; }
     Gameplay::Train::View::TrainStatsViewPanel* TrainStats() const { return _parts.TrainStats; }
+    Gameplay::UI::TapFever::TapFeverEnergyIndicatorView* TapFeverEnergyIndicatorView() const {
+        return _parts.TapFeverEnergyIndicator;
+    }
 
 protected:
     void Awake() override;

@@ -42,6 +42,7 @@
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
+#include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
 
 namespace Game::Runtime::UI {
 
@@ -263,6 +264,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     bar.SideQuestMenuButton = &BuildSideQuestButton(main);
     parts.HudButtons = &bar;
     parts.NitroRoot = &UiLook::Fill("NitroRoot", main).transform();
+    parts.TapFeverEnergyIndicator = &Gameplay::UI::TapFever::TapFeverEnergyIndicatorView::Build(main);
     BuildLevelUpPanel(main);
     parts.PlayerStats = &BuildPlayerStats(main);
     MainScreenOffersView::Build(main);

@@ -6,6 +6,8 @@
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/economy/TextInfoWindow.h"
+#include "ui/hud/idle/InfinitiveNitroView.h"
+#include "ui/hud/idle/NitroView.h"
 
 #include <typeindex>
 
@@ -24,6 +26,12 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NoAdsPopupWindow>(library);
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
+    // The idle toggles of the gameplay screen, made by the nitro view factory.
+    using Gameplay::UI::Nitro::InfinitiveNitroView;
+    using Gameplay::UI::Nitro::NitroView;
+    library.Add(NitroView::TemplateName, Engine::ObjectTemplate(NitroView::TemplateName, &NitroView::BuildTemplate));
+    library.Add(InfinitiveNitroView::TemplateName,
+                Engine::ObjectTemplate(InfinitiveNitroView::TemplateName, &InfinitiveNitroView::BuildTemplate));
 }
 
 }  // namespace Game::Runtime::UI
