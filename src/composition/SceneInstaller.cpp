@@ -23,13 +23,13 @@
 #include "economy/standins/AdsManager.h"
 #include "economy/standins/AdsService.h"
 #include "economy/wallet/CurrencyService.h"
-#include "economy/standins/DailyGemsSystem.h"
+#include "economy/shop/DailyGemsSystem.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/store/IAPService.h"
-#include "economy/standins/ITimeWarpContextProvider.h"
-#include "economy/standins/ITimeWarpRewardCalculator.h"
-#include "economy/standins/ITimeWarpRewardGranter.h"
-#include "economy/standins/ITimeWarpYieldModel.h"
+#include "economy/timewarp/ITimeWarpContextProvider.h"
+#include "economy/timewarp/ITimeWarpRewardCalculator.h"
+#include "economy/timewarp/ITimeWarpRewardGranter.h"
+#include "economy/timewarp/ITimeWarpYieldModel.h"
 #include "economy/store/IapPriceService.h"
 #include "economy/wallet/LocationResourcesService.h"
 #include "economy/offers/OfferAvailabilitySystem.h"
@@ -44,17 +44,17 @@
 #include "economy/store/PurchasesSystem.h"
 #include "economy/wallet/ResourcesSystem.h"
 #include "economy/rewards/RewardSystem.h"
-#include "economy/standins/ShopCoinsPacksSystem.h"
+#include "economy/shop/ShopCoinsPacksSystem.h"
 #include "economy/shop/ShopGemsSystem.h"
-#include "economy/standins/ShopNotifierSystem.h"
-#include "economy/standins/ShopSystem.h"
-#include "economy/standins/TimeWarpActivationSystem.h"
+#include "economy/shop/ShopNotifierSystem.h"
+#include "economy/shop/ShopSystem.h"
+#include "economy/timewarp/TimeWarpActivationSystem.h"
 #include "economy/standins/TimeWarpButtonController.h"
-#include "economy/standins/TimeWarpContextProvider.h"
-#include "economy/standins/TimeWarpRewardCalculator.h"
-#include "economy/standins/TimeWarpRewardGranter.h"
-#include "economy/standins/TimeWarpService.h"
-#include "economy/standins/TimeWarpYieldModel.h"
+#include "economy/timewarp/TimeWarpContextProvider.h"
+#include "economy/timewarp/TimeWarpRewardCalculator.h"
+#include "economy/timewarp/TimeWarpRewardGranter.h"
+#include "economy/timewarp/TimeWarpService.h"
+#include "economy/timewarp/TimeWarpYieldModel.h"
 #include "flow/standins/EventQuestFlowSystem.h"
 #include "flow/standins/FreeUsesSystem.h"
 #include "flow/standins/GameFlowSystem.h"
@@ -99,7 +99,7 @@
 #include "quests/standins/QuestShowInfoProvider.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
-#include "stations/standins/ProgressionManager.h"
+#include "stations/progression/ProgressionManager.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
@@ -113,14 +113,15 @@
 #include "ui/presenters/NotEnoughGemsPresentation.h"
 #include "ui/presenters/OfferPopupPresentation.h"
 #include "ui/standins/OfflineEarningsPresentation.h"
-#include "ui/standins/ProgressionTaskPresentation.h"
+#include "ui/windows/progress/ProgressionTaskPresentation.h"
 #include "ui/presenters/PurchasesPresentation.h"
 #include "ui/standins/RefillNitroPresentation.h"
-#include "ui/standins/RewardPresentation.h"
+#include "ui/presenters/RewardPresentation.h"
 #include "ui/standins/TimeWarpUsePresentation.h"
 #include "ui/windows/UiTemplates.h"
 #include "ui/windows/WindowManager.h"
 #include "world/audio/AudioManager.h"
+#include "shared/connectivity/ConnectivityService.h"
 #include "shared/factories/UIElementFactory.h"
 #include "composition/GameStartup.h"
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
@@ -154,6 +155,7 @@
 #include "composition/adapters/CrossingTrafficAdapter.h"
 #include "train/mode/GameModeSwitcher.h"
 #include "train/view/TrainModels.h"
+#include "ui/floating/PopupFactory.h"
 #include "ui/floating/PopupManager.h"
 #include "world/build/WorldTemplates.h"
 #include "world/camera/MainCameraHolder.h"
@@ -346,7 +348,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Flow::LocationWelcomeService>();
     // SelectLocatioManager comes with the location selection; not bound yet.
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
-    // ConnectivityService comes with the internet watcher; not bound yet.
+    container.Bind<Services::Connectivity::ConnectivityService>(Form::SelfAndInterfaces);
     container.Bind<Economy::CurrencyService>();
     container.Bind<Services::Currency::NitroService>();
     container.Bind<Economy::LocationResourcesService>();
@@ -377,6 +379,7 @@ void SceneInstaller::BindFactories(Container& container) {
         Gameplay::World::WorldTemplates::Register(*library);
         Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
+        UI::UiTemplates::RegisterHudItems(*library, config.Factory);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
@@ -385,7 +388,8 @@ void SceneInstaller::BindFactories(Container& container) {
     container.Bind<Services::Factories::TrainWagonFactory>();
     // The character factory's units are the stations' passengers, so it lives with them.
     container.Bind<Gameplay::Units::CharacterFactory>(Form::SelfAndInterfaces);
-    // PopupFactory and VehicleFactory are not written yet.
+    container.Bind<Services::Factories::PopupFactory>(Form::SelfAndInterfaces);
+    // VehicleFactory is not written yet.
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // QuestTriggerFactory and AnimalFactory are not written yet.
     // What the location world asks of the save, the HUD and the analytics.
@@ -407,7 +411,7 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Economy::DailyGemsSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::ShopNotifierSystem>();
     container.Bind<Economy::OfferAvailabilitySystem>();
-    container.Bind<Flow::ProgressionTaskSystem>();
+    container.Bind<Flow::ProgressionTaskSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::GemsSpendSystem>();
     container.Bind<Economy::OfferFeatureSystem>();
     container.Bind<Economy::ProfitMultiplierSystem>(Form::SelfAndInterfaces);

@@ -3,6 +3,7 @@
 #include "frame/config/MainConfig.h"
 #include "train/tapfever/TapFeverController.h"
 #include "train/tapfever/TapFeverSystem.h"
+#include "platform/core/GameObject.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
 
@@ -12,7 +13,7 @@ TapFeverEnergyIndicatorPresenter::TapFeverEnergyIndicatorPresenter(Runtime::UI::
                                                                    TapFeverController& controller,
                                                                    Systems::TapFever::TapFeverSystem& system,
                                                                    const Data::Configs::MainConfig& config)
-    : _view(gameplayScreen.TapFeverEnergyIndicatorView()), _controller(controller), _system(system), _config(config.TapFeverConfig) {}
+    : _view(gameplayScreen.gameObject().GetComponentInChildren<UI::TapFever::TapFeverEnergyIndicatorView>(true)), _controller(controller), _system(system), _config(config.TapFeverConfig) {}
 
 void TapFeverEnergyIndicatorPresenter::Initialize() {
     if (!_view) return;

@@ -1,6 +1,9 @@
 #include "ui/windows/UiTemplates.h"
 
+#include "frame/config/FactoryConfig.h"
 #include "platform/templates/TemplateLibrary.h"
+#include "ui/floating/PopupManager.h"
+#include "ui/rewardfly/CurrencyItemUI.h"
 #include "shared/factories/UIElementFactory.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
@@ -8,6 +11,7 @@
 #include "ui/windows/economy/TextInfoWindow.h"
 #include "ui/hud/idle/InfinitiveNitroView.h"
 #include "ui/hud/idle/NitroView.h"
+#include "ui/windows/progress/ProgressionTaskWindow.h"
 
 #include <typeindex>
 
@@ -26,12 +30,19 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NoAdsPopupWindow>(library);
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
+    AddWindow<ProgressionTaskWindow>(library);
     // The idle toggles of the gameplay screen, made by the nitro view factory.
     using Gameplay::UI::Nitro::InfinitiveNitroView;
     using Gameplay::UI::Nitro::NitroView;
     library.Add(NitroView::TemplateName, Engine::ObjectTemplate(NitroView::TemplateName, &NitroView::BuildTemplate));
     library.Add(InfinitiveNitroView::TemplateName,
                 Engine::ObjectTemplate(InfinitiveNitroView::TemplateName, &InfinitiveNitroView::BuildTemplate));
+}
+
+void UiTemplates::RegisterHudItems(Engine::TemplateLibrary& library, const Data::Configs::FactoryConfig& config) {
+    if (!config.PopupPrefab.empty()) library.Add(config.PopupPrefab, PopupManager::PopupTemplate());
+    for (const auto& item : config.UIItems.CurrencyItems)
+        if (!item.Prefab.empty()) library.Add(item.Prefab, CurrencyItemUI::Template(item.Type, item.Prefab));
 }
 
 }  // namespace Game::Runtime::UI

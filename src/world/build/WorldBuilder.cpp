@@ -16,8 +16,8 @@
 #include "world/placeholders/RailwayCrossingController.h"
 #include "world/placeholders/SplineGraphBuilder.h"
 #include "stations/StationController.h"
-#include "stations/StationTrainTrigger.h"
 #include "stations/platform/UnitPlatform.h"
+#include "world/triggers/TrainTrigger.h"
 #include "world/placeholders/TrainUpgradeStation.h"
 #include "world/placeholders/WalkableArea.h"
 #include "world/rail/JunctionSwitchPath.h"
@@ -155,6 +155,7 @@ private:
         constexpr float PlatformLength = 16.0f;
         constexpr float PlatformDepth = 4.6f;
         constexpr float PlatformNear = 1.1f;  // from the track's centre line
+        constexpr float StationTriggerRadius = PlatformLength / 2.0f - 1.0f;
         auto& platformAt = Child(object, "PlatformAt");
         platformAt.transform().SetLocalPosition({side * (PlatformNear + PlatformDepth / 2.0f), 0.0f, 0.0f});
         platformAt.transform().SetLocalEulerAngles({0.0f, side > 0.0f ? -90.0f : 90.0f, 0.0f});
@@ -171,7 +172,10 @@ private:
         auto& ground = Child(object, "PlatformGround");
         ground.transform().SetLocalPosition({side * 5.8f, 0.0f, 0.0f});
         ground.AddComponent<WalkableArea>().Size = {9.6f, 0.2f, PlatformLength + 2.0f};
-        object.AddComponent<Stations::StationTrainTrigger>();
+        // Any car within reach of the platform's middle is at the station.
+        auto& trigger = Child(object, "TrainTrigger").AddComponent<TrainTrigger>();
+        trigger.radius = StationTriggerRadius;
+        station._trainTrigger = &trigger;
     }
 
     void BuildDepots() {

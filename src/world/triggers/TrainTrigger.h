@@ -1,0 +1,78 @@
+#pragma once
+// The one detector of the player's train at a point of the world. Its owner (a station, a depot,
+// a level crossing, a decoration) hears when the train comes within `radius` of the point, when
+// it has left again, and can read whether the train stood still while inside.
+//
+//   trigger.OnTrainEnterEvent.Subscribe([&](Train::BaseWagonController*) { ... trigger.Train() ... });
+//
+// Enter and exit always alternate, enter first. A switched-off trigger keeps what it knew and
+// reports nothing until it is switched on again.
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+#include <glm/glm.hpp>
+
+#include <utility>
+#include <vector>
+
+namespace Game::Runtime::Gameplay::Train {
+class BaseWagonController;
+class TrainController;
+class TrainWorldInteractor;
+}  // namespace Game::Runtime::Gameplay::Train
+
+namespace Game::Runtime::Gameplay::World {
+
+class TrainTrigger final : public Engine::Component {
+public:
+    // What the trigger sees of the train in one frame.
+    struct TrainSample {
+        glm::vec3 Front{0.0f};
+        glm::vec3 FrontForward{0.0f, 0.0f, 1.0f};
+        std::vector<std::pair<glm::vec3, glm::vec3>> Wagons;  // front and back point, in train order
+        bool IsMoving = false;
+    };
+
+    // ---- Designer values ----
+    float radius = 1.0f;
+    bool waitForTrainInAdvance = false;  // also hold the train while its front closes in on the point
+    float waitRadius = 1.0f;
+
+    void Construct(Train::TrainWorldInteractor* interactor, Train::TrainController* train);
+    void InjectDependencies(Engine::Di::Container& container) override;
+
+    void DisableTrigger() { _active = false; }
+    void EnableTrigger() { _active = true; }
+    bool IsEnabled() const { return _active; }
+
+    // The train's world interactor while the train is inside, else null.
+    Train::TrainWorldInteractor* Train() const { return _train; }
+    // The train stood still inside since it last entered.
+    bool IsTrainStopped() const { return _isTrainStopped; }
+
+    // One frame of detection against a sample of the train at the trigger's world position.
+    void Detect(const TrainSample& sample);
+
+    // True when the segment from `start` to `end` comes within `r` of `center`; a segment of
+    // zero length never does.
+    static bool SegmentIntersectsSphere(const glm::vec3& start, const glm::vec3& end, const glm::vec3& center, float r);
+
+    // The argument is always null: owners read `Train()`.
+    Engine::Event<Train::BaseWagonController*> OnTrainEnterEvent;
+    Engine::Event<Train::BaseWagonController*> OnTrainExitEvent;
+
+protected:
+    void Update() override;
+
+private:
+    void Enter();
+
+    Train::TrainWorldInteractor* _interactor = nullptr;
+    Train::TrainController* _trainController = nullptr;
+    Train::TrainWorldInteractor* _train = nullptr;
+    bool _isTrainStopped = false;
+    bool _active = true;
+    TrainSample _sample;  // reused every frame
+};
+
+}  // namespace Game::Runtime::Gameplay::World
