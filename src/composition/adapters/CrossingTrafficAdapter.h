@@ -1,11 +1,10 @@
 #pragma once
-// The location world's level crossings as the autopilot's crossing rule sees them. Road traffic
-// has no cars yet, so no crossing is ever occupied; the rule then never holds the train.
-#include "platform/core/GameObject.h"
+// The location world's level crossings and road traffic as the autopilot's crossing rule sees them.
 #include "platform/di/Container.h"
 #include "train/autopilot/ICrossingTraffic.h"
+#include "world/crossings/RailwayCrossingController.h"
 #include "world/map/MapController.h"
-#include "world/placeholders/RailwayCrossingController.h"
+#include "world/roads/TrafficManager.h"
 
 namespace Game::Runtime::Boot {
 
@@ -18,10 +17,14 @@ public:
         std::vector<glm::vec3> positions;
         if (auto* map = Map())
             for (auto* crossing : map->RailwayCrossings())
-                if (crossing && crossing->IsActive()) positions.push_back(crossing->transform().Position());
+                if (crossing && crossing->IsActive()) positions.push_back(crossing->MyPosition());
         return positions;
     }
-    bool IsCrossingOccupiedByCars(const glm::vec3&, float) override { return false; }
+    bool IsCrossingOccupiedByCars(const glm::vec3& crossing, float radius) override {
+        auto* map = Map();
+        auto* traffic = map ? map->TrafficManager() : nullptr;
+        return traffic && traffic->IsCrossingOccupiedByCars(crossing, radius);
+    }
 
 private:
     Gameplay::World::MapController* Map() {
