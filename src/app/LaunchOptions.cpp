@@ -43,7 +43,8 @@ std::string Usage() {
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
-           "                        (or leaderboard, change_name: the event window and the name window)\n"
+           "                        (or leaderboard, change_name: the event window and the name window;\n"
+           "                        settings, rate_us: the settings panel and the rate-us window)\n"
            "  --idle [A|B]          once playing, switch idle driving on (variant A unless B is given)\n"
            "  --tap-fever           switch the remote tap-fever feature on for this run\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
@@ -79,8 +80,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
         } else if (a == "--open-window") {
             if (!value(o.OpenWindow) ||
                 (o.OpenWindow != "no_ads" && o.OpenWindow != "not_enough_gems" && o.OpenWindow != "text_info" &&
-                 o.OpenWindow != "leaderboard" && o.OpenWindow != "change_name"))
-                return fail("--open-window needs no_ads, not_enough_gems, text_info, leaderboard or change_name");
+                 o.OpenWindow != "leaderboard" && o.OpenWindow != "change_name" && o.OpenWindow != "settings" &&
+                 o.OpenWindow != "rate_us"))
+                return fail(
+                    "--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, settings or rate_us");
         } else if (a == "--idle") {
             o.Idle = "A";
             if (i + 1 < args.size() && (args[i + 1] == "A" || args[i + 1] == "B")) o.Idle = args[++i];

@@ -27,6 +27,9 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/window/Window.h"
 #include "shared/connectivity/ConnectivityService.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/online/RateUsWindow.h"
 #include "shared/localization/Localization.h"
 #include "shared/time/TimeExtensions.h"
 #include "train/TrainAutoplay.h"
@@ -46,6 +49,9 @@
 #include "train/nitro/NitroController.h"
 #include "train/nitro/NitroService.h"
 #include "ui/hud/idle/NitroViewBase.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "stations/StationUpgradeProvider.h"
+#include "world/map/MapController.h"
 #include "leaderboard/ILeaderboardUnlockedFlow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/leaderboard/ChangeNameWindow.h"
@@ -103,6 +109,7 @@ public:
             auto* nitro = Resolve<Game::Runtime::Services::Currency::NitroService>();
             return nitro ? Engine::Json::Value(std::round(nitro->Nitro() * 1000.0) / 1000.0) : Engine::Json::Value();
         });
+        AddProgressReport();
     }
     ~Autopilot() {
         Game::Runtime::Gameplay::Train::TrainAutoplay::Release();
@@ -110,6 +117,7 @@ public:
         Engine::RunReport::Remove("suction_boardings");
         Engine::RunReport::Remove("game_mode");
         Engine::RunReport::Remove("nitro");
+        for (const char* key : ProgressReportKeys) Engine::RunReport::Remove(key);
     }
 
     // Before each frame.
@@ -133,6 +141,39 @@ public:
     }
 
 private:
+    static constexpr const char* ProgressReportKeys[] = {"speed_level", "income_level", "capacity_level",
+                                                         "wagons", "stations_opened", "builds_completed"};
+
+    // The train's levels and wagons, the bought stations of the location and the builds finished
+    // in this run, read from the playing scene.
+    static void AddProgressReport() {
+        using Game::Runtime::Data::Providers::TrainStatsDataProvider;
+        const auto train = [](auto read) {
+            return [read] {
+                auto* startup = Game::Runtime::Boot::GameStartup::Current();
+                auto* scope = startup ? startup->Scope() : nullptr;
+                auto* stats = scope ? scope->TryResolve<TrainStatsDataProvider>() : nullptr;
+                return stats ? Engine::Json::Value(read(*stats)) : Engine::Json::Value(nullptr);
+            };
+        };
+        Engine::RunReport::Add("speed_level", train([](TrainStatsDataProvider& s) { return s.SpeedLvl(); }));
+        Engine::RunReport::Add("income_level", train([](TrainStatsDataProvider& s) { return s.IncomeLvl(); }));
+        Engine::RunReport::Add("capacity_level", train([](TrainStatsDataProvider& s) { return s.CapacityLvl(); }));
+        Engine::RunReport::Add("wagons", train([](TrainStatsDataProvider& s) { return static_cast<int64_t>(s.Wagons().size()); }));
+        Engine::RunReport::Add("stations_opened", [] {
+            auto* startup = Game::Runtime::Boot::GameStartup::Current();
+            auto* scope = startup ? startup->Scope() : nullptr;
+            auto* map = scope ? scope->TryResolve<Game::Runtime::Gameplay::World::MapController>() : nullptr;
+            return map ? Engine::Json::Value(map->OpenedStationCount()) : Engine::Json::Value(nullptr);
+        });
+        Engine::RunReport::Add("builds_completed", [] {
+            return Engine::Json::Value(Game::Runtime::Gameplay::Stations::StationUpgradeProvider::CompletedBuilds() -
+                                       s_buildsAtStart);
+        });
+        s_buildsAtStart = Game::Runtime::Gameplay::Stations::StationUpgradeProvider::CompletedBuilds();
+    }
+    static inline int32_t s_buildsAtStart = 0;
+
     // The booster asked for on the command line, once in every gameplay scene that plays.
     void StartBoosterOnce() {
         auto* startup = Game::Runtime::Boot::GameStartup::Current();
@@ -158,6 +199,11 @@ private:
         _windowOpened = true;
         if (_options.OpenWindow == "no_ads") {
             if (auto* offers = scope->TryResolve<Economy::OfferFeatureSystem>()) offers->ShowNoAdsPopup();
+        } else if (_options.OpenWindow == "settings") {
+            if (auto* screen = scope->TryResolve<Game::Runtime::UI::GameplayScreen>()) screen->OpenSettings();
+        } else if (_options.OpenWindow == "rate_us") {
+            if (auto* windows = scope->TryResolve<Game::Runtime::UI::WindowManager>())
+                windows->OpenWindowAsync<Game::Runtime::UI::RateUsWindow>(false).Forget();
         } else if (_options.OpenWindow == "leaderboard" || _options.OpenWindow == "change_name") {
             OpenLeaderboardWindow(*scope);
         } else if (_options.OpenWindow == "not_enough_gems") {

@@ -9,6 +9,8 @@ namespace Game::Runtime::Gameplay::Quests {
 class MainQuestRunner final {
 public:
     const std::vector<IMainQuestWorker*>& GetActiveQuests() const { return _activeQuests; }
+    // Tests stand a quest in for the ones the quests work will run.
+    void SetActiveQuests(std::vector<IMainQuestWorker*> quests) { _activeQuests = std::move(quests); }
 
 private:
     std::vector<IMainQuestWorker*> _activeQuests;

@@ -16,10 +16,12 @@ public:
     }
     void Stop() { _isRunning = false; }
     bool IsRunning() const { return _isRunning; }
-    MainQuestRunner* MainRunner() const { return nullptr; }
+    MainQuestRunner* MainRunner() { return &_mainRunner; }
+    MainQuestRunner& MainRunnerForTests() { return _mainRunner; }
 
 private:
     bool _isRunning = false;
+    MainQuestRunner _mainRunner;
 };
 
 }  // namespace Game::Runtime::Gameplay::Quests

@@ -8,7 +8,7 @@
 #include "train/mode/IDeliveryModeProvider.h"
 #include "ui/hud/GameplayScreen.h"
 #include "world/map/MapController.h"
-#include "world/placeholders/TrainUpgradeStation.h"
+#include "world/depot/TrainUpgradeStation.h"
 
 #include <glm/geometric.hpp>
 
@@ -43,7 +43,7 @@ void AutopilotContext::Tick() {
     ActiveWorker = ResolveActiveWorker();
 }
 
-Quests::IMainQuestWorker* AutopilotContext::ResolveActiveWorker() const {
+Quests::IMainQuestWorker* AutopilotContext::ResolveActiveWorker() {
     auto* runner = _questManager.MainRunner();
     if (!runner || !_questManager.IsRunning()) return nullptr;
     for (auto* worker : runner->GetActiveQuests())

@@ -54,7 +54,7 @@ public:
     bool HoldRequested = false;
 
     void Tick();
-    Quests::IMainQuestWorker* ResolveActiveWorker() const;
+    Quests::IMainQuestWorker* ResolveActiveWorker();
     void SetNavigation(Engine::Transform* target, bool centerStop, int priority);
     void RequestHold() { HoldRequested = true; }
     bool HasArrived(const glm::vec3& point);

@@ -12,6 +12,7 @@
 #include "ui/windows/economy/TextInfoWindow.h"
 #include "ui/hud/idle/InfinitiveNitroView.h"
 #include "ui/hud/idle/NitroView.h"
+#include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionTaskWindow.h"
 
 #include <typeindex>
@@ -31,6 +32,7 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NoAdsPopupWindow>(library);
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
+    AddWindow<RateUsWindow>(library);
     AddWindow<ProgressionTaskWindow>(library);
     // The idle toggles of the gameplay screen, made by the nitro view factory.
     using Gameplay::UI::Nitro::InfinitiveNitroView;
