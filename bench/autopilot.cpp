@@ -67,8 +67,9 @@ struct IdleGreen {
 };
 
 void IdleAutopilotPassOnGreen(benchmark::State& state) {
-    static IdleGreen world;
-    for (auto _ : state) world.Autopilot->RunPass();
+    // Left standing until the process ends: its scene is not torn down under the exit handlers.
+    static IdleGreen* world = new IdleGreen();
+    for (auto _ : state) world->Autopilot->RunPass();
 }
 BENCHMARK(IdleAutopilotPassOnGreen)->Unit(benchmark::kMicrosecond);
 
