@@ -38,12 +38,15 @@ struct IdleGreen {
     IdleGreen() {
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
         Engine::AnalyticsSink::SetFileEnabled(false);
+        Engine::FrameLoop::ClearHooks();
+        Engine::Time::Reset();
+        Engine::Application::Reset();
         Engine::Async::Install();
         Engine::Tween::Install();
-        const auto dir = std::filesystem::temp_directory_path() / ("railtrip-bench-idle-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        Engine::PlayerPrefs::Open(dir.string());
+        _dir = std::filesystem::temp_directory_path() / ("railtrip-bench-idle-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(_dir);
+        std::filesystem::create_directories(_dir);
+        Engine::PlayerPrefs::Open(_dir.string());
         auto loaded = Data::Configs::MainConfigLoader::LoadFromAssets();
         if (!loaded) std::abort();
         Boot::GlobalInstaller(loaded.Config).InstallBindings(App);
@@ -64,12 +67,26 @@ struct IdleGreen {
         if (auto* toggle = nitro.View()) toggle->PressButton();
         for (int i = 0; i < 200; ++i) Engine::FrameLoop::RunFrame(0.05f);  // under way
     }
+    // The scene goes before the app scope, as a quitting game takes them down.
+    ~IdleGreen() {
+        Engine::SceneLoader::UnloadAll();
+        Engine::SceneLoader::ClearRegistrations();
+        Engine::SceneManager::UnloadAll();
+        Engine::Tween::Uninstall();
+        Engine::Async::Uninstall();
+        App.Dispose();
+        Engine::SceneLoader::SetAppContainer(nullptr);
+        Engine::PlayerPrefs::Close();
+        Engine::FrameLoop::ClearHooks();
+        Engine::Time::Reset();
+        std::filesystem::remove_all(_dir);
+    }
+    std::filesystem::path _dir;
 };
 
 void IdleAutopilotPassOnGreen(benchmark::State& state) {
-    // Left standing until the process ends: its scene is not torn down under the exit handlers.
-    static IdleGreen* world = new IdleGreen();
-    for (auto _ : state) world->Autopilot->RunPass();
+    IdleGreen world;
+    for (auto _ : state) world.Autopilot->RunPass();
 }
 BENCHMARK(IdleAutopilotPassOnGreen)->Unit(benchmark::kMicrosecond);
 
