@@ -128,9 +128,40 @@ bool ScriptedPlayer::TickJunction() {
     return true;
 }
 
+// The event's buttons are tapped the same way: the held finger comes up first, then goes down
+// on the button and comes up over it.
+bool ScriptedPlayer::TickEvents(float deltaTime) {
+    _frame.clear();
+    if (_eventTapStep == 0) {
+        const auto tap = _events.NextTap(deltaTime, _phase == Phase::Boarding);
+        if (!tap) {
+            if (!_events.Blocking()) return false;
+            if (_touchDown) _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+            _touchDown = false;
+            return true;
+        }
+        _eventTapPoint = *tap;
+        _eventTapStep = 2;
+        if (_touchDown) {
+            _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+            _touchDown = false;
+            return true;
+        }
+    }
+    if (_eventTapStep == 2) {
+        _frame.push_back({0, _eventTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _eventTapStep = 1;
+        return true;
+    }
+    _frame.push_back({0, _eventTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+    _eventTapStep = 0;
+    return true;
+}
+
 void ScriptedPlayer::Tick(float deltaTime) {
     if (!_train) return;
     if (TickJunction()) return;
+    if (TickEvents(deltaTime)) return;
     switch (_phase) {
         case Phase::Holding: break;
         case Phase::Stopping:

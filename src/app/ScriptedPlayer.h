@@ -4,6 +4,7 @@
 // until that stop's boarding is done, and holds again. At a junction it taps a way on the panel:
 // the way whose first station has passengers on board for it, else the way it has taken least. Its finger is added to the frame's touches
 // in the input phase after the window's own, so a window never wipes it out.
+#include "app/ScriptedEventPlayer.h"
 #include "platform/core/Event.h"
 #include "app/ScriptedProgress.h"
 #include "platform/core/Object.h"
@@ -51,6 +52,7 @@ public:
     const ScriptedProgress& Progress() const { return _progress; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
+    int EventTaps() const { return _events.Taps(); }
     // The way it would take now among the panel's buttons (null without any).
     Runtime::UI::SelectPathButton* PickWay() const;
 
@@ -58,6 +60,7 @@ private:
     bool IsBoardingDone() const;
     void AddTouches();
     bool TickJunction();
+    bool TickEvents(float deltaTime);
     static std::string WayKey(const Runtime::UI::SelectPathButton& button);
 
     Runtime::Gameplay::Train::TrainWorldInteractor* _train = nullptr;
@@ -75,6 +78,9 @@ private:
     ScriptedProgress _progress;
     std::optional<glm::vec2> _tapUp;
     Engine::Handle<Runtime::UI::SelectPathViewPanel> _panel;
+    ScriptedEventPlayer _events;
+    int _eventTapStep = 0;  // 2: about to go down on one of the event's buttons, 1: down on it
+    glm::vec2 _eventTapPoint{0.0f};
     int _tapStep = 0;  // 1: the finger is down on a way
     glm::vec2 _tapPoint{0.0f};
     std::string _tapWay;
