@@ -1,11 +1,18 @@
 // Green at level 3 (lines A to C open): at a junction with two open ways the train stops and the
 // panel asks, one button per way with its first station and the passengers on board for it; a
 // press sends the train that way. In idle driving the way is chosen without asking. The scripted
-// player of --autoplay drives several lines and serves their stations.
+// player of --autoplay drives several lines and serves their stations. The direction switch turns
+// a standing train round and it drives off the other way; a sync point passed is where the next
+// start puts the train.
 #include "app/Launcher.h"
 #include "app/ScriptedPlayer.h"
 #include "frame/save/data/GameStateData.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/AnalyticsRecorder.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "frame/save/SaveLoadManager.h"
+#include "ui/hud/direction/DirectionControl.h"
+#include "world/sync/TrainSyncPositionTrigger.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -52,6 +59,11 @@ protected:
         // The switches see the train through their trigger volumes; the panel takes real taps.
         Engine::Physics::Install();
         Engine::Ui::UiSystem::Install();
+    }
+    void StartFresh() {
+        StartGame();
+        train = &Get<TrainController>();
+        panel = Get<Game::Runtime::UI::GameplayScreen>().GetChildUIElement<SelectPathViewPanel>();
     }
     void StartAtLevelThree() {
         Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, GreenAtLevelThree());
@@ -148,6 +160,74 @@ TEST_F(JunctionScenario, InIdleDrivingTheWayIsChosenWithoutAsking) {
     }, 400.0f));
     EXPECT_FALSE(asked) << "idle driving never opens the panel";
     EXPECT_TRUE(train->IsMoving() || !train->IsBlockedMoving());
+}
+
+TEST_F(JunctionScenario, TheSwitchTurnsAStandingTrainRoundAndItDrivesOffTheOtherWay) {
+    Engine::AnalyticsRecorder analytics;
+    // Reported once the analytics back-end is active, as the boot makes it.
+    Game::Runtime::Services::Analytics::GameAnalyticsService::Instance().OnGameStart(false);
+    StartFresh();
+    auto* control = Get<Game::Runtime::UI::GameplayScreen>().GetChildUIElement<Game::Runtime::UI::DirectionControl>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(control->IsReversedShown());
+    // Drive to the first station and stop there.
+    auto& interactor = Get<TrainWorldInteractor>();
+    bool centred = false;
+    auto subscription = interactor.TrainCenteredAtStationEvent.Subscribe([&](auto*) { centred = true; });
+    Hold();
+    ASSERT_TRUE(RunUntil([&] { return centred; }, 60.0f));
+    Release();
+    ASSERT_TRUE(RunUntil([&] { return !train->IsMoving(); }, 10.0f));
+    const auto before = train->CurrentGetPathData();
+    const double distance = train->DistanceTravelled();
+
+    Tap(*control);
+    EXPECT_TRUE(train->Head().Reverse());
+    EXPECT_TRUE(control->IsReversedShown());
+    ASSERT_EQ(analytics.Named("reverse_toggled").size(), 1u);
+    EXPECT_EQ(analytics.Named("reverse_toggled")[0].Params.value("reverse", false), true);
+    EXPECT_EQ(train->CurrentGetPathData().Direction, -before.Direction) << "the locomotive now runs the other way";
+
+    Hold();
+    Frames(6.0f, kDt);
+    EXPECT_GT(train->DistanceTravelled() - distance, 20.0) << "the reversed train drives on";
+    const auto after = train->CurrentGetPathData();
+    if (after.Branch == before.Branch && after.Spline == before.Spline) {
+        EXPECT_LT((after.Percent - before.Percent) * static_cast<float>(before.Direction), 0.0f) << "it went back along the rails";
+    }
+}
+
+TEST_F(JunctionScenario, ASyncPointPassedIsWhereTheNextStartPutsTheTrain) {
+    StartFresh();
+    auto& provider = Get<Game::Runtime::Data::Providers::TrainStatsDataProvider>();
+    ASSERT_FALSE(provider.GetTrainLocation().IsChangedLocationData) << "a new game has no recorded place";
+    std::vector<Game::Runtime::Gameplay::Train::SyncPosition::TrainSyncPositionTrigger*> syncs;
+    for (auto* object : Engine::SceneManager::FindObjectsOfType<Game::Runtime::Gameplay::Train::SyncPosition::TrainSyncPositionTrigger>())
+        syncs.push_back(object);
+    ASSERT_FALSE(syncs.empty());
+    auto passed = [&] {
+        for (auto* sync : syncs)
+            if (sync->Passes() > 0) return true;
+        return false;
+    };
+    // Held all the way, the train stops at no station: only the sync point records its place.
+    Hold();
+    ASSERT_TRUE(RunUntil(passed, 90.0f)) << "the train passed no sync point";
+    const auto recorded = provider.GetTrainLocation();
+    ASSERT_TRUE(recorded.IsChangedLocationData);
+    Release();
+
+    Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().ForceSave();
+    ASSERT_TRUE(FramesUntil([&] { return !Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().IsSaving(); }));
+    Stored([&](const Engine::Json::Value& doc) { return doc.contains("TrainStats"); });
+    Engine::SceneLoader::Load("Game");
+    ASSERT_TRUE(FramesUntil(Playing));
+    auto& again = Get<TrainController>();
+    const auto restored = again.CurrentGetPathData();
+    EXPECT_EQ(restored.Branch, recorded.BranchIndex);
+    EXPECT_EQ(restored.Spline, recorded.SplineIndex);
+    EXPECT_NEAR(restored.Percent, recorded.SplineProgress, 0.02f);
+    EXPECT_EQ(restored.Direction, recorded.Direction);
 }
 
 // The launcher's scripted player on a save of Green at level 3 drives more than one line and

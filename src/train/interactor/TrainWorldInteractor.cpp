@@ -160,6 +160,10 @@ void TrainWorldInteractor::CompletelyLeftStation(StationController& station) {
     TrainLeftStationEvent(&station);
 }
 
+void TrainWorldInteractor::SyncWorldPosition() {
+    if (_ledger) _ledger->SyncPosition();
+}
+
 bool TrainWorldInteractor::HasPassengersForStation(const StationController& station) const {
     return _ledger && _ledger->GetUnitsForStation(station.ID()) > 0;
 }

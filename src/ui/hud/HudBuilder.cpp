@@ -43,6 +43,7 @@
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
+#include "ui/hud/direction/DirectionControl.h"
 #include "ui/hud/path/SelectPathViewPanel.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -417,6 +418,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     BuildLevelUpPanel(main);
     parts.PlayerStats = &BuildPlayerStats(main);
     SelectPathViewPanel::Build(main);
+    DirectionControl::Build(main);
     {
         auto* coins = parts.PlayerStats->transform().Find("Coins");
         parts.Resources = &BuildResources(main, coins ? coins->gameObject().GetComponent<RectTransform>() : nullptr);

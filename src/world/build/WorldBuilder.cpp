@@ -11,7 +11,6 @@
 #include "world/placeholders/BaseStopLineController.h"
 #include "world/placeholders/CrossroadsGenerator.h"
 #include "world/placeholders/LocationExitManager.h"
-#include "world/placeholders/PositionSyncTrigger.h"
 #include "world/placeholders/QuestZone.h"
 #include "world/placeholders/RailwayCrossingController.h"
 #include "world/placeholders/SplineGraphBuilder.h"
@@ -21,6 +20,7 @@
 #include "world/placeholders/TrainUpgradeStation.h"
 #include "world/placeholders/WalkableArea.h"
 #include "world/rail/JunctionSwitchPath.h"
+#include "world/sync/TrainSyncPositionTrigger.h"
 #include "world/rail/OnSplinePositioner.h"
 #include "world/rail/PathManager.h"
 #include "world/rail/RailwayDeadEnd.h"
@@ -211,7 +211,7 @@ private:
         for (auto& source : _layout.SyncTriggers)
             if (auto* object = Marker(syncs, "PositionSync", source)) {
                 object->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
-                object->AddComponent<PositionSyncTrigger>();
+                object->AddComponent<Train::SyncPosition::TrainSyncPositionTrigger>();
             }
         auto& zones = Child(_root, "QuestZones");
         for (auto& source : _layout.QuestZones) {
