@@ -213,11 +213,11 @@ TEST_F(JunctionScenario, ASyncPointPassedIsWhereTheNextStartPutsTheTrain) {
     // Held all the way, the train stops at no station: only the sync point records its place.
     Hold();
     ASSERT_TRUE(RunUntil(passed, 90.0f)) << "the train passed no sync point";
-    const auto recorded = provider.GetTrainLocation();
-    ASSERT_TRUE(recorded.IsChangedLocationData);
-    Release();
-
+    ASSERT_TRUE(provider.GetTrainLocation().IsChangedLocationData);
+    // The save takes the place recorded by then (the train rolls on through further points).
     Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().ForceSave();
+    const auto recorded = provider.GetTrainLocation();
+    Release();
     ASSERT_TRUE(FramesUntil([&] { return !Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().IsSaving(); }));
     Stored([&](const Engine::Json::Value& doc) { return doc.contains("TrainStats"); });
     Engine::SceneLoader::Load("Game");
