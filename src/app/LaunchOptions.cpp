@@ -43,6 +43,7 @@ std::string Usage() {
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
+           "                        (or leaderboard, change_name: the event window and the name window)\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -75,8 +76,9 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             o.Booster = v;
         } else if (a == "--open-window") {
             if (!value(o.OpenWindow) ||
-                (o.OpenWindow != "no_ads" && o.OpenWindow != "not_enough_gems" && o.OpenWindow != "text_info"))
-                return fail("--open-window needs no_ads, not_enough_gems or text_info");
+                (o.OpenWindow != "no_ads" && o.OpenWindow != "not_enough_gems" && o.OpenWindow != "text_info" &&
+                 o.OpenWindow != "leaderboard" && o.OpenWindow != "change_name"))
+                return fail("--open-window needs no_ads, not_enough_gems, text_info, leaderboard or change_name");
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.
