@@ -213,11 +213,14 @@ TEST_F(JunctionScenario, ASyncPointPassedIsWhereTheNextStartPutsTheTrain) {
     // Held all the way, the train stops at no station: only the sync point records its place.
     Hold();
     ASSERT_TRUE(RunUntil(passed, 90.0f)) << "the train passed no sync point";
-    ASSERT_TRUE(provider.GetTrainLocation().IsChangedLocationData);
-    // The save takes the place recorded by then (the train rolls on through further points).
+    const auto atSync = provider.GetTrainLocation();
+    ASSERT_TRUE(atSync.IsChangedLocationData);
+    EXPECT_EQ(atSync.BranchIndex, 0);
+    Release();
+    Frames(3.0f, kDt);
+    // The scene's end saves the place recorded last (the train may have stopped at a station since).
     Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().ForceSave();
     const auto recorded = provider.GetTrainLocation();
-    Release();
     ASSERT_TRUE(FramesUntil([&] { return !Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().IsSaving(); }));
     Stored([&](const Engine::Json::Value& doc) { return doc.contains("TrainStats"); });
     Engine::SceneLoader::Load("Game");
