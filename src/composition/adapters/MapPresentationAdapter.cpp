@@ -31,8 +31,9 @@ glm::vec3 MapPresentationAdapter::TrainPosition() const {
 }
 
 // The overview camera has no point view yet: the show keeps its timing with the camera on the train.
-Engine::Task<void> MapPresentationAdapter::ShowLocationPointAsync(glm::vec3, float, float blendTime, float waitTime) {
-    return Engine::Async::Delay(blendTime + waitTime, Engine::Async::LifetimeToken(_hud));
+Engine::Task<void> MapPresentationAdapter::ShowLocationPointAsync(glm::vec3, float, float blendTime, float waitTime,
+                                                                  Engine::CancellationToken token) {
+    return Engine::Async::Delay(blendTime + waitTime, token);
 }
 
 void MapPresentationAdapter::ActiveFollowCamera() { _camera.ActiveFollowCamera(); }

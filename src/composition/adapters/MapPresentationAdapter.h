@@ -45,8 +45,8 @@ public:
 
     glm::vec3 TrainPosition() const override;
     float CameraMaxMoveSpeed() const override { return 100.0f; }
-    Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime,
-                                              float waitTime) override;
+    Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime, float waitTime,
+                                              Engine::CancellationToken token) override;
     void ActiveFollowCamera() override;
 
     Engine::Task<void> LevelUpReward(Data::BranchType opened, Gameplay::World::PathManager& network) override;

@@ -410,7 +410,12 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
 
     parts.SettingsButton = &ButtonBuilder::Create(
         main, "SettingsButton", Round(UIButton::ButtonStyle::Gray, "ui/icon_settings", {1.0f, 1.0f}, {-96.0f, -96.0f}, 136.0f));
-    auto& bar = BuildButtonBar(main);
+    // The button bar stays in the overview too: its close button leads back to driving.
+    auto& barElements = UiLook::Fill("ButtonBarElements", safe);
+    auto& barGroup = barElements.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
+    gameplay.ElementGroups()._mainElements.push_back(&barGroup);
+    gameplay.ElementGroups()._mapOverviewElements.push_back(&barGroup);
+    auto& bar = BuildButtonBar(barElements);
     bar.Settings = parts.SettingsButton;
     bar.SideQuestMenuButton = &BuildSideQuestButton(main);
     parts.HudButtons = &bar;
@@ -444,7 +449,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     hudParts.Gameplay = &gameplay;
     hudParts.Win = &Screen<WinScreen>("WinScreen", hudRect);
     hudParts.Tutorial = &Screen<TutorialScreen>("TutorialScreen", hudRect);
-    hudParts.LocationMap = &Screen<LocationMapScreen>("LocationMapScreen", hudRect);
+    hudParts.LocationMap = &LocationMapScreen::Build(hudRect);
     auto& blocker = Overlay("GameplayScreenBlocker", hudRect, {0.0f, 0.0f, 0.0f, 0.0f});
     hudParts.GameplayScreenBlocker = &blocker;
 
