@@ -26,6 +26,7 @@ struct LaunchOptions {
     bool AutoplayHold = false;  // the screen is held the whole run
     int DebugLeave = -1;        // once playing, leave for this absolute location index
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
+    std::vector<std::string> Taps;  // once playing, tap these HUD buttons by name, one a second
     std::string OpenWindow;     // once playing, open this economy window the way the game does
 
     std::optional<int64_t> StartTime;  // Unix seconds the game clock starts at; it then moves with game time

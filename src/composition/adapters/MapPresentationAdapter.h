@@ -44,7 +44,7 @@ public:
     void SetPlayerTimersPaused(bool) override {}
 
     glm::vec3 TrainPosition() const override;
-    float CameraMaxMoveSpeed() const override { return 100.0f; }
+    float CameraMaxMoveSpeed() const override;
     Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime, float waitTime,
                                               Engine::CancellationToken token) override;
     void ActiveFollowCamera() override;

@@ -60,16 +60,19 @@ LocationMapItemView& LocationMapItemView::Create(RectTransform& parent) {
     name.Settings.AutoSize = true;
     name.Settings.MaxSize = UiLook::Look(UiLook::TextWindowTitle).Size;
 
-    auto& starRect = UiLook::Rect("Star", card, {0.0f, 0.0f}, {72.0f, 72.0f}, {62.0f, 62.0f});
+    // The row under the picture: the level it needs on a star, its coins, its coin multiplier.
+    auto& starRect = UiLook::Rect("Star", card, {0.0f, 0.0f}, {0.5f, 0.5f}, {72.0f, 72.0f}, {62.0f, 62.0f});
     auto& starImage = UiLook::AddIcon(starRect, 3);
     starImage.RaycastTarget = false;
     auto& stars = UiLook::AddLabel(starRect, "StarCount", "0", UiLook::TextBadge, {60.0f, 50.0f}, {0.0f, -4.0f});
-    auto& coinRect = UiLook::Rect("Coin", card, {0.0f, 0.0f}, {56.0f, 56.0f}, {140.0f, 62.0f});
+    auto& coinRect = UiLook::Rect("Coin", card, {0.0f, 0.0f}, {0.5f, 0.5f}, {52.0f, 52.0f}, {134.0f, 62.0f});
     auto& coinImage = UiLook::AddIcon(coinRect, 0);
     coinImage.RaycastTarget = false;
-    auto& coins = UiLook::AddLabel(card, "Coins", "0", UiLook::TextWindowBody, {150.0f, 60.0f}, {230.0f, 62.0f}, {0.0f, 0.0f});
-    auto& multiplier = UiLook::AddLabel(card, "Multiplier", "X1", UiLook::TextHudValue, {110.0f, 64.0f}, {-70.0f, 62.0f}, {1.0f, 0.0f});
-
+    auto& coinsRect = UiLook::Rect("CoinsRow", card, {0.0f, 0.0f}, {0.0f, 0.5f}, {130.0f, 56.0f}, {166.0f, 62.0f});
+    auto& coins = UiLook::AddLabel(coinsRect, "Coins", "0", UiLook::TextWindowBody, {130.0f, 56.0f});
+    auto& multiplierRect = UiLook::Rect("MultiplierPill", card, {1.0f, 0.0f}, {1.0f, 0.5f}, {100.0f, 60.0f}, {-24.0f, 62.0f});
+    UiLook::AddPanel(multiplierRect, UiLook::PanelDark).RaycastTarget = false;
+    auto& multiplier = UiLook::AddLabel(multiplierRect, "Multiplier", "X1", UiLook::TextHudLabel, {96.0f, 56.0f});
     auto& current = UiLook::Rect("CurrentLabel", root, {0.5f, 1.0f}, {300.0f, 64.0f}, {0.0f, 10.0f});
     UiLook::AddPanel(current, UiLook::ButtonSpriteName(static_cast<int>(UIButton::ButtonStyle::Green))).RaycastTarget = false;
     auto& here = UiLook::AddLabel(current, "YouAreHere", "", UiLook::TextHudLabel, {290.0f, 58.0f});

@@ -22,6 +22,7 @@ LocationMapScreen& LocationMapScreen::Build(RectTransform& parent) {
     UiLook::Install();
     auto& rect = UiLook::Fill("LocationMapScreen", parent);
     auto& sky = rect.gameObject().AddComponent<Engine::Ui::Image>();
+    sky.SetSprite(UiLook::Sprite("white"));
     sky.Color = {0.36f, 0.62f, 0.86f, 1.0f};
 
     auto& viewport = UiLook::Fill("Viewport", rect);
