@@ -44,7 +44,8 @@ std::string Usage() {
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
-           "                        (or leaderboard, change_name: the event window and the name window)\n"
+           "                        (or leaderboard, change_name: the event window and the name window;\n"
+           "                        settings, rate_us: the settings panel and the rate-us window)\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -86,8 +87,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
         } else if (a == "--open-window") {
             if (!value(o.OpenWindow) ||
                 (o.OpenWindow != "no_ads" && o.OpenWindow != "not_enough_gems" && o.OpenWindow != "text_info" &&
-                 o.OpenWindow != "leaderboard" && o.OpenWindow != "change_name"))
-                return fail("--open-window needs no_ads, not_enough_gems, text_info, leaderboard or change_name");
+                 o.OpenWindow != "leaderboard" && o.OpenWindow != "change_name" && o.OpenWindow != "settings" &&
+                 o.OpenWindow != "rate_us"))
+                return fail(
+                    "--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, settings or rate_us");
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.

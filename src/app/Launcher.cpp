@@ -28,6 +28,9 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/window/Window.h"
 #include "shared/connectivity/ConnectivityService.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/online/RateUsWindow.h"
 #include "shared/localization/Localization.h"
 #include "shared/time/TimeExtensions.h"
 #include "train/TrainAutoplay.h"
@@ -145,6 +148,11 @@ private:
         _windowOpened = true;
         if (_options.OpenWindow == "no_ads") {
             if (auto* offers = scope->TryResolve<Economy::OfferFeatureSystem>()) offers->ShowNoAdsPopup();
+        } else if (_options.OpenWindow == "settings") {
+            if (auto* screen = scope->TryResolve<Game::Runtime::UI::GameplayScreen>()) screen->OpenSettings();
+        } else if (_options.OpenWindow == "rate_us") {
+            if (auto* windows = scope->TryResolve<Game::Runtime::UI::WindowManager>())
+                windows->OpenWindowAsync<Game::Runtime::UI::RateUsWindow>(false).Forget();
         } else if (_options.OpenWindow == "leaderboard" || _options.OpenWindow == "change_name") {
             OpenLeaderboardWindow(*scope);
         } else if (_options.OpenWindow == "not_enough_gems") {

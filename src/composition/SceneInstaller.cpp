@@ -103,6 +103,7 @@
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/progression/ProgressionManager.h"
+#include "ui/windows/online/GdprWindow.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
@@ -149,6 +150,7 @@
 #include "world/build/WorldTemplates.h"
 #include "world/camera/MainCameraHolder.h"
 #include "world/camera/VirtualCameraController.h"
+#include "world/vehicles/VehicleFactory.h"
 #include "frame/migrations/MigrationDataManager.h"
 #include "frame/providers/BoosterDataProvider.h"
 #include "frame/providers/GameDataProvider.h"
@@ -261,6 +263,11 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     canvas.FitScreen();
     container.BindInstance(canvas);
     const UI::HudObjects hud = UI::HudBuilder::Build(canvas);
+    // The settings panel's consent button shows the notice over everything.
+    auto& consentCanvas = AddObject<Engine::Ui::Canvas>("ConsentCanvas");
+    consentCanvas.SortOrder = 900;
+    consentCanvas.FitScreen();
+    Gameplay::UI::GdprWindow::Build(consentCanvas.Rect());
 
     // Bound with its disposal so that the train and the world go before the scope's services.
     container.BindInstance(AddObject<GameStartup>("GameStartup"), Form::SelfAndInterfaces);
@@ -368,6 +375,7 @@ void SceneInstaller::BindFactories(Container& container) {
             quest && !config.Factory.Wagons.QuestWagonPrefab.empty())
             library->Add(config.Factory.Wagons.QuestWagonPrefab, *quest);
         Gameplay::World::WorldTemplates::Register(*library);
+        Gameplay::World::VehicleFactory::Register(*library);
         Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
@@ -381,7 +389,8 @@ void SceneInstaller::BindFactories(Container& container) {
     // The character factory's units are the stations' passengers, so it lives with them.
     container.Bind<Gameplay::Units::CharacterFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Factories::PopupFactory>(Form::SelfAndInterfaces);
-    // VehicleFactory is not written yet.
+    // The vehicles are the world's road traffic.
+    container.Bind<Gameplay::World::VehicleFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // QuestTriggerFactory and AnimalFactory are not written yet.
     // What the location world asks of the save, the HUD and the analytics.

@@ -4,11 +4,13 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "ui/floating/PopupManager.h"
 #include "ui/rewardfly/CurrencyItemUI.h"
+#include "stations/units/views/UnitSmileWidget.h"
 #include "shared/factories/UIElementFactory.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/economy/TextInfoWindow.h"
+#include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionTaskWindow.h"
 
 #include <typeindex>
@@ -28,6 +30,7 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NoAdsPopupWindow>(library);
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
+    AddWindow<RateUsWindow>(library);
     AddWindow<ProgressionTaskWindow>(library);
 }
 
@@ -35,6 +38,8 @@ void UiTemplates::RegisterHudItems(Engine::TemplateLibrary& library, const Data:
     if (!config.PopupPrefab.empty()) library.Add(config.PopupPrefab, PopupManager::PopupTemplate());
     for (const auto& item : config.UIItems.CurrencyItems)
         if (!item.Prefab.empty()) library.Add(item.Prefab, CurrencyItemUI::Template(item.Type, item.Prefab));
+    if (const auto& smile = config.UIItems.UnitSmileWidgetPrefab; !smile.empty())
+        library.Add(smile, Gameplay::Units::UnitSmileWidget::Template(smile));
 }
 
 }  // namespace Game::Runtime::UI
