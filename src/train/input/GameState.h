@@ -32,7 +32,7 @@ public:
         PlayerController* Switcher = nullptr;
         Engine::Di::Container* Container = nullptr;
         Train::TrainController* TrainController = nullptr;
-        UI::GameplayScreen* GameplayScreen = nullptr;
+        ::Game::Runtime::UI::GameplayScreen* GameplayScreen = nullptr;
         World::MapController* MapController = nullptr;
         Inputs::InputHandler* Input = nullptr;
         World::VirtualCameraController* CameraController = nullptr;

@@ -21,7 +21,7 @@ public:
     void CloseLocationMapView();
 
 private:
-    UI::HudManager* _hud = nullptr;
+    ::Game::Runtime::UI::HudManager* _hud = nullptr;
     Systems::LocationMapController* _locationMapController = nullptr;
     Engine::Subscription _exitPress;
 };

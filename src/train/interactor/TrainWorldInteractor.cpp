@@ -229,10 +229,6 @@ void TrainWorldInteractor::CompletelyLeftStation(StationController& station) {
     TrainLeftStationEvent(&station);
 }
 
-void TrainWorldInteractor::SyncWorldPosition() {
-    if (_ledger) _ledger->SyncPosition();
-}
-
 bool TrainWorldInteractor::HasPassengersForStation(const StationController& station) const {
     return _ledger && _ledger->GetUnitsForStation(station.ID()) > 0;
 }

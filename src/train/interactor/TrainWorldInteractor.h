@@ -104,8 +104,6 @@ public:
     void StopOnStation(StationController& station);
     void CenterOnStation(StationController& station);
     void CompletelyLeftStation(StationController& station);
-    // A position-sync point of the rails: the train's place goes into the saved train record.
-    void SyncWorldPosition();
     bool HasPassengersForStation(const StationController& station) const;
     StationController* CurrentStation() const { return _currentStation; }
     // Passengers who jumped into a seat since the train was made.
