@@ -19,6 +19,7 @@
 #include "platform/ui/UiSystem.h"
 #include "stations/StationController.h"
 #include "support/GameSceneFixture.h"
+#include "support/LocalHttpServer.h"
 #include "train/TrainAutoplay.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -32,6 +33,7 @@
 #include "ui/hud/path/SelectPathViewPanel.h"
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -238,6 +240,16 @@ TEST_F(JunctionScenario, ASyncPointPassedIsWhereTheNextStartPutsTheTrain) {
 TEST(JunctionAutoplayScenario, TheScriptedPlayerDrivesSeveralLinesAndStopsAtTheirStations) {
     const auto dir = std::filesystem::temp_directory_path() / ("railtrip-scenario-lines-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // The internet watcher finds the game online (offline, its overlay would cover the game).
+    TestSupport::LocalHttpServer ping{[](const TestSupport::LocalHttpServer::Request&) {
+        return TestSupport::LocalHttpServer::Response{204, {}, "", 0};
+    }};
+    {
+        Engine::Json::Value settings;
+        settings["Connectivity"]["PingUrl"] = ping.Url("/generate_204");
+        std::ofstream(dir / "services.json") << settings.dump();
+    }
     ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
     Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, GreenAtLevelThree());
     Engine::PlayerPrefs::Close();
