@@ -4,13 +4,16 @@
 // until that stop's boarding is done, and holds again. At a junction it taps a way on the panel:
 // the way whose first station has passengers on board for it, else the way it has taken least. Its finger is added to the frame's touches
 // in the input phase after the window's own, so a window never wipes it out.
+#include "app/ScriptedEventPlayer.h"
 #include "platform/core/Event.h"
+#include "app/ScriptedProgress.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,8 +49,10 @@ public:
 
     Phase CurrentPhase() const { return _phase; }
     int32_t StopsMade() const { return _stops; }
+    const ScriptedProgress& Progress() const { return _progress; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
+    int EventTaps() const { return _events.Taps(); }
     // The way it would take now among the panel's buttons (null without any).
     Runtime::UI::SelectPathButton* PickWay() const;
 
@@ -55,6 +60,7 @@ private:
     bool IsBoardingDone() const;
     void AddTouches();
     bool TickJunction();
+    bool TickEvents(float deltaTime);
     static std::string WayKey(const Runtime::UI::SelectPathButton& button);
 
     Runtime::Gameplay::Train::TrainWorldInteractor* _train = nullptr;
@@ -69,7 +75,12 @@ private:
     float _stopTime = 0.0f;
     float _maxStopSeconds = 30.0f;
     int32_t _stops = 0;
+    ScriptedProgress _progress;
+    std::optional<glm::vec2> _tapUp;
     Engine::Handle<Runtime::UI::SelectPathViewPanel> _panel;
+    ScriptedEventPlayer _events;
+    int _eventTapStep = 0;  // 2: about to go down on one of the event's buttons, 1: down on it
+    glm::vec2 _eventTapPoint{0.0f};
     int _tapStep = 0;  // 1: the finger is down on a way
     glm::vec2 _tapPoint{0.0f};
     std::string _tapWay;

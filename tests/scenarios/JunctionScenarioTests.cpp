@@ -18,7 +18,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "stations/StationController.h"
-#include "support/GameSceneFixture.h"
+#include "support/DrivingSceneFixture.h"
 #include "support/LocalHttpServer.h"
 #include "train/TrainAutoplay.h"
 #include "train/TrainController.h"
@@ -43,71 +43,21 @@ using Game::Runtime::Gameplay::Train::TrainWorldInteractor;
 using Game::Runtime::UI::SelectPathButton;
 using Game::Runtime::UI::SelectPathViewPanel;
 
-// Green with its first three lines open and their stations bought.
-std::string GreenAtLevelThree() {
-    std::string stations;
-    for (const char* name : {"Airport", "Police", "Hospital", "Pizzeria", "Stadium", "Observatory", "PowerPlant"}) {
-        if (!stations.empty()) stations += ",";
-        stations += std::string("\"") + name + R"(":{"IsOpened":true,"Progression":{"Level":1,"StartTime":0}})";
-    }
-    return R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","Locations":{"Green":{"LocationLevel":3,"Stations":{)" +
-           stations + "}}}}}";
-}
-
-class JunctionScenario : public SceneTest::GameScene {
+class JunctionScenario : public SceneTest::DrivingScene {
 protected:
-    void SetUp() override {
-        SceneTest::GameScene::SetUp();
-        // The switches see the train through their trigger volumes; the panel takes real taps.
-        Engine::Physics::Install();
-        Engine::Ui::UiSystem::Install();
-    }
     void StartFresh() {
         StartGame();
         train = &Get<TrainController>();
         panel = Get<Game::Runtime::UI::GameplayScreen>().GetChildUIElement<SelectPathViewPanel>();
     }
     void StartAtLevelThree() {
-        Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, GreenAtLevelThree());
-        StartGame();
+        DrivingScene::StartAtLevelThree();
         train = &Get<TrainController>();
         panel = Get<Game::Runtime::UI::GameplayScreen>().GetChildUIElement<SelectPathViewPanel>();
         ASSERT_NE(panel, nullptr);
     }
-    void TearDown() override {
-        Engine::Input::SetFrame({});
-        SceneTest::GameScene::TearDown();
-        Engine::Physics::Uninstall();
-        Engine::Ui::UiSystem::Uninstall();
-    }
-    // A finger held on the world, away from the HUD.
-    void Hold() {
-        Engine::Input::SetFrame({{0, kWorld, {0.0f, 0.0f}, Engine::TouchPhase::Began}});
-        Engine::FrameLoop::RunFrame(kDt);
-        Engine::Input::SetFrame({{0, kWorld, {0.0f, 0.0f}, Engine::TouchPhase::Stationary}});
-    }
-    void Release() {
-        Engine::Input::SetFrame({{0, kWorld, {0.0f, 0.0f}, Engine::TouchPhase::Ended}});
-        Engine::FrameLoop::RunFrame(kDt);
-        Engine::Input::SetFrame({});
-    }
-    void Tap(const Engine::Component& element) {
-        const glm::vec4 r = element.gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
-        const glm::vec2 at{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
-        Engine::Input::SetFrame({{0, at, {0.0f, 0.0f}, Engine::TouchPhase::Began}});
-        Engine::FrameLoop::RunFrame(kDt);
-        Engine::Input::SetFrame({{0, at, {0.0f, 0.0f}, Engine::TouchPhase::Ended}});
-        Engine::FrameLoop::RunFrame(kDt);
-        Engine::Input::SetFrame({});
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0.0f; t < seconds && !done(); t += kDt) Engine::FrameLoop::RunFrame(kDt);
-        return done();
-    }
     Engine::SplineComputer* LocomotiveSpline() const { return train->Head().Follower()->Spline(); }
 
-    static constexpr float kDt = 1.0f / 30.0f;
-    static constexpr glm::vec2 kWorld{40.0f, 160.0f};
     TrainController* train = nullptr;
     SelectPathViewPanel* panel = nullptr;
 };
@@ -251,7 +201,7 @@ TEST(JunctionAutoplayScenario, TheScriptedPlayerDrivesSeveralLinesAndStopsAtThei
         std::ofstream(dir / "services.json") << settings.dump();
     }
     ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
-    Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, GreenAtLevelThree());
+    Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, SceneTest::DrivingScene::GreenAtLevelThree());
     Engine::PlayerPrefs::Close();
 
     App::LaunchOptions options;

@@ -5,7 +5,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/sdk/ServiceSettings.h"
 #include "support/GameSceneFixture.h"
+#include "support/LocalHttpServer.h"
 #include "train/TrainController.h"
 
 #include <functional>
@@ -14,20 +16,7 @@
 namespace SceneTest {
 
 class DrivingScene : public GameScene {
-protected:
-    void SetUp() override {
-        GameScene::SetUp();
-        // The switches and sync points see the train through their trigger volumes; the HUD takes real taps.
-        Engine::Physics::Install();
-        Engine::Ui::UiSystem::Install();
-    }
-    void TearDown() override {
-        Engine::Input::SetFrame({});
-        GameScene::TearDown();
-        Engine::Physics::Uninstall();
-        Engine::Ui::UiSystem::Uninstall();
-    }
-
+public:
     // Green with its first three lines open and their stations bought.
     static std::string GreenAtLevelThree() {
         std::string stations;
@@ -38,6 +27,26 @@ protected:
         return R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","Locations":{"Green":{"LocationLevel":3,"Stations":{)" +
                stations + "}}}}}";
     }
+
+protected:
+    void SetUp() override {
+        GameScene::SetUp();
+        // The switches and sync points see the train through their trigger volumes; the HUD takes real taps.
+        Engine::Physics::Install();
+        Engine::Ui::UiSystem::Install();
+        // Online, so that the no-connection overlay never covers the game.
+        Engine::Json::Value settings;
+        settings["Connectivity"]["PingUrl"] = ping.Url("/generate_204");
+        Engine::ServiceSettings::Override(settings);
+    }
+    void TearDown() override {
+        Engine::Input::SetFrame({});
+        GameScene::TearDown();
+        Engine::Physics::Uninstall();
+        Engine::Ui::UiSystem::Uninstall();
+        Engine::ServiceSettings::Reload();
+    }
+
     void StartAtLevelThree() {
         Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, GreenAtLevelThree());
         StartGame();
@@ -86,6 +95,9 @@ protected:
         return done();
     }
 
+    TestSupport::LocalHttpServer ping{[](const TestSupport::LocalHttpServer::Request&) {
+        return TestSupport::LocalHttpServer::Response{204, {}, "", 0};
+    }};
     static constexpr float kDt = 1.0f / 30.0f;
     static constexpr glm::vec2 kWorld{40.0f, 160.0f};
 };
