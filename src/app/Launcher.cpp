@@ -4,6 +4,7 @@
 
 #include "app/EngineDemo.h"
 #include "app/ScriptedPlayer.h"
+#include "app/ScriptedTaps.h"
 #include "app/StopSignals.h"
 #include "composition/GameStartup.h"
 #include "composition/boot/GameEntry.h"
@@ -139,6 +140,11 @@ public:
         if (_options.LookAt) LookAtOnce();
         if (!_options.OpenWindow.empty()) OpenWindowOnce();
         if (!_options.Idle.empty()) StartIdleOnce();
+        if (!_options.Taps.empty() && Game::Runtime::Boot::GameStartup::HasStartedOnce()) {
+            if (!_tapsStarted) _taps.Start(_options.Taps);
+            _tapsStarted = true;
+            _taps.Tick(dt);
+        }
         if (_options.DebugLeave >= 0 && !_leaveAsked && Game::Runtime::Boot::GameStartup::HasStartedOnce())
             _leaveAsked = Game::Runtime::Boot::GameStartup::RequestLeaveLocation(_options.DebugLeave);
     }
@@ -282,6 +288,8 @@ private:
 
     const LaunchOptions& _options;
     Game::App::ScriptedPlayer _player;
+    Game::App::ScriptedTaps _taps;
+    bool _tapsStarted = false;
     Engine::Handle<Game::Runtime::Gameplay::Train::TrainWorldInteractor> _train;
     bool _leaveAsked = false;
     Engine::Handle<Game::Runtime::Boot::GameStartup> _boostedStartup;
