@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include <cstdio>
+
 #include "frame/types/BoosterType.h"
 
 #include <charconv>
@@ -41,7 +43,9 @@ std::string Usage() {
            "  --autoplay            a scripted player drives: hold, stop at stations, board, go on\n"
            "  --autoplay-hold       hold the screen for the whole run\n"
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
+           "  --look-at X,Z         once playing, the map camera looks at that point of the world\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
+           "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
            "                        (or leaderboard, change_name: the event window and the name window;\n"
            "                        settings, rate_us: the settings panel and the rate-us window)\n"
@@ -71,10 +75,22 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             uint64_t n = 0;
             if (!value(v) || !ParseU64(v, n) || n > 100000) return fail("--debug-leave needs a location index >= 0");
             o.DebugLeave = static_cast<int>(n);
+        } else if (a == "--look-at") {
+            float x = 0.0f, z = 0.0f;
+            if (!value(v) || std::sscanf(v.c_str(), "%f,%f", &x, &z) != 2) return fail("--look-at needs X,Z");
+            o.LookAt = glm::vec2(x, z);
         } else if (a == "--booster") {
             if (!value(v) || !Engine::ParseEnum<Game::Runtime::Data::BoosterType>(v))
                 return fail("--booster needs a booster name, such as PassengerMagnet");
             o.Booster = v;
+        } else if (a == "--tap") {
+            std::string list;
+            if (!value(list) || list.empty()) return fail("--tap needs button names");
+            for (size_t start = 0; start <= list.size();) {
+                const size_t comma = std::min(list.find(',', start), list.size());
+                if (comma > start) o.Taps.push_back(list.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else if (a == "--open-window") {
             if (!value(o.OpenWindow) ||
                 (o.OpenWindow != "no_ads" && o.OpenWindow != "not_enough_gems" && o.OpenWindow != "text_info" &&

@@ -1,7 +1,10 @@
 #include "app/Launcher.h"
 
+#include "world/camera/VirtualCameraController.h"
+
 #include "app/EngineDemo.h"
 #include "app/ScriptedPlayer.h"
+#include "app/ScriptedTaps.h"
 #include "app/StopSignals.h"
 #include "composition/GameStartup.h"
 #include "composition/boot/GameEntry.h"
@@ -116,12 +119,31 @@ public:
         }
         if (_options.Autoplay && _train) _player.Tick(dt);
         if (!_options.Booster.empty()) StartBoosterOnce();
+        if (_options.LookAt) LookAtOnce();
         if (!_options.OpenWindow.empty()) OpenWindowOnce();
+        if (!_options.Taps.empty() && Game::Runtime::Boot::GameStartup::HasStartedOnce()) {
+            if (!_tapsStarted) _taps.Start(_options.Taps);
+            _tapsStarted = true;
+            _taps.Tick(dt);
+        }
         if (_options.DebugLeave >= 0 && !_leaveAsked && Game::Runtime::Boot::GameStartup::HasStartedOnce())
             _leaveAsked = Game::Runtime::Boot::GameStartup::RequestLeaveLocation(_options.DebugLeave);
     }
 
 private:
+    // The map camera over the point asked for on the command line (screenshots of the world).
+    void LookAtOnce() {
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (_lookedAt || !startup || !startup->IsInitialized() || !startup->Scope()) return;
+        auto* camera = startup->Scope()->TryResolve<Game::Runtime::Gameplay::World::VirtualCameraController>();
+        if (!camera) return;
+        _lookedAt = true;
+        auto& target = Engine::GameObject::Create("LookAt");
+        target.transform().SetPosition({_options.LookAt->x, 0.0f, _options.LookAt->y});
+        camera->ActiveOverviewMapCamera(target.transform());
+        camera->SetOverviewMapCameraFOV(-1.0f);  // as close as the map camera comes
+    }
+
     static constexpr const char* ProgressReportKeys[] = {"speed_level", "income_level", "capacity_level",
                                                          "wagons", "stations_opened", "builds_completed"};
 
@@ -216,10 +238,13 @@ private:
 
     const LaunchOptions& _options;
     Game::App::ScriptedPlayer _player;
+    Game::App::ScriptedTaps _taps;
+    bool _tapsStarted = false;
     Engine::Handle<Game::Runtime::Gameplay::Train::TrainWorldInteractor> _train;
     bool _leaveAsked = false;
     Engine::Handle<Game::Runtime::Boot::GameStartup> _boostedStartup;
     bool _windowOpened = false;
+    bool _lookedAt = false;
 };
 
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
