@@ -45,9 +45,12 @@ std::string Usage() {
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --look-at X,Z         once playing, the map camera looks at that point of the world\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
+           "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
            "                        (or leaderboard, change_name: the event window and the name window;\n"
            "                        settings, rate_us: the settings panel and the rate-us window)\n"
+           "  --idle [A|B]          once playing, switch idle driving on (variant A unless B is given)\n"
+           "  --tap-fever           switch the remote tap-fever feature on for this run\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -82,6 +85,14 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v) || !Engine::ParseEnum<Game::Runtime::Data::BoosterType>(v))
                 return fail("--booster needs a booster name, such as PassengerMagnet");
             o.Booster = v;
+        } else if (a == "--tap") {
+            std::string list;
+            if (!value(list) || list.empty()) return fail("--tap needs button names");
+            for (size_t start = 0; start <= list.size();) {
+                const size_t comma = std::min(list.find(',', start), list.size());
+                if (comma > start) o.Taps.push_back(list.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else if (a == "--open-window") {
             if (!value(o.OpenWindow) ||
                 (o.OpenWindow != "no_ads" && o.OpenWindow != "not_enough_gems" && o.OpenWindow != "text_info" &&
@@ -89,6 +100,11 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
                  o.OpenWindow != "rate_us"))
                 return fail(
                     "--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, settings or rate_us");
+        } else if (a == "--idle") {
+            o.Idle = "A";
+            if (i + 1 < args.size() && (args[i + 1] == "A" || args[i + 1] == "B")) o.Idle = args[++i];
+        } else if (a == "--tap-fever") {
+            o.TapFever = true;
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.

@@ -68,7 +68,8 @@ TEST_F(MapControllerTest, StationsAreRegisteredAndOpenedFromTheSave) {
     EXPECT_TRUE(map.GetStationByID(StationID::Hospital)->IsActive());
     EXPECT_EQ(map.OpenedStationCount(), 2);
     EXPECT_EQ(Presentation.BoundStations, 10u);
-    EXPECT_EQ(Data.CompletedBuildings, 0);
+    // The two bought stations stand at level 1: the first building of each plot is up.
+    EXPECT_EQ(Data.CompletedBuildings, 2);
 
     // Buying a station of a closed line is reported but not saved as opened.
     auto* stadium = map.GetStationByID(StationID::Stadium);
@@ -253,6 +254,27 @@ TEST_F(MapControllerTest, TheGatesLeadWhereTheChainSaysWhenTheTrainComesIn) {
         Engine::GameObject::DestroyImmediate(&map.gameObject());
         Data.NextAbsolute = 1;
         Data.PreviousAbsolute = 10;
+    }
+}
+
+// A location change in the middle of a line's opening show: the world goes, and no part of the
+// show resumes on it (no more camera points, no reward, nothing touched after it is gone).
+TEST_F(MapControllerTest, AWorldTornDownMidShowResumesNothing) {
+    for (int stopAt : {8, 25, 35}) {
+        SCOPED_TRACE(stopAt);
+        Data.Level = 1;
+        auto& map = LoadWorld("green");
+        Presentation.CameraPoints.clear();
+        Presentation.Rewards.clear();
+        Data.Level = 2;
+        Data.LevelUp.Invoke(2, true);
+        Frames(stopAt);
+        ASSERT_TRUE(map.IsShowLocationRunning());
+        const size_t pointsBefore = Presentation.CameraPoints.size();
+        Engine::GameObject::DestroyImmediate(&map.gameObject());
+        Frames(200);
+        EXPECT_EQ(Presentation.CameraPoints.size(), pointsBefore);
+        EXPECT_TRUE(Presentation.Rewards.empty());
     }
 }
 

@@ -1,0 +1,64 @@
+#include "app/ScriptedTaps.h"
+
+#include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/buttons/UIButton.h"
+
+namespace Game::App {
+
+namespace {
+// After the window's events, before the UI routes the touches; the scripted player's own finger
+// goes in just before.
+constexpr int kInputOrder = 60;
+}  // namespace
+
+ScriptedTaps::~ScriptedTaps() {
+    if (_inputHook) Engine::FrameLoop::RemoveHook(_inputHook);
+}
+
+void ScriptedTaps::Start(std::vector<std::string> names, float startAfter, float spacing) {
+    if (!_inputHook)
+        _inputHook = Engine::FrameLoop::AddHook(Engine::FramePhase::Input, [this] {
+            if (_frame.empty()) return;
+            std::vector<Engine::Touch> touches = Engine::Input::Touches();
+            touches.insert(touches.end(), _frame.begin(), _frame.end());
+            Engine::Input::SetFrame(std::move(touches), Engine::Input::PinchDelta());
+            _frame.clear();
+        }, kInputOrder);
+    _names = std::move(names);
+    _next = 0;
+    _wait = startAfter;
+    _spacing = spacing;
+    _down = false;
+}
+
+void ScriptedTaps::Tick(float deltaTime) {
+    if (IsDone()) return;
+    if (_down) {
+        _frame = {{7, _point, {0.0f, 0.0f}, Engine::TouchPhase::Ended}};
+        _down = false;
+        ++_next;
+        _wait = _spacing;
+        return;
+    }
+    _wait -= deltaTime;
+    if (_wait > 0.0f) return;
+    const std::string& name = _names[_next];
+    Runtime::UI::UIButton* button = nullptr;
+    for (auto* candidate : Engine::SceneManager::FindObjectsOfType<Runtime::UI::UIButton>())
+        if (candidate->gameObject().Name() == name) button = candidate;
+    auto* rect = button ? button->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    if (!rect) {
+        Engine::Log::Warning("[ScriptedTaps] No shown button named {0}; not tapped", name);
+        ++_next;
+        return;
+    }
+    const glm::vec4 r = rect->ScreenRect();
+    _point = {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+    _frame = {{7, _point, {0.0f, 0.0f}, Engine::TouchPhase::Began}};
+    _down = true;
+}
+
+}  // namespace Game::App
