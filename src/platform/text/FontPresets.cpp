@@ -84,7 +84,10 @@ int FontPresets::LoadJson(std::string_view text, std::string_view source) {
         return 0;
     }
     int read = 0;
-    for (const auto& [name, entry] : doc.items()) {
+    for (const auto& item : doc.items()) {
+        // Named, not a structured binding: the lambdas below capture it, which clang 14 refuses.
+        const std::string& name = item.key();
+        const nlohmann::json& entry = item.value();
         if (!entry.is_object()) {
             Log::Warning("[FontPresets] Preset {:?} in {} is not an object; skipped", name, source);
             continue;

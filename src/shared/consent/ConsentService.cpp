@@ -101,7 +101,9 @@ Engine::Task<void> ConsentService::AskOnce() {
     const auto update = std::make_shared<SdkAnswer>();
     ConsentSdk::Completion onUpdate = update->Callback(update);
     ConsentSdk::RequestConsentInfoUpdate(/*tagForUnderAgeOfConsent=*/false, onUpdate);
-    co_await Engine::Async::WaitUntil([update] { return update->done.load(); });
+    // Named first: g++ 12 destroys a non-trivial temporary inside a co_await expression twice.
+    std::function<bool()> updated = [update] { return update->done.load(); };
+    co_await Engine::Async::WaitUntil(updated);
     const auto updateError = update->Error();
     if (updateError) {
         Engine::Log::Warning("[ConsentService] Consent information update failed: {}", *updateError);
@@ -117,7 +119,8 @@ Engine::Task<void> ConsentService::AskOnce() {
         Engine::Log::Warning("[ConsentService] No consent notice in the scene; the consent form opens alone");
         showForm();
     }
-    co_await Engine::Async::WaitUntil([form] { return form->done.load(); });
+    std::function<bool()> answered = [form] { return form->done.load(); };
+    co_await Engine::Async::WaitUntil(answered);
     if (const auto formError = form->Error())
         Engine::Log::Warning("[ConsentService] Consent form failed: {}", *formError);
 }

@@ -197,7 +197,9 @@ void PaintRewards() {
         if (tier == 1) crates = {{{48, 54}, 30}};
         if (tier == 2) crates = {{{32, 62}, 22}, {{64, 56}, 26}};
         if (tier == 3) crates = {{{26, 68}, 18}, {{70, 68}, 18}, {{48, 38}, 22}};
-        for (auto [c, h] : crates) {
+        for (const auto& crateAt : crates) {
+            const vec2 c = crateAt.first;  // named: the lambdas capture them (clang 14 cannot capture bindings)
+            const float h = crateAt.second;
             auto crate = [c, h](vec2 p) { return UiPainter::RoundedBox(p, c - vec2(h), c + vec2(h), 5); };
             painter.Fill([&](vec2 p) { return crate(p - vec2(0, 3)) - 2.5f; }, vec4(0, 0, 0, 0.3f));
             painter.Fill(crate, dark);

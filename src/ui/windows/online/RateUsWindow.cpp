@@ -85,7 +85,9 @@ Engine::Task<void> RateUsWindow::RequestReviewFlow(RateUsWindow* self, Engine::C
         request->done = true;
     };
     Engine::ReviewSdk::RequestReviewFlow(onRequest);
-    co_await Engine::Async::WaitUntil([request] { return request->done; }, token);
+    // Named first: g++ 12 destroys a non-trivial temporary inside a co_await expression twice.
+    std::function<bool()> requested = [request] { return request->done; };
+    co_await Engine::Async::WaitUntil(requested, token);
     // A failed request leaves the window up: the player can still say no or tap outside.
     const bool failed = request->error.has_value();
     if (failed) co_return;
@@ -93,7 +95,8 @@ Engine::Task<void> RateUsWindow::RequestReviewFlow(RateUsWindow* self, Engine::C
     const auto launched = std::make_shared<bool>(false);
     Engine::ReviewSdk::LaunchDone onLaunched = [launched] { *launched = true; };
     Engine::ReviewSdk::LaunchReviewFlow(request->info, onLaunched);
-    co_await Engine::Async::WaitUntil([launched] { return *launched; }, token);
+    std::function<bool()> reviewed = [launched] { return *launched; };
+    co_await Engine::Async::WaitUntil(reviewed, token);
     self->Close(true);
 }
 
