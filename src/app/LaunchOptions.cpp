@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace App {
 namespace {
@@ -42,7 +43,9 @@ std::string Usage() {
            "  --autoplay-hold       hold the screen for the whole run\n"
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
-           "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
+           "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does;\n"
+           "                        shop (through the HUD button), shop_warps, shop_boosts, shop_coins or\n"
+           "                        shop_gems (scrolled there), time_warp_offer or time_warp (a 3-minute warp)\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -74,9 +77,12 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 return fail("--booster needs a booster name, such as PassengerMagnet");
             o.Booster = v;
         } else if (a == "--open-window") {
-            if (!value(o.OpenWindow) ||
-                (o.OpenWindow != "no_ads" && o.OpenWindow != "not_enough_gems" && o.OpenWindow != "text_info"))
-                return fail("--open-window needs no_ads, not_enough_gems or text_info");
+            static const std::set<std::string> windows{"no_ads",      "not_enough_gems", "text_info",  "shop",
+                                                       "shop_warps",  "shop_boosts",     "shop_coins", "shop_gems",
+                                                       "time_warp_offer", "time_warp"};
+            if (!value(o.OpenWindow) || !windows.contains(o.OpenWindow))
+                return fail("--open-window needs no_ads, not_enough_gems, text_info, shop, shop_warps, shop_boosts, "
+                            "shop_coins, shop_gems, time_warp_offer or time_warp");
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.

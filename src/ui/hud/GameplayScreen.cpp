@@ -9,6 +9,7 @@
 #include "ui/hud/QuestAreaWidget.h"
 #include "ui/hud/StationInfoTextWidget.h"
 #include "ui/windows/SettingsPanel.h"
+#include "ui/windows/shop/ShopWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
@@ -51,8 +52,9 @@ void GameplayScreen::Init() {
         RegisterWidget(*info);
         info->HideImmediate();
     }
-    if (auto* stats = _parts.PlayerStats) stats->Init();
+    if (auto* stats = _parts.PlayerStats) stats->Init(_parts.Shop);
     if (auto* train = _parts.TrainStats; train && train->UnitsCounter()) RegisterWidget(*train->UnitsCounter());
+    if (_parts.ShopButton) _shopSubscription = _parts.ShopButton->PressButtonEvent.Subscribe([this] { OpenShop(); });
     ShowMainUI();
 }
 
@@ -87,6 +89,10 @@ void GameplayScreen::OpenSettings() {
         return;
     }
     windows->OpenWindowAsync<SettingsPanel>(false).Forget();
+}
+
+void GameplayScreen::OpenShop() {
+    if (_parts.Shop) _parts.Shop->Show(std::string(ShopWindow::GameScreen)).Forget();
 }
 
 Engine::Transform& GameplayScreen::WidgetLayer_0() const { return WidgetLayer(0); }

@@ -10,6 +10,11 @@
 #include "platform/ui/RectMask.h"
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/hud/offers/MainScreenOffersView.h"
+#include "ui/hud/offers/ShopIconNotifier.h"
+#include "ui/hud/offers/TimeWarpButtonView.h"
+#include "ui/windows/FullscreenWindowsContainer.h"
+#include "ui/windows/shop/ShopWindow.h"
+#include "ui/windows/shop/ShopWindowBuilder.h"
 #include "ui/effects/Alert.h"
 #include "ui/effects/ClickPointer.h"
 #include "ui/effects/Glare.h"
@@ -181,7 +186,7 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
 
     panel._moneyText = &BuildCounter(rect, "Coins", 0, {190.0f, -62.0f}, 330.0f);
     panel._gemsText = &BuildCounter(rect, "Gems", 10, {580.0f, -62.0f}, 250.0f);
-    // The buy buttons open the shop at its coin or gem section; they stay hidden until it exists.
+    // The buy buttons open the shop at its coin or gem section; shown once the panel has the shop.
     for (auto [parentName, field] : {std::pair{"Coins", &panel._moneyBuyButton}, std::pair{"Gems", &panel._gemsBuyButton}}) {
         auto* pill = rect.transform().Find(parentName);
         if (!pill) continue;
@@ -195,6 +200,44 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
         button.gameObject().SetActive(false);
     }
     return panel;
+}
+
+// The shop button under the settings, with the mark that says something in the shop is free.
+UIButton& BuildShopButton(RectTransform& main) {
+    auto& button = ButtonBuilder::Create(
+        main, "ShopButton", Round(UIButton::ButtonStyle::Yellow, "ui/icon_shop", {1.0f, 1.0f}, {-96.0f, -262.0f}, 136.0f));
+    auto& rect = *button.gameObject().GetComponent<RectTransform>();
+    auto& mark = UiLook::Rect("Notification", rect, {1.0f, 1.0f}, {52.0f, 52.0f}, {-6.0f, -6.0f});
+    UiLook::AddIcon(mark, UiLook::Badge).RaycastTarget = false;
+    auto& notifier = button.gameObject().AddComponent<ShopIconNotifier>();
+    notifier._notification = &mark.gameObject();
+    mark.gameObject().SetActive(false);
+    return button;
+}
+
+// The 3-minute time warp on the left, under the offer buttons: its name over what a press does.
+TimeWarpButtonView& BuildTimeWarpButton(RectTransform& main) {
+    auto& holder = UiLook::Rect("TimeWarp", main, {0.0f, 0.5f}, {230.0f, 130.0f}, {130.0f, -30.0f});
+    ButtonSpec spec;
+    spec.Style = UIButton::ButtonStyle::Blue;
+    spec.Size = {210.0f, 120.0f};
+    spec.Icon = "";
+    auto& button = ButtonBuilder::Create(holder, "TimeWarpButton", spec);
+    auto& rect = *button.gameObject().GetComponent<RectTransform>();
+    auto& clock = UiLook::Rect("Clock", rect, {0.0f, 1.0f}, {70.0f, 70.0f}, {10.0f, -6.0f});
+    UiLook::AddIcon(clock, 13).RaycastTarget = false;
+    auto& view = holder.gameObject().AddComponent<TimeWarpButtonView>();
+    view._pressButton = &button;
+    view._buttonBg = button.gameObject().GetComponent<Engine::Ui::Image>();
+    view._idleColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    view._activeColor = {0.75f, 1.0f, 0.75f, 1.0f};
+    view._descriptionText = &UiLook::AddLabel(rect, "Description", "", UiLook::TextHudLabel, {190.0f, 44.0f}, {10.0f, 24.0f});
+    view._descriptionText->Settings.AutoSize = true;
+    view._descriptionText->Settings.MaxSize = 34.0f;
+    view._stateText = &UiLook::AddLabel(rect, "State", "", UiLook::TextHudValue, {190.0f, 54.0f}, {0.0f, -22.0f});
+    view._stateText->Settings.AutoSize = true;
+    view._stateText->Settings.MaxSize = 44.0f;
+    return view;
 }
 
 // The passenger counter over the train, in the lowest widget layer so station texts stand above it.
@@ -266,7 +309,13 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     BuildLevelUpPanel(main);
     parts.PlayerStats = &BuildPlayerStats(main);
     MainScreenOffersView::Build(main);
+    parts.ShopButton = &BuildShopButton(main);
+    bar.TimeWarpButton = &BuildTimeWarpButton(main);
 
+    // The full-screen windows stand under the pop-up windows, which open over the shop.
+    auto& fullscreen = UiLook::Fill("FullscreenWindows", gameplayRect);
+    parts.Shop = &ShopWindowBuilder::Build(fullscreen);
+    fullscreen.gameObject().AddComponent<FullscreenWindowsContainer>();
     parts.WindowsRoot = &UiLook::Fill("Windows", gameplayRect).transform();
     gameplay.SetParts(parts);
 

@@ -6,6 +6,8 @@
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/economy/TextInfoWindow.h"
+#include "ui/windows/shop/TimeWarpOfferWindow.h"
+#include "ui/windows/shop/TimeWarpRewardWindow.h"
 
 #include <typeindex>
 
@@ -24,6 +26,8 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NoAdsPopupWindow>(library);
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
+    AddWindow<TimeWarpOfferWindow>(library);
+    AddWindow<TimeWarpRewardWindow>(library);
 }
 
 }  // namespace Game::Runtime::UI
