@@ -44,8 +44,9 @@ std::string Usage() {
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does;\n"
-           "                        shop (through the HUD button), shop_warps, shop_boosts, shop_coins or\n"
-           "                        shop_gems (scrolled there), time_warp_offer or time_warp (a 3-minute warp)\n"
+           "                        shop (a tap on the HUD button), shop_daily (and a tap on the free gems),\n"
+           "                        shop_warps, shop_boosts, shop_coins or shop_gems (scrolled there),\n"
+           "                        time_warp_offer or time_warp (a tap on the HUD warp with one in stock)\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -77,12 +78,12 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 return fail("--booster needs a booster name, such as PassengerMagnet");
             o.Booster = v;
         } else if (a == "--open-window") {
-            static const std::set<std::string> windows{"no_ads",      "not_enough_gems", "text_info",  "shop",
-                                                       "shop_warps",  "shop_boosts",     "shop_coins", "shop_gems",
-                                                       "time_warp_offer", "time_warp"};
+            static const std::set<std::string> windows{
+                "no_ads",      "not_enough_gems", "text_info", "shop",           "shop_daily", "shop_warps",
+                "shop_boosts", "shop_coins",      "shop_gems", "time_warp_offer", "time_warp"};
             if (!value(o.OpenWindow) || !windows.contains(o.OpenWindow))
-                return fail("--open-window needs no_ads, not_enough_gems, text_info, shop, shop_warps, shop_boosts, "
-                            "shop_coins, shop_gems, time_warp_offer or time_warp");
+                return fail("--open-window needs no_ads, not_enough_gems, text_info, shop, shop_daily, shop_warps, "
+                            "shop_boosts, shop_coins, shop_gems, time_warp_offer or time_warp");
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.

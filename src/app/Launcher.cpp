@@ -39,6 +39,7 @@
 #include "ui/hud/HudButtonsController.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/offers/TimeWarpButtonView.h"
+#include "ui/windows/shop/DailyGemsView.h"
 #include "ui/windows/shop/ShopWindow.h"
 #include "platform/ui/RectTransform.h"
 #include "economy/wallet/CurrencyService.h"
@@ -194,7 +195,13 @@ private:
         auto* shop = screen->Shop();
         if (!shop || !shop->IsOpen() || _shopWait < 0.6f) return;
         const std::string& name = _options.OpenWindow;
-        if (name == "shop_gems" || name == "shop_coins") {
+        if (name == "shop_daily") {
+            // The daily free gems stand at the top of the open shop: a finger on their button.
+            if (auto* daily = shop->gameObject().GetComponentInChildren<UI::DailyGemsView>(false); daily && daily->_button) {
+                const glm::vec4 r = daily->_button->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
+                _taps->Tap({r.x + r.z * 0.5f, r.y + r.w * 0.5f});
+            }
+        } else if (name == "shop_gems" || name == "shop_coins") {
             shop->ScrollToSection(name == "shop_gems" ? UI::ShopWindow::ShopSection::Gems : UI::ShopWindow::ShopSection::Coins);
         } else if (shop->_content) {
             const char* section = name == "shop_warps" ? "TimeWarpsSection" : "ProfitBoostsSection";

@@ -11,6 +11,7 @@
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/hud/offers/MainScreenOffersView.h"
 #include "ui/hud/offers/ShopIconNotifier.h"
+#include "shared/localization/LocKeys.h"
 #include "ui/hud/offers/TimeWarpButtonView.h"
 #include "ui/windows/FullscreenWindowsContainer.h"
 #include "ui/windows/shop/ShopWindow.h"
@@ -209,6 +210,9 @@ UIButton& BuildShopButton(RectTransform& main) {
     auto& rect = *button.gameObject().GetComponent<RectTransform>();
     auto& mark = UiLook::Rect("Notification", rect, {1.0f, 1.0f}, {52.0f, 52.0f}, {-6.0f, -6.0f});
     UiLook::AddIcon(mark, UiLook::Badge).RaycastTarget = false;
+    auto& caption = UiLook::Rect("Caption", rect, {0.5f, 0.0f}, {150.0f, 46.0f}, {0.0f, -18.0f});
+    UiLook::AddPanel(caption, UiLook::PanelDark).RaycastTarget = false;
+    UiLook::AddLabel(caption, "Text", LocKeys::Shop(), UiLook::TextHudLabel, {140.0f, 42.0f}).Settings.AutoSize = true;
     auto& notifier = button.gameObject().AddComponent<ShopIconNotifier>();
     notifier._notification = &mark.gameObject();
     mark.gameObject().SetActive(false);

@@ -68,7 +68,11 @@ void DailyGemsView::Refresh() {
 
 void DailyGemsView::ShowIfNeeded() {
     _showTimer = false;
-    gameObject().SetActive(_system && (_system->CanClaimFree() || _system->CanWatchAds()));
+    const bool claimable = _system && (_system->CanClaimFree() || _system->CanWatchAds());
+    gameObject().SetActive(claimable);
+    if (claimable) Refresh();
 }
+
+bool DailyGemsView::IsShown() const { return gameObject().ActiveSelf(); }
 
 }  // namespace Game::Runtime::UI

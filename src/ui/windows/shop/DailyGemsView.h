@@ -41,6 +41,7 @@ public:
     void Refresh();
     // The not-enough-gems window's use: no countdown, and shown only while a claim is possible.
     void ShowIfNeeded();
+    bool IsShown() const;
 
 protected:
     void Awake() override;

@@ -54,7 +54,7 @@ void TimeWarpOfferWindow::BuildTemplate(Engine::GameObject& root) {
     window.SetParts(*frame.Container, frame.CloseButton);
     window._titleText = frame.Title;
     window._descriptionText = &UiLook::AddLabel(*frame.Body, "Description", "", UiLook::TextWindowBody,
-                                                {800.0f, 110.0f}, {0.0f, -130.0f}, {0.5f, 1.0f});
+                                                {800.0f, 110.0f}, {0.0f, -90.0f}, {0.5f, 1.0f});
     window._descriptionText->Settings.Bold = true;
     Engine::GameObject* gemsPanel = nullptr;
     window._adsButton = &BuildOption(*frame.Body, "AdsPack", -205.0f, UIButton::ButtonStyle::Green,

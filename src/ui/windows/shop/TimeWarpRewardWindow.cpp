@@ -20,7 +20,7 @@ namespace Game::Runtime::UI {
 
 namespace {
 constexpr float ItemWidth = 230.0f;
-constexpr float ItemHeight = 250.0f;
+constexpr float ItemHeight = 220.0f;
 
 Engine::Ui::CanvasGroup& GroupOf(Engine::GameObject& object) {
     auto* group = object.GetComponent<Engine::Ui::CanvasGroup>();
@@ -58,17 +58,17 @@ void TimeWarpRewardWindow::BuildTemplate(Engine::GameObject& root) {
     window._titleText = frame.Title;
     window._titleRect = frame.Title ? frame.Title->gameObject().transform().Parent()->gameObject().GetComponent<Engine::Ui::RectTransform>()
                                     : nullptr;
-    auto& clock = UiLook::Rect("Clock", *frame.Body, {0.5f, 1.0f}, {120.0f, 120.0f}, {0.0f, -120.0f});
+    auto& clock = UiLook::Rect("Clock", *frame.Body, {0.5f, 1.0f}, {120.0f, 120.0f}, {0.0f, -50.0f});
     UiLook::AddIcon(clock, 13);
     window._descriptionText = &UiLook::AddLabel(*frame.Body, "Description", "", UiLook::TextWindowBody, {800.0f, 80.0f},
-                                                {0.0f, -230.0f}, {0.5f, 1.0f});
+                                                {0.0f, -180.0f}, {0.5f, 1.0f});
     window._descriptionText->Settings.Bold = true;
-    window._rewardsContainer = &UiLook::Rect("Rewards", *frame.Body, {0.5f, 1.0f}, {820.0f, ItemHeight}, {0.0f, -420.0f});
+    window._rewardsContainer = &UiLook::Rect("Rewards", *frame.Body, {0.5f, 1.0f}, {820.0f, ItemHeight}, {0.0f, -280.0f});
     ButtonSpec collect;
     collect.Style = UIButton::ButtonStyle::Green;
     collect.Size = {420.0f, 130.0f};
     collect.Anchor = {0.5f, 0.0f};
-    collect.Position = {0.0f, 110.0f};
+    collect.Position = {0.0f, 50.0f};
     collect.Text = " ";
     window._collectButton = &ButtonBuilder::Create(*frame.Body, "CollectButton", collect);
 }
@@ -95,10 +95,10 @@ Engine::Ui::RectTransform& TimeWarpRewardWindow::MakeItem(const Data::Configs::R
     auto& item = UiLook::Rect("Reward" + std::to_string(_itemRects.size()), *_rewardsContainer, {0.5f, 0.5f},
                               {ItemWidth, ItemHeight});
     UiLook::AddPanel(item, UiLook::PanelInset).RaycastTarget = false;
-    auto& iconRect = UiLook::Rect("Icon", item, {0.5f, 1.0f}, {130.0f, 130.0f}, {0.0f, -85.0f});
+    auto& iconRect = UiLook::Rect("Icon", item, {0.5f, 1.0f}, {120.0f, 120.0f}, {0.0f, -20.0f});
     auto& icon = UiLook::AddIcon(iconRect, static_cast<int>(cost.Type));
     icon.RaycastTarget = false;
-    auto& count = UiLook::AddLabel(item, "Count", "", UiLook::TextWindowTitle, {ItemWidth - 20.0f, 80.0f}, {0.0f, 50.0f},
+    auto& count = UiLook::AddLabel(item, "Count", "", UiLook::TextWindowTitle, {ItemWidth - 20.0f, 70.0f}, {0.0f, 12.0f},
                                    {0.5f, 0.0f});
     count.Color = {0.25f, 0.2f, 0.15f, 1.0f};
     count.Settings.AutoSize = true;
