@@ -27,7 +27,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/window/Window.h"
+#include "shared/connectivity/ConnectivityService.h"
 #include "shared/localization/Localization.h"
+#include "shared/time/TimeExtensions.h"
 #include "train/TrainAutoplay.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "economy/boosters/BoosterManager.h"
@@ -343,6 +345,16 @@ int Run(const LaunchOptions& options) {
     if (audible) Engine::AudioMixer::Open();
     Engine::RunReport::Add("sounds_played", [] {
         return Engine::Json::Value(Game::Runtime::Gameplay::Audio::AudioManager::SoundsPlayed());
+    });
+    // The internet watcher's last state (null before its first check) and the server-time offset
+    // the game clock runs with.
+    Engine::RunReport::Add("online", [] {
+        const auto state = Game::Runtime::Services::Connectivity::ConnectivityService::LastCheckedState();
+        if (!state) return Engine::Json::Value(nullptr);
+        return Engine::Json::Value(*state == Game::Runtime::Services::Connectivity::InternetState::Online);
+    });
+    Engine::RunReport::Add("server_time_offset_s", [] {
+        return Engine::Json::Value(Game::Runtime::Util::Extensions::TimeExtensions::OffsetSec());
     });
     const double wallStart = Engine::Host::MonotonicSeconds();
     int exitCode = 0;

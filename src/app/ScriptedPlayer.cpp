@@ -1,10 +1,14 @@
 #include "app/ScriptedPlayer.h"
 
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Scene.h"
 #include "platform/input/Input.h"
+#include "platform/ui/RectTransform.h"
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationController.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "ui/hud/path/SelectPathButton.h"
+#include "ui/hud/path/SelectPathViewPanel.h"
 
 namespace Game::App {
 
@@ -35,6 +39,8 @@ void ScriptedPlayer::Install(Runtime::Gameplay::Train::TrainWorldInteractor& tra
     _touchPoint = touchPoint;
     _maxStopSeconds = maxStopSeconds;
     _phase = Phase::Holding;
+    _panel = Engine::Handle<Runtime::UI::SelectPathViewPanel>(Engine::SceneManager::FindObjectOfType<Runtime::UI::SelectPathViewPanel>());
+    _tapStep = 0;
     _subscriptions += train.TrainCenteredAtStationEvent.Subscribe([this](StationController* station) {
         if (_phase != Phase::Holding || !station || !station->IsActive()) return;
         _station = station;
@@ -50,6 +56,7 @@ void ScriptedPlayer::Install(Runtime::Gameplay::Train::TrainWorldInteractor& tra
 void ScriptedPlayer::Uninstall() {
     _subscriptions.Clear();
     _train = nullptr;
+    _panel = {};
     if (_inputHook) Engine::FrameLoop::RemoveHook(_inputHook);
     _inputHook = 0;
     _frame.clear();
@@ -62,8 +69,67 @@ bool ScriptedPlayer::IsBoardingDone() const {
     return _station->OutCount() == 0;
 }
 
+std::string ScriptedPlayer::WayKey(const Runtime::UI::SelectPathButton& button) {
+    const auto& bridge = button.Data().Bridge;
+    return (bridge.path ? bridge.path->CrossroadsName() : std::string()) + "/" + std::to_string(bridge.to);
+}
+
+Runtime::UI::SelectPathButton* ScriptedPlayer::PickWay() const {
+    auto* panel = _panel.Get();
+    if (!panel) return nullptr;
+    Runtime::UI::SelectPathButton* best = nullptr;
+    for (auto* button : panel->Buttons())
+        if (button->Data().Station && button->Data().InStationCount > 0 &&
+            (!best || button->Data().InStationCount > best->Data().InStationCount))
+            best = button;
+    if (best) return best;
+    int32_t fewest = 0;
+    for (auto* button : panel->Buttons()) {
+        auto it = _waysTaken.find(WayKey(*button));
+        const int32_t taken = it == _waysTaken.end() ? 0 : it->second;
+        if (!best || taken < fewest) {
+            best = button;
+            fewest = taken;
+        }
+    }
+    return best;
+}
+
+// A way is tapped like a person would: the held finger comes up, goes down on the way's button
+// and comes up over it.
+bool ScriptedPlayer::TickJunction() {
+    auto* panel = _panel.Get();
+    if (!panel || !panel->IsShowing() || panel->Buttons().empty()) {
+        _tapStep = 0;
+        return false;
+    }
+    _frame.clear();
+    if (_touchDown && _tapStep == 0) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _touchDown = false;
+        return true;
+    }
+    if (_tapStep == 0) {
+        auto* way = PickWay();
+        auto* rect = way ? way->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+        if (!rect) return true;
+        const glm::vec4 r = rect->ScreenRect();
+        _tapPoint = {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+        _tapWay = WayKey(*way);
+        _frame.push_back({0, _tapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _tapStep = 1;
+        return true;
+    }
+    _frame.push_back({0, _tapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+    _tapStep = 0;
+    ++_waysTaken[_tapWay];
+    ++_waysChosen;
+    return true;
+}
+
 void ScriptedPlayer::Tick(float deltaTime) {
     if (!_train) return;
+    if (TickJunction()) return;
     switch (_phase) {
         case Phase::Holding: break;
         case Phase::Stopping:

@@ -1,14 +1,18 @@
 #pragma once
 // Drives the game like a person in every mode (headless, with --screenshot, in a window) and in
 // scenario tests: holds the screen, lets go when a station reports the train centred at it, waits
-// until that stop's boarding is done, and holds again. Its finger is added to the frame's touches
+// until that stop's boarding is done, and holds again. At a junction it taps a way on the panel:
+// the way whose first station has passengers on board for it, else the way it has taken least. Its finger is added to the frame's touches
 // in the input phase after the window's own, so a window never wipes it out.
 #include "platform/core/Event.h"
+#include "platform/core/Object.h"
 #include "platform/input/Input.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <map>
+#include <string>
 #include <vector>
 
 namespace Game::Runtime::Gameplay::Stations {
@@ -17,6 +21,11 @@ class StationController;
 namespace Game::Runtime::Gameplay::Train {
 class TrainWorldInteractor;
 }
+
+namespace Game::Runtime::UI {
+class SelectPathViewPanel;
+class SelectPathButton;
+}  // namespace Game::Runtime::UI
 
 namespace Game::App {
 
@@ -38,10 +47,15 @@ public:
     Phase CurrentPhase() const { return _phase; }
     int32_t StopsMade() const { return _stops; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
+    int32_t WaysChosen() const { return _waysChosen; }
+    // The way it would take now among the panel's buttons (null without any).
+    Runtime::UI::SelectPathButton* PickWay() const;
 
 private:
     bool IsBoardingDone() const;
     void AddTouches();
+    bool TickJunction();
+    static std::string WayKey(const Runtime::UI::SelectPathButton& button);
 
     Runtime::Gameplay::Train::TrainWorldInteractor* _train = nullptr;
     Runtime::Gameplay::Stations::StationController* _station = nullptr;
@@ -55,6 +69,12 @@ private:
     float _stopTime = 0.0f;
     float _maxStopSeconds = 30.0f;
     int32_t _stops = 0;
+    Engine::Handle<Runtime::UI::SelectPathViewPanel> _panel;
+    int _tapStep = 0;  // 1: the finger is down on a way
+    glm::vec2 _tapPoint{0.0f};
+    std::string _tapWay;
+    std::map<std::string, int32_t> _waysTaken;
+    int32_t _waysChosen = 0;
 };
 
 }  // namespace Game::App

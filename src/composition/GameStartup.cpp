@@ -17,6 +17,7 @@
 #include "platform/render/Light.h"
 #include "platform/tween/Tween.h"
 #include "shared/analytics/GameAnalyticsService.h"
+#include "shared/connectivity/ConnectivityService.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "platform/templates/Templates.h"
 #include "shared/factories/ItemGenerator.h"
@@ -373,7 +374,9 @@ Engine::Task<void> GameStartup::RunStartSequence(Engine::Handle<GameStartup> sel
             Step("LeaderboardEventRewardCoordinator.ShowIfPendingAsync");
             self->_leaderboardReward->ShowIfPendingAsync().Forget();
         }
-        Skip("ConnectivityService.StartInternetWatcher", "ConnectivityService");
+        Step("ConnectivityService.StartInternetWatcher");
+        if (auto* connectivity = self->_container->TryResolve<Services::Connectivity::ConnectivityService>())
+            connectivity->StartInternetWatcher();
 
         s_startedOnce = true;
         Step("Playing");

@@ -99,7 +99,7 @@
 #include "quests/standins/QuestShowInfoProvider.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
-#include "stations/standins/ProgressionManager.h"
+#include "stations/progression/ProgressionManager.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
@@ -113,14 +113,15 @@
 #include "ui/presenters/NotEnoughGemsPresentation.h"
 #include "ui/presenters/OfferPopupPresentation.h"
 #include "ui/standins/OfflineEarningsPresentation.h"
-#include "ui/standins/ProgressionTaskPresentation.h"
+#include "ui/windows/progress/ProgressionTaskPresentation.h"
 #include "ui/presenters/PurchasesPresentation.h"
 #include "ui/standins/RefillNitroPresentation.h"
-#include "ui/standins/RewardPresentation.h"
+#include "ui/presenters/RewardPresentation.h"
 #include "ui/presenters/TimeWarpUsePresentation.h"
 #include "ui/windows/UiTemplates.h"
 #include "ui/windows/WindowManager.h"
 #include "world/audio/AudioManager.h"
+#include "shared/connectivity/ConnectivityService.h"
 #include "shared/factories/UIElementFactory.h"
 #include "composition/GameStartup.h"
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
@@ -139,6 +140,7 @@
 #include "train/mode/FixedAutoModeVariantProvider.h"
 #include "train/mode/GameModeSwitcher.h"
 #include "train/view/TrainModels.h"
+#include "ui/floating/PopupFactory.h"
 #include "ui/floating/PopupManager.h"
 #include "world/build/WorldTemplates.h"
 #include "world/camera/MainCameraHolder.h"
@@ -332,7 +334,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Flow::LocationWelcomeService>();
     // SelectLocatioManager comes with the location selection; not bound yet.
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
-    // ConnectivityService comes with the internet watcher; not bound yet.
+    container.Bind<Services::Connectivity::ConnectivityService>(Form::SelfAndInterfaces);
     container.Bind<Economy::CurrencyService>();
     // NitroService comes with the train's nitro; not bound yet.
     container.Bind<Economy::LocationResourcesService>();
@@ -363,6 +365,7 @@ void SceneInstaller::BindFactories(Container& container) {
         Gameplay::World::WorldTemplates::Register(*library);
         Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
+        UI::UiTemplates::RegisterHudItems(*library, config.Factory);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
@@ -371,7 +374,8 @@ void SceneInstaller::BindFactories(Container& container) {
     container.Bind<Services::Factories::TrainWagonFactory>();
     // The character factory's units are the stations' passengers, so it lives with them.
     container.Bind<Gameplay::Units::CharacterFactory>(Form::SelfAndInterfaces);
-    // PopupFactory and VehicleFactory are not written yet.
+    container.Bind<Services::Factories::PopupFactory>(Form::SelfAndInterfaces);
+    // VehicleFactory is not written yet.
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // QuestTriggerFactory and AnimalFactory are not written yet.
     // What the location world asks of the save, the HUD and the analytics.
@@ -393,7 +397,7 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Economy::DailyGemsSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::ShopNotifierSystem>();
     container.Bind<Economy::OfferAvailabilitySystem>();
-    container.Bind<Flow::ProgressionTaskSystem>();
+    container.Bind<Flow::ProgressionTaskSystem>(Form::SelfAndInterfaces);
     container.Bind<Economy::GemsSpendSystem>();
     container.Bind<Economy::OfferFeatureSystem>();
     container.Bind<Economy::ProfitMultiplierSystem>(Form::SelfAndInterfaces);

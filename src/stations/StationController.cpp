@@ -11,6 +11,24 @@
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationTimeProvider.h"
 #include "stations/StationUnitSpawner.h"
+#include "stations/StationUpgradeProvider.h"
+#include "stations/IStationMenu.h"
+#include "stations/progression/ProgressionManager.h"
+#include "stations/view/StationView.h"
+#include "frame/save/SaveLoadManager.h"
+#include "frame/settings/GameSettings.h"
+#include "platform/app/Haptics.h"
+#include "shared/factories/ItemGenerator.h"
+#include "shared/texts/LocalizationExtension.h"
+#include "shared/localization/LocKeys.h"
+#include "stations/view/SafeFormat.h"
+#include "train/TrainController.h"
+#include "train/stats/IFloatingTexts.h"
+#include "train/stats/TrainStatsModifierSystem.h"
+#include "train/stats/TrainStatsService.h"
+#include "world/audio/AudioManager.h"
+#include "world/plots/Building.h"
+#include "world/plots/BuildingPlotController.h"
 #include "stations/ballistic/IBallisticFlightUnit.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/suction/SuctionDeliveryProvider.h"
@@ -44,6 +62,18 @@ void StationController::InjectDependencies(Engine::Di::Container& container) {
     services.DeliveryMode = container.TryResolve<GameMode::IDeliveryModeProvider>();
     services.BallisticDispatcher = container.TryResolve<PassengerBallisticDispatcher>();
     services.SeatRegistry = container.TryResolve<Train::TrainSeatRegistry>();
+    services.Progression = container.TryResolve<ProgressionManager>();
+    services.Train = container.TryResolve<Train::TrainController>();
+    services.Menu = container.TryResolve<IStationMenu>();
+    services.Effects = container.TryResolve<Services::Items::ItemGenerator>();
+    services.Toasts = container.TryResolve<Train::Stats::IFloatingTexts>();
+    if (auto* ledger = container.TryResolve<Train::Stats::TrainStatsService>())
+        services.IncomePerPassenger = [ledger](float multiplier, int32_t ticket) {
+            return ledger->CalculateTotalIncomePerUnit(multiplier, ticket);
+        };
+    if (auto* modifiers = container.TryResolve<Systems::Train::TrainStatsModifierSystem>())
+        services.ModifiedProduce = [modifiers](Data::Configs::ResourceCost c) { return modifiers->GetModifiedResourcesIncome(c); };
+    if (auto* saves = container.TryResolve<Services::SaveLoad::SaveLoadManager>()) services.Save = [saves] { saves->ForceSave(); };
     Construct(std::move(services));
     auto* game = container.TryResolve<Data::Providers::GameDataProvider>();
     if (!game || !_upgrades.Upgrades.empty()) return;
@@ -67,6 +97,8 @@ void StationController::Init(Data::BranchType branch, std::vector<StationControl
         _deliveredPassengers = data->GetDeliveredPassengers(_stationID);
         _usesSavedProgression = true;
     }
+    if (!_view) _view = GetComponent<StationView>();
+    if (_view) _view->Init(_services.Effects, Name(), HasBuildingPlot());
     _timeProvider = std::make_unique<StationTimeProvider>(_config.TimeIncome);
     _spawner = std::make_unique<StationUnitSpawner>(*this, *_services.ItemGenerator, _config.Navigation);
     _spawner->ClearContainer();
@@ -77,8 +109,28 @@ void StationController::Init(Data::BranchType branch, std::vector<StationControl
                                                                              *_services.SeatRegistry);
         _suctionUnloadProvider = std::make_unique<SuctionUnloadProvider>(*this, *_services.SeatRegistry);
     }
-    // A station bought from the first visit starts at level 1.
-    if (IsActiveByDefault && Progression().Level == 0) Progression().Level = 1;
+    if (_services.Progression) {
+        StationUpgradeProvider::Owner owner;
+        owner.ID = _stationID;
+        owner.BuyStation = [this] { BuyStation(); };
+        owner.UpgradeStation = [this] { UpgradeStation(); };
+        owner.IncomePerPassenger = [this](int32_t ticket) {
+            return _services.IncomePerPassenger ? _services.IncomePerPassenger(IncomeTimeMultiplier(), ticket) : ticket;
+        };
+        owner.ModifiedProduce = _services.ModifiedProduce;
+        owner.Saved = _services.Save;
+        _upgradeStationProvider = std::make_unique<StationUpgradeProvider>(
+            std::move(owner), _upgrades, [this]() -> Data::ProgressionData& { return Progression(); }, *_services.Progression,
+            number);
+        _upgradeStationProvider->Init(IsActiveByDefault);
+    } else if (IsActiveByDefault && Progression().Level == 0) {
+        // A station bought from the first visit starts at level 1.
+        Progression().Level = 1;
+    }
+    if (_buildingPlot)
+        _buildingPlot->Init(_stationID == Data::StationID::Tower,
+                            _upgradeStationProvider ? _upgradeStationProvider->DeliveredPassengerCountToNextLevel() : 0);
+    if (_view) _view->SetActive(StationView::StationViewType::Hidden);
 
     _services.UpdateService->AddUpdate(*this);
     _subscriptions += _services.TrainInteractor->Ledger().OnAllChangeTrainStateEvent().Subscribe([this] { UpdateStationInfo(); });
@@ -114,6 +166,8 @@ void StationController::StopAllProcess() {
 
 void StationController::OnDestroy() {
     StopAllProcess();
+    _upgradeStationProvider.reset();
+    _wagonCountSubscription = {};
     if (_isInitialized && _services.UpdateService) _services.UpdateService->RemoveUpdate(*this);
     _subscriptions.Clear();
     _capacityWagonSubscription = {};
@@ -146,33 +200,40 @@ Data::ProgressionData& StationController::Progression() const {
     return _ownProgression;
 }
 
-const Data::Configs::StationUpgrade* StationController::CurrentRow() const {
+// Past the table's end the figures grow on (the upgrade provider extrapolates).
+Data::Configs::StationUpgrade StationController::CurrentRow() const {
+    if (_upgradeStationProvider) return _upgradeStationProvider->GetStationUpgrade(_upgradeStationProvider->CurrentStationLevel());
     const auto& rows = _upgrades.Upgrades;
-    if (rows.empty()) return nullptr;
+    if (rows.empty()) return {};
     const size_t row = static_cast<size_t>(std::max(0, Progression().Level - 1));
-    return &rows[std::min(row, rows.size() - 1)];
+    return rows[std::min(row, rows.size() - 1)];
 }
 
-int32_t StationController::MaxSpawnUnitsOnStation() const {
-    const auto* row = CurrentRow();
-    return row ? row->PassangerCount : 0;
-}
+int32_t StationController::MaxSpawnUnitsOnStation() const { return CurrentRow().PassangerCount; }
 
-int32_t StationController::TicketPriceOnStation() const {
-    const auto* row = CurrentRow();
-    return row ? row->TicketCost : 0;
-}
+int32_t StationController::TicketPriceOnStation() const { return CurrentRow().TicketCost; }
 
-Data::Configs::ResourceCost StationController::ResourcesProduce() const {
-    const auto* row = CurrentRow();
-    return row ? row->Produce : Data::Configs::ResourceCost{};
-}
+Data::Configs::ResourceCost StationController::ResourcesProduce() const { return CurrentRow().Produce; }
 
 float StationController::IncomeTimeMultiplier() const { return _timeProvider ? _timeProvider->TimeMultiplier() : 1.0f; }
 
 glm::vec3 StationController::Position() const { return transform().Position(); }
 
-std::string StationController::Name() const { return std::string(Engine::EnumName(_stationID)); }
+std::string StationController::Name() const {
+    std::string name = Util::Extensions::LocalizationExtension::Localize(_stationID);
+    // A station without a text (a gap in the table) still reads as itself.
+    if (name.empty() || name.front() == '#') name = std::string(Engine::EnumName(_stationID));
+    return name;
+}
+
+std::string StationController::DisplayName() const { return _isActive ? Name() : Name() + " <sprite=3>"; }
+
+glm::vec3 StationController::BuyWidgetPosition() const {
+    if (_view && _view->BuyWidgetOrigin) return _view->BuyWidgetOrigin->Position();
+    return transform().Position() + glm::vec3(0.0f, 6.0f, 0.0f);
+}
+
+int32_t StationController::CompletedBuildings() const { return _buildingPlot ? _buildingPlot->GetCompletedBuildingCount() : 0; }
 
 int32_t StationController::InCount() const {
     return _services.TrainInteractor ? _services.TrainInteractor->Ledger().GetUnitsForStation(ID()) : 0;
@@ -192,18 +253,38 @@ void StationController::UpdateStationInfo() { ChangeUnitsCountEvent(OutCount(), 
 void StationController::Activate() {
     _isActive = true;
     _isShown = true;
+    if (_buildingPlot) _buildingPlot->gameObject().SetActive(true);
+    SetPlatformShown(true);
     ChangeUnitPlatform();
     _isRunningGenerateUnitProcess = true;
+    if (_view) _view->SetActive(StationView::StationViewType::Purchased);
     if (_timeProvider) _timeProvider->OnStart();
+    HideBuyWidgetEvent();
 }
 
+// The line closed (or the tutorial hides the station): nothing of it shows, its waiting passengers
+// included. It stays bought.
 void StationController::Deactivate() {
     _isActive = false;
     _isShown = false;
+    if (_view) _view->SetActive(StationView::StationViewType::Hidden);
+    SetPlatformShown(false);
+    HideBuyWidgetEvent();
+}
+
+void StationController::SetPlatformShown(bool shown) {
+    if (auto* platform = _platform.Get()) platform->SetActive(shown);
+    for (auto* unit : _unitsOnStation)
+        if (unit && unit->IsAlive()) unit->MyTransform().gameObject().SetActive(shown);
 }
 
 void StationController::ShowOnBranch() {
     _isShown = true;
+    SetPlatformShown(true);
+    if (_view && Progression().Level == 0) {
+        _view->SetActive(StationView::StationViewType::NotPurchased);
+        _view->PlayShowCloseViewBump();
+    }
     UpdateStationInfo();
 }
 
@@ -211,7 +292,12 @@ void StationController::BuyStation() {
     if (Progression().Level == 0) Progression().Level = 1;
     Activate();
     UpdateStationInfo();
+    if (auto* audio = Audio::AudioManager::Instance) audio->PlayBuyStationSound();
+    if (Data::GameSettings::Haptics()) Engine::Haptics::Pulse(0.35f, 30);
+    if (_view) _view->PlayBuyVfx();
     BuyStationEvent(this);
+    TryShowOrHideWidgetButtons(false);
+    ShowLevelUpToast();
 }
 
 void StationController::UpgradeStation() {
@@ -219,12 +305,40 @@ void StationController::UpgradeStation() {
     if (_interactor) RefreshBoardingProcess();
     if (auto* platform = UnitPlatform()) platform->PlayParticles();
     OnLevelChanged();
+    if (auto* audio = Audio::AudioManager::Instance) audio->PlayUpgradePlatformSound();
+    ShowLevelUpToast();
+}
+
+void StationController::ShowLevelUpToast() {
+    if (!_services.Toasts) return;
+    _services.Toasts->ShowWorldPopup(BuyWidgetPosition(), SafeFormat(LocKeys::StationUpgraded(), Name()),
+                                     {1.0f, 0.85f, 0.2f, 1.0f}, 0.0f, true);
+}
+
+void StationController::TryShowOrHideWidgetButtons(bool isShowStationMenuWidget) {
+    if (_isActive) {
+        if (isShowStationMenuWidget || _interactor)
+            OnShowStationWidgetEvent();
+        else
+            OnHideStationWidgetEvent();
+        return;
+    }
+    if (!_isCanShowBuyButton) return;
+    if (_interactor)
+        ShowBuyWidgetEvent(this);
+    else
+        HideBuyWidgetEvent();
+}
+
+void StationController::OpenStationMenuPopup(bool showHint) {
+    if (_services.Menu) _services.Menu->Show(*this, showHint);
 }
 
 void StationController::ChangeUnitPlatform() {
     if (PlatformPrefabs.empty()) return;
     const int32_t index = std::max(0, Progression().Level - 1);
     if (index == _currentPlatformIndex) return;
+    if (_buildingPlot) _buildingPlot->UnlockBuildingsForStationLevel(Progression().Level);
     _currentPlatformIndex = index;
     if (auto* old = _platform.Get()) Engine::GameObject::Destroy(old);
     const auto& prefab = PlatformPrefabs[std::min<size_t>(static_cast<size_t>(index), PlatformPrefabs.size() - 1)];
@@ -354,17 +468,18 @@ void StationController::EjectSuctionUnit(const Units::UnitTravelCard& card, Engi
     }
     unit->SetNewTravelCard(card);
     auto* jumper = dynamic_cast<IPassengerBallisticUnit*>(unit);
+    World::Building* building = card.IsQuestPassenger || !_buildingPlot ? nullptr : _buildingPlot->GetTargetBuilding();
     if (!seat || !door || !jumper || !_services.BallisticDispatcher) {
-        RouteUnloadedUnit(*unit);
+        RouteUnloadedUnit(*unit, building);
         return;
     }
     Engine::Handle<StationController> self(this);
     _services.BallisticDispatcher->RequestJump(
         *jumper, *door, landing - seat->Position(),
-        [self](Units::IUnit& landed) {
+        [self, building](Units::IUnit& landed) {
             if (!landed.IsAlive()) return;
             if (auto* station = self.Get())
-                station->RouteUnloadedUnit(landed);
+                station->RouteUnloadedUnit(landed, building);
             else
                 landed.Reclaim();
         },
@@ -445,42 +560,74 @@ void StationController::TryUploadUnits() {
     std::vector<Units::UnitTravelCard> cards;
     if (_interactor->TryUploadUnits(ID(), cards)) {
         for (const auto& card : cards) {
-            const glm::vec3 landing = ResolveUnloadLandingPoint();
+            World::Building* building = nullptr;
+            const glm::vec3 landing = ResolveUnloadLandingPoint(card, building);
             auto* unit = card.IsQuestPassenger ? _spawner->SpawnQuestUnitAtPosition(card.QuestPassengerType, landing)
                                                : _spawner->SpawnUnitAtPosition(landing);
             if (!unit) continue;
             unit->SetNewTravelCard(card);
-            RouteUnloadedUnit(*unit);
+            RouteUnloadedUnit(*unit, building);
         }
     }
     StartBoardingProcess();
 }
 
-glm::vec3 StationController::ResolveUnloadLandingPoint() const {
+// A passenger bound for a plot building behind the track leaves by a far-side door when there is one.
+glm::vec3 StationController::ResolveUnloadLandingPoint(const Units::UnitTravelCard& card, World::Building*& building) const {
+    building = nullptr;
     const auto& slots = _interactor->BoardingSlots();
-    if (slots.empty()) return transform().Position();
-    auto* slot = slots[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(slots.size())))];
-    return slot->BoardingPoint().Position();
+    const auto pick = [](const std::vector<Train::TrainBoardingSlot*>& from) {
+        return from[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(from.size())))]->BoardingPoint().Position();
+    };
+    const glm::vec3 fallback = slots.empty() ? transform().Position() : pick(slots);
+    if (card.IsQuestPassenger || !_buildingPlot) return fallback;
+    building = _buildingPlot->GetTargetBuilding();
+    if (!building) return fallback;
+    const auto& origin = _buildingPlot->transform();
+    const auto& opposite = _interactor->OppositeBoardingSlots();
+    if (glm::dot(building->transform().Position() - origin.Position(), origin.Forward()) < 0.0f && !opposite.empty())
+        return pick(opposite);
+    return fallback;
 }
 
-void StationController::RouteUnloadedUnit(Units::IUnit& unit) {
-    const glm::vec3 exit = _exitPoint ? _exitPoint->Position() : transform().Position();
-    unit.SetCompleteMovePosition(exit);
+void StationController::RouteUnloadedUnit(Units::IUnit& unit, World::Building* building) {
     Engine::Handle<StationController> self(this);
-    unit.MoveTo(exit, [self](Units::IUnit& arrived) {
+    const auto arrive = [self](Units::IUnit& arrived) {
         if (auto* station = self.Get())
             station->DeliverPassenger(arrived);
         else
             arrived.Reclaim();
-    });
+    };
+    if (!building || !_buildingPlot || unit.MyCard().IsQuestPassenger) {
+        const glm::vec3 exit = _exitPoint ? _exitPoint->Position() : transform().Position();
+        unit.SetCompleteMovePosition(exit);
+        unit.MoveTo(exit, arrive);
+    } else {
+        _unitsOnWayToBuilding[&unit] = building;
+        const glm::vec3 door = building->Destination();
+        const glm::vec3 centre = building->transform().Position();
+        const glm::vec3 inward = centre - door;
+        const float distance = glm::length(inward);
+        unit.SetCompleteMovePosition(distance <= 1.0f ? centre : door + inward / distance);
+        unit.MoveTo(door, arrive);
+    }
     OnReceivePassengerEvent(&unit);
 }
 
 void StationController::DeliverPassenger(Units::IUnit& unit) {
+    World::Building* building = nullptr;
+    if (auto it = _unitsOnWayToBuilding.find(&unit); it != _unitsOnWayToBuilding.end()) {
+        building = it->second;
+        _unitsOnWayToBuilding.erase(it);
+    }
+    const bool counts = _isStationWork && !unit.MyCard().IsQuestPassenger;
+    if (counts) {
+        ++_deliveredPassengers;
+        if (auto* data = _services.LocationData) data->AddDeliveredPassengersOnStation(_stationID, 1);
+        if (_buildingPlot) AddUnitToBuildingPlotEvent(this);
+    }
+    if (building) building->AddUnit(unit);
     unit.Reclaim();
-    if (!_isStationWork || unit.MyCard().IsQuestPassenger) return;
-    ++_deliveredPassengers;
-    if (auto* data = _services.LocationData) data->AddDeliveredPassengersOnStation(_stationID, 1);
 }
 
 void StationController::StartBoardingProcess() {
@@ -537,6 +684,10 @@ void StationController::TryShowPassengerHappyEmotions(Units::IUnit& unit) {
 
 void StationController::OnTrainEnter() {
     _interactor = _services.TrainInteractor;
+    TryShowOrHideWidgetButtons(false);
+    // A wagon coupled while the train stands here gets its door queue at once.
+    if (_services.Train)
+        _wagonCountSubscription = _services.Train->OnChangeWagonCountEvent.Subscribe([this] { RefreshBoardingProcess(); });
     _isWasPlayingAngryEmotions = false;
     _isTrainStay = false;
     _hasFiredCentered = false;
@@ -554,7 +705,9 @@ void StationController::OnTrainExit() {
     _interactor->ResetBoardingSlots();
     _interactor->CompletelyLeftStation(*this);
     _interactor = nullptr;
+    _wagonCountSubscription = {};
     _isTrainStay = false;
+    TryShowOrHideWidgetButtons(false);
     TryShowPassengersUnhappyEmotions();
     _hasFiredCentered = false;
 }

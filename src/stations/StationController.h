@@ -17,6 +17,7 @@
 #include "train/stats/UnitTravelCard.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,14 +42,29 @@ namespace Game::Runtime::Gameplay::GameMode {
 class IDeliveryModeProvider;
 }
 namespace Game::Runtime::Gameplay::World {
+class BuildingPlotController;
+class Building;
 class MapController;
 class TrainTrigger;
+}
+namespace Game::Runtime::Gameplay::Train {
+class TrainController;
+}
+namespace Game::Runtime::Gameplay::Train::Stats {
+struct IFloatingTexts;
+}
+namespace Game::Runtime::Services::Items {
+class ItemGenerator;
 }
 
 namespace Game::Runtime::Gameplay::Stations {
 
 class BoardingPassengersProvider;
+class IStationMenu;
 class PassengerBallisticDispatcher;
+class ProgressionManager;
+class StationUpgradeProvider;
+class StationView;
 class StationTimeProvider;
 class SuctionDeliveryProvider;
 class SuctionUnloadProvider;
@@ -70,6 +86,15 @@ public:
         GameMode::IDeliveryModeProvider* DeliveryMode = nullptr;
         PassengerBallisticDispatcher* BallisticDispatcher = nullptr;
         Train::TrainSeatRegistry* SeatRegistry = nullptr;
+        // Levels through timed builds; without it the station keeps its saved level.
+        ProgressionManager* Progression = nullptr;
+        Train::TrainController* Train = nullptr;           // wagons coupled during a stop
+        IStationMenu* Menu = nullptr;                       // the HUD's upgrade menu
+        Services::Items::ItemGenerator* Effects = nullptr;  // the purchase effect
+        std::function<int32_t(float multiplier, int32_t ticket)> IncomePerPassenger;
+        std::function<Data::Configs::ResourceCost(Data::Configs::ResourceCost)> ModifiedProduce;
+        std::function<void()> Save;  // a forced save; none in small worlds
+        Train::Stats::IFloatingTexts* Toasts = nullptr;  // "... upgraded!" over the station
     };
 
     enum class SuctionPhase { None = 0, Unloading = 1, Boarding = 2 };
@@ -84,6 +109,8 @@ public:
     Engine::Transform* _spawnPoint = nullptr;
     Engine::Transform* _exitPoint = nullptr;
     World::TrainTrigger* _trainTrigger = nullptr;  // reports the train's arrival and departure
+    World::BuildingPlotController* _buildingPlot = nullptr;  // where delivered passengers go, if any
+    StationView* _view = nullptr;
 
     StationController();
     ~StationController() override;
@@ -111,10 +138,18 @@ public:
     void BuyStation();
     void UpgradeStation();
     bool IsShown() const { return _isShown; }
-    // Stations walk delivered passengers to the exit until plots take them in.
-    bool HasBuildingPlot() const { return false; }
-    int32_t CompletedBuildings() const { return 0; }
-    void TryShowOrHideWidgetButtons(bool isShowStationMenuWidget) { _widgetButtonsShown = isShowStationMenuWidget; }
+    bool HasBuildingPlot() const { return _buildingPlot != nullptr; }
+    World::BuildingPlotController* BuildingPlot() const { return _buildingPlot; }
+    int32_t CompletedBuildings() const;
+    void TryShowOrHideWidgetButtons(bool isShowStationMenuWidget);
+    void ShowBuyWidget() { ShowBuyWidgetEvent(this); }
+    void HideBuyWidget() { HideBuyWidgetEvent(); }
+    void OpenStationMenuPopup(bool showHint);
+    void OnUpdateStationElementPrice() { UpdatePriceEvent(); }
+    StationUpgradeProvider* UpgradeViewModel() const { return _upgradeStationProvider.get(); }
+    StationView* View() const { return _view; }
+    // Where the build widget and the menu widget hover.
+    glm::vec3 BuyWidgetPosition() const;
 
     // ---- Passengers ----
     Units::IUnit* SpawnUnit();
@@ -148,7 +183,9 @@ public:
 
     // ---- Properties ----
     Data::StationID StationID() const { return _stationID; }
+    // The localised display name; DisplayName marks a station not bought yet with a star.
     std::string Name() const;
+    std::string DisplayName() const;
     Data::BranchType MyBranch() const { return _myBranch; }
     int32_t Number() const { return _number; }
     int32_t InCount() const;
@@ -177,6 +214,12 @@ public:
     Engine::Event<StationController*> BuyStationEvent;
     Engine::Event<Units::IUnit*> OnReceivePassengerEvent;
     Engine::Event<> OnLevelChanged;
+    Engine::Event<StationController*> AddUnitToBuildingPlotEvent;
+    Engine::Event<StationController*> ShowBuyWidgetEvent;
+    Engine::Event<> HideBuyWidgetEvent;
+    Engine::Event<> OnShowStationWidgetEvent;
+    Engine::Event<> OnHideStationWidgetEvent;
+    Engine::Event<> UpdatePriceEvent;
 
 protected:
     void OnDestroy() override;
@@ -185,7 +228,8 @@ private:
     static Engine::Task<void> FirstBatchRoutine(StationController* station, Engine::CancellationToken token);
     static Engine::Task<void> SteadyFlowRoutine(StationController* station, Engine::CancellationToken token);
 
-    const Data::Configs::StationUpgrade* CurrentRow() const;
+    Data::Configs::StationUpgrade CurrentRow() const;
+    void ShowLevelUpToast();
     Data::ProgressionData& Progression() const;
     void UpdateStationInfo();
     void CheckTrainCentered();
@@ -199,8 +243,9 @@ private:
     void SettleSuctionFlights();
     void StartBoardingProcess();
     void StopBoardingProcess();
-    glm::vec3 ResolveUnloadLandingPoint() const;
-    void RouteUnloadedUnit(Units::IUnit& unit);
+    glm::vec3 ResolveUnloadLandingPoint(const Train::Stats::UnitTravelCard& card, World::Building*& building) const;
+    void RouteUnloadedUnit(Units::IUnit& unit, World::Building* building = nullptr);
+    void SetPlatformShown(bool shown);
     void DeliverPassenger(Units::IUnit& unit);
     void TryShowPassengersUnhappyEmotions();
     void TryShowPassengerHappyEmotions(Units::IUnit& unit);
@@ -220,6 +265,9 @@ private:
     std::unique_ptr<BoardingPassengersProvider> _boardingPassengersProvider;
     std::unique_ptr<SuctionDeliveryProvider> _suctionDeliveryProvider;
     std::unique_ptr<SuctionUnloadProvider> _suctionUnloadProvider;
+    std::unique_ptr<StationUpgradeProvider> _upgradeStationProvider;
+    std::map<Units::IUnit*, World::Building*> _unitsOnWayToBuilding;
+    Engine::Subscription _wagonCountSubscription;
     SuctionPhase _suctionPhase = SuctionPhase::None;
     bool _lastWasSuction = false;
     bool _idleQuestStopNotified = false;
@@ -230,7 +278,7 @@ private:
     std::string _lockBoardingExplanationText;
     bool _isActive = false;
     bool _isShown = false;
-    bool _widgetButtonsShown = false;
+    bool _isCanShowBuyButton = true;
     bool _isInitialized = false;
     bool _isRunningGenerateUnitProcess = false;
     bool _isWasPlayingAngryEmotions = false;

@@ -14,6 +14,13 @@
 #include "train/stats/TrainStatsService.h"
 #include "train/view/TrainControllerView.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "train/junction/TrainJunctionChoice.h"
+#include "train/junction/TrainJunctionInteractor.h"
+#include "shared/analytics/GameAnalyticsService.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/path/SelectPathViewPanel.h"
+#include "world/audio/AudioManager.h"
+#include "world/map/MapController.h"
 #include "train/wagons/AddictiveTrainCapacityWorker.h"
 #include "train/wagons/HeadWagonController.h"
 #include "train/wagons/SpecialWagonController.h"
@@ -83,10 +90,13 @@ void TrainController::Init(const Data::Configs::TrainConfig& config, const IRail
     if (_trainStatsData)
         _subscriptions += _trainStatsData->UpgradeTrainStatsEvent.Subscribe(
             [this](Data::UpgradeStatsType type) { PumpWagons(type); });
+    if (!_interactor) _interactor = GetComponent<TrainWorldInteractor>();
+    InitJunctionChoice();
+    // The junctions swap their two choices before the train shows its new direction.
+    if (_map) _subscriptions += _head->DirectionToggled.Subscribe([this](bool) { if (_map) _map->SwapJunctions(); });
     _subscriptions += _head->DirectionToggled.Subscribe([this](bool reversed) { ReverseToggled(reversed); });
     _head->UpdateFrontWagon();
     _lastPosition = _head->transform().Position();
-    if (!_interactor) _interactor = GetComponent<TrainWorldInteractor>();
     if (_container)
         if (auto* worker = _container->TryResolve<AddictiveTrainCapacityWorker>()) worker->Init(*this);
     RebuildAllSeats();
@@ -94,6 +104,59 @@ void TrainController::Init(const Data::Configs::TrainConfig& config, const IRail
     Engine::RunReport::Add("train_distance_m", [self]() -> Engine::Json::Value {
         return self ? std::round(self->_distance * 10.0) / 10.0 : 0.0;
     });
+    NoteLine();
+    Engine::RunReport::Add("lines_driven", [self]() -> Engine::Json::Value {
+        Engine::Json::Value lines = Engine::Json::Value::array();
+        if (self)
+            for (auto type : self->_linesDriven) lines.push_back(std::string(Engine::EnumName(type)));
+        return lines;
+    });
+}
+
+void TrainController::InitJunctionChoice() {
+    if (!_interactor) return;
+    if (_container) _map = _container->TryResolve<World::MapController>();
+    _junctionChoice = GetComponent<TrainJunctionChoice>();
+    if (!_junctionChoice) _junctionChoice = &gameObject().AddComponent<TrainJunctionChoice>();
+    TrainJunctionChoice::Parts parts;
+    parts.Train = this;
+    parts.Interactor = _interactor;
+    parts.Paths = _map ? &_map->GetPathManager() : nullptr;
+    parts.Ledger = _trainStats;
+    if (_container)
+        if (auto* screen = _container->TryResolve<UI::GameplayScreen>()) parts.Panel = screen->GetChildUIElement<UI::SelectPathViewPanel>();
+    if (parts.Panel && _gameModeSwitcher) parts.Panel->Construct(*_gameModeSwitcher);
+    _junctionChoice->Init(parts);
+    _junctionChoice->SetAutoSelectPath(_isIdleMode);
+    _interactor->SetJunctionChoice(_junctionChoice);
+    if (parts.Paths) parts.Paths->BindPathSelectionEvents(_interactor->TrainStartSelectPathEvent, _interactor->TrainSelectPathCompletedEvent);
+    if (auto* junctionInteractor = _head->JunctionInteractor()) junctionInteractor->SetInteractor(_interactor);
+}
+
+World::TrainRailPlace TrainController::RailPlace() const {
+    World::TrainRailPlace place;
+    if (!_head) return place;
+    place.Forward = _head->FrontForward();
+    place.BackPoint = _head->BackPoint();
+    if (auto* front = _head->FrontWagon(); front && front->MyWagon() && front->MyWagon()->Tracer()) {
+        place.Spline = front->MyWagon()->Tracer()->Spline();
+        place.Percent = front->MyWagon()->Tracer()->GetPercent();
+    }
+    return place;
+}
+
+void TrainController::NoteLine() {
+    const Engine::SplineFollower* follower = _head ? _head->Follower() : nullptr;
+    if (!follower || !_pathManager || follower->Spline() == _lineSpline) return;
+    _lineSpline = follower->Spline();
+    const int32_t branch = _pathManager->GetSplineIndex(_lineSpline).first;
+    if (branch < 0) return;
+    auto type = static_cast<Data::BranchType>(branch);
+    if (_map) {
+        const auto& branches = _map->GetPathManager().Branches();
+        if (static_cast<size_t>(branch) < branches.size()) type = branches[static_cast<size_t>(branch)].Type;
+    }
+    if (std::find(_linesDriven.begin(), _linesDriven.end(), type) == _linesDriven.end()) _linesDriven.push_back(type);
 }
 
 void TrainController::OnDestroy() {
@@ -165,6 +228,7 @@ void TrainController::FastStopAndDisableMove() {
 void TrainController::SetIdleMode(bool enabled) {
     if (enabled == _isIdleMode) return;
     _isIdleMode = enabled;
+    if (_interactor) _interactor->SetAutoSelectPath(enabled);
     if (enabled) {
         _isCanMove = true;
         RebuildAllSeats();
@@ -217,6 +281,8 @@ void TrainController::OnUpdate() {
     _distance += glm::length(position - _lastPosition);
     _lastPosition = position;
     _head->OnUpdate();
+    _head->PlaceJunctionInteractor();
+    NoteLine();
     // The seats show who rides: kept in step with the ledger wherever the train is.
     if (!_interactor) _interactor = GetComponent<TrainWorldInteractor>();
     if (_seatRegistry && _interactor && _interactor->IsInitialized()) {
@@ -342,6 +408,11 @@ void TrainController::ChangeFrontWagon(BaseWagonController* wagon) {
     ChangeSizeProgressEvent(CurrentSizeProgress(), _head ? _head->Reverse() : false);
 }
 
-void TrainController::ReverseToggled(bool) {}
+void TrainController::ReverseToggled(bool reversed) {
+    if (_junctionChoice)
+        if (auto* panel = _junctionChoice->Panel()) panel->HideIfShowing();
+    if (auto* audio = Audio::AudioManager::Instance) audio->PlayReverseToggleSound();
+    Services::Analytics::GameAnalyticsService::Instance().OnReverseToggled(reversed);
+}
 
 }  // namespace Game::Runtime::Gameplay::Train

@@ -12,6 +12,7 @@
 #include "platform/spline/SplineTypes.h"
 #include "shared/ticks/ITickEntity.h"
 #include "train/mode/GameMode.h"
+#include "world/rail/PathManager.h"
 
 #include <glm/vec3.hpp>
 
@@ -40,6 +41,10 @@ class IDeliveryModeProvider;
 class IAutoModeVariantProvider;
 }  // namespace Game::Runtime::Gameplay::GameMode
 
+namespace Game::Runtime::Gameplay::World {
+class MapController;
+}
+
 namespace Game::Runtime::Gameplay::Train {
 
 class HeadWagonController;
@@ -49,6 +54,7 @@ class SpecialWagonController;
 class TrainSeatRegistry;
 class TrainWorldInteractor;
 class TrainControllerView;
+class TrainJunctionChoice;
 class SkinServiceStandIn;
 class IRailPaths;
 namespace Stats {
@@ -95,6 +101,11 @@ public:
     glm::vec3 TrainCenterPosition() const;
     // Metres the locomotive has run since the train was set up.
     double DistanceTravelled() const { return _distance; }
+    // Where the train's front stands on the rails, as the rail queries take it.
+    World::TrainRailPlace RailPlace() const;
+    // The lines the locomotive has run on since the train was set up, in the order first reached.
+    const std::vector<Data::BranchType>& LinesDriven() const { return _linesDriven; }
+    TrainJunctionChoice* JunctionChoice() const { return _junctionChoice; }
 
     // ---- Move and stop ----
     void EnableMove() { _isCanMove = true; }
@@ -142,12 +153,18 @@ protected:
 private:
     void ChangeFrontWagon(BaseWagonController* wagon);
     void ReverseToggled(bool reversed);
+    void InitJunctionChoice();
+    void NoteLine();
     void RunTrafficHold(const glm::vec3& point);
     void RunCenterStop(const glm::vec3& point);
 
     HeadWagonController* _head = nullptr;
     TrainControllerView* _view = nullptr;
     TrainWorldInteractor* _interactor = nullptr;
+    TrainJunctionChoice* _junctionChoice = nullptr;
+    World::MapController* _map = nullptr;
+    const Engine::SplineComputer* _lineSpline = nullptr;
+    std::vector<Data::BranchType> _linesDriven;
     TrainSeatRegistry* _seatRegistry = nullptr;
     Engine::Di::Container* _container = nullptr;
     std::optional<Data::Configs::TrainConfig> _config;

@@ -83,7 +83,7 @@ TEST_F(GameSceneTest, StartSequenceRunsItsStepsInOrderAndEndsInPlay) {
         "InitUpgradeManager skipped", "InitQuests", "GameModeSwitcher.Init", "SavingScheduler.Run",
         "VirtualCameraController.SetTarget", "HudManager.ShowGameplayScreen", "HudManager.FadeDownImmediately",
         "GameFlowSystem.Start", "HudManager.FadeUpAsync", "Initialized", "OfflineEarningsSystem.ShowOfflineEarnings",
-        "LeaderboardEventRewardCoordinator.ShowIfPendingAsync", "ConnectivityService.StartInternetWatcher skipped",
+        "LeaderboardEventRewardCoordinator.ShowIfPendingAsync", "ConnectivityService.StartInternetWatcher",
         "Playing"};
     int at = 0;
     for (const auto& step : order) {

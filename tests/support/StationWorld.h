@@ -284,7 +284,10 @@ private:
         station.PlatformSpawnPosition = &platformAt.transform();
         station._spawnPoint = &spawn.transform();
         station._exitPoint = &exit.transform();
-        StationController::Dependencies services{&updateService, passengers.get(), interactor, nullptr, {}};
+        StationController::Dependencies services;
+        services.UpdateService = &updateService;
+        services.ItemGenerator = passengers.get();
+        services.TrainInteractor = interactor;
         if (suction) {
             services.DeliveryMode = &suction->Delivery;
             services.BallisticDispatcher = &suction->Dispatcher;

@@ -15,7 +15,8 @@
 #include "train/view/TrainModels.h"
 #include "train/wagons/HeadWagonController.h"
 #include "train/wagons/WagonController.h"
-#include "world/placeholders/TrainJunctionInteractor.h"
+#include "platform/async/Async.h"
+#include "train/junction/TrainJunctionInteractor.h"
 #include "world/rail/JunctionSwitchPath.h"
 
 using namespace TrainTest;
@@ -240,6 +241,9 @@ TEST_F(TrainDriving, ChainCrossesAJunctionOnTheTrackTheLocomotiveTook) {
     junction.bridges = {{Gameplay::World::PathDirectionType::North, 1, nullptr},
                         {Gameplay::World::PathDirectionType::East, 2, nullptr}};
     auto& interactor = Engine::GameObject::Create("Front").AddComponent<Gameplay::Train::TrainJunctionInteractor>();
+    interactor.ChooseWay = [](const std::vector<Gameplay::World::JunctionSwitchPath::Bridge>&) {
+        return Engine::Async::FromResult(std::optional<size_t>(0));
+    };
     junction.OnTrainEnter(interactor).Forget();  // the first offered way: straight on to b
 
     Track.Pieces = {&a, &b};

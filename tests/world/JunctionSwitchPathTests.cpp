@@ -2,7 +2,7 @@
 #include "WorldFixture.h"
 
 #include "platform/spline/Node.h"
-#include "world/placeholders/TrainJunctionInteractor.h"
+#include "train/junction/TrainJunctionInteractor.h"
 #include "world/rail/JunctionSwitchPath.h"
 
 namespace WorldTesting {

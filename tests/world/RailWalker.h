@@ -4,7 +4,7 @@
 #include "platform/spline/Node.h"
 #include "platform/spline/SplineComputer.h"
 #include "stations/StationController.h"
-#include "world/placeholders/TrainJunctionInteractor.h"
+#include "train/junction/TrainJunctionInteractor.h"
 #include "world/rail/JunctionSwitchPath.h"
 #include "world/rail/OnSplinePositioner.h"
 

@@ -10,7 +10,7 @@
 #include "platform/resources/Resources.h"
 #include "world/build/WorldTemplates.h"
 #include "world/placeholders/LocationExitManager.h"
-#include "world/placeholders/TrainJunctionInteractor.h"
+#include "train/junction/TrainJunctionInteractor.h"
 #include "world/placeholders/TrainUpgradeStation.h"
 #include "world/rail/JunctionSwitchPath.h"
 

@@ -173,8 +173,13 @@ protected:
         EXPECT_TRUE(layout.has_value()) << file;
         auto& root = WorldBuilder::Create(*layout, nullptr, withMeshes);
         auto& map = *root.GetComponent<MapController>();
-        for (auto* station : root.GetComponentsInChildren<StationController>(true))
-            station->Construct({&Updates, Passengers.get(), Interactor, nullptr, {}});
+        for (auto* station : root.GetComponentsInChildren<StationController>(true)) {
+            StationController::Dependencies services;
+            services.UpdateService = &Updates;
+            services.ItemGenerator = Passengers.get();
+            services.TrainInteractor = Interactor;
+            station->Construct(std::move(services));
+        }
         map.Construct(Data, Presentation, Analytics, Scope);
         map.Init(newLocation);
         return map;

@@ -527,6 +527,11 @@ def economy_windows():
              "TimeWarpRewardWindow"]]
 
 
+def progress_windows():
+    """The build-task shortcuts window, made from its code-built template."""
+    return [{"WindowPrefab": "ui/windows/ProgressionTaskWindow"}]
+
+
 def write(relative, data):
     path = os.path.join(OUT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -539,6 +544,7 @@ def main():
     TRAIN["Booster"] = booster_table()
     MONETIZATION["Monetization"]["Button"] = ad_button_rotation()
     FACTORY["Factory"]["UIItems"]["Windows"] += economy_windows()
+    FACTORY["Factory"]["UIItems"]["Windows"] += progress_windows()
     write("main.json", MAIN)
     write("train.json", TRAIN)
     write("factory.json", FACTORY)

@@ -4,10 +4,15 @@
 #include "platform/di/Container.h"
 #include "shared/input/InputHandler.h"
 #include "train/TrainController.h"
+#include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
 #include "world/camera/VirtualCameraController.h"
 
 namespace Game::Runtime::Boot {
+
+void MapPresentationAdapter::BindStations(const std::vector<Gameplay::Stations::StationController*>& stations) {
+    if (auto* screen = _hud.Gameplay()) screen->BindStationLevelUpToasts(stations);
+}
 
 Engine::Task<void> MapPresentationAdapter::WaitForAllWindowsToClose() { return Engine::Async::Completed(); }
 

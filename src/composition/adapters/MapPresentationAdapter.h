@@ -25,7 +25,7 @@ public:
                            Inputs::InputHandler& input, Engine::Di::Container& scope)
         : _hud(hud), _camera(camera), _input(input), _scope(scope) {}
 
-    void BindStations(const std::vector<Gameplay::Stations::StationController*>&) override {}
+    void BindStations(const std::vector<Gameplay::Stations::StationController*>& stations) override;
     void BindRailwayDeadEnds(const std::vector<Gameplay::World::RailwayDeadEnd*>&) override {}
     void BindUpgradeStation() override {}
     void BindQuestWidget() override {}

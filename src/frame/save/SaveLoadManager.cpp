@@ -2,6 +2,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "shared/analytics/GameAnalyticsService.h"
 
 #include <exception>
 #include <stdexcept>
@@ -41,6 +42,9 @@ void SaveLoadManager::LoadData() {
                 report.CompletedQuests = static_cast<int32_t>(group->CompletedQuests->size());
         }
     }
+    // From here on every analytics event carries this location and level.
+    Analytics::GameAnalyticsService::Instance().GameDataLoaded(report.Location, report.LocationLevel,
+                                                               report.GeneralLevel, report.CompletedQuests);
     _lastLoadReport = std::move(report);
 }
 

@@ -81,7 +81,23 @@ float Envelope(float t, float attack, float length) {
 }
 }  // namespace
 
-AudioClip::AudioClip(std::string name, std::vector<float> samples) : _name(std::move(name)), _samples(std::move(samples)) {}
+AudioClip::AudioClip(std::string name, std::vector<float> samples)
+    : _name(std::move(name)), _count(samples.size()), _samples(std::move(samples)) {}
+
+AudioClip::AudioClip(std::string name, size_t count, std::function<float(float)> generator)
+    : _name(std::move(name)), _count(count), _generator(std::move(generator)) {}
+
+const std::vector<float>& AudioClip::Samples() const {
+    if (_generator) {
+        _samples.resize(_count);
+        for (size_t i = 0; i < _count; ++i) {
+            const float v = _generator(static_cast<float>(i) / kSampleRate);
+            _samples[i] = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
+        }
+        _generator = nullptr;
+    }
+    return _samples;
+}
 
 AudioClip::~AudioClip() {
     for (auto& c : _chunks) {
@@ -113,12 +129,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
 
 std::shared_ptr<AudioClip> AudioClip::Synthesize(std::string name, float seconds, const std::function<float(float)>& generator) {
     const auto count = static_cast<size_t>(std::max(seconds, 0.0f) * kSampleRate);
-    std::vector<float> samples(count);
-    for (size_t i = 0; i < count; ++i) {
-        const float v = generator(static_cast<float>(i) / kSampleRate);
-        samples[i] = std::isfinite(v) ? std::clamp(v, -1.0f, 1.0f) : 0.0f;
-    }
-    return std::make_shared<AudioClip>(std::move(name), std::move(samples));
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), count, generator));
 }
 
 std::shared_ptr<AudioClip> AudioClip::Beep(std::string name, float frequency, float seconds) {
@@ -159,7 +170,7 @@ std::shared_ptr<AudioClip> AudioClip::Chime(std::string name) {
 
 std::vector<float> AudioClip::Resampled(float pitch) const {
     if (!(pitch > 0.01f)) pitch = 0.01f;
-    if (_samples.empty()) return {};
+    if (Samples().empty()) return {};
     const auto count = static_cast<size_t>(static_cast<double>(_samples.size()) / pitch);
     std::vector<float> out(count);
     for (size_t i = 0; i < count; ++i) {
@@ -174,7 +185,7 @@ std::vector<float> AudioClip::Resampled(float pitch) const {
 }
 
 Mix_Chunk* AudioClip::Chunk(float pitch) {
-    if (!AudioMixer::IsOpen() || _samples.empty()) return nullptr;
+    if (!AudioMixer::IsOpen() || Samples().empty()) return nullptr;
     if (_device != AudioMixer::DeviceId()) {
         for (auto& c : _chunks) SDL_free(c.chunk);
         _chunks.clear();

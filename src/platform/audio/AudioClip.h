@@ -1,6 +1,8 @@
 #pragma once
 // A sound: mono samples at the mixer's rate, loaded by name from assets/sounds/ (WAV or OGG) or
-// synthesised at start from a generator. The mixer makes its own playable copy when it opens.
+// synthesised from a generator. A synthesised clip renders its samples the first time they are
+// read, so a game without a sound device (headless runs) never pays for music it cannot play.
+// The mixer makes its own playable copy when it opens.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -31,8 +33,8 @@ public:
     static std::shared_ptr<AudioClip> Chime(std::string name);
 
     const std::string& Name() const { return _name; }
-    float Length() const { return static_cast<float>(_samples.size()) / kSampleRate; }
-    const std::vector<float>& Samples() const { return _samples; }
+    float Length() const { return static_cast<float>(_count) / kSampleRate; }
+    const std::vector<float>& Samples() const;
     // The clip played `pitch` times faster (linear resampling: higher and shorter).
     std::vector<float> Resampled(float pitch) const;
 
@@ -40,8 +42,12 @@ public:
     Mix_Chunk* Chunk(float pitch);
 
 private:
+    AudioClip(std::string name, size_t count, std::function<float(float)> generator);
+
     std::string _name;
-    std::vector<float> _samples;
+    size_t _count = 0;
+    mutable std::vector<float> _samples;
+    mutable std::function<float(float)> _generator;  // until the samples are rendered
     struct Cached {
         int pitchKey;
         Mix_Chunk* chunk;

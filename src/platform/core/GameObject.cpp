@@ -104,6 +104,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     _components.push_back(std::move(component));
+    ++_componentsVersion;
     if (c->_phases) {
         AddPhaseCount(1);
         _scene->MarkPhasesDirty();

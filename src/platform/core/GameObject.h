@@ -129,6 +129,8 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+    // Changes whenever a component is added or removed, for callers that remember look-ups.
+    uint32_t ComponentsVersion() const { return _componentsVersion; }
 
     // Runs Awake/OnEnable for a hierarchy created with `deferAwake`.
     void CompleteConstruction();
@@ -164,6 +166,7 @@ private:
     Scene* _scene;
     Transform _transform;
     std::vector<std::unique_ptr<Component>> _components;
+    uint32_t _componentsVersion = 0;
     std::string _tag = "Untagged";
     int _layer = 0;
     int32_t _phaseCount = 0;  // components with a frame phase in this object and below

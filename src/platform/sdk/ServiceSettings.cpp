@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -34,18 +35,34 @@ std::optional<Json::Value> ParseObject(const std::string& text, std::string_view
     return parsed;
 }
 
+void LayOver(SettingsState& state, const std::string& path) {
+    const auto text = Json::ReadFileText(path, Json::OverrideFileLimits.MaxBytes, "ServiceSettings");
+    if (!text) return;
+    if (auto parsed = ParseObject(*text, path)) state.values.merge_patch(*parsed);
+}
+
+const Json::Value* Find(std::initializer_list<std::string_view> path) {
+    const Json::Value* node = &ServiceSettings::All();
+    for (auto name : path) {
+        if (!node->is_object()) return nullptr;
+        auto it = node->find(name);
+        if (it == node->end()) return nullptr;
+        node = &*it;
+    }
+    return node;
+}
+
 void Load(SettingsState& state) {
     state.loaded = true;
     state.values = Json::Value::object();
     if (auto text = Resources::LoadText(ServiceSettings::ASSET))
         if (auto parsed = ParseObject(*text, ServiceSettings::ASSET)) state.values = std::move(*parsed);
 
-    const std::string& dir = Resources::DataDir();
-    if (dir.empty()) return;
-    const auto path = (std::filesystem::path(dir) / ServiceSettings::OVERRIDE_FILE).string();
-    const auto text = Json::ReadFileText(path, Json::OverrideFileLimits.MaxBytes, "ServiceSettings");
-    if (!text) return;
-    if (auto parsed = ParseObject(*text, path)) state.values.merge_patch(*parsed);
+    if (const std::string& dir = Resources::DataDir(); !dir.empty()) {
+        const auto path = (std::filesystem::path(dir) / ServiceSettings::OVERRIDE_FILE).string();
+        if (std::filesystem::exists(path)) LayOver(state, path);
+    }
+    if (const char* file = std::getenv(ServiceSettings::ENVIRONMENT_FILE); file && *file) LayOver(state, file);
 }
 
 }  // namespace
@@ -57,14 +74,17 @@ const Json::Value& ServiceSettings::All() {
 }
 
 std::string ServiceSettings::GetString(std::initializer_list<std::string_view> path) {
-    const Json::Value* node = &All();
-    for (auto name : path) {
-        if (!node->is_object()) return {};
-        auto it = node->find(name);
-        if (it == node->end()) return {};
-        node = &*it;
-    }
-    return node->is_string() ? node->get<std::string>() : std::string();
+    const Json::Value* node = Find(path);
+    return node && node->is_string() ? node->get<std::string>() : std::string();
+}
+
+std::vector<std::string> ServiceSettings::GetStrings(std::initializer_list<std::string_view> path) {
+    std::vector<std::string> out;
+    const Json::Value* node = Find(path);
+    if (!node || !node->is_array()) return out;
+    for (const auto& item : *node)
+        if (item.is_string()) out.push_back(item.get<std::string>());
+    return out;
 }
 
 void ServiceSettings::Override(const Json::Value& values) {

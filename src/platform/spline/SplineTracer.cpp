@@ -64,7 +64,13 @@ void SplineTracer::ApplyMotion() {
     Transform& t = transform();
     if (ApplyPosition)
         t.SetPosition(_result.position + _result.right * MotionOffset.x + _result.up * MotionOffset.y);
-    if (ApplyRotation) t.SetRotation(_result.Rotation() * EulerToQuat(RotationOffset));
+    if (ApplyRotation) {
+        if (RotationOffset != _offsetDegrees) {
+            _offsetDegrees = RotationOffset;
+            _offsetRotation = EulerToQuat(RotationOffset);
+        }
+        t.SetRotation(_result.Rotation() * _offsetRotation);
+    }
 }
 
 void SplineTracer::FinishMotion() {

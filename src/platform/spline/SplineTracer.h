@@ -10,6 +10,7 @@
 #include "platform/spline/SplineTypes.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <vector>
 
@@ -76,6 +77,10 @@ protected:
     double _percent = 0.0;
     SplineSample _result;
     std::vector<PassedNode> _passed;
+
+private:
+    glm::vec3 _offsetDegrees{0.0f};  // RotationOffset as last turned into a rotation
+    glm::quat _offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Engine

@@ -3,10 +3,30 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/ContentSizeFitter.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/WorldAnchor.h"
 
 #include <algorithm>
 
 namespace Engine::Ui {
+
+namespace {
+uint64_t g_frozenEpoch = 0;  // 0: sizes are live
+uint64_t g_lastEpoch = 0;
+
+// A resize through a setter while sizes are frozen starts a new epoch, so nothing stale is read.
+void RefreezeIfFrozen() {
+    if (g_frozenEpoch != 0) g_frozenEpoch = ++g_lastEpoch;
+}
+}  // namespace
+
+void RectTransform::BeginFrozenSizes() { g_frozenEpoch = ++g_lastEpoch; }
+void RectTransform::EndFrozenSizes() { g_frozenEpoch = 0; }
 
 glm::vec2 ScreenToWorld(glm::vec2 p) { return {p.x, static_cast<float>(Screen::Height()) - p.y}; }
 glm::vec2 WorldToScreen(glm::vec2 p) { return {p.x, static_cast<float>(Screen::Height()) - p.y}; }
@@ -14,6 +34,20 @@ glm::vec2 WorldToScreen(glm::vec2 p) { return {p.x, static_cast<float>(Screen::H
 RectTransform& RectTransform::Create(std::string name, RectTransform* parent) {
     auto& go = GameObject::Create(std::move(name), parent ? &parent->transform() : nullptr);
     return go.AddComponent<RectTransform>();
+}
+
+const UiParts& RectTransform::Parts() const {
+    const GameObject& go = gameObject();
+    if (_partsVersion == go.ComponentsVersion()) return _parts;
+    _partsVersion = go.ComponentsVersion();
+    _parts.Fitter = go.GetComponent<ContentSizeFitter>();
+    _parts.Group = go.GetComponent<LayoutGroup>();
+    _parts.Scroll = go.GetComponent<ScrollRect>();
+    _parts.Anchor = go.GetComponent<WorldAnchor>();
+    _parts.Mask = go.GetComponent<RectMask>();
+    _parts.Groups = go.GetComponents<CanvasGroup>();
+    _parts.Graphics = go.GetComponents<Graphic>();
+    return _parts;
 }
 
 RectTransform* RectTransform::ParentRect() const {
@@ -29,9 +63,14 @@ Canvas* RectTransform::RootCanvas() const {
 }
 
 glm::vec2 RectTransform::Size() const {
+    if (g_frozenEpoch != 0 && _frozenStamp == g_frozenEpoch) return _frozenSize;
     const RectTransform* parent = ParentRect();
-    const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
-    return parentSize * (AnchorMax - AnchorMin) + SizeDelta;
+    const glm::vec2 size = SizeUnder(parent ? parent->Size() : glm::vec2(0.0f));
+    if (g_frozenEpoch != 0) {
+        _frozenSize = size;
+        _frozenStamp = g_frozenEpoch;
+    }
+    return size;
 }
 
 glm::vec4 RectTransform::Rect() const {
@@ -42,10 +81,11 @@ glm::vec4 RectTransform::Rect() const {
 
 glm::vec2 RectTransform::AnchorReference() const {
     const RectTransform* parent = ParentRect();
-    if (!parent) return glm::vec2(0.0f);
-    const glm::vec4 r = parent->Rect();
-    const glm::vec2 size{r.z - r.x, r.w - r.y};
-    return glm::vec2(r.x, r.y) + size * (AnchorMin + (AnchorMax - AnchorMin) * Pivot);
+    return parent ? AnchorReferenceUnder(*parent, parent->Size()) : glm::vec2(0.0f);
+}
+
+glm::vec2 RectTransform::AnchorReferenceUnder(const RectTransform& parent, glm::vec2 parentSize) const {
+    return -parent.Pivot * parentSize + parentSize * (AnchorMin + (AnchorMax - AnchorMin) * Pivot);
 }
 
 void RectTransform::Adopt() const {
@@ -62,9 +102,14 @@ void RectTransform::Adopt() const {
     }
 }
 
-void RectTransform::Sync() const {
+void RectTransform::SyncUnder(const RectTransform* parent, glm::vec2 parentSize) const {
+    ApplyReference(parent ? AnchorReferenceUnder(*parent, parentSize) : glm::vec2(0.0f));
+}
+
+void RectTransform::Sync() const { ApplyReference(AnchorReference()); }
+
+void RectTransform::ApplyReference(glm::vec2 ref) const {
     Adopt();
-    const glm::vec2 ref = AnchorReference();
     const glm::vec2 local = ref + _anchored;
     if (local != _lastLocal) {
         const float z = transform().LocalPosition().z;
@@ -89,6 +134,7 @@ glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - SizeDel
 glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + SizeDelta * (glm::vec2(1.0f) - Pivot); }
 
 void RectTransform::SetOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax) {
+    RefreezeIfFrozen();
     SizeDelta = offsetMax - offsetMin;
     SetAnchoredPosition(offsetMin + SizeDelta * Pivot);
 }
@@ -100,6 +146,7 @@ void RectTransform::Stretch(float inset) {
 }
 
 void RectTransform::SetAnchor(glm::vec2 anchor, glm::vec2 pivot) {
+    RefreezeIfFrozen();
     const glm::vec2 size = Size();
     AnchorMin = AnchorMax = anchor;
     Pivot = pivot;
@@ -108,6 +155,7 @@ void RectTransform::SetAnchor(glm::vec2 anchor, glm::vec2 pivot) {
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
+    RefreezeIfFrozen();
     const RectTransform* parent = ParentRect();
     const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
     SizeDelta = size - parentSize * (AnchorMax - AnchorMin);
@@ -150,6 +198,7 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
 }
 
 void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
+    RefreezeIfFrozen();
     SyncChain();
     if (parent) parent->SyncChain();
     transform().SetParent(parent ? &parent->transform() : nullptr, worldPositionStays);

@@ -9,11 +9,32 @@
 #include <glm/glm.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Engine::Ui {
 
 class Canvas;
+class CanvasGroup;
+class ContentSizeFitter;
+class Graphic;
+class LayoutGroup;
+class RectMask;
+class ScrollRect;
+class WorldAnchor;
+
+// The UI components beside a RectTransform that the layout and draw walks ask for on every
+// element every frame, looked up once and kept until the object's components change.
+struct UiParts {
+    ContentSizeFitter* Fitter = nullptr;
+    LayoutGroup* Group = nullptr;
+    ScrollRect* Scroll = nullptr;
+    WorldAnchor* Anchor = nullptr;
+    RectMask* Mask = nullptr;
+    std::vector<CanvasGroup*> Groups;
+    std::vector<Graphic*> Graphics;
+};
 
 class RectTransform final : public Component {
 public:
@@ -57,15 +78,31 @@ public:
     // Layout only: brings the local position in line with the anchors and anchored position.
     void Sync() const;
     void SyncChain() const;  // this element and its parents
+    // The same, for a layout walk that already knows the parent and its size.
+    void SyncUnder(const RectTransform* parent, glm::vec2 parentSize) const;
+    glm::vec2 SizeUnder(glm::vec2 parentSize) const { return parentSize * (AnchorMax - AnchorMin) + SizeDelta; }
+
+    // While the canvas is drawn nothing moves or resizes, so each element's size is worked out once
+    // and remembered until the end of the walk instead of being rebuilt from the root on every read.
+    static void BeginFrozenSizes();
+    static void EndFrozenSizes();
+
+    const UiParts& Parts() const;
 
 private:
     glm::vec2 AnchorReference() const;
+    glm::vec2 AnchorReferenceUnder(const RectTransform& parent, glm::vec2 parentSize) const;
+    void ApplyReference(glm::vec2 reference) const;
     void Adopt() const;  // takes up a local position someone else wrote
 
     mutable glm::vec2 _anchored{0.0f};
     mutable glm::vec2 _lastLocal{0.0f};
     mutable glm::vec2 _lastReference{0.0f};
     mutable bool _synced = false;
+    mutable UiParts _parts;
+    mutable uint32_t _partsVersion = UINT32_MAX;
+    mutable glm::vec2 _frozenSize{0.0f};
+    mutable uint64_t _frozenStamp = 0;
 };
 
 // Screen (pixels, y down) and canvas world space (pixels, y up).

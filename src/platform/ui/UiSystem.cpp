@@ -35,21 +35,30 @@ struct SystemState {
     std::vector<ScrollRect*> scrolls;
     UiMesh mesh;
     bool buildsMeshes = true;
+    bool targetsStale = false;  // no canvas walk since the last layout
 };
 SystemState& S() {
     static SystemState state;
     return state;
 }
 
-void LayoutPass(RectTransform& rt) {
+// Top down, each element placed from its parent's size as the walk already knows it.
+void LayoutPass(RectTransform& rt, const RectTransform* parent, glm::vec2 parentSize) {
     auto& go = rt.gameObject();
     if (!go.ActiveSelf()) return;
-    rt.Sync();
-    if (auto* f = go.GetComponent<ContentSizeFitter>(); f && f->Enabled()) f->Apply();
-    if (auto* g = go.GetComponent<LayoutGroup>(); g && g->Enabled()) g->Arrange();
-    if (auto* s = go.GetComponent<ScrollRect>(); s && s->Enabled()) S().scrolls.push_back(s);
+    rt.SyncUnder(parent, parentSize);
+    const UiParts& parts = rt.Parts();
+    if (auto* f = parts.Fitter; f && f->Enabled()) f->Apply();
+    if (auto* g = parts.Group; g && g->Enabled()) g->Arrange();
+    if (auto* s = parts.Scroll; s && s->Enabled()) S().scrolls.push_back(s);
+    const glm::vec2 size = rt.SizeUnder(parentSize);  // after the fitter had its say
     for (Transform* child : rt.transform().Children())
-        if (auto* c = child->gameObject().GetComponent<RectTransform>()) LayoutPass(*c);
+        if (auto* c = child->gameObject().GetComponent<RectTransform>()) LayoutPass(*c, &rt, size);
+}
+
+glm::vec2 RootParentSize(const RectTransform& rt) {
+    const RectTransform* parent = rt.ParentRect();
+    return parent ? parent->Size() : glm::vec2(0.0f);
 }
 
 glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
@@ -64,15 +73,16 @@ glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
 void DrawPass(RectTransform& rt, const glm::mat4& parentWorld, float alpha, bool blocks, glm::vec4 clip) {
     auto& go = rt.gameObject();
     if (!go.ActiveSelf()) return;
-    if (auto* anchor = go.GetComponent<WorldAnchor>(); anchor && anchor->Enabled() && !anchor->IsShown()) return;
+    const UiParts& parts = rt.Parts();
+    if (auto* anchor = parts.Anchor; anchor && anchor->Enabled() && !anchor->IsShown()) return;
     rt.Sync();
     const glm::mat4 world = parentWorld * rt.transform().LocalMatrix();
-    for (auto* g : go.GetComponents<CanvasGroup>()) {
+    for (CanvasGroup* g : parts.Groups) {
         if (!g->Enabled()) continue;
         alpha *= g->Alpha;
         blocks = blocks && g->BlocksRaycasts;
     }
-    if (auto* mask = go.GetComponent<RectMask>(); mask && mask->Enabled()) {
+    if (auto* mask = parts.Mask; mask && mask->Enabled()) {
         const glm::vec4 r = rt.Rect();
         glm::vec2 lo(1e30f), hi(-1e30f);
         for (glm::vec2 c : {glm::vec2(r.x, r.y), glm::vec2(r.x, r.w), glm::vec2(r.z, r.w), glm::vec2(r.z, r.y)}) {
@@ -92,7 +102,7 @@ void DrawPass(RectTransform& rt, const glm::mat4& parentWorld, float alpha, bool
     }
     bool inverted = false;
     glm::mat4 inverse(1.0f);
-    for (auto* g : go.GetComponents<Graphic>()) {
+    for (Graphic* g : parts.Graphics) {
         if (!g->Enabled()) continue;
         if (S().buildsMeshes) g->Populate(mesh, world, alpha);
         if (g->RaycastTarget && blocks) {
@@ -105,6 +115,19 @@ void DrawPass(RectTransform& rt, const glm::mat4& parentWorld, float alpha, bool
     }
     for (Transform* child : rt.transform().Children())
         if (auto* c = child->gameObject().GetComponent<RectTransform>()) DrawPass(*c, world, alpha, blocks, clip);
+}
+// Meshes (when building them) and touch targets of every canvas, lowest sort order first.
+void DrawCanvases() {
+    auto& s = S();
+    s.targets.clear();
+    s.targetsStale = false;
+    RectTransform::BeginFrozenSizes();
+    for (Canvas* canvas : s.canvases) {
+        s.mesh.Clear();
+        DrawPass(canvas->Rect(), glm::mat4(1.0f), 1.0f, true, {0.0f, 0.0f, -1.0f, -1.0f});
+        s.mesh.Flush(canvas->EditDrawList());
+    }
+    RectTransform::EndFrozenSizes();
 }
 }  // namespace
 
@@ -126,17 +149,21 @@ void UiSystem::Update(float deltaTime) {
     auto& s = S();
     for (auto* anchor : WorldAnchor::Active()) anchor->Place();
     s.canvases = Canvas::Active();
-    s.targets.clear();
     s.scrolls.clear();
     for (Canvas* canvas : s.canvases) {
         canvas->FitScreen();
-        LayoutPass(canvas->Rect());
+        LayoutPass(canvas->Rect(), canvas->Rect().ParentRect(), RootParentSize(canvas->Rect()));
     }
     for (auto* scroll : s.scrolls) scroll->Tick(deltaTime);
-    for (Canvas* canvas : s.canvases) {
+    if (s.buildsMeshes) {
+        DrawCanvases();
+    } else {
+        // Nothing is drawn: the touch targets are gathered when a touch first asks for them.
+        s.targets.clear();
+        s.targetsStale = true;
         s.mesh.Clear();
-        DrawPass(canvas->Rect(), glm::mat4(1.0f), 1.0f, true, {0.0f, 0.0f, -1.0f, -1.0f});
-        s.mesh.Flush(canvas->EditDrawList());
+        for (Canvas* canvas : s.canvases)
+            if (!canvas->DrawList().Indices.empty()) s.mesh.Flush(canvas->EditDrawList());
     }
 }
 
@@ -148,6 +175,10 @@ void UiSystem::DrawLists(std::vector<const UiDrawList*>& out) {
 }
 
 GameObject* UiSystem::Raycast(glm::vec2 screenPoint) {
+    if (S().targetsStale) {
+        S().canvases = Canvas::Active();
+        DrawCanvases();
+    }
     const glm::vec2 world = ScreenToWorld(screenPoint);
     auto& targets = S().targets;
     for (size_t i = targets.size(); i-- > 0;) {

@@ -449,6 +449,15 @@ void GameAnalyticsService::OnLocationsMenuItemClicked(Data::LocationID item, boo
 
 void GameAnalyticsService::OnReverseToggled(bool reverse) { SendEvent("reverse_toggled", {{"reverse", reverse}}); }
 
+void GameAnalyticsService::OnPathSelected(std::string_view name, std::string_view direction, std::string_view currentName,
+                                          bool isManual, bool isManualBefore) {
+    SendEvent("path_selected", {{"name", name},
+                                {"direction", direction},
+                                {"current_name", currentName},
+                                {"is_manual", isManual},
+                                {"is_manual_before", isManualBefore}});
+}
+
 void GameAnalyticsService::OnSkipTimerClick(std::string_view placeId) {
     SendEvent("skip_timer_click", {{"place_id", placeId}});
 }

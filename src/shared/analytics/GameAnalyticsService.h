@@ -122,6 +122,8 @@ public:
                                  std::string_view purchaseToken, double price, std::string_view currency);
     void OnLocationsMenuItemClicked(Data::LocationID item, bool visible);
     void OnReverseToggled(bool reverse);
+    void OnPathSelected(std::string_view name, std::string_view direction, std::string_view currentName, bool isManual,
+                        bool isManualBefore);
     void OnSkipTimerClick(std::string_view placeId);
     void OnGetResourcesClick(std::string_view placeId);
     void OnResourceInfoClick(std::string_view resource);

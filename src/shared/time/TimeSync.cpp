@@ -4,11 +4,14 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/net/WebClient.h"
+#include "platform/sdk/ServiceSettings.h"
 #include "shared/time/TimeExtensions.h"
 
 #include <array>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 namespace Game::Runtime::Services::Times {
 
@@ -16,20 +19,37 @@ using Util::Extensions::TimeExtensions;
 
 namespace {
 
-std::vector<std::string> DefaultUrls() {
-    // A connectivity check (204, no body) first, then the home page of a large public site.
-    return {"https://connectivitycheck.gstatic.com/generate_204", "https://www.wikipedia.org/"};
-}
+// The settings name a connectivity check (204, no body) first, then the home page of a large
+// public site.
+std::vector<std::string> DefaultUrls() { return Engine::ServiceSettings::GetStrings({"TimeSync", "Urls"}); }
 
 std::vector<std::string>& UrlList() {
     static std::vector<std::string> urls = DefaultUrls();
     return urls;
 }
 
+}  // namespace
+
+Engine::Task<HeadAnswer> TimeSync::WebHead(std::string address, int timeoutSeconds) {
+    HeadAnswer answer;
+    if (!Engine::Net::WebClient::IsNetworkReachable()) co_return answer;
+    const auto response = co_await Engine::Net::WebClient::Head(std::move(address), static_cast<float>(timeoutSeconds));
+    answer.Connected = response.Result != Engine::Net::WebResult::ConnectionError;
+    answer.Success = response.IsSuccess();
+    answer.DateHeader = response.GetResponseHeader("Date").value_or(std::string());
+    co_return answer;
+}
+
+namespace {
+
 TimeSync::HeadRequest& Request() {
-    static TimeSync::HeadRequest request;
+    static TimeSync::HeadRequest request = TimeSync::WebHead;
     return request;
 }
+
+// Each kind of bad answer is worth one line per run, not one per attempt.
+bool _loggedUnreadable = false;
+bool _loggedFarOff = false;
 
 // Days from 1970-01-01 to the civil date (proleptic Gregorian).
 int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
@@ -110,6 +130,8 @@ void TimeSync::SetHeadRequest(HeadRequest request) { Request() = std::move(reque
 void TimeSync::ResetForTests() {
     _isRunning = false;
     _isDone = false;
+    _loggedUnreadable = false;
+    _loggedFarOff = false;
     UrlList() = DefaultUrls();
     Request() = nullptr;
 }
@@ -131,9 +153,23 @@ Engine::Task<TimeSync::Attempt> TimeSync::Try(std::string address) {
     if (!answer.Success || answer.DateHeader.empty()) co_return Attempt::Failed;
 
     const auto server = ParseHttpDate(answer.DateHeader);
-    if (!server) co_return Attempt::Failed;
+    if (!server) {
+        if (!std::exchange(_loggedUnreadable, true))
+            Engine::Log::Warning("[TimeSync] A server's Date header does not read as a time; the game keeps its clock");
+        co_return Attempt::Failed;
+    }
     const double halfTrip = (end - start) * 0.5;
-    TimeExtensions::ApplyServerTime(static_cast<int64_t>(std::floor(static_cast<double>(*server) + halfTrip)));
+    const auto serverSeconds = static_cast<int64_t>(std::floor(static_cast<double>(*server) + halfTrip));
+    // A first correction of more than a day says more about the server than about the device:
+    // taking it would move every timer and offer of the save by days.
+    const int64_t apart = serverSeconds - Engine::Clock::UnixSeconds();
+    if (TimeExtensions::OffsetSec() == 0 && (apart > MaxFirstOffsetSec || apart < -MaxFirstOffsetSec)) {
+        if (!std::exchange(_loggedFarOff, true))
+            Engine::Log::Warning("[TimeSync] A server's time lies {} h from the device clock; the game keeps its clock",
+                                 apart / 3600);
+        co_return Attempt::Failed;
+    }
+    TimeExtensions::ApplyServerTime(serverSeconds);
     co_return Attempt::Applied;
 }
 

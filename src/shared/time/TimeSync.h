@@ -21,11 +21,13 @@ struct HeadAnswer {
 
 class TimeSync {
 public:
-    // (address, time-out in seconds) -> the answer. Without one there is no connection and the
-    // game runs on the device clock.
+    // (address, time-out in seconds) -> the answer; the web client's HEAD unless a test puts its
+    // own. Without one there is no connection and the game runs on the device clock.
     using HeadRequest = std::function<Engine::Task<HeadAnswer>(std::string address, int timeoutSeconds)>;
 
     static constexpr int RequestTimeoutSeconds = 3;
+    // A first correction further from the device clock than this (either way) is not taken.
+    static constexpr int64_t MaxFirstOffsetSec = 86400;
 
     // Tries every endpoint in order, pass after pass, until one answers or `budgetSeconds` of real
     // time have passed. True when the clock has been corrected in this run.
@@ -39,9 +41,11 @@ public:
     static const std::vector<std::string>& Urls();
     static void SetUrls(std::vector<std::string> urls);
     static void SetHeadRequest(HeadRequest request);
+    // The game's own request: a HEAD through the web client, none without a network.
+    static Engine::Task<HeadAnswer> WebHead(std::string address, int timeoutSeconds);
     static bool IsDone() { return _isDone; }
     static bool IsRunning() { return _isRunning; }
-    // A fresh process (tests): no sync done, default endpoints, no connection.
+    // A fresh process (tests): no sync done, the endpoints of the settings, no connection.
     static void ResetForTests();
 
 private:

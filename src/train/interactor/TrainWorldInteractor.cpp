@@ -13,6 +13,7 @@
 #include "train/interactor/ITrainLedger.h"
 #include "train/interactor/IStationVisitScoring.h"
 #include "train/interactor/TrainBoardingSlot.h"
+#include "train/junction/TrainJunctionChoice.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/wagons/BaseWagonController.h"
 
@@ -134,6 +135,21 @@ void TrainWorldInteractor::StopOnStation(StationController& station) {
     }
     TrainStopAtStationEvent(&station);
     if (HasPassengersForStation(station) && !station.IsBoardingLocked()) TryRegisterEventScore(&station);
+}
+
+void TrainWorldInteractor::SetJunctionChoice(TrainJunctionChoice* choice) {
+    _junctionChoice = Engine::Handle<TrainJunctionChoice>(choice);
+}
+TrainJunctionChoice* TrainWorldInteractor::JunctionChoice() const { return _junctionChoice.Get(); }
+
+void TrainWorldInteractor::SetAutoSelectPath(bool isAuto) {
+    if (auto* choice = _junctionChoice.Get()) choice->SetAutoSelectPath(isAuto);
+}
+
+Engine::Task<std::optional<World::JunctionSwitchPath::Bridge>> TrainWorldInteractor::OnSelectPathAsync(
+    std::vector<World::JunctionSwitchPath::Bridge> bridges) {
+    if (auto* choice = _junctionChoice.Get()) return choice->OnSelectPathAsync(std::move(bridges));
+    return Engine::Async::FromResult(std::optional<World::JunctionSwitchPath::Bridge>());
 }
 
 void TrainWorldInteractor::CenterOnStation(StationController& station) { TrainCenteredAtStationEvent(&station); }

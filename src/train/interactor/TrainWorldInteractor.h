@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "train/stats/UnitTravelCard.h"
+#include "world/rail/JunctionSwitchPath.h"
 
 #include <glm/glm.hpp>
 
@@ -36,6 +37,7 @@ class ITrainBody;
 class ITrainLedger;
 class IStationVisitScoring;
 class TrainBoardingSlot;
+class TrainJunctionChoice;
 
 class TrainWorldInteractor final : public Engine::Component {
 public:
@@ -107,6 +109,17 @@ public:
     // leave no figure.
     std::function<void(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& blast)> DropCharacterFactory;
 
+    // ---- Junctions ----
+    // The way at a junction is picked by the train's junction choice (on the panel by hand, by
+    // itself in idle driving); without one the switch keeps its setting.
+    void SetJunctionChoice(TrainJunctionChoice* choice);
+    TrainJunctionChoice* JunctionChoice() const;
+    void SetAutoSelectPath(bool isAuto);
+    Engine::Task<std::optional<World::JunctionSwitchPath::Bridge>> OnSelectPathAsync(
+        std::vector<World::JunctionSwitchPath::Bridge> bridges);
+    Engine::Event<> TrainStartSelectPathEvent;
+    Engine::Event<StationController*> TrainSelectPathCompletedEvent;
+
     Engine::Event<> AccidentEvent;
     Engine::Event<StationController*> TrainStopAtStationEvent;
     Engine::Event<StationController*> TrainCenteredAtStationEvent;
@@ -141,6 +154,7 @@ private:
     bool _leftSinceScored = false;
     bool _isBoardingOnTrainBlocked = false;
     int64_t _suctionBoardings = 0;
+    Engine::Handle<TrainJunctionChoice> _junctionChoice;
     std::unique_ptr<Engine::CancellationTokenSource> _damageVfxCts;
     int _damageGeneration = 0;
 };

@@ -1,6 +1,7 @@
 #include "train/player/PlayerStatsViewPanel.h"
 
 #include "economy/wallet/CurrencyService.h"
+#include "economy/wallet/LocationResourcesService.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/async/OperationCanceled.h"
@@ -33,7 +34,7 @@ void PlayerStatsViewPanel::Construct(Train::Stats::TrainStatsService& trainStats
     // Coins also change outside the train's state report (spending, welcome bonus, rewards): the
     // counter shows every new balance in the frame it is set.
     if (_trainStatsData)
-        _currencySubscription = _trainStatsData->ChangeCurrencyEvent.Subscribe([this](int32_t coins) { OnChangeCurrency(coins); });
+        _currencySubscription = _trainStatsData->ChangeCurrencyEvent.Subscribe([this](int32_t) { OnChangeTrainState(); });
     _isInit = true;
 }
 
@@ -46,6 +47,13 @@ void PlayerStatsViewPanel::InjectDependencies(Engine::Di::Container& container) 
         return;
     }
     Construct(*stats, *locations, *currency, container.TryResolve<Data::Providers::TrainStatsDataProvider>());
+    SetRewardWallet(container.TryResolve<Services::Economy::LocationResourcesService>());
+}
+
+void PlayerStatsViewPanel::SetRewardWallet(Services::Economy::LocationResourcesService* wallet) {
+    _rewardWallet = wallet;
+    _rewardSubscription = {};
+    if (_rewardWallet) _rewardSubscription = _rewardWallet->OnChanged.Subscribe([this](int32_t shown) { OnChangeCurrency(shown); });
 }
 
 void PlayerStatsViewPanel::Init(Runtime::UI::ShopWindow* shop) {
@@ -94,10 +102,14 @@ void PlayerStatsViewPanel::Clear() {
     if (!_isInit) return;
     _trainStateSubscription = {};
     _currencySubscription = {};
+    _rewardSubscription = {};
 }
 
 void PlayerStatsViewPanel::OnChangeTrainState() {
-    if (_trainStatsInfo) OnChangeCurrency(_trainStatsInfo->MyCurrency());
+    if (_rewardWallet)
+        OnChangeCurrency(_rewardWallet->ShownCurrency());
+    else if (_trainStatsInfo)
+        OnChangeCurrency(_trainStatsInfo->MyCurrency());
 }
 
 void PlayerStatsViewPanel::OnChangeCurrency(int64_t value) {

@@ -19,6 +19,7 @@ class TrainStatsDataProvider;
 }  // namespace Game::Runtime::Data::Providers
 namespace Game::Runtime::Services::Economy {
 class CurrencyService;
+class LocationResourcesService;
 }
 namespace Game::Runtime::Gameplay::Train::Stats {
 class TrainStatsService;
@@ -59,12 +60,21 @@ public:
     void UpdateProgressionBar(int32_t level = 0, bool delayed = false);
 
     bool IsInit() const { return _isInit; }
+    // Coins still flying in from a reward show once they land.
+    void SetRewardWallet(Services::Economy::LocationResourcesService* wallet);
+
+    // The two buy buttons (hidden, unwired): the shop shows them and opens at its coin or gem
+    // section when they are pressed.
+    Engine::Ui::Button* MoneyBuyButton() const { return _moneyBuyButton; }
+    Engine::Ui::Button* GemsBuyButton() const { return _gemsBuyButton; }
 
 private:
     Train::Stats::TrainStatsService* _trainStatsInfo = nullptr;
     Data::Providers::LocationDataProvider* _locationDataProvider = nullptr;
     Services::Economy::CurrencyService* _currencyService = nullptr;
     Data::Providers::TrainStatsDataProvider* _trainStatsData = nullptr;
+    Services::Economy::LocationResourcesService* _rewardWallet = nullptr;
+    Engine::Subscription _rewardSubscription;
     bool _isInit = false;
     Engine::Subscription _trainStateSubscription;
     Engine::Subscription _currencySubscription;

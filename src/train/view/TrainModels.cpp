@@ -6,6 +6,7 @@
 #include "platform/spline/SplineFollower.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainBoardingSlot.h"
+#include "train/junction/TrainJunctionInteractor.h"
 #include "train/skins/BaseTrainSkin.h"
 #include "train/view/TrainControllerView.h"
 #include "train/view/TrainWheels.h"
@@ -215,6 +216,8 @@ void TrainModels::Register(Engine::TemplateLibrary& library, std::string_view na
                     auto& wagon = root.AddComponent<TrainWagon>();
                     wagon.isEngine = true;
                     BuildWagonParts(root);
+                    // The switches see the train by this one; the locomotive keeps it at the leading end.
+                    Engine::GameObject::Create("JunctionInteractor", &root.transform()).AddComponent<TrainJunctionInteractor>();
                     // Riders sit on the roof, where the camera sees them.
                     root.AddComponent<HeadWagonController>().SeatLift = 1.5f;
                     root.AddComponent<TrainControllerView>();

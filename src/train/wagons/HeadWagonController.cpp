@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "train/TrainController.h"
+#include "train/junction/TrainJunctionInteractor.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsService.h"
 #include "train/wagons/SpecialWagonController.h"
@@ -19,6 +20,7 @@ namespace Game::Runtime::Gameplay::Train {
 void HeadWagonController::Awake() {
     BaseWagonController::Awake();
     _follower = GetComponent<Engine::SplineFollower>();
+    _trainJunctionInteractor = gameObject().GetComponentInChildren<TrainJunctionInteractor>(true);
     _isAlive = true;
 }
 
@@ -214,7 +216,15 @@ void HeadWagonController::RefreshPassengerViewWagons() {
 void HeadWagonController::UpdateFrontWagon() {
     if (_allWagons.empty()) return;
     _frontWagon = _reverse ? _allWagons.back() : _allWagons.front();
+    PlaceJunctionInteractor();
     OnChangeFrontWagon(_frontWagon);
+}
+
+void HeadWagonController::PlaceJunctionInteractor() {
+    if (!_trainJunctionInteractor || !_frontWagon) return;
+    TrainWagon* tracer = _frontWagon->MyWagon();
+    Engine::SplineComputer* spline = tracer && tracer->Tracer() ? tracer->Tracer()->Spline() : nullptr;
+    _trainJunctionInteractor->Place(FrontPoint(), FrontForward(), spline);
 }
 
 void HeadWagonController::ToggleDirection() {

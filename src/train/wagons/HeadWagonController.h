@@ -15,6 +15,7 @@
 namespace Game::Runtime::Gameplay::Train {
 
 class TrainController;
+class TrainJunctionInteractor;
 class WagonController;
 class SpecialWagonController;
 namespace Stats {
@@ -53,6 +54,9 @@ public:
     void RefreshPassengerViewWagons();
     void UpdateFrontWagon();
     void ToggleDirection();
+    // Keeps the junction interactor at the leading end of the train, facing the way it runs.
+    void PlaceJunctionInteractor();
+    TrainJunctionInteractor* JunctionInteractor() const { return _trainJunctionInteractor; }
 
     // ---- Looks ----
     void ApplySkin(TrainId id);
@@ -100,6 +104,7 @@ private:
     void CalculateAddictiveSpeedProgress(float deltaTime);
 
     BaseWagonController* _frontWagon = nullptr;
+    TrainJunctionInteractor* _trainJunctionInteractor = nullptr;
     bool _isAlive = false;
     Engine::SplineFollower* _follower = nullptr;
     std::vector<BaseWagonController*> _allWagons;

@@ -48,9 +48,11 @@ void TrainWagon::ApplyFacing() {
     // The model faces the way the train would run unreversed: a reverse keeps every wagon where
     // it stands and turned as it was, and a wagon running backward along its spline is turned round.
     const bool backward = _tracer->Direction() == SplineDirection::Backward;
-    _tracer->RotationOffset = backward != _reverse ? glm::vec3(0.0f, 180.0f, 0.0f) : glm::vec3(0.0f);
-    if (_tracer->ApplyRotation)
-        transform().SetRotation(_tracer->Result().Rotation() * Engine::EulerToQuat(_tracer->RotationOffset));
+    const bool turned = backward != _reverse;
+    _tracer->RotationOffset = turned ? glm::vec3(0.0f, 180.0f, 0.0f) : glm::vec3(0.0f);
+    static const glm::quat kTurned = Engine::EulerToQuat({0.0f, 180.0f, 0.0f});
+    static const glm::quat kStraight = Engine::EulerToQuat(glm::vec3(0.0f));
+    if (_tracer->ApplyRotation) transform().SetRotation(_tracer->Result().Rotation() * (turned ? kTurned : kStraight));
 }
 
 glm::vec3 TrainWagon::TravelForward() const {

@@ -8,6 +8,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "ui/floating/PopupFactory.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/look/UiLook.h"
 #include "world/camera/MainCameraHolder.h"
@@ -26,7 +27,7 @@ Engine::ObjectTemplate PopupManager::PopupTemplate() {
 }
 
 void PopupManager::InjectDependencies(Engine::Di::Container& container) {
-    auto* factory = container.TryResolve<Services::Factories::Factory>();
+    auto* factory = container.TryResolve<Services::Factories::PopupFactory>();
     auto* holder = container.TryResolve<Gameplay::World::MainCameraHolder>();
     if (!factory || !holder) {
         Engine::Log::Warning("[PopupManager] No factory or camera: floating texts stay off");
@@ -49,16 +50,16 @@ void PopupManager::InjectDependencies(Engine::Di::Container& container) {
     Construct(*factory, worldToScreen, viewportToScreen, Engine::Screen::Size().y, canvasHeight);
 }
 
-void PopupManager::Construct(Services::Factories::Factory& factory, Projection worldToScreen, Projection viewportToScreen,
+void PopupManager::Construct(Services::Factories::PopupFactory& popupFactory, Projection worldToScreen, Projection viewportToScreen,
                              float screenHeight, float canvasHeight) {
-    _factory = &factory;
+    _popupFactory = &popupFactory;
     _worldToScreen = std::move(worldToScreen);
     _viewportToScreen = std::move(viewportToScreen);
     if (canvasHeight > 0.0f) _popupOffsetY = _popupOffsetY * screenHeight / canvasHeight;
 }
 
 PopupText* PopupManager::GetPopup(PopupType type, const glm::vec3& position) {
-    if (!_factory) return nullptr;
+    if (!_popupFactory) return nullptr;
     glm::vec3 screen;
     switch (type) {
         case PopupType::UI: screen = _viewportToScreen ? _viewportToScreen(position) : position; break;
@@ -71,14 +72,8 @@ PopupText* PopupManager::GetPopup(PopupType type, const glm::vec3& position) {
 }
 
 PopupText* PopupManager::Place(const glm::vec3& screen, Engine::Transform& parent) {
-    if (!_factory) return nullptr;
-    if (!_pool) _pool = std::make_unique<Services::ObjectPool::UniversalPoolGO<PopupText>>(PopupTemplate(), "PopupText_POOL", *_factory);
-    PopupText* popup = _pool->Get();
-    if (!popup) return nullptr;
-    popup->transform().SetParent(&parent, true);
-    popup->transform().SetPositionAndRotation(screen, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    popup->PreInit();
-    return popup;
+    if (!_popupFactory) return nullptr;
+    return _popupFactory->Get(screen, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), parent);
 }
 
 void PopupManager::ShowPopupOnScreen(const glm::vec3& viewportPosition, const std::string& text, const glm::vec4& color,

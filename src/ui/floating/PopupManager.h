@@ -3,13 +3,15 @@
 // a viewport position.
 #include "platform/core/Component.h"
 #include "platform/di/Hooks.h"
-#include "shared/factories/Factory.h"
-#include "shared/pools/UniversalPoolGO.h"
+#include "platform/templates/ObjectTemplate.h"
 #include "train/stats/IFloatingTexts.h"
 #include "ui/floating/PopupText.h"
 
 #include <functional>
-#include <memory>
+
+namespace Game::Runtime::Services::Factories {
+class PopupFactory;
+}
 
 namespace Game::Runtime::UI {
 
@@ -20,7 +22,7 @@ public:
 
     // worldToScreen and viewportToScreen come from the game camera; screen and canvas heights
     // turn the designer's canvas offset into pixels.
-    void Construct(Services::Factories::Factory& factory, Projection worldToScreen, Projection viewportToScreen,
+    void Construct(Services::Factories::PopupFactory& popupFactory, Projection worldToScreen, Projection viewportToScreen,
                    float screenHeight, float canvasHeight);
 
     float _popupOffsetY = 100.0f;
@@ -44,10 +46,9 @@ public:
 private:
     PopupText* Place(const glm::vec3& screen, Engine::Transform& parent);
 
-    Services::Factories::Factory* _factory = nullptr;
+    Services::Factories::PopupFactory* _popupFactory = nullptr;
     Projection _worldToScreen;
     Projection _viewportToScreen;
-    std::unique_ptr<Services::ObjectPool::UniversalPoolGO<PopupText>> _pool;
 };
 
 }  // namespace Game::Runtime::UI

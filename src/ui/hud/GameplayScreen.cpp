@@ -11,9 +11,16 @@
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/shop/ShopWindow.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/online/NoConnectionOverlay.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
+#include "ui/hud/ResourcesStatsViewPanel.h"
+#include "ui/hud/StationLevelUpPanelNew.h"
+#include "stations/StationController.h"
+#include "ui/rewardfly/RewardAnimationProvider.h"
+#include "ui/rewardfly/UIRewardTarget.h"
+#include "shared/factories/Factory.h"
 
 #include <algorithm>
 
@@ -46,13 +53,18 @@ void GameplayScreen::OnDestroy() {
 }
 
 void GameplayScreen::Init() {
+    if (auto* stats = _parts.PlayerStats) stats->Init(_parts.Shop);
+    if (auto* provider = _parts.RewardProvider) {
+        auto* factory = _diContainer ? _diContainer->TryResolve<Services::Factories::Factory>() : nullptr;
+        provider->Init(factory, gameObject().GetComponentsInChildren<UIRewardTarget>(true), _parts.Resources);
+    }
     if (_parts.SettingsButton)
         _settingsSubscription = _parts.SettingsButton->PressButtonEvent.Subscribe([this] { OpenSettings(); });
     if (auto* info = _parts.StationInfoText) {
         RegisterWidget(*info);
         info->HideImmediate();
     }
-    if (auto* stats = _parts.PlayerStats) stats->Init(_parts.Shop);
+    if (auto* overlay = _parts.NoConnectionOverlay) overlay->Init();
     if (auto* train = _parts.TrainStats; train && train->UnitsCounter()) RegisterWidget(*train->UnitsCounter());
     if (_parts.ShopButton) _shopSubscription = _parts.ShopButton->PressButtonEvent.Subscribe([this] { OpenShop(); });
     ShowMainUI();
@@ -74,6 +86,25 @@ void GameplayScreen::BindQuestWidget() {
     if (auto* quest = _parts.QuestArea) {
         RegisterWidget(*quest);
         quest->Init();
+    }
+}
+
+void GameplayScreen::BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations) {
+    for (auto* station : stations) {
+        if (!station) continue;
+        // A purchase reads as the station opening, whatever level it starts at.
+        _stationSubscriptions.push_back(station->BuyStationEvent.Subscribe([this](Gameplay::Stations::StationController* s) {
+            if (auto* toast = _parts.StationLevelUp; toast && s) {
+                toast->PostInit(*s, 0);
+                toast->Show();
+            }
+        }));
+        _stationSubscriptions.push_back(station->OnLevelChanged.Subscribe([this, station] {
+            if (auto* toast = _parts.StationLevelUp) {
+                toast->PostInit(*station);
+                toast->Show();
+            }
+        }));
     }
 }
 

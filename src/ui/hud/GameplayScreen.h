@@ -25,11 +25,19 @@ class PlayerStatsViewPanel;
 namespace Game::Runtime::Gameplay::Train::View {
 class TrainStatsViewPanel;
 }
+namespace Game::Runtime::Gameplay::Stations {
+class StationController;
+}
 
 namespace Game::Runtime::UI {
 
 class HudButtonsController;
+class NoConnectionOverlay;
 class IUpdatableWidget;
+class LocationProgressView;
+class ResourcesStatsViewPanel;
+class RewardAnimationProvider;
+class StationLevelUpPanelNew;
 class QuestAreaWidget;
 class ShopWindow;
 class StationInfoTextWidget;
@@ -52,6 +60,11 @@ public:
         StationInfoTextWidget* StationInfoText = nullptr;
         Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
         Gameplay::Train::View::TrainStatsViewPanel* TrainStats = nullptr;
+        ResourcesStatsViewPanel* Resources = nullptr;
+        RewardAnimationProvider* RewardProvider = nullptr;
+        LocationProgressView* LocationProgress = nullptr;
+        StationLevelUpPanelNew* StationLevelUp = nullptr;
+        UI::NoConnectionOverlay* NoConnectionOverlay = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     ShowHideElementsProvider& ElementGroups() { return _showHideElementsProvider; }
@@ -72,6 +85,8 @@ public:
     void RemoveWidget(IUpdatableWidget& widget);
     size_t WidgetCount() const { return _widgets.size(); }
     void BindQuestWidget();
+    // The station toast follows every station's purchase and upgrades.
+    void BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations);
     // Places every registered widget over its world point (once per frame, after movement).
     void PlaceWidgets();
 
@@ -95,8 +110,13 @@ public:
     QuestAreaWidget* QuestArea() const { return _parts.QuestArea; }
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
+    UI::NoConnectionOverlay* NoConnectionOverlay() const { return _parts.NoConnectionOverlay; }
     Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats() const { return _parts.PlayerStats; }
     Gameplay::Train::View::TrainStatsViewPanel* TrainStats() const { return _parts.TrainStats; }
+    UI::ResourcesStatsViewPanel* ResourcesStatsViewPanel() const { return _parts.Resources; }
+    RewardAnimationProvider* RewardProvider() const { return _parts.RewardProvider; }
+    UI::LocationProgressView* LocationProgressView() const { return _parts.LocationProgress; }
+    StationLevelUpPanelNew* StationLevelUpPanel() const { return _parts.StationLevelUp; }
 
 protected:
     void Awake() override;
@@ -111,6 +131,7 @@ private:
     ShowHideElementsProvider _showHideElementsProvider;
     Engine::Subscription _settingsSubscription;
     Engine::Subscription _shopSubscription;
+    std::vector<Engine::Subscription> _stationSubscriptions;
     int _placementHook = 0;
 };
 

@@ -35,6 +35,7 @@
 #include "ui/util/StaticVerticalLayout.h"
 #include "ui/util/UITooltip.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/windows/online/NoConnectionOverlay.h"
 #include "ui/hud/HudButton.h"
 #include "ui/hud/HudButtonsController.h"
 #include "ui/hud/HudManager.h"
@@ -48,6 +49,17 @@
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
+#include "ui/hud/path/SelectPathViewPanel.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayoutGroup.h"
+#include "ui/elements/UIProgressBarWithPercentage.h"
+#include "ui/hud/GemsAddView.h"
+#include "ui/hud/LocationProgressView.h"
+#include "ui/hud/ResourcesStatsViewPanel.h"
+#include "ui/hud/StationLevelUpPanelNew.h"
+#include "ui/hud/StationStatsPanelStar.h"
+#include "ui/rewardfly/RewardAnimationProvider.h"
+#include "ui/rewardfly/UIRewardTarget.h"
 
 namespace Game::Runtime::UI {
 
@@ -187,6 +199,15 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
 
     panel._moneyText = &BuildCounter(rect, "Coins", 0, {190.0f, -62.0f}, 330.0f);
     panel._gemsText = &BuildCounter(rect, "Gems", 10, {580.0f, -62.0f}, 250.0f);
+    // Reward icons land on the counters' icons, which bounce as they arrive.
+    for (auto [name, currency] : {std::pair{"Coins/Icon", Game::Runtime::Data::CurrencyType::Soft},
+                                  std::pair{"Gems/Icon", Game::Runtime::Data::CurrencyType::Hard}}) {
+        if (auto* icon = rect.transform().Find(name)) {
+            auto& target = icon->gameObject().AddComponent<UIRewardTarget>();
+            target.CurencyType = currency;
+            target._root = icon->Parent();
+        }
+    }
     // The buy buttons open the shop at its coin or gem section; shown once the panel has the shop.
     for (auto [parentName, field] : {std::pair{"Coins", &panel._moneyBuyButton}, std::pair{"Gems", &panel._gemsBuyButton}}) {
         auto* pill = rect.transform().Find(parentName);
@@ -273,6 +294,136 @@ StationInfoTextWidget& BuildStationInfo(RectTransform& layer) {
     return widget;
 }
 
+// One row of the resource list: the kind's icon over the left end of a dark pill and its amount.
+Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements::ResourcesUIItem& BuildResourceRow(RectTransform& content) {
+    namespace Elements = Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements;
+    auto& row = UiLook::Rect("ResourcesUIItem", content, {0.0f, 1.0f}, {0.0f, 1.0f}, {230.0f, 76.0f}, {0.0f, 0.0f});
+    UiLook::AddPanel(row, UiLook::PanelDark).RaycastTarget = false;
+    auto& iconRect = UiLook::Rect("Icon", row, {0.0f, 0.5f}, {84.0f, 84.0f}, {-4.0f, 0.0f});
+    auto& icon = UiLook::AddIcon(iconRect, 0);
+    icon.RaycastTarget = false;
+    auto& text = UiLook::AddLabel(row, "Amount", "0", UiLook::TextHudValue, {140.0f, 68.0f}, {40.0f, 0.0f});
+    text.Settings.AutoSize = true;
+    text.Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
+    auto& item = row.gameObject().AddComponent<Elements::ResourcesUIItem>();
+    item.SetParts(&text, &icon);
+    return item;
+}
+
+// The resource list down the left edge, under the coins, with its expand toggle below it.
+ResourcesStatsViewPanel& BuildResources(RectTransform& parent, RectTransform* coins) {
+    auto& rect = UiLook::Rect("ResourcesStatsViewPanel", parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {250.0f, 600.0f}, {24.0f, -290.0f});
+    auto& panel = rect.gameObject().AddComponent<ResourcesStatsViewPanel>();
+    auto& content = UiLook::Rect("Content", rect, {0.0f, 1.0f}, {0.0f, 1.0f}, {250.0f, 600.0f}, {0.0f, 0.0f});
+    auto& view = UiLook::Rect("ScrollView", content, {0.0f, 1.0f}, {0.0f, 1.0f}, {250.0f, 0.0f}, {0.0f, 0.0f});
+    view.gameObject().AddComponent<Engine::Ui::RectMask>();
+    auto& rows = UiLook::Rect("Rows", view, {0.0f, 1.0f}, {0.0f, 1.0f}, {250.0f, 600.0f}, {0.0f, 0.0f});
+    auto& layout = rows.gameObject().AddComponent<Engine::Ui::VerticalLayoutGroup>();
+    layout.Spacing = 8.0f;
+    layout.Pad.Top = 4.0f;
+    layout.Pad.Bottom = 4.0f;
+    layout.ForceExpandWidth = false;
+    layout.ForceExpandHeight = false;
+    auto& scroll = view.gameObject().AddComponent<Engine::Ui::ScrollRect>();
+    scroll.Content = &rows;
+    scroll.Vertical = false;
+    ButtonSpec toggle;
+    toggle.Style = UIButton::ButtonStyle::Gray;
+    toggle.Size = {88.0f, 56.0f};
+    toggle.Anchor = {0.0f, 1.0f};
+    toggle.Icon = "ui/icon_back";
+    toggle.IconSize = 40.0f;
+    auto& toggleRect = UiLook::Rect("ToggleHolder", content, {0.0f, 1.0f}, {0.0f, 1.0f}, {88.0f, 56.0f}, {70.0f, 0.0f});
+    auto& toggleButton = ButtonBuilder::Create(toggleRect, "ToggleButton", toggle);
+    toggleButton.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    toggleRect.gameObject().SetActive(false);
+    auto& end = UiLook::Rect("EndAnchor", content, {0.0f, 1.0f}, {0.0f, 1.0f}, {10.0f, 10.0f}, {0.0f, 0.0f});
+
+    panel._itemPrefab = [](RectTransform& parent) -> ResourcesStatsViewPanel::Row& { return BuildResourceRow(parent); };
+    panel._rowHeight = 76.0f;
+    panel._content = &rows;
+    panel._scrollRect = &scroll;
+    panel._toggleButton = toggleButton.gameObject().GetComponent<Engine::Ui::Button>();
+    panel._toggleHolder = &toggleRect;
+    panel._layoutGroup = &layout;
+    panel._scrollRectTransform = &view;
+    panel._endAnchor = &end;
+    panel._coinsRect = coins;
+    panel._panelContent = &content;
+    return panel;
+}
+
+// One milestone star: a grey star that turns gold once reached, with the level it brings.
+StationStatsPanelStar& BuildStar(RectTransform& parent) {
+    auto& rect = UiLook::Rect("StationStatsPanelStar", parent, {0.5f, 0.5f}, {76.0f, 76.0f}, {0.0f, 0.0f});
+    auto& star = rect.gameObject().AddComponent<StationStatsPanelStar>();
+    auto& open = UiLook::Fill("StarView", rect);
+    UiLook::AddIcon(open, 3, {0.55f, 0.58f, 0.66f, 1.0f}).RaycastTarget = false;
+    auto& done = UiLook::Fill("CompletedView", rect);
+    UiLook::AddIcon(done, 3).RaycastTarget = false;
+    auto& end = UiLook::Rect("EndPiece", rect, {0.5f, 0.5f}, {100.0f, 100.0f}, {0.0f, 0.0f});
+    UiLook::AddIcon(end, "circle", {1.0f, 0.85f, 0.3f, 0.35f}).RaycastTarget = false;
+    end.transform().SetAsFirstSibling();
+    end.gameObject().SetActive(false);
+    star._levelText = &UiLook::AddLabel(rect, "Level", "", UiLook::TextHudLabel, {70.0f, 40.0f}, {0.0f, -4.0f});
+    star._starView = &open.gameObject();
+    star._completedView = &done.gameObject();
+    star._endPiece = &end.gameObject();
+    star.SetCompleted(false);
+    return star;
+}
+
+// The location's progress under the counters: a bar with its milestone stars and the next
+// location's pin at the end.
+LocationProgressView& BuildLocationProgress(RectTransform& parent) {
+    auto& rect = UiLook::Rect("LocationProgressView", parent, {0.5f, 1.0f}, {0.5f, 0.5f}, {700.0f, 90.0f}, {-20.0f, -228.0f});
+    auto& track = UiLook::Rect("Bar", rect, {0.5f, 0.5f}, {600.0f, 34.0f}, {0.0f, 0.0f});
+    UiLook::AddPanel(track, UiLook::PanelDark).RaycastTarget = false;
+    auto& fillRect = UiLook::Fill("Fill", track, 5.0f);
+    auto& fill = fillRect.gameObject().AddComponent<Engine::Ui::Image>();
+    fill.SetSprite(UiLook::Sprite(UiLook::PanelDark));
+    fill.Color = {0.45f, 0.85f, 0.3f, 1.0f};
+    fill.RaycastTarget = false;
+    auto& bar = track.gameObject().AddComponent<UIProgressBarWithPercentage>();
+    bar.SetParts(fill);
+    auto& stars = UiLook::Rect("Stars", rect, {0.5f, 0.5f}, {600.0f, 80.0f}, {0.0f, 0.0f});
+    auto& preview = UiLook::Rect("NextLocation", rect, {1.0f, 0.5f}, {0.0f, 0.5f}, {84.0f, 84.0f}, {6.0f, 0.0f});
+    auto& previewImage = UiLook::AddIcon(preview, 15);
+    previewImage.RaycastTarget = false;
+    auto& view = rect.gameObject().AddComponent<LocationProgressView>();
+    view._progressBar = &bar;
+    view._sliderParent = &stars;
+    view._nextLocationPreview = &previewImage;
+    view._starPrefab = [](RectTransform& parent) -> StationStatsPanelStar& { return BuildStar(parent); };
+    return view;
+}
+
+// The toast of a station that opened or was upgraded, sliding in under the progress bar.
+StationLevelUpPanelNew& BuildStationToast(RectTransform& parent) {
+    auto& rect = UiLook::Rect("StationLevelUpPanelNew", parent, {0.5f, 1.0f}, {0.5f, 0.5f}, {760.0f, 120.0f}, {0.0f, -330.0f});
+    auto& group = rect.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
+    group.BlocksRaycasts = false;
+    auto& bg = UiLook::Rect("MainBG", rect, {0.5f, 0.5f}, {760.0f, 120.0f}, {0.0f, 0.0f});
+    UiLook::AddPanel(bg, UiLook::PanelDark).RaycastTarget = false;
+    auto& iconRect = UiLook::Rect("Icon", bg, {0.0f, 0.5f}, {100.0f, 100.0f}, {70.0f, 0.0f});
+    auto& icon = UiLook::AddIcon(iconRect, 0);
+    icon.RaycastTarget = false;
+    auto& text = UiLook::AddLabel(bg, "StationName", "", UiLook::TextHudValue, {560.0f, 100.0f}, {50.0f, 0.0f});
+    text.Settings.AutoSize = true;
+    text.Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
+    // Gems come with stations only under the remote flag; the marker says so.
+    auto& gems = UiLook::Rect("GemsAddView", bg, {1.0f, 1.0f}, {64.0f, 64.0f}, {-8.0f, -8.0f});
+    UiLook::AddIcon(gems, 10).RaycastTarget = false;
+    auto& marker = rect.gameObject().AddComponent<GemsAddView>();
+    marker._container = &gems.gameObject();
+    auto& toast = rect.gameObject().AddComponent<StationLevelUpPanelNew>();
+    toast._canvasGroup = &group;
+    toast._mainBG = &bg;
+    toast._icon = &icon;
+    toast._stationNameText = &text;
+    return toast;
+}
+
 }  // namespace
 
 HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
@@ -312,6 +463,13 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     parts.NitroRoot = &UiLook::Fill("NitroRoot", main).transform();
     BuildLevelUpPanel(main);
     parts.PlayerStats = &BuildPlayerStats(main);
+    SelectPathViewPanel::Build(main);
+    {
+        auto* coins = parts.PlayerStats->transform().Find("Coins");
+        parts.Resources = &BuildResources(main, coins ? coins->gameObject().GetComponent<RectTransform>() : nullptr);
+    }
+    parts.LocationProgress = &BuildLocationProgress(main);
+    parts.StationLevelUp = &BuildStationToast(main);
     MainScreenOffersView::Build(main);
     parts.ShopButton = &BuildShopButton(main);
     bar.TimeWarpButton = &BuildTimeWarpButton(main);
@@ -320,7 +478,16 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     auto& fullscreen = UiLook::Fill("FullscreenWindows", gameplayRect);
     parts.Shop = &ShopWindowBuilder::Build(fullscreen);
     fullscreen.gameObject().AddComponent<FullscreenWindowsContainer>();
+    // Reward icons fly above the panels and below the windows.
+    {
+        auto& flights = UiLook::Fill("RewardFlights", gameplayRect);
+        auto& provider = flights.gameObject().AddComponent<RewardAnimationProvider>();
+        provider._rewardContainer = &flights.transform();
+        provider._container = &flights.transform();
+        parts.RewardProvider = &provider;
+    }
     parts.WindowsRoot = &UiLook::Fill("Windows", gameplayRect).transform();
+    parts.NoConnectionOverlay = &NoConnectionOverlay::Build(gameplayRect);
     gameplay.SetParts(parts);
 
     HudManager::Parts hudParts;

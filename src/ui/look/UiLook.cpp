@@ -178,6 +178,24 @@ void PaintIcons() {
                                      UiPainter::Capsule(p, {66.0f, 40.0f}, {62.0f, 52.0f}, 2.6f));
         return std::min({phone, left, right});
     });
+    PaintIcon("ui/icon_no_wifi", [](vec2 p) {
+        const vec2 o(40.0f, 62.0f);
+        // Three arcs over a dot, cut to the upper quarter-circle, with a slash across.
+        const float up = std::fabs(p.x - o.x) - (o.y - p.y);
+        float waves = UiPainter::Circle(p, o, 6.0f);
+        for (float r : {20.0f, 34.0f, 48.0f})
+            waves = std::min(waves, std::max(std::fabs(UiPainter::Circle(p, o, r)) - 4.0f, up));
+        const float slash = UiPainter::Capsule(p, {14.0f, 12.0f}, {66.0f, 68.0f}, 4.5f);
+        const float gap = UiPainter::Capsule(p, {14.0f, 12.0f}, {66.0f, 68.0f}, 9.0f);
+        return std::min(std::max(waves, -gap), slash);
+    });
+    PaintIcon("ui/icon_shield", [](vec2 p) {
+        const float shield = UiPainter::Polygon(p, {{40.0f, 8.0f}, {68.0f, 18.0f}, {64.0f, 48.0f}, {40.0f, 72.0f},
+                                                   {16.0f, 48.0f}, {12.0f, 18.0f}});
+        const float tick = std::min(UiPainter::Capsule(p, {27.0f, 40.0f}, {37.0f, 50.0f}, 4.0f),
+                                    UiPainter::Capsule(p, {37.0f, 50.0f}, {54.0f, 29.0f}, 4.0f));
+        return std::max(shield, -tick);
+    });
     auto hand = [](float fingerTop) {
         return [fingerTop](vec2 p) {
             const float palm = UiPainter::RoundedBox(p, {26.0f, 40.0f}, {60.0f, 72.0f}, 10.0f);

@@ -1,6 +1,9 @@
 #include "ui/windows/UiTemplates.h"
 
+#include "frame/config/FactoryConfig.h"
 #include "platform/templates/TemplateLibrary.h"
+#include "ui/floating/PopupManager.h"
+#include "ui/rewardfly/CurrencyItemUI.h"
 #include "shared/factories/UIElementFactory.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
@@ -8,6 +11,7 @@
 #include "ui/windows/economy/TextInfoWindow.h"
 #include "ui/windows/shop/TimeWarpOfferWindow.h"
 #include "ui/windows/shop/TimeWarpRewardWindow.h"
+#include "ui/windows/progress/ProgressionTaskWindow.h"
 
 #include <typeindex>
 
@@ -28,6 +32,13 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<TextInfoWindow>(library);
     AddWindow<TimeWarpOfferWindow>(library);
     AddWindow<TimeWarpRewardWindow>(library);
+    AddWindow<ProgressionTaskWindow>(library);
+}
+
+void UiTemplates::RegisterHudItems(Engine::TemplateLibrary& library, const Data::Configs::FactoryConfig& config) {
+    if (!config.PopupPrefab.empty()) library.Add(config.PopupPrefab, PopupManager::PopupTemplate());
+    for (const auto& item : config.UIItems.CurrencyItems)
+        if (!item.Prefab.empty()) library.Add(item.Prefab, CurrencyItemUI::Template(item.Type, item.Prefab));
 }
 
 }  // namespace Game::Runtime::UI

@@ -4,12 +4,18 @@
 namespace Engine {
 class TemplateLibrary;
 }
+namespace Game::Runtime::Data::Configs {
+struct FactoryConfig;
+}
 
 namespace Game::Runtime::UI {
 
 class UiTemplates {
 public:
     static void Register(Engine::TemplateLibrary& library);
+    // The HUD's pooled pieces under the names the factory configuration gives them: the
+    // floating text, the reward icons of each currency and the passengers' emotion icon.
+    static void RegisterHudItems(Engine::TemplateLibrary& library, const Data::Configs::FactoryConfig& config);
 };
 
 }  // namespace Game::Runtime::UI

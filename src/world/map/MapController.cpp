@@ -5,7 +5,7 @@
 #include "platform/core/Log.h"
 #include "shared/localization/LocKeys.h"
 #include "world/placeholders/BaseStopLineController.h"
-#include "world/placeholders/BuildingPlotController.h"
+#include "world/plots/BuildingPlotController.h"
 #include "world/placeholders/LocationExitManager.h"
 #include "world/placeholders/QuestZone.h"
 #include "world/placeholders/RailwayCrossingController.h"

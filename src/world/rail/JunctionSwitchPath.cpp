@@ -5,7 +5,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/spline/SplineComputer.h"
-#include "world/placeholders/TrainJunctionInteractor.h"
+#include "train/junction/TrainJunctionInteractor.h"
 
 #include <glm/gtc/type_ptr.hpp>
 

@@ -200,3 +200,52 @@ TEST_F(GameClockTest, PausedServiceHoldsNewAndOldTimersUntilResume) {
     service.Unwatch(first);
     EXPECT_FALSE(service.IsWatching(first));
 }
+
+namespace {
+HeadAnswer Dated(std::string date) {
+    HeadAnswer answer;
+    answer.Connected = true;
+    answer.Success = true;
+    answer.DateHeader = std::move(date);
+    return answer;
+}
+}  // namespace
+
+TEST_F(GameClockTest, AServerTimeThatCannotBeTrustedLeavesTheClockAndIsLoggedOnce) {
+    struct Case {
+        const char* name;
+        const char* date;  // the device stands at Tue, 14 Nov 2023 22:13:20 GMT
+        int64_t offset;
+        const char* warning;  // nullptr: none
+    };
+    for (const auto& c : std::initializer_list<Case>{
+             {"one hour ahead", "Tue, 14 Nov 2023 23:13:20 GMT", 3600, nullptr},
+             {"a day and a second ahead", "Wed, 15 Nov 2023 22:13:21 GMT", 0, "lies 24 h"},
+             {"two days behind", "Sun, 12 Nov 2023 22:13:20 GMT", 0, "lies -48 h"},
+             {"unreadable", "Tuesday morning", 0, "does not read as a time"},
+             {"just under a day behind", "Mon, 13 Nov 2023 22:13:21 GMT", -86399, nullptr},
+         }) {
+        TimeSync::ResetForTests();
+        TimeExtensions::ResetOffset();
+        Clock::UseSimulated(DeviceNow);
+        const std::string date = c.date;
+        TimeSync::SetHeadRequest([date](std::string, int) { return Async::FromResult(Dated(date)); });
+        LogCapture log;
+        std::optional<bool> result;
+        Capture(TimeSync::SyncAsync(1.0f), &result).Forget();
+        Frames(10, 0.25f);
+        ASSERT_TRUE(result.has_value()) << c.name;
+        EXPECT_EQ(*result, c.warning == nullptr) << c.name;
+        EXPECT_EQ(TimeExtensions::OffsetSec(), c.offset) << c.name;
+        size_t warnings = 0;
+        for (const auto& entry : log.Entries())
+            if (entry.Level == LogLevel::Warning && entry.Text.find("[TimeSync]") != std::string::npos) {
+                ++warnings;
+                if (c.warning) {
+                    EXPECT_NE(entry.Text.find(c.warning), std::string::npos) << entry.Text;
+                }
+            }
+        // Every pass of the second asked both endpoints again, yet the log has one line.
+        EXPECT_EQ(warnings, c.warning ? 1u : 0u) << c.name;
+    }
+}

@@ -1,0 +1,83 @@
+#pragma once
+// One build task on screen. While it waits for payment: its cost lines against what the player
+// owns, a run button that pays (it pulses while the cost is covered) and, when enabled, a button
+// that offers the missing resource. While it builds: the countdown bar.
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/tween/Tween.h"
+#include "stations/progression/ResourcesAmounts.h"
+
+#include <string>
+#include <vector>
+
+namespace Engine::Ui {
+class RectTransform;
+class Text;
+}  // namespace Engine::Ui
+namespace Game::Runtime::Gameplay::Stations {
+class ProgressionTask;
+}
+
+namespace Game::Runtime::UI {
+
+class ProgressionViewProgressBar;
+class UIButton;
+class UIResourceItem;
+
+class ProgressionView final : public Engine::Component {
+public:
+    // Builds the view under `parent` (`width` wide); the payment step above, the bar in its place.
+    static ProgressionView& Build(Engine::Ui::RectTransform& parent, const std::string& name, float width,
+                                  glm::vec2 position, bool showGetResourcesButton);
+
+    void Bind(Gameplay::Stations::ProgressionTask& task);
+    void Unbind();
+    void UpdateState();
+    void ShowResourcesStep();
+    void ShowProgressStep();
+    void ResourcesChanged(const std::vector<Gameplay::Stations::ResourcesAmounts>& amounts);
+    void GetResourcesUpdate(bool shown, const Data::Configs::ResourceCost& resource);
+    void PressButton();
+    void GetResources();
+    void HideRunButton();
+    void SetButtonText(const std::string& text);
+
+    Gameplay::Stations::ProgressionTask* Task() const { return _task; }
+    UIButton* RunButton() const { return _runButton; }
+    UIButton* GetResourcesButton() const { return _getResourcesButton; }
+    ProgressionViewProgressBar* ProgressBar() const { return _progress; }
+    // The cost lines as they read ("12/40", a tick's amount once covered), for the UI dump and tests.
+    std::vector<std::string> CostTexts() const;
+
+    Engine::Event<> OnRunButtonClick;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    struct Line {
+        UIResourceItem* Item = nullptr;
+        Engine::Ui::Text* Done = nullptr;
+        Engine::Ui::Text* Amount = nullptr;
+        Engine::GameObject* Root = nullptr;
+    };
+    Line& LineAt(size_t index);
+
+    UIButton* _runButton = nullptr;
+    Engine::GameObject* _resourcesView = nullptr;
+    ProgressionViewProgressBar* _progress = nullptr;
+    Engine::Ui::RectTransform* _content = nullptr;
+    bool _showGetResourcesButton = false;
+    UIButton* _getResourcesButton = nullptr;
+    std::vector<Line> _items;
+    Gameplay::Stations::ProgressionTask* _task = nullptr;
+    bool _showRunButton = true;
+    bool _glare = false;
+    Engine::TweenPtr _runButtonTween;
+    Engine::TweenPtr _getResourcesTween;
+    std::string _simpleRunButtonText;
+    Engine::SubscriptionBag _taskSubscriptions;
+    Engine::SubscriptionBag _presses;
+};
+
+}  // namespace Game::Runtime::UI
