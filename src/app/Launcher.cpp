@@ -48,6 +48,9 @@
 #include "platform/sdk/StoreSdk.h"
 #include "platform/audio/AudioMixer.h"
 #include "ui/debug/UiDump.h"
+#include "leaderboard/ILeaderboardUnlockedFlow.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/leaderboard/ChangeNameWindow.h"
 #include "world/audio/AudioManager.h"
 
 #include <cmath>
@@ -148,6 +151,8 @@ private:
         _windowOpened = true;
         if (_options.OpenWindow == "no_ads") {
             if (auto* offers = scope->TryResolve<Economy::OfferFeatureSystem>()) offers->ShowNoAdsPopup();
+        } else if (_options.OpenWindow == "leaderboard" || _options.OpenWindow == "change_name") {
+            OpenLeaderboardWindow(*scope);
         } else if (_options.OpenWindow == "not_enough_gems") {
             auto* spend = scope->TryResolve<Economy::GemsSpendSystem>();
             auto* gems = scope->TryResolve<Economy::CurrencyService>();
@@ -213,6 +218,21 @@ private:
                     .Forget();
         }
         _shopStep = 3;
+    }
+
+    // The event window as its HUD button opens it (once the player is ranked), and the name
+    // window as the player's row opens it.
+    void OpenLeaderboardWindow(Engine::Di::Container& scope) {
+        namespace Leaderboard = Game::Runtime::Gameplay::Leaderboard;
+        if (_options.OpenWindow == "leaderboard") {
+            if (auto* flow = scope.TryResolve<Leaderboard::ILeaderboardUnlockedFlow>()) flow->ShowAsync().Forget();
+        } else if (auto* windows = scope.TryResolve<Game::Runtime::UI::WindowManager>()) {
+            OpenChangeName(*windows).Forget();
+        }
+    }
+    static Engine::Task<void> OpenChangeName(Game::Runtime::UI::WindowManager& windows) {
+        auto* window = co_await windows.OpenWindowAsync<Game::Runtime::UI::ChangeNameWindow>(false);
+        window->PostInit();
     }
 
     static glm::vec2 TouchPoint() { return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f}; }

@@ -32,6 +32,7 @@
 #include "train/interactor/TrainStatsLedger.h"
 #include "stations/StationController.h"
 #include "train/interactor/IStationVisitScoring.h"
+#include "leaderboard/EventScoreFlyDispatcher.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/stats/TrainStatsModifierSystem.h"
@@ -434,6 +435,8 @@ Engine::Task<void> GameStartup::OnPlayerLeftLocationAsync(Engine::Handle<GameSta
         // The reload must start the next location, so this save has to collect the parts now and
         // reach the disk: a save already running took its parts before the next key was set, and
         // a forced save asked meanwhile would only be folded into it.
+        // Score tokens still in the air count before the save that carries the player over.
+        if (auto* tokens = s._container->TryResolve<Gameplay::Leaderboard::EventScoreFlyDispatcher>()) tokens->PayOutstanding();
         auto& saveLoadManager = *s._saveLoadManager;
         co_await Engine::Async::WaitWhile([&saveLoadManager] { return saveLoadManager.IsSaving(); },
                                           Engine::Async::LifetimeToken(s));

@@ -14,7 +14,7 @@
 #include "frame/providers/GameDataProvider.h"
 #include "frame/save/ISaveDataScheduler.h"
 #include "frame/save/SaveLoadManager.h"
-#include "leaderboard/standins/LeaderboardEventRewardCoordinator.h"
+#include "leaderboard/LeaderboardEventRewardCoordinator.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"

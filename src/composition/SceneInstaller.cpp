@@ -87,14 +87,17 @@
 #include "leaderboard/PlayerNameValidator.h"
 #include "leaderboard/ResourcePackResolver.h"
 #include "leaderboard/ScoreBoosterSystem.h"
-#include "leaderboard/standins/EventMilestoneClaimSystem.h"
+#include "leaderboard/EventMilestoneClaimSystem.h"
 #include "leaderboard/EventRewardViewBuilder.h"
-#include "leaderboard/standins/EventScoreFlyDispatcher.h"
-#include "leaderboard/standins/EventScoreFlyFactory.h"
-#include "leaderboard/standins/LeaderboardEventPresenter.h"
-#include "leaderboard/standins/LeaderboardEventRewardCoordinator.h"
-#include "leaderboard/standins/LeaderboardEventUnlockedPresenter.h"
-#include "leaderboard/standins/MilestoneAnimationPlanner.h"
+#include "leaderboard/EventScoreFlyDispatcher.h"
+#include "leaderboard/EventScoreFlyFactory.h"
+#include "leaderboard/LeaderboardEventPresenter.h"
+#include "leaderboard/LeaderboardEventRewardCoordinator.h"
+#include "leaderboard/LeaderboardEventUnlockedPresenter.h"
+#include "leaderboard/MilestoneAnimationPlanner.h"
+#include "ui/hud/LeaderboardEventButtonView.h"
+#include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
+#include "ui/windows/leaderboard/LeaderboardTemplates.h"
 #include "quests/standins/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
@@ -103,6 +106,7 @@
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudEventMediator.h"
 #include "ui/hud/HudBuilder.h"
@@ -365,6 +369,7 @@ void SceneInstaller::BindFactories(Container& container) {
         Gameplay::World::WorldTemplates::Register(*library);
         Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
+        UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
         return library;
     });
@@ -488,6 +493,14 @@ void SceneInstaller::BindTimeWarp(Container& container) {
 
 void SceneInstaller::BindLeaderboard(Container& container) {
     using namespace Leaderboard;
+    // The event's button on the gameplay screen and its full-screen window, under the pop-ups.
+    auto& gameplay = container.Resolve<UI::GameplayScreen>();
+    auto& screen = *gameplay.gameObject().GetComponent<Engine::Ui::RectTransform>();
+    if (auto* main = gameplay.transform().Find("SafeArea/MainElements"))
+        container.BindInstance(UI::LeaderboardEventButtonView::Build(*main->gameObject().GetComponent<Engine::Ui::RectTransform>()));
+    auto& eventWindow = UI::LeaderboardEventUnlockedWindow::Build(screen);
+    eventWindow.transform().SetSiblingIndex(gameplay.WindowsRoot().GetSiblingIndex());
+    container.BindInstance(eventWindow);
     container.Bind<LeaderboardEventSession>(Form::Self, When::FirstUse);
     container.Bind<LeaderboardEventRunner>(Form::SelfAndInterfaces);
     container.Bind<LeaderboardEventController>(Form::SelfAndInterfaces);
@@ -511,12 +524,12 @@ void SceneInstaller::BindLeaderboard(Container& container) {
     container.Bind<PlayerNameSystem>();
     // LeaderboardBotDebugDump comes with the feature utilities; not bound yet.
     container.Bind<EventScoreFlyFactory>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<EventScoreFlyDispatcher>(Form::Self, When::FirstUse);
+    container.Bind<EventScoreFlyDispatcher>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<PlayerCountryResolver>(Form::Self, When::FirstUse);
     container.Bind<EventRewardViewBuilder>(Form::Self, When::FirstUse);
     container.Bind<EventRewardSorter>(Form::Self, When::FirstUse);
     container.Bind<MilestoneAnimationPlanner>(Form::Self, When::FirstUse);
-    container.Bind<LeaderboardEventRewardCoordinator>(Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<LeaderboardEventRewardCoordinator>(Form::SelfAndInterfaces);
     // What the leaderboard asks of the train's stops and of the economy.
     container.BindTo<Gameplay::Train::IStationVisitScoring, LeaderboardVisitScoringAdapter>(When::FirstUse);
     container.BindTo<IEventRewardEconomy, LeaderboardRewardEconomyAdapter>(When::FirstUse);

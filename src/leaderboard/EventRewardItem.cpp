@@ -30,6 +30,10 @@ EventRewardItem& EventRewardItem::Create(Engine::Ui::RectTransform& parent, bool
     item._icon = &UiLook::AddIcon(icon, 0);
     item._countText = &UiLook::AddLabel(root, "Count", "", UiLook::TextWindowBody, {size.x - 12.0f, size.y * 0.3f},
                                         {0.0f, 0.0f}, {0.5f, 0.16f});
+    item._countText->Settings.Bold = true;
+    item._countText->Settings.Wrap = false;
+    item._countText->Settings.AutoSize = true;
+    item._countText->Settings.MaxSize = shortForm ? 30.0f : 38.0f;
     if (!shortForm) {
         auto& tooltip = UiLook::Rect("PackTooltip", root, {0.5f, 1.0f}, {0.5f, 0.0f}, {TooltipWidth, 189.0f}, {0.0f, 12.0f});
         UiLook::AddPanel(tooltip, UiLook::PanelWindow);

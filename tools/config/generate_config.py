@@ -527,6 +527,13 @@ def economy_windows():
              "TimeWarpRewardWindow"]]
 
 
+def leaderboard_windows():
+    """The leaderboard's pop-up windows, made from their code-built templates."""
+    return [{"WindowPrefab": f"ui/windows/{name}"} for name in
+            ["ChangeNameWindow", "LeaderboardEventLockedWindow", "LeaderboardEventTutorialWindow",
+             "LeaderboardEventRewardWindow"]]
+
+
 def progress_windows():
     """The build-task shortcuts window, made from its code-built template."""
     return [{"WindowPrefab": "ui/windows/ProgressionTaskWindow"}]
@@ -544,6 +551,7 @@ def main():
     TRAIN["Booster"] = booster_table()
     MONETIZATION["Monetization"]["Button"] = ad_button_rotation()
     FACTORY["Factory"]["UIItems"]["Windows"] += economy_windows()
+    FACTORY["Factory"]["UIItems"]["Windows"] += leaderboard_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += progress_windows()
     write("main.json", MAIN)
     write("train.json", TRAIN)

@@ -3,7 +3,7 @@
 #include "leaderboard/EventScoreSystem.h"
 #include "leaderboard/LeaderboardEventAvailabilitySystem.h"
 #include "leaderboard/LeaderboardEventSession.h"
-#include "leaderboard/standins/EventScoreFlyDispatcher.h"
+#include "leaderboard/EventScoreFlyDispatcher.h"
 #include "train/interactor/IStationVisitScoring.h"
 
 namespace Game::Runtime::Boot {

@@ -124,6 +124,10 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
             event.PendingReward ? Engine::Json::Value(event.PendingReward->Place) : Engine::Json::Value(nullptr);
         return out;
     });
+    Engine::RunReport::Add("leaderboard_score", [state] {
+        // The running event's player score; 0 before the first event.
+        return Engine::Json::Value(state->LeaderboardEventData ? state->LeaderboardEventData->Score : 0);
+    });
     Engine::RunReport::Add("version", [state] { return Engine::Json::Value(state->Version); });
     Engine::RunReport::Add("scene", [] {
         auto* scene = Engine::SceneManager::ActiveScene();

@@ -289,7 +289,8 @@ Image Shape(int size, float radius) {
 }  // namespace
 
 SpriteAtlas& SpriteAtlas::Default() {
-    static SpriteAtlas atlas;
+    // Room for the painted HUD, windows and event pictures together.
+    static SpriteAtlas atlas(2048);
     return atlas;
 }
 

@@ -544,6 +544,10 @@ void GameAnalyticsService::LeaderboardEventMilestone(Data::LeaderboardEventId id
     LeaderboardEvent("milestones_" + Decimal(milestone), id, std::nullopt, std::nullopt);
 }
 
+void GameAnalyticsService::LeaderboardEventClick(std::string_view phase) {
+    SendEvent("leaderboard_event_click", {{"phase", phase}});
+}
+
 // ---------------------------------------------------------------- attribution events
 
 // Only a first-cycle key names a location exactly; "Green" has no arrival event.

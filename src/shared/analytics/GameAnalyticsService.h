@@ -143,6 +143,7 @@ public:
     void LeaderboardEventStart(Data::LeaderboardEventId id, int32_t points);
     void LeaderboardEventComplete(Data::LeaderboardEventId id, int32_t points, int32_t place);
     void LeaderboardEventMilestone(Data::LeaderboardEventId id, int32_t milestone);
+    void LeaderboardEventClick(std::string_view phase);
 
     // ---- Attribution events ----
     void SendMarketingEventLocation(std::string_view location);
