@@ -181,6 +181,7 @@ bool GameStartup::SpawnTrain() {
                                           return _map ? _map->GetPathManager().GetCurrentStation() : nullptr;
                                       });
     _container->BindInstance(*_trainInteractor);
+    _trainInteractor->Construct(*_container);
     // Passengers put off the train tumble away from it and sink out of sight.
     if (auto* characters = _container->TryResolve<Gameplay::Units::CharacterFactory>())
         _trainInteractor->DropCharacterFactory = [characters](const glm::vec3& at, const glm::quat& rotation,

@@ -149,6 +149,7 @@
 #include "world/build/WorldTemplates.h"
 #include "world/camera/MainCameraHolder.h"
 #include "world/camera/VirtualCameraController.h"
+#include "world/vehicles/VehicleFactory.h"
 #include "frame/migrations/MigrationDataManager.h"
 #include "frame/providers/BoosterDataProvider.h"
 #include "frame/providers/GameDataProvider.h"
@@ -367,6 +368,7 @@ void SceneInstaller::BindFactories(Container& container) {
             quest && !config.Factory.Wagons.QuestWagonPrefab.empty())
             library->Add(config.Factory.Wagons.QuestWagonPrefab, *quest);
         Gameplay::World::WorldTemplates::Register(*library);
+        Gameplay::World::VehicleFactory::Register(*library);
         Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
@@ -380,7 +382,8 @@ void SceneInstaller::BindFactories(Container& container) {
     // The character factory's units are the stations' passengers, so it lives with them.
     container.Bind<Gameplay::Units::CharacterFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Factories::PopupFactory>(Form::SelfAndInterfaces);
-    // VehicleFactory is not written yet.
+    // The vehicles are the world's road traffic.
+    container.Bind<Gameplay::World::VehicleFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // QuestTriggerFactory and AnimalFactory are not written yet.
     // What the location world asks of the save, the HUD and the analytics.

@@ -1,5 +1,8 @@
 #include "stations/StationController.h"
 
+#include "platform/core/GameObject.h"
+#include "world/stoplines/BaseStopLineController.h"
+
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "platform/di/Container.h"
@@ -253,6 +256,10 @@ void StationController::UpdateStationInfo() { ChangeUnitsCountEvent(OutCount(), 
 void StationController::Activate() {
     _isActive = true;
     _isShown = true;
+    if (_stopLine) {
+        _stopLine->IsOpened = true;
+        _stopLine->gameObject().SetActive(true);
+    }
     if (_buildingPlot) _buildingPlot->gameObject().SetActive(true);
     SetPlatformShown(true);
     ChangeUnitPlatform();
@@ -546,6 +553,8 @@ void StationController::TrainStopNearTheStation() {
     if (_timeProvider) _timeProvider->OnStop();
     _interactor->StopOnStation(*this);
     _interactor->Ledger().SyncPosition();
+    // The station serves this stop: its stop line judges it as a stop at the line.
+    if (_stopLine) _stopLine->OverrideStopDetection = true;
 }
 
 void StationController::RefreshBoardingProcess() {

@@ -38,6 +38,9 @@ class BaseWagonController;
 class TrainSeatRegistry;
 class TrainWorldInteractor;
 }  // namespace Game::Runtime::Gameplay::Train
+namespace Game::Runtime::Gameplay::World {
+class BaseStopLineController;
+}
 namespace Game::Runtime::Gameplay::GameMode {
 class IDeliveryModeProvider;
 }
@@ -108,6 +111,8 @@ public:
     Engine::Transform* PlatformSpawnPosition = nullptr;
     Engine::Transform* _spawnPoint = nullptr;
     Engine::Transform* _exitPoint = nullptr;
+    // The stop line in front of the station; it shows once the station is bought.
+    World::BaseStopLineController* _stopLine = nullptr;
     World::TrainTrigger* _trainTrigger = nullptr;  // reports the train's arrival and departure
     World::BuildingPlotController* _buildingPlot = nullptr;  // where delivered passengers go, if any
     StationView* _view = nullptr;

@@ -75,7 +75,7 @@ TEST(PassengerLedger, QuestPassengersStayThroughDropsAndPenaltyStopsAtBalance) {
     Board(s, 1, 3, true);
     const int32_t before = s.Data.MyCurrency();
     TrainStatsService::CardList out;
-    EXPECT_TRUE(s.Ledger->TryDropUnits(1.0f, {}, out, true));
+    EXPECT_FALSE(s.Ledger->TryDropUnits(1.0f, {}, out, true)) << "nobody was put off";
     EXPECT_TRUE(out.empty());
     EXPECT_EQ(s.Data.MyCurrency(), before) << "nothing dropped, nothing charged";
 

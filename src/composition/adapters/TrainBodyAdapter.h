@@ -23,6 +23,8 @@ public:
         return out;
     }
 
+    int32_t WagonsForStopLineCount() const override { return _train.WagonsForStopLineCount(); }
+
 private:
     Gameplay::Train::TrainController& _train;
 };

@@ -424,6 +424,12 @@ void GameAnalyticsService::OnDepotPass(bool stopped, std::string_view name) {
     SendEvent("depot_pass", {{"result", stopped ? "stop" : "pass"}, {"name", name}});
 }
 
+void GameAnalyticsService::OnRailwayCrossingPassed(std::string_view crossingId, Data::RailwayCrossingPassedResult result) {
+    using R = Data::RailwayCrossingPassedResult;
+    const char* text = result == R::SuccessLucky ? "success_lucky" : result == R::FailAccident ? "fail_accident" : "success_stopped";
+    SendEvent("railway_crossing_passed", {{"name", crossingId}, {"result", text}});
+}
+
 void GameAnalyticsService::OnNoAdsShow(bool userClick) {
     SendEvent("no_ads_details_show", {{"action", userClick ? "user_click" : "after_interstitial"}});
 }

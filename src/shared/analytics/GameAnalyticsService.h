@@ -10,6 +10,7 @@
 #include "frame/types/LeaderboardEventId.h"
 #include "frame/types/LocationID.h"
 #include "frame/types/MainQuestType.h"
+#include "frame/types/RailwayCrossingPassedResult.h"
 #include "frame/types/StationID.h"
 #include "platform/data/Json.h"
 
@@ -112,6 +113,7 @@ public:
     void OnStationUpgrade(Data::StationID station, int32_t level);
     void OnStarCollect(Data::StationID station, int32_t count, int32_t total, int32_t max, int32_t buildingId);
     void OnDepotPass(bool stopped, std::string_view name);
+    void OnRailwayCrossingPassed(std::string_view crossingId, Data::RailwayCrossingPassedResult result);
     void OnNoAdsShow(bool userClick);
     // A purchase the player paid for: product, price and where it was bought (no order id).
     void OnPurchaseProduct(std::string_view storeProductId, std::string_view currency, double price,

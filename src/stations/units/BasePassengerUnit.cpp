@@ -7,12 +7,14 @@
 #include "shared/ticks/UpdateEntityService.h"
 #include "stations/ballistic/BallisticTrailEffect.h"
 #include "stations/units/UnitEngine.h"
+#include "stations/units/views/PassengerUnitView.h"
 #include "train/interactor/TrainBoardingSlot.h"
 
 namespace Game::Runtime::Gameplay::Units {
 
 void BasePassengerUnit::Awake() {
     _engine = &gameObject().GetOrAddComponent<UnitEngine>();
+    _view = gameObject().GetComponent<PassengerUnitView>();
     _engine->Init(_config.Engine);
     _engine->Disable();
     _trailEffect = &gameObject().GetOrAddComponent<Stations::BallisticTrailEffect>();
@@ -51,6 +53,7 @@ void BasePassengerUnit::MoveTo(const glm::vec3& position, std::function<void(IUn
     _onMove = std::move(onMove);
     const auto result = _engine->MoveTo(position);
     _curState = State::Move;
+    OnMotionChanged(true);
     if (result == UnitEngine::MoveResult::NoMesh) {
         // Nowhere to walk: arrive at once rather than stand in Move for ever.
         _engine->Disable();
@@ -77,6 +80,7 @@ void BasePassengerUnit::Wait() {
 
 void BasePassengerUnit::SetState(State state) {
     _curState = state;
+    OnMotionChanged(state == State::Move);
     if (state == State::Wait && _engine) _engine->SetNormalPriority();
 }
 
@@ -211,17 +215,20 @@ void BasePassengerUnit::PlayUnhappyEmotion() {
     _shownEmotion = Emotion::Unhappy;
     _aliveTimeAfterHide = 2.5f;
     _playingUnhappyEmotion = true;
+    if (_view) _view->PlayUnhappyEmotion();
 }
 
 void BasePassengerUnit::PlayHappyEmotion() {
     _shownEmotion = Emotion::Happy;
     _aliveTimeAfterHide = 2.5f;
+    if (_view) _view->PlayHappyEmotion();
 }
 
 void BasePassengerUnit::ReplaceUnhappyEmotion() {
     if (!_playingUnhappyEmotion) return;
     _shownEmotion = Emotion::Happy;
     _playingUnhappyEmotion = false;
+    if (_view) _view->TryReplaceToHappyEmotion();
 }
 
 }  // namespace Game::Runtime::Gameplay::Units

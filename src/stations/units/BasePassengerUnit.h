@@ -20,6 +20,7 @@ class BallisticTrailEffect;
 namespace Game::Runtime::Gameplay::Units {
 
 class UnitEngine;
+class PassengerUnitView;
 
 class BasePassengerUnit : public Engine::Component,
                           public IUnit,
@@ -79,6 +80,7 @@ public:
     const Data::Configs::UnitConfig& Config() const { return _config; }
     void SetConfig(const Data::Configs::UnitConfig& config);
     UnitEngine* GetEngine() const { return _engine; }
+    PassengerUnitView* View() const { return _view; }
 
 protected:
     void Awake() override;
@@ -87,6 +89,8 @@ protected:
     virtual void Show() {}
     virtual void ReturnToPool() = 0;
     virtual void UpdateView() {}
+    // Walking starts or stops (the view's step animation follows it).
+    virtual void OnMotionChanged(bool moving) { (void)moving; }
 
 private:
     void SetState(State state);
@@ -96,6 +100,7 @@ private:
 
     Data::Configs::UnitConfig _config;
     UnitEngine* _engine = nullptr;
+    PassengerUnitView* _view = nullptr;
     Stations::BallisticTrailEffect* _trailEffect = nullptr;
     Services::Entities::UpdateEntityService* _updateService = nullptr;
     State _curState = State::None;

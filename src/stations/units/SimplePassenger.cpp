@@ -5,6 +5,8 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "stations/units/views/PassengerUnitView.h"
+#include "stations/units/views/UnitAnimation.h"
 
 #include <array>
 #include <memory>
@@ -39,6 +41,8 @@ std::shared_ptr<Engine::Mesh> Shared(Engine::Mesh mesh) { return std::make_share
 
 void SimplePassenger::BuildFigure(Engine::GameObject& root) {
     BuildModel(root);
+    root.AddComponent<PassengerUnitView>();
+    root.AddComponent<UnitAnimation>()._model = root.transform().Find("Model");
     root.AddComponent<SimplePassenger>();
 }
 
@@ -77,6 +81,7 @@ void SimplePassenger::BuildModel(Engine::GameObject& root) {
 void SimplePassenger::Awake() {
     BasePassengerUnit::Awake();
     _model = transform().Find("Model");
+    _animation = gameObject().GetComponent<UnitAnimation>();
     _look = UnitExtensions::GetRandomType();
     _skin = Engine::Random::Range(0, 3);
     ApplyLook();
@@ -91,8 +96,23 @@ void SimplePassenger::ApplyLook() {
 
 void SimplePassenger::Animate() {
     if (!_model) return;
-    _model->SetLocalScale(glm::vec3(0.01f));
-    Engine::TweenShortcuts::Scale(*_model, 1.0f, 0.25f)->SetEase(Engine::Ease::OutBack);
+    // The step animation waits while the figure pops up, then takes over its scale.
+    if (_animation) _animation->SetEnabled(false);
+    if (_pop) _pop->Kill();
+    _model->SetLocalScale(glm::vec3(0.0f));
+    Engine::Handle<SimplePassenger> self(this);
+    _pop = Engine::TweenShortcuts::Scale(*_model, 1.0f, 0.25f)->SetEase(Engine::Ease::OutBack);
+    _pop->OnKill([self] {
+        if (auto* unit = self.Get(); unit && unit->_animation) unit->_animation->SetEnabled(true);
+    });
+}
+
+void SimplePassenger::OnMotionChanged(bool moving) {
+    if (!_animation) return;
+    if (moving)
+        _animation->Move();
+    else
+        _animation->Stay();
 }
 
 void SimplePassenger::ReturnToPool() {

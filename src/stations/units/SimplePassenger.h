@@ -1,10 +1,13 @@
 #pragma once
 // The ordinary passenger: a small low-poly figure in one of a few looks, pooled.
+#include "platform/tween/Tween.h"
 #include "shared/pools/IPoolableItem.h"
 #include "stations/units/BasePassengerUnit.h"
 #include "stations/units/UnitType.h"
 
 namespace Game::Runtime::Gameplay::Units {
+
+class UnitAnimation;
 
 class SimplePassenger final : public BasePassengerUnit, public Services::ObjectPool::IPoolableItem<SimplePassenger> {
 public:
@@ -24,12 +27,15 @@ public:
 protected:
     void Awake() override;
     void ReturnToPool() override;
+    void OnMotionChanged(bool moving) override;
 
 private:
     void ApplyLook();
 
     Services::ObjectPool::IPool<SimplePassenger>* _pool = nullptr;
     Engine::Transform* _model = nullptr;
+    UnitAnimation* _animation = nullptr;
+    Engine::TweenPtr _pop;
     UnitType _look = UnitType::Green;
     int32_t _skin = 0;
 };

@@ -19,6 +19,8 @@ public:
     virtual glm::vec3 FrontForward() const = 0;
     virtual glm::vec3 LocomotivePosition() const = 0;
     virtual std::vector<Engine::GameObject*> PassengerWagons() const = 0;
+    // Passenger wagons, or twice all wagons minus them while the train runs reversed.
+    virtual int32_t WagonsForStopLineCount() const { return static_cast<int32_t>(PassengerWagons().size()); }
 };
 
 }  // namespace Game::Runtime::Gameplay::Train

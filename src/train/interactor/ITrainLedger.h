@@ -24,6 +24,16 @@ public:
     // The card and its ticket; refused (false) when the train is full.
     virtual bool AddUit(const Stats::IUnit& unit, const glm::vec3& boardingPosition, const Stats::IStationInfo& station) = 0;
     virtual void SyncPosition() = 0;
+    // A share of the ordinary passengers leaves the train with its coin penalty; true only when
+    // someone left.
+    virtual bool TryDropUnits(float share, const glm::vec3& position, std::vector<Stats::UnitTravelCard>& dropped) {
+        (void)share, (void)position;
+        dropped.clear();
+        return false;
+    }
+    // The bonuses at the train's middle; the coins paid.
+    virtual int32_t ApplyStopLineMoneyBonus(const glm::vec3& position) { (void)position; return 0; }
+    virtual int32_t ApplyRailwayCrossingMoneyBonus(const glm::vec3& position) { (void)position; return 0; }
     virtual Engine::Event<>& OnAllChangeTrainStateEvent() = 0;
 };
 

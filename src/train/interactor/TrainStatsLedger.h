@@ -26,6 +26,13 @@ public:
         return true;
     }
     void SyncPosition() override { _stats.SyncPosition(); }
+    bool TryDropUnits(float share, const glm::vec3& position, std::vector<Stats::UnitTravelCard>& dropped) override {
+        return _stats.TryDropUnits(share, position, dropped, true);
+    }
+    int32_t ApplyStopLineMoneyBonus(const glm::vec3& position) override { return _stats.ApplyStopLineMoneyBonus(position); }
+    int32_t ApplyRailwayCrossingMoneyBonus(const glm::vec3& position) override {
+        return _stats.ApplyRailwayCrossingMoneyBonus(position);
+    }
     Engine::Event<>& OnAllChangeTrainStateEvent() override { return _stats.OnAllChangeTrainStateEvent; }
 
     Stats::TrainStatsService& Service() const { return _stats; }

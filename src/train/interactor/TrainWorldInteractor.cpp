@@ -16,6 +16,14 @@
 #include "train/junction/TrainJunctionChoice.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/wagons/BaseWagonController.h"
+#include "platform/di/Container.h"
+#include "platform/physics/BoxCollider.h"
+#include "shared/factories/ItemGenerator.h"
+#include "world/audio/AudioManager.h"
+#include "world/camera/VirtualCameraController.h"
+#include "world/crossings/RailwayCrossingController.h"
+#include "platform/host/RunReport.h"
+#include "world/vehicles/ITrafficUnit.h"
 
 namespace Game::Runtime::Gameplay::Train {
 
@@ -29,6 +37,25 @@ void TrainWorldInteractor::Init(ITrainBody& train, const InteractorConfig& confi
     _ledger = &ledger;
     _wallet = wallet;
     _modifierSystem = modifiers;
+    // The locomotive's body that road vehicles run into near a level crossing.
+    if (!GetComponent<Engine::BoxCollider>()) {
+        auto& body = gameObject().AddComponent<Engine::BoxCollider>();
+        // As long as the locomotive: its front point lies half a length ahead of its centre.
+        const float half = glm::length(train.FrontPosition() - train.LocomotivePosition());
+        body.Size = {2.6f, 3.0f, 2.0f * (half > 0.5f ? half : 2.0f)};
+        body.Center = {0.0f, 1.5f, 0.0f};
+        body.IsTrigger = true;
+    }
+}
+
+void TrainWorldInteractor::Construct(Engine::Di::Container& container) {
+    _cameraController = container.TryResolve<World::VirtualCameraController>();
+    _itemGenerator = container.TryResolve<Services::Items::ItemGenerator>();
+    Engine::Handle<TrainWorldInteractor> self(this);
+    Engine::RunReport::Add("stop_line_bonuses", [self]() -> Engine::Json::Value { return self ? self->_stopLineBonuses : 0; });
+    Engine::RunReport::Add("accidents", [self]() -> Engine::Json::Value { return self ? self->_accidents : 0; });
+    Engine::RunReport::Add("crossings_passed",
+                           []() -> Engine::Json::Value { return World::RailwayCrossingController::PassedCount(); });
 }
 
 void TrainWorldInteractor::SetVisitScoring(IStationVisitScoring* scoring,
@@ -44,6 +71,48 @@ glm::vec3 TrainWorldInteractor::FrontPosition() const { return _train ? _train->
 glm::vec3 TrainWorldInteractor::FrontForward() const { return _train ? _train->FrontForward() : transform().Forward(); }
 int32_t TrainWorldInteractor::FreeSeats() const { return _ledger ? _ledger->FreeSeats() : 0; }
 int32_t TrainWorldInteractor::PassengersCount() const { return _ledger ? _ledger->PassengersCount() : 0; }
+int32_t TrainWorldInteractor::WagonCount() const { return _train ? _train->WagonsForStopLineCount() : 0; }
+
+void TrainWorldInteractor::ApplyStopLineMoneyBonus() {
+    if (!_ledger) return;
+    _ledger->ApplyStopLineMoneyBonus(GetTrainMiddlePosition());
+    ++_stopLineBonuses;
+    if (auto* audio = Audio::AudioManager::Instance) audio->PlayLuckyBonusSound();
+}
+
+void TrainWorldInteractor::TryApplyRailwayCrossingLuckyBonus() {
+    if (!_ledger) return;
+    _ledger->ApplyRailwayCrossingMoneyBonus(GetTrainMiddlePosition());
+    ++_crossingBonuses;
+    if (auto* audio = Audio::AudioManager::Instance) audio->PlayLuckyBonusSound();
+}
+
+void TrainWorldInteractor::SyncWorldPosition() {
+    if (_ledger) _ledger->SyncPosition();
+}
+
+void TrainWorldInteractor::ContactWithUnit(World::ITrafficUnit& unit, const glm::vec3& contactPoint) {
+    AccidentEvent();
+    ++_accidents;
+    const Engine::Transform& car = unit.MyTransform();
+    if (_itemGenerator)
+        if (auto* blast = _itemGenerator->GetVFX(Data::VFXType::Explosion, car.Position(), car.Rotation())) blast->Play();
+    const float share =
+        Engine::Random::Range(_interactorConfig.MinDropUnitPercentage, _interactorConfig.MaxDropUnitPercentage);
+    std::vector<Stats::UnitTravelCard> dropped;
+    if (TryDropUnits(share, Position(), dropped) && _itemGenerator) {
+        const glm::vec3 at = contactPoint + glm::vec3(0.0f, _interactorConfig.DropUnitHeight, 0.0f);
+        if (auto* coins = _itemGenerator->GetVFX(Data::VFXType::Money, at, transform().Rotation())) coins->Play();
+    }
+    PlayDamageEffect();
+    if (auto* audio = Audio::AudioManager::Instance) audio->PlayCarHitSound();
+}
+
+bool TrainWorldInteractor::TryDropUnits(float share, const glm::vec3& position, std::vector<Stats::UnitTravelCard>& dropped) {
+    if (!_ledger || !_ledger->TryDropUnits(share, position, dropped)) return false;
+    DropUnitProcess(dropped);
+    return true;
+}
 
 glm::vec3 TrainWorldInteractor::GetTrainMiddlePosition() const {
     if (!_train) return transform().Position();
@@ -213,20 +282,28 @@ void TrainWorldInteractor::StopDamageVfx() {
     _damageVfxCts.reset();
     // Whoever stops the effect owns the clock again: it never stays slowed down.
     Engine::Time::SetTimeScale(1.0f);
-    ShakeEvent(false);
+    SetShake(false);
+}
+
+void TrainWorldInteractor::SetShake(bool on) {
+    if (!_cameraController) return;
+    if (on)
+        _cameraController->PlayShakeVFX();
+    else
+        _cameraController->StopShakeVFX();
 }
 
 void TrainWorldInteractor::EndDamageEffect(int generation) {
     if (generation != _damageGeneration) return;
     Engine::Time::SetTimeScale(1.0f);
-    ShakeEvent(false);
+    SetShake(false);
     _damageVfxCts.reset();
 }
 
 Engine::Task<void> TrainWorldInteractor::PlayDamageVfxAsync(Engine::Handle<TrainWorldInteractor> self,
                                                             InteractorConfig::ContactConfig contact,
                                                             Engine::CancellationToken token, int generation) {
-    if (auto* me = self.Get()) me->ShakeEvent(true);
+    if (auto* me = self.Get()) me->SetShake(true);
     const float restoreTo = Engine::Time::TimeScale();
     Engine::Time::SetTimeScale(contact.MinScale);
     try {

@@ -1,7 +1,7 @@
 #pragma once
 // The train's one face to stations and the world: the doors over a platform, the hand-over of
-// boarding and unloading passengers, stop and departure reports, blocking of boarding, and the
-// accident slow motion.
+// boarding and unloading passengers, stop and departure reports, blocking of boarding, road
+// accidents with their slow motion and camera shake, and the stop-line and crossing bonuses.
 #include "frame/config/TrainConfig.h"
 #include "platform/async/Async.h"
 #include "platform/core/Component.h"
@@ -29,6 +29,16 @@ class UnitPlatform;
 namespace Game::Runtime::Gameplay::Units {
 class IUnit;
 }
+namespace Game::Runtime::Gameplay::World {
+class ITrafficUnit;
+class VirtualCameraController;
+}  // namespace Game::Runtime::Gameplay::World
+namespace Game::Runtime::Services::Items {
+class ItemGenerator;
+}
+namespace Engine::Di {
+class Container;
+}
 
 namespace Game::Runtime::Gameplay::Train {
 
@@ -51,6 +61,10 @@ public:
               Data::Providers::TrainStatsDataProvider* wallet = nullptr,
               const Systems::Train::TrainStatsModifierSystem* modifiers = nullptr);
     bool IsInitialized() const { return _train && _ledger; }
+    // The scene's camera rig (for the accident shake) and object factory (explosion and coin
+    // effects); either may be missing, then that part of an accident is left out.
+    void Construct(Engine::Di::Container& container);
+    void SetCameraController(World::VirtualCameraController* camera) { _cameraController = camera; }
     // The leaderboard's visit score, once per visit of a station; `stationHoldingTrain` answers
     // the station whose trigger holds the train. Without scoring no visit scores.
     void SetVisitScoring(IStationVisitScoring* scoring, std::function<StationController*()> stationHoldingTrain = {});
@@ -63,6 +77,9 @@ public:
     glm::vec3 FrontForward() const;
     int32_t FreeSeats() const;
     int32_t PassengersCount() const;
+    // Passenger wagons, or while reversed twice all wagons minus the passenger wagons: how far a
+    // station's stop line moves out for this train.
+    int32_t WagonCount() const;
     // The mean position of the passenger wagons; the locomotive's without any.
     glm::vec3 GetTrainMiddlePosition() const;
     glm::vec3 TrainCenterPosition() const { return GetTrainMiddlePosition(); }
@@ -96,7 +113,26 @@ public:
     void BlockBoarding() { _isBoardingOnTrainBlocked = true; }
     void UnblockBoarding() { _isBoardingOnTrainBlocked = false; }
 
+    // ---- World bonuses and relays ----
+    // An accurate stop at a stop line: the accuracy bonus at the train's middle.
+    void ApplyStopLineMoneyBonus();
+    // A level crossing passed without a stop and without an accident.
+    void TryApplyRailwayCrossingLuckyBonus();
+    // A place-sync trigger on the rails: the train's place goes into the save.
+    void SyncWorldPosition();
+    void ActiveQuestNavigation(const glm::vec3& point) { ActiveQuestNavigationEvent(point); }
+    void DisableQuestNavigation() { DisableQuestNavigationEvent(); }
+    int64_t StopLineBonuses() const { return _stopLineBonuses; }
+    int64_t CrossingBonuses() const { return _crossingBonuses; }
+    int64_t Accidents() const { return _accidents; }
+
     // ---- Accidents ----
+    // A road vehicle hit the train at the contact point: passengers fall off with a coin
+    // penalty, the camera shakes and the world slows down for a moment.
+    void ContactWithUnit(World::ITrafficUnit& unit, const glm::vec3& contactPoint);
+    // Drops a share of the ordinary passengers with their penalty; true only when someone was
+    // dropped.
+    bool TryDropUnits(float share, const glm::vec3& position, std::vector<Stats::UnitTravelCard>& dropped);
     // Slow motion with the camera shake; a running one is stopped first.
     void PlayDamageEffect();
     // Ends the running slow motion at once, time scale back to 1 (location change, teardown).
@@ -109,6 +145,8 @@ public:
     // leave no figure.
     std::function<void(const glm::vec3& position, const glm::quat& rotation, const glm::vec3& blast)> DropCharacterFactory;
 
+    Engine::Event<glm::vec3> ActiveQuestNavigationEvent;
+    Engine::Event<> DisableQuestNavigationEvent;
     // ---- Junctions ----
     // The way at a junction is picked by the train's junction choice (on the panel by hand, by
     // itself in idle driving); without one the switch keeps its setting.
@@ -127,8 +165,6 @@ public:
     Engine::Event<> PassengersUnloadedEvent;
     Engine::Event<> OnBeforeCapacityWagonRemoved;
     Engine::Event<> LostQuestPassengersEvent;
-    // Camera shake on/off for the camera rig.
-    Engine::Event<bool> ShakeEvent;
 
 protected:
     void OnDestroy() override;
@@ -137,6 +173,7 @@ private:
     static Engine::Task<void> PlayDamageVfxAsync(Engine::Handle<TrainWorldInteractor> self, InteractorConfig::ContactConfig contact,
                                                  Engine::CancellationToken token, int generation);
     void EndDamageEffect(int generation);
+    void SetShake(bool on);
     StationController* ResolveStation(int32_t stationId) const;
     void TryRegisterEventScore(StationController* station);
 
@@ -154,6 +191,11 @@ private:
     bool _leftSinceScored = false;
     bool _isBoardingOnTrainBlocked = false;
     int64_t _suctionBoardings = 0;
+    int64_t _stopLineBonuses = 0;
+    int64_t _crossingBonuses = 0;
+    int64_t _accidents = 0;
+    World::VirtualCameraController* _cameraController = nullptr;
+    Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Engine::Handle<TrainJunctionChoice> _junctionChoice;
     std::unique_ptr<Engine::CancellationTokenSource> _damageVfxCts;
     int _damageGeneration = 0;

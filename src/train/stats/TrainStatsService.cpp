@@ -279,9 +279,11 @@ bool TrainStatsService::TryDropUnits(float percentage, const glm::vec3& trainPos
         }
         if (static_cast<int32_t>(dropped.size()) >= n) break;
     }
+    if (dropped.empty()) return false;
     if (chargePenalty) TrySpendMoneyWhenDroppingUnits(trainPosition, static_cast<int32_t>(dropped.size()));
     OnAllChangeTrainStateEvent();
     UpdatePassengersInfo();
+    // Only a drop that put someone off counts: the falling figures and the coin effect follow it.
     return true;
 }
 

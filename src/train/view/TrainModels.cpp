@@ -1,5 +1,7 @@
 #include "train/view/TrainModels.h"
 
+#include "train/audio/TrainAudioHandler.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
@@ -220,6 +222,7 @@ void TrainModels::Register(Engine::TemplateLibrary& library, std::string_view na
                     Engine::GameObject::Create("JunctionInteractor", &root.transform()).AddComponent<TrainJunctionInteractor>();
                     // Riders sit on the roof, where the camera sees them.
                     root.AddComponent<HeadWagonController>().SeatLift = 1.5f;
+                    root.AddComponent<TrainAudioHandler>();
                     root.AddComponent<TrainControllerView>();
                     root.AddComponent<TrainController>();
                 }));

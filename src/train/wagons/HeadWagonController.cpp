@@ -1,5 +1,7 @@
 #include "train/wagons/HeadWagonController.h"
 
+#include "train/audio/TrainAudioHandler.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -30,6 +32,7 @@ void HeadWagonController::Init(TrainId trainID, const Data::Configs::TrainConfig
     _config = config;
     _train = train;
     _trainStats = trainStats;
+    _trainAudioHandler = GetComponent<TrainAudioHandler>();
     if (_wagon) {
         _wagon->isEngine = true;
         _wagon->SetTracer(_follower);
@@ -76,6 +79,7 @@ void HeadWagonController::OnUpdate() {
         _allWagons[i]->SetViewVelocity(v, static_cast<int32_t>(i));
         _allWagons[i]->SetViewSpeed(running);
     }
+    if (_trainAudioHandler) _trainAudioHandler->OnUpdate();
 }
 
 void HeadWagonController::CalculateAddictiveSpeedProgress(float deltaTime) {

@@ -15,6 +15,7 @@
 namespace Game::Runtime::Gameplay::Train {
 
 class TrainController;
+class TrainAudioHandler;
 class TrainJunctionInteractor;
 class WagonController;
 class SpecialWagonController;
@@ -110,6 +111,7 @@ private:
     std::vector<BaseWagonController*> _allWagons;
     std::deque<BaseWagonController*> _passengerWagons;
     Data::Configs::TrainConfig::EngineConfig _config;
+    TrainAudioHandler* _trainAudioHandler = nullptr;
     TrainController* _train = nullptr;
     Stats::TrainStatsService* _trainStats = nullptr;
     TrainId _trainID = 0;

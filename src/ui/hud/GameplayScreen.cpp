@@ -2,6 +2,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "shared/factories/ItemGenerator.h"
 #include "ui/buttons/UIButton.h"
@@ -21,6 +22,9 @@
 #include "ui/rewardfly/RewardAnimationProvider.h"
 #include "ui/rewardfly/UIRewardTarget.h"
 #include "shared/factories/Factory.h"
+#include "shared/pools/UniversalPoolGO.h"
+#include "stations/units/views/UnitSmileWidget.h"
+#include "frame/config/MainConfig.h"
 
 #include <algorithm>
 
@@ -106,6 +110,52 @@ void GameplayScreen::BindStationLevelUpToasts(const std::vector<Gameplay::Statio
             }
         }));
     }
+}
+
+GameplayScreen::~GameplayScreen() = default;
+
+void GameplayScreen::ShowUnitEmotion(Gameplay::Units::UnitEmotionType type, Engine::Transform& target, const glm::vec3& offset) {
+    if (_smiles.size() >= MaxEmotionIcons) return;
+    if (!_smilePool) {
+        if (_smilePoolFailed || !_diContainer) return;
+        auto* factory = _diContainer->TryResolve<Services::Factories::Factory>();
+        auto* config = _diContainer->TryResolve<Data::Configs::MainConfig>();
+        std::optional<Engine::ObjectTemplate> prefab;
+        if (factory && config) prefab = factory->FindTemplate(config->Factory.UIItems.UnitSmileWidgetPrefab);
+        if (!prefab) {
+            _smilePoolFailed = true;
+            Engine::Log::Warning("[GameplayScreen] No emotion icon template: passengers show no emotions");
+            return;
+        }
+        _smilePool = std::make_unique<Services::ObjectPool::UniversalPoolGO<Gameplay::Units::UnitSmileWidget>>(
+            *prefab, "Smile_POOL", *factory);
+    }
+    auto* smile = _smilePool->Get();
+    if (!smile) return;
+    smile->transform().SetParent(&WidgetLayer(0), false);
+    smile->transform().SetLocalPosition(glm::vec3(0.0f));
+    smile->transform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    smile->Init(type);
+    smile->Show(target, offset);
+    _smileSubscriptions.push_back(smile->HideEvent.Subscribe([this](Gameplay::Units::UnitSmileWidget& w) { OnSmileHide(w); }));
+    _smiles.push_back(smile);
+}
+
+void GameplayScreen::OnSmileHide(Gameplay::Units::UnitSmileWidget& widget) {
+    for (size_t i = 0; i < _smiles.size(); ++i) {
+        if (_smiles[i] != &widget) continue;
+        _smiles.erase(_smiles.begin() + static_cast<std::ptrdiff_t>(i));
+        _smileSubscriptions.erase(_smileSubscriptions.begin() + static_cast<std::ptrdiff_t>(i));
+        return;
+    }
+}
+
+void GameplayScreen::TryReplaceEmotion(Gameplay::Units::UnitEmotionType type, Engine::Transform& target) {
+    for (auto* smile : _smiles)
+        if (smile->IsTarget(target)) {
+            smile->Replace(type);
+            return;
+        }
 }
 
 void GameplayScreen::PlaceWidgets() {

@@ -5,8 +5,12 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "ui/hud/BaseHudScreen.h"
+#include "shared/pools/UniversalPoolGO.h"
+#include "stations/units/views/UnitSmileWidget.h"
 #include "ui/hud/ShowHideElementsProvider.h"
 
+#include <glm/vec3.hpp>
+#include <memory>
 #include <vector>
 
 namespace Engine {
@@ -28,6 +32,7 @@ class TrainStatsViewPanel;
 namespace Game::Runtime::Gameplay::Stations {
 class StationController;
 }
+
 
 namespace Game::Runtime::UI {
 
@@ -87,6 +92,12 @@ public:
     void BindQuestWidget();
     // The station toast follows every station's purchase and upgrades.
     void BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations);
+    // Emotion icons over units: at most three at a time, a fourth request is dropped.
+    static constexpr size_t MaxEmotionIcons = 3;
+    void ShowUnitEmotion(Gameplay::Units::UnitEmotionType type, Engine::Transform& target, const glm::vec3& offset);
+    // The icon already over the target changes its face; without one nothing happens.
+    void TryReplaceEmotion(Gameplay::Units::UnitEmotionType type, Engine::Transform& target);
+    const std::vector<Gameplay::Units::UnitSmileWidget*>& ShownEmotions() const { return _smiles; }
     // Places every registered widget over its world point (once per frame, after movement).
     void PlaceWidgets();
 
@@ -118,6 +129,8 @@ public:
     UI::LocationProgressView* LocationProgressView() const { return _parts.LocationProgress; }
     StationLevelUpPanelNew* StationLevelUpPanel() const { return _parts.StationLevelUp; }
 
+    ~GameplayScreen() override;
+
 protected:
     void Awake() override;
     void OnDestroy() override;
@@ -127,7 +140,11 @@ private:
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Engine::Di::Container* _diContainer = nullptr;
     std::vector<IUpdatableWidget*> _widgets;
-    std::vector<IUpdatableWidget*> _smiles;
+    void OnSmileHide(Gameplay::Units::UnitSmileWidget& widget);
+    std::vector<Gameplay::Units::UnitSmileWidget*> _smiles;
+    std::vector<Engine::Subscription> _smileSubscriptions;
+    std::unique_ptr<Services::ObjectPool::UniversalPoolGO<Gameplay::Units::UnitSmileWidget>> _smilePool;
+    bool _smilePoolFailed = false;
     ShowHideElementsProvider _showHideElementsProvider;
     Engine::Subscription _settingsSubscription;
     Engine::Subscription _shopSubscription;

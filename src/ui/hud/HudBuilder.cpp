@@ -273,9 +273,18 @@ Game::Runtime::Gameplay::Train::View::TrainStatsViewPanel& BuildTrainStats(RectT
     auto& counter = counterRect.gameObject().AddComponent<UnitsCounter>();
     counter._canvasGroup = &counterRect.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
     auto& content = UiLook::Fill("Content", counterRect);
-    auto& bg = UiLook::Rect("BG", content, {0.5f, 0.5f}, {122.0f, 80.0f});
-    UiLook::AddPanel(bg, UiLook::PanelDark).RaycastTarget = false;
-    counter._allCount = &UiLook::AddLabel(bg, "AllCount", "0/0", UiLook::TextHudValue, {200.0f, 70.0f});
+    auto& bg = UiLook::Rect("BG", content, {0.5f, 1.0f}, {0.5f, 1.0f}, {122.0f, 80.0f}, {0.0f, 0.0f});
+    auto& bgImage = UiLook::AddPanel(bg, UiLook::PanelDark);
+    bgImage.RaycastTarget = false;
+    counter._bgImage = &bgImage;
+    counter._allCount = &UiLook::AddLabel(bg, "AllCount", "0/0", UiLook::TextHudValue, {200.0f, 70.0f}, {0.0f, -5.0f},
+                                          {0.5f, 1.0f});
+    auto& special = UiLook::Rect("SpecialPassengers", bg, {0.5f, 1.0f}, {0.5f, 1.0f}, {200.0f, 300.0f}, {0.0f, -80.0f});
+    counter._specialPassengerCountText =
+        &UiLook::AddLabel(special, "Count", "", UiLook::TextHudValue, {200.0f, 300.0f}, {0.0f, 0.0f}, {0.5f, 1.0f});
+    counter._specialPassengerCountText->Settings.AlignY = Engine::TextAlignY::Top;
+    counter._specialPassengerCounterView = &special.gameObject();
+    special.gameObject().SetActive(false);
     counter._content = &content;
     counter._bg = &bg;
     content.gameObject().SetActive(false);

@@ -30,6 +30,7 @@ private:
     Stats::TrainStatsService* _trainStatsInfo = nullptr;
     bool _isInit = false;
     Engine::Subscription _countSubscription;
+    Engine::Subscription _fullSubscription;
 };
 
 }  // namespace Game::Runtime::Gameplay::Train::View

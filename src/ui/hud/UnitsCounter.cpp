@@ -8,7 +8,12 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
+#include "platform/async/Async.h"
+#include "platform/tween/Sequence.h"
+#include "shared/texts/SumExtensions.h"
 #include "train/TrainController.h"
 #include "world/camera/MainCameraHolder.h"
 
@@ -36,9 +41,54 @@ void UnitsCounter::UpdatePassengerCounts(int32_t current, int32_t total) {
     _lastMaxCount = total;
 }
 
+void UnitsCounter::Start() {
+    if (_content) _content->gameObject().SetActive(false);
+    if (_bgImage) _bgDefaultColor = _bgImage->Color;
+    WaitBeforeFollowing().Forget();
+}
+
+Engine::Task<void> UnitsCounter::WaitBeforeFollowing() {
+    co_await Engine::Async::Delay(StartDelay, Engine::Async::LifetimeToken(*this));
+    _startWaited = true;
+}
+
+void UnitsCounter::OnDestroy() {
+    if (_sec) _sec->Kill();
+    _sec.reset();
+}
+
+void UnitsCounter::UpdateSpecialPassengerCounts(const std::map<Data::ResourceType, int32_t>& counts) {
+    if (_specialPassengerCounterView) _specialPassengerCounterView->SetActive(!counts.empty());
+    if (_bg) _bg->SizeDelta.y = counts.empty() ? 80.0f : 60.0f * static_cast<float>(counts.size()) + 80.0f;
+    std::string text;
+    for (const auto& [type, count] : counts) {
+        if (!text.empty()) text += "\n";
+        text += Util::Extensions::SumExtensions::GetPriceResource(static_cast<int32_t>(type), count);
+    }
+    if (_specialPassengerCountText) _specialPassengerCountText->SetText(text);
+}
+
+void UnitsCounter::OnFullUnits() {
+    if (!_bgImage) return;
+    if (_sec) _sec->Kill();
+    auto* image = _bgImage;
+    const glm::vec4 own = _bgDefaultColor;
+    auto sequence = Engine::Tween::NewSequence();
+    sequence->Append(Engine::Ui::UiTweens::Color(*image, FullColor, 0.5f));
+    sequence->AppendInterval(1.0f);
+    sequence->Append(Engine::Ui::UiTweens::Color(*image, own, 1.0f));
+    sequence->SetLink(gameObject());
+    Engine::Handle<UnitsCounter> self(this);
+    sequence->OnKill([self, own] {
+        if (auto* counter = self.Get(); counter && counter->_bgImage) counter->_bgImage->Color = own;
+    });
+    _sec = sequence;
+}
+
 void UnitsCounter::OnUpdate() {
-    // The train comes after the HUD; the counter waits hidden until the start sequence hands it one.
-    if (!_cameraTarget) return;
+    // The train comes after the HUD; the counter waits hidden until the start sequence hands it one
+    // and a second has passed.
+    if (!_cameraTarget || !_startWaited) return;
     Engine::Transform* follow = _cameraTarget->FollowPoint();
     if (!_camera || !follow) return;
     const glm::vec3 point = follow->Position();

@@ -4,6 +4,7 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "ui/floating/PopupManager.h"
 #include "ui/rewardfly/CurrencyItemUI.h"
+#include "stations/units/views/UnitSmileWidget.h"
 #include "shared/factories/UIElementFactory.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
@@ -39,6 +40,8 @@ void UiTemplates::RegisterHudItems(Engine::TemplateLibrary& library, const Data:
     if (!config.PopupPrefab.empty()) library.Add(config.PopupPrefab, PopupManager::PopupTemplate());
     for (const auto& item : config.UIItems.CurrencyItems)
         if (!item.Prefab.empty()) library.Add(item.Prefab, CurrencyItemUI::Template(item.Type, item.Prefab));
+    if (const auto& smile = config.UIItems.UnitSmileWidgetPrefab; !smile.empty())
+        library.Add(smile, Gameplay::Units::UnitSmileWidget::Template(smile));
 }
 
 }  // namespace Game::Runtime::UI

@@ -37,6 +37,8 @@ public:
     // Effects started since the counter was last reset (with or without an audio device).
     static int64_t SoundsPlayed() { return s_soundsPlayed; }
     static void ResetSoundsPlayed() { s_soundsPlayed = 0; }
+    // A sound started on a source of its own (the train's engine) counts as well.
+    static void NoteSoundPlayed() { ++s_soundsPlayed; }
 
     void Construct(const Data::Configs::AudioConfig& config);
     void InjectDependencies(Engine::Di::Container& container) override;

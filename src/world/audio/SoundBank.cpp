@@ -103,6 +103,12 @@ const std::map<std::string, Maker>& Makers() {
         {"barrier_bell", [](const std::string& n) {
              return Engine::AudioClip::Synthesize(n, 0.6f, [](float t) { return Tone(t, 1320.0f, 6.0f) * 0.4f; });
          }},
+        // One puff of the running engine: a soft noise burst over a low thump.
+        {"train_chuff", [](const std::string& n) {
+             return Engine::AudioClip::Synthesize(n, 0.18f, [](float t) {
+                 return (Noise(t) * 0.5f + std::sin(kTau * 55.0f * t) * 0.5f) * std::exp(-t * 22.0f) * 0.35f;
+             });
+         }},
         {"train_stop_1", [](const std::string& n) {
              return Engine::AudioClip::Synthesize(n, 0.7f, [](float t) { return Noise(t) * std::exp(-t * 4.0f) * 0.25f; });
          }},

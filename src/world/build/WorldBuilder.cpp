@@ -8,12 +8,15 @@
 #include "world/build/WorldMeshes.h"
 #include "world/map/GroundTag.h"
 #include "world/map/MapController.h"
-#include "world/placeholders/BaseStopLineController.h"
 #include "world/placeholders/CrossroadsGenerator.h"
 #include "world/placeholders/LocationExitManager.h"
 #include "world/placeholders/PositionSyncTrigger.h"
 #include "world/placeholders/QuestZone.h"
-#include "world/placeholders/RailwayCrossingController.h"
+#include "world/crossings/CrossingBuilder.h"
+#include "world/crossings/RailwayCrossingController.h"
+#include "world/roads/TrafficBuilder.h"
+#include "world/stoplines/BaseStopLineController.h"
+#include "world/stoplines/StopLineTrigger.h"
 #include "world/placeholders/SplineGraphBuilder.h"
 #include "stations/StationController.h"
 #include "stations/platform/UnitPlatform.h"
@@ -191,22 +194,46 @@ private:
 
     void BuildCrossings() {
         auto& group = Child(_root, "Crossings");
+        int32_t index = 0;
         for (auto& source : _layout.Crossings) {
-            auto* object = Marker(group, "Crossing_" + Engine::EnumName(source.Branch), source.Place);
+            auto* object = Marker(group, "Crossing_" + Engine::EnumName(source.Branch) + "_" + std::to_string(index++),
+                                  source.Place);
+            _crossings.push_back(nullptr);
             if (!object) continue;
             object->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
-            object->AddComponent<RailwayCrossingController>()._branch = source.Branch;
-            if (_meshes) AddMesh(Child(*object, "Barriers"), WorldMeshes::Crossing());
+            auto& crossing = object->AddComponent<RailwayCrossingController>();
+            crossing._branch = source.Branch;
+            CrossingBuilder::Build(*object, crossing, _meshes);
+            _crossings.back() = &crossing;
         }
+        TrafficBuilder::Build(_layout, _root, _crossings, _meshes);
     }
 
     void BuildMarkers() {
         auto& stopLines = Child(_root, "StopLines");
-        for (auto& source : _layout.StopLines)
-            if (auto* object = Marker(stopLines, "StopLine", source)) {
-                object->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
-                object->AddComponent<BaseStopLineController>();
+        // Each station's stop line stands at the station, its right axis along the rails: the
+        // line moves out ahead by the train's wagons, to where the front is when the train stands
+        // centred. Free-standing lines stand at their markers. Inactive until the station is bought.
+        for (size_t i = 0; i < _layout.StopLines.size(); ++i) {
+            auto* station = i < _stations.size() && _stations[i] ? _stations[i]->GetComponent<Stations::StationController>() : nullptr;
+            GameObject* parent = station ? _stations[i] : Marker(stopLines, "StopLine", _layout.StopLines[i]);
+            if (!parent) continue;
+            if (!station) parent->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
+            auto& view = Child(*parent, "StopLine");
+            view.transform().SetLocalEulerAngles({0.0f, -90.0f, 0.0f});
+            BaseStopLineController* stopLine = nullptr;
+            if (station) {
+                stopLine = &view.AddComponent<StationStopLineController>();
+                station->_stopLine = stopLine;
+                stopLine->_stopLineID = parent->Name();
+                view.SetActive(false);
+            } else {
+                auto& simple = view.AddComponent<SimpleStopLineController>();
+                simple._stopLineType = StopLineType::FuelStation;
+                stopLine = &simple;
             }
+            StopLineTrigger::Build(view, _meshes);
+        }
         auto& syncs = Child(_root, "PositionSync");
         for (auto& source : _layout.SyncTriggers)
             if (auto* object = Marker(syncs, "PositionSync", source)) {
@@ -338,6 +365,7 @@ private:
     std::vector<GameObject*> _stations;
     std::vector<GameObject*> _depots;
     std::vector<GameObject*> _exitDeadEnds;
+    std::vector<RailwayCrossingController*> _crossings;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/TweenShortcuts.h"
-#include "world/placeholders/RailwayCrossingController.h"
+#include "world/crossings/RailwayCrossingController.h"
 #include "stations/StationController.h"
 #include "world/placeholders/TrainUpgradeStation.h"
 #include "world/rail/OnSplinePositioner.h"

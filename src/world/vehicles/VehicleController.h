@@ -1,0 +1,84 @@
+#pragma once
+// A car or lorry of the road traffic. It leaves its pool for a lane, wears a look the location
+// allows, and when the player's train runs into it (its collider is on only near a level
+// crossing) it tells the train, leaves traffic at once, is thrown off by physics, sinks into the
+// ground and goes back to its pool.
+#include "frame/config/VehicleConfig.h"
+#include "platform/async/Async.h"
+#include "platform/core/Component.h"
+#include "platform/physics/ITriggerListener.h"
+#include "shared/pools/IPoolableItem.h"
+#include "world/vehicles/ITrafficUnit.h"
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+class BoxCollider;
+class Rigidbody;
+}  // namespace Engine
+
+namespace Game::Runtime::Gameplay::World {
+
+class TrafficLane;
+class VehicleView;
+
+class VehicleController final : public Engine::Component,
+                                public ITrafficUnit,
+                                public Services::ObjectPool::IPoolableItem<VehicleController>,
+                                public Engine::ITriggerListener {
+public:
+    static constexpr float Length = 5.0f;
+    static constexpr float Acceleration = 20.0f;
+    static constexpr float Braking = 20.0f;
+    static constexpr float BodyMass = 1500.0f;
+
+    Data::Configs::VehicleConfig _config;
+
+    TrafficLane* Lane = nullptr;
+    double Percent = 0.0;
+    float Speed = 0.0f;
+
+    float DesiredSpeed() const { return _config.Engine.Speed; }
+    bool IsActive() const { return _isAlive; }
+
+    // ---- ITrafficUnit ----
+    VehicleState MyState() const override { return _state; }
+    Engine::Transform& MyTransform() override { return transform(); }
+    Engine::Event<ITrafficUnit*>& DestroyEvent() override { return _destroyEvent; }
+    void Init(Data::VehiclesType mask) override;
+
+    // Taken from the pool: not driving, no collider, no body.
+    void PreInit();
+    void SetState(VehicleState state) { _state = state; }
+    void SetTriggerColliderActive(bool active);
+    bool IsTriggerColliderActive() const;
+    // The train hit the vehicle at that point.
+    void SetDamage(const glm::vec3& contactPoint);
+    void SetActivePhysicsBody(bool active);
+    Engine::Rigidbody* Body() const { return _rb; }
+    void Reclaim();
+
+    // ---- Pool ----
+    void SetPool(Services::ObjectPool::IPool<VehicleController>& pool) override { _pool = &pool; }
+    // The pool is gone (its factory was disposed): a vehicle still out is destroyed on reclaim.
+    void ForgetPool() { _pool = nullptr; }
+
+    void OnTriggerEnter(Engine::Collider& other) override;
+
+protected:
+    void Awake() override;
+
+private:
+    static Engine::Task<void> PushAsync(Engine::Handle<VehicleController> self, glm::vec3 contactPoint,
+                                        Engine::CancellationToken token);
+
+    VehicleView* _view = nullptr;
+    Engine::BoxCollider* _collider = nullptr;
+    Engine::Rigidbody* _rb = nullptr;
+    Services::ObjectPool::IPool<VehicleController>* _pool = nullptr;
+    VehicleState _state = VehicleState::NONE;
+    bool _isAlive = false;
+    Engine::Event<ITrafficUnit*> _destroyEvent;
+};
+
+}  // namespace Game::Runtime::Gameplay::World
