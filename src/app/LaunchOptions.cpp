@@ -45,6 +45,7 @@ std::string Usage() {
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
            "                        (or leaderboard, change_name: the event window and the name window;\n"
+           "                        settings, rate_us: the settings panel and the rate-us window;\n"
            "                        shop: a tap on the HUD button, shop_daily: and a tap on the free gems,\n"
            "                        shop_warps, shop_boosts, shop_coins or shop_gems: scrolled there,\n"
            "                        time_warp_offer or time_warp: a tap on the HUD warp, one in stock)\n"
@@ -80,12 +81,13 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             o.Booster = v;
         } else if (a == "--open-window") {
             static const std::set<std::string> windows{
-                "no_ads",     "not_enough_gems", "text_info",   "leaderboard", "change_name",     "shop",
-                "shop_daily", "shop_warps",      "shop_boosts", "shop_coins",  "shop_gems",       "time_warp_offer",
-                "time_warp"};
+                "no_ads",     "not_enough_gems", "text_info",   "leaderboard", "change_name",     "settings",
+                "rate_us",    "shop",            "shop_daily",  "shop_warps",  "shop_boosts",     "shop_coins",
+                "shop_gems",  "time_warp_offer", "time_warp"};
             if (!value(o.OpenWindow) || !windows.contains(o.OpenWindow))
-                return fail("--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, shop, "
-                            "shop_daily, shop_warps, shop_boosts, shop_coins, shop_gems, time_warp_offer or time_warp");
+                return fail("--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, settings, "
+                            "rate_us, shop, shop_daily, shop_warps, shop_boosts, shop_coins, shop_gems, time_warp_offer "
+                            "or time_warp");
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.

@@ -28,6 +28,9 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/window/Window.h"
 #include "shared/connectivity/ConnectivityService.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/online/RateUsWindow.h"
 #include "shared/localization/Localization.h"
 #include "shared/time/TimeExtensions.h"
 #include "train/TrainAutoplay.h"
@@ -48,6 +51,9 @@
 #include "platform/sdk/StoreSdk.h"
 #include "platform/audio/AudioMixer.h"
 #include "ui/debug/UiDump.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "stations/StationUpgradeProvider.h"
+#include "world/map/MapController.h"
 #include "leaderboard/ILeaderboardUnlockedFlow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/leaderboard/ChangeNameWindow.h"
@@ -96,11 +102,13 @@ public:
                                [this] { return Engine::Json::Value(_train ? _train->PassengersCount() : 0); });
         Engine::RunReport::Add("suction_boardings",
                                [this] { return Engine::Json::Value(_train ? _train->SuctionBoardings() : 0); });
+        AddProgressReport();
     }
     ~Autopilot() {
         Game::Runtime::Gameplay::Train::TrainAutoplay::Release();
         Engine::RunReport::Remove("passengers_on_board");
         Engine::RunReport::Remove("suction_boardings");
+        for (const char* key : ProgressReportKeys) Engine::RunReport::Remove(key);
     }
 
     // Before each frame.
@@ -126,6 +134,39 @@ public:
     }
 
 private:
+    static constexpr const char* ProgressReportKeys[] = {"speed_level", "income_level", "capacity_level",
+                                                         "wagons", "stations_opened", "builds_completed"};
+
+    // The train's levels and wagons, the bought stations of the location and the builds finished
+    // in this run, read from the playing scene.
+    static void AddProgressReport() {
+        using Game::Runtime::Data::Providers::TrainStatsDataProvider;
+        const auto train = [](auto read) {
+            return [read] {
+                auto* startup = Game::Runtime::Boot::GameStartup::Current();
+                auto* scope = startup ? startup->Scope() : nullptr;
+                auto* stats = scope ? scope->TryResolve<TrainStatsDataProvider>() : nullptr;
+                return stats ? Engine::Json::Value(read(*stats)) : Engine::Json::Value(nullptr);
+            };
+        };
+        Engine::RunReport::Add("speed_level", train([](TrainStatsDataProvider& s) { return s.SpeedLvl(); }));
+        Engine::RunReport::Add("income_level", train([](TrainStatsDataProvider& s) { return s.IncomeLvl(); }));
+        Engine::RunReport::Add("capacity_level", train([](TrainStatsDataProvider& s) { return s.CapacityLvl(); }));
+        Engine::RunReport::Add("wagons", train([](TrainStatsDataProvider& s) { return static_cast<int64_t>(s.Wagons().size()); }));
+        Engine::RunReport::Add("stations_opened", [] {
+            auto* startup = Game::Runtime::Boot::GameStartup::Current();
+            auto* scope = startup ? startup->Scope() : nullptr;
+            auto* map = scope ? scope->TryResolve<Game::Runtime::Gameplay::World::MapController>() : nullptr;
+            return map ? Engine::Json::Value(map->OpenedStationCount()) : Engine::Json::Value(nullptr);
+        });
+        Engine::RunReport::Add("builds_completed", [] {
+            return Engine::Json::Value(Game::Runtime::Gameplay::Stations::StationUpgradeProvider::CompletedBuilds() -
+                                       s_buildsAtStart);
+        });
+        s_buildsAtStart = Game::Runtime::Gameplay::Stations::StationUpgradeProvider::CompletedBuilds();
+    }
+    static inline int32_t s_buildsAtStart = 0;
+
     // The booster asked for on the command line, once in every gameplay scene that plays.
     void StartBoosterOnce() {
         auto* startup = Game::Runtime::Boot::GameStartup::Current();
@@ -151,6 +192,11 @@ private:
         _windowOpened = true;
         if (_options.OpenWindow == "no_ads") {
             if (auto* offers = scope->TryResolve<Economy::OfferFeatureSystem>()) offers->ShowNoAdsPopup();
+        } else if (_options.OpenWindow == "settings") {
+            if (auto* screen = scope->TryResolve<Game::Runtime::UI::GameplayScreen>()) screen->OpenSettings();
+        } else if (_options.OpenWindow == "rate_us") {
+            if (auto* windows = scope->TryResolve<Game::Runtime::UI::WindowManager>())
+                windows->OpenWindowAsync<Game::Runtime::UI::RateUsWindow>(false).Forget();
         } else if (_options.OpenWindow == "leaderboard" || _options.OpenWindow == "change_name") {
             OpenLeaderboardWindow(*scope);
         } else if (_options.OpenWindow == "not_enough_gems") {

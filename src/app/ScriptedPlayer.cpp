@@ -24,8 +24,9 @@ ScriptedPlayer::~ScriptedPlayer() { Uninstall(); }
 void ScriptedPlayer::AddTouches() {
     if (_frame.empty()) return;
     std::vector<Engine::Touch> touches;
+    // Fingers 0 (the hold) and 1 (taps) are ours: this frame's say where they are.
     for (const auto& touch : Engine::Input::Touches())
-        if (touch.FingerId != _frame.front().FingerId) touches.push_back(touch);
+        if (touch.FingerId != 0 && touch.FingerId != 1) touches.push_back(touch);
     touches.insert(touches.end(), _frame.begin(), _frame.end());
     Engine::Input::SetFrame(std::move(touches), Engine::Input::PinchDelta());
     _frame.clear();
@@ -139,6 +140,9 @@ void ScriptedPlayer::Tick(float deltaTime) {
         case Phase::Boarding:
             _stopTime += deltaTime;
             if (IsBoardingDone() || _stopTime > _maxStopSeconds) {
+                // Before driving on: the station's build or upgrade, if one can be paid.
+                // A finger still on a button must be lifted before the hold comes down again.
+                if (_tapUp || (_station && _progress.AtStation(*_station, deltaTime))) break;
                 ++_stops;
                 _phase = Phase::Holding;
             }
@@ -147,7 +151,9 @@ void ScriptedPlayer::Tick(float deltaTime) {
     // Also give up a stop that never came (no door over the platform).
     if (_phase == Phase::Stopping && _stopTime > _maxStopSeconds) _phase = Phase::Holding;
 
-    const bool wantDown = _phase == Phase::Holding;
+    // A depot whose label shows an affordable upgrade: stop in the shed and buy.
+    const bool atDepot = _phase == Phase::Holding && (_progress.AtDepot(*_train, deltaTime) || _tapUp);
+    const bool wantDown = _phase == Phase::Holding && !atDepot;
     _frame.clear();
     if (wantDown) {
         _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, _touchDown ? Engine::TouchPhase::Stationary : Engine::TouchPhase::Began});
@@ -155,11 +161,19 @@ void ScriptedPlayer::Tick(float deltaTime) {
         _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
     }
     _touchDown = wantDown;
+    // A tap with a second finger: down this frame, up the next.
+    if (_tapUp) {
+        _frame.push_back({1, *_tapUp, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _tapUp.reset();
+    } else if (auto tap = _progress.TakeTap()) {
+        _frame.push_back({1, *tap, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _tapUp = tap;
+    }
     // Headless runs have no backend to clear the last frame's touches: a lifted finger is gone.
     if (_frame.empty()) {
         std::vector<Engine::Touch> others;
         for (const auto& touch : Engine::Input::Touches())
-            if (touch.FingerId != 0) others.push_back(touch);
+            if (touch.FingerId != 0 && touch.FingerId != 1) others.push_back(touch);
         Engine::Input::SetFrame(std::move(others), Engine::Input::PinchDelta());
     }
 }

@@ -5,12 +5,14 @@
 // the way whose first station has passengers on board for it, else the way it has taken least. Its finger is added to the frame's touches
 // in the input phase after the window's own, so a window never wipes it out.
 #include "platform/core/Event.h"
+#include "app/ScriptedProgress.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 
 #include <glm/glm.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <map>
 #include <string>
 #include <vector>
@@ -46,6 +48,7 @@ public:
 
     Phase CurrentPhase() const { return _phase; }
     int32_t StopsMade() const { return _stops; }
+    const ScriptedProgress& Progress() const { return _progress; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
     // The way it would take now among the panel's buttons (null without any).
@@ -69,6 +72,8 @@ private:
     float _stopTime = 0.0f;
     float _maxStopSeconds = 30.0f;
     int32_t _stops = 0;
+    ScriptedProgress _progress;
+    std::optional<glm::vec2> _tapUp;
     Engine::Handle<Runtime::UI::SelectPathViewPanel> _panel;
     int _tapStep = 0;  // 1: the finger is down on a way
     glm::vec2 _tapPoint{0.0f};

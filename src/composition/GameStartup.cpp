@@ -42,6 +42,10 @@
 #include "world/build/WorldNavigation.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
+#include "composition/adapters/TrainUpgradeAdapter.h"
+#include "train/upgrades/UpgradeManager.h"
+#include "ui/floating/PopupManager.h"
+#include "ui/windows/progress/ProgressHud.h"
 #include "world/rail/PathManager.h"
 
 #include <algorithm>
@@ -255,6 +259,37 @@ void GameStartup::AddStartWagons() {
     }
 }
 
+// A seat upgrade that found the last wagon full couples one more car.
+bool GameStartup::AddWagon(bool animated) {
+    auto* library = _container->TryResolve<Engine::TemplateLibrary>();
+    const auto* prefab = library ? library->Find(Gameplay::Train::TrainModels::WagonTemplateName) : nullptr;
+    if (!prefab || !_train) {
+        Log::Error("[GameStartup] No wagon template; the new wagon is kept in the save only");
+        return false;
+    }
+    auto& object = Engine::Templates::Instantiate(*prefab, _world->Container(), _container);
+    auto* wagon = object.GetComponent<Gameplay::Train::WagonController>();
+    if (!wagon) return false;
+    _train->AddWagon(*wagon, animated);
+    return true;
+}
+
+// The depots' upgrade row sells through the manager; the start wagons are coupled already.
+void GameStartup::InitUpgradeManager() {
+    auto* manager = _container->TryResolve<Gameplay::UpgradeSystem::UpgradeManager>();
+    if (!manager || !_train) {
+        Skip("InitUpgradeManager", "train");
+        return;
+    }
+    _trainUpgrade = std::make_unique<TrainUpgradeAdapter>(*_train, [this](bool animated) { return AddWagon(animated); });
+    if (auto* popups = _container->TryResolve<UI::PopupManager>())
+        manager->ShowMessage = [popups](const std::string& text) {
+            popups->ShowPopupOnScreen({0.5f, 0.5f, 0.0f}, text, {1.0f, 0.0f, 0.0f, 1.0f});
+        };
+    manager->Init(*_trainUpgrade);
+    if (auto* hud = _container->TryResolve<UI::ProgressHud>()) hud->InitUpgrades(*manager);
+}
+
 // The locations map stands under the world root and is bound as the scene's one map.
 void GameStartup::InitLocationMap() {
     auto& object = Engine::GameObject::Create("LocationMap", _world->Container(), /*deferAwake*/ true);
@@ -327,7 +362,8 @@ Engine::Task<void> GameStartup::RunStartSequence(Engine::Handle<GameStartup> sel
         s._hud->Init();
         Step("PlayerController.Init");
         s._container->Resolve<Gameplay::Player::PlayerController>().Init();
-        Skip("InitUpgradeManager", "UpgradeManager");
+        Step("InitUpgradeManager");
+        s.InitUpgradeManager();
         Step("InitQuests");
         s.InitQuests();
         if (s._train) {

@@ -47,6 +47,7 @@ namespace Game::Runtime::Boot {
 class RailPathsAdapter;
 class StationDirectoryAdapter;
 class TrainBodyAdapter;
+class TrainUpgradeAdapter;
 
 class GameStartup final : public Engine::Component, public Engine::Di::IDisposable {
 public:
@@ -118,6 +119,8 @@ private:
     void OnApplicationFocus(bool focused);
 
     void AddStartWagons();
+    bool AddWagon(bool animated);
+    void InitUpgradeManager();
 
     static inline GameStartup* s_current = nullptr;
     static inline bool s_startedOnce = false;
@@ -148,6 +151,7 @@ private:
     // What the train needs of the world and the world of the train, served over the live objects.
     Gameplay::Train::TrainWorldInteractor* _trainInteractor = nullptr;
     std::unique_ptr<TrainBodyAdapter> _trainBody;
+    std::unique_ptr<TrainUpgradeAdapter> _trainUpgrade;
     std::unique_ptr<Gameplay::Train::TrainStatsLedger> _trainLedger;
     std::unique_ptr<RailPathsAdapter> _rails;
     std::unique_ptr<StationDirectoryAdapter> _stations;

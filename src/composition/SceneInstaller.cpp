@@ -103,6 +103,7 @@
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/progression/ProgressionManager.h"
+#include "ui/windows/online/GdprWindow.h"
 #include "ui/standins/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
@@ -124,6 +125,11 @@
 #include "ui/presenters/TimeWarpUsePresentation.h"
 #include "ui/windows/UiTemplates.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/progress/ProgressHud.h"
+#include "ui/windows/progress/StationMenuPopup.h"
+#include "ui/windows/progress/TrainUpgradeStationWidget.h"
+#include "ui/windows/progress/UpgradeStatsView.h"
+#include "train/upgrades/UpgradeManager.h"
 #include "world/audio/AudioManager.h"
 #include "shared/connectivity/ConnectivityService.h"
 #include "shared/factories/UIElementFactory.h"
@@ -261,6 +267,11 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     canvas.FitScreen();
     container.BindInstance(canvas);
     const UI::HudObjects hud = UI::HudBuilder::Build(canvas);
+    // The settings panel's consent button shows the notice over everything.
+    auto& consentCanvas = AddObject<Engine::Ui::Canvas>("ConsentCanvas");
+    consentCanvas.SortOrder = 900;
+    consentCanvas.FitScreen();
+    Gameplay::UI::GdprWindow::Build(consentCanvas.Rect());
 
     // Bound with its disposal so that the train and the world go before the scope's services.
     container.BindInstance(AddObject<GameStartup>("GameStartup"), Form::SelfAndInterfaces);
@@ -268,6 +279,11 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     container.BindInstance(*hud.Hud);
     // UIElementInteractor comes with the touch input of the HUD; not bound yet.
     container.BindInstance(*hud.Gameplay);
+    auto& progressHud = UI::ProgressHud::Build(*hud.Gameplay);
+    container.BindInstance(progressHud);
+    container.BindInstance(progressHud.Upgrades(), Form::SelfAndInterfaces);
+    container.BindInstance(progressHud.DepotLabel(), Form::SelfAndInterfaces);
+    container.BindInstance(progressHud.Menu(), Form::SelfAndInterfaces);
     container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent), Form::SelfAndInterfaces);
     container.BindInstance(AddObject<Gameplay::World::WorldTag>("World"));
     auto& cameraRig = AddObject<Gameplay::World::VirtualCameraController>("VirtualCameraController");
@@ -317,7 +333,7 @@ void SceneInstaller::RegisterSaveLoadService(Container& container) {
 void SceneInstaller::BindServices(Container& container) {
     container.Bind<Services::Scenes::SceneService>(Form::SelfAndInterfaces);
     container.Bind<Services::Entities::UpdateEntityService>(Form::SelfAndInterfaces);
-    // UpgradeManager comes with the train's upgrades; not bound yet.
+    container.Bind<Gameplay::UpgradeSystem::UpgradeManager>(Form::SelfAndInterfaces);
     container.Bind<Flow::TutorialService>(Form::SelfAndInterfaces);
     container.Bind<Economy::PurchasesService>(Form::SelfAndInterfaces);
     container.Bind<Services::PlayerTime::PlayerTimeService>();

@@ -23,10 +23,7 @@
 #include "platform/app/Haptics.h"
 #include "shared/factories/ItemGenerator.h"
 #include "shared/texts/LocalizationExtension.h"
-#include "shared/localization/LocKeys.h"
-#include "stations/view/SafeFormat.h"
 #include "train/TrainController.h"
-#include "train/stats/IFloatingTexts.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
 #include "world/audio/AudioManager.h"
@@ -69,7 +66,6 @@ void StationController::InjectDependencies(Engine::Di::Container& container) {
     services.Train = container.TryResolve<Train::TrainController>();
     services.Menu = container.TryResolve<IStationMenu>();
     services.Effects = container.TryResolve<Services::Items::ItemGenerator>();
-    services.Toasts = container.TryResolve<Train::Stats::IFloatingTexts>();
     if (auto* ledger = container.TryResolve<Train::Stats::TrainStatsService>())
         services.IncomePerPassenger = [ledger](float multiplier, int32_t ticket) {
             return ledger->CalculateTotalIncomePerUnit(multiplier, ticket);
@@ -304,7 +300,6 @@ void StationController::BuyStation() {
     if (_view) _view->PlayBuyVfx();
     BuyStationEvent(this);
     TryShowOrHideWidgetButtons(false);
-    ShowLevelUpToast();
 }
 
 void StationController::UpgradeStation() {
@@ -313,13 +308,6 @@ void StationController::UpgradeStation() {
     if (auto* platform = UnitPlatform()) platform->PlayParticles();
     OnLevelChanged();
     if (auto* audio = Audio::AudioManager::Instance) audio->PlayUpgradePlatformSound();
-    ShowLevelUpToast();
-}
-
-void StationController::ShowLevelUpToast() {
-    if (!_services.Toasts) return;
-    _services.Toasts->ShowWorldPopup(BuyWidgetPosition(), SafeFormat(LocKeys::StationUpgraded(), Name()),
-                                     {1.0f, 0.85f, 0.2f, 1.0f}, 0.0f, true);
 }
 
 void StationController::TryShowOrHideWidgetButtons(bool isShowStationMenuWidget) {

@@ -53,9 +53,6 @@ class TrainTrigger;
 namespace Game::Runtime::Gameplay::Train {
 class TrainController;
 }
-namespace Game::Runtime::Gameplay::Train::Stats {
-struct IFloatingTexts;
-}
 namespace Game::Runtime::Services::Items {
 class ItemGenerator;
 }
@@ -97,7 +94,6 @@ public:
         std::function<int32_t(float multiplier, int32_t ticket)> IncomePerPassenger;
         std::function<Data::Configs::ResourceCost(Data::Configs::ResourceCost)> ModifiedProduce;
         std::function<void()> Save;  // a forced save; none in small worlds
-        Train::Stats::IFloatingTexts* Toasts = nullptr;  // "... upgraded!" over the station
     };
 
     enum class SuctionPhase { None = 0, Unloading = 1, Boarding = 2 };
@@ -234,7 +230,6 @@ private:
     static Engine::Task<void> SteadyFlowRoutine(StationController* station, Engine::CancellationToken token);
 
     Data::Configs::StationUpgrade CurrentRow() const;
-    void ShowLevelUpToast();
     Data::ProgressionData& Progression() const;
     void UpdateStationInfo();
     void CheckTrainCentered();

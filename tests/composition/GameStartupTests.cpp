@@ -80,7 +80,7 @@ TEST_F(GameSceneTest, StartSequenceRunsItsStepsInOrderAndEndsInPlay) {
         "Subscribe ApplyRemoteValues", "InitPurchases", "InitLevels location=Green new=true welcome=false",
         "InitLightningSettings", "SpawnTrain", "InitMap", "InitLocationMap", "InitTrainStats",
         "InitTrainSkins", "InitTrain", "HudManager.Init", "PlayerController.Init",
-        "InitUpgradeManager skipped", "InitQuests", "GameModeSwitcher.Init", "SavingScheduler.Run",
+        "InitUpgradeManager", "InitQuests", "GameModeSwitcher.Init", "SavingScheduler.Run",
         "VirtualCameraController.SetTarget", "HudManager.ShowGameplayScreen", "HudManager.FadeDownImmediately",
         "GameFlowSystem.Start", "HudManager.FadeUpAsync", "Initialized", "OfflineEarningsSystem.ShowOfflineEarnings",
         "LeaderboardEventRewardCoordinator.ShowIfPendingAsync", "ConnectivityService.StartInternetWatcher",

@@ -5,6 +5,7 @@
 #include "support/GameSceneFixture.h"
 
 #include "economy/boosters/BoosterManager.h"
+#include "economy/features/PlayerFeatures.h"
 #include "economy/shop/DailyGemsSystem.h"
 #include "economy/shop/ShopCoinsPacksSystem.h"
 #include "economy/timewarp/ITimeWarpContextProvider.h"
@@ -21,6 +22,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "shared/localization/LocKeys.h"
 #include "shared/time/TimeExtensions.h"
 #include "shared/timing/TimeInvoker.h"
 #include "stations/StationController.h"
@@ -289,6 +291,93 @@ TEST_F(ShopWindowScene, AWarpWhoseWindowIsOpenWhenTheSceneEndsIsGranted) {
     EXPECT_FALSE(state.TimeWarp->Warps->contains(3)) << "spent with the grant";
     ASSERT_TRUE(state.TrainStats && state.TrainStats->contains(key));
     EXPECT_EQ(state.TrainStats->at(key).Currency, before + expected.front().Amount);
+}
+
+TEST_F(ShopWindowScene, TheHudOfferHidesItsAdOptionTheMomentSkipAdsIsOwned) {
+    auto* view = Screen().HudButtons()->TimeWarpButton;
+    EXPECT_EQ(view->_stateText->GetText(), LocKeys::Free()) << "nothing stored: the press offers a warp";
+    Tap(*view->_pressButton);
+    Frames(0.5f, 0.05f);
+    auto* offer = dynamic_cast<UI::TimeWarpOfferWindow*>(OpenWindow());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_TRUE(offer->IsAdsOptionShown());
+    // The no-ads pass bought while the offer is open.
+    Get<Services::Economy::PlayerFeatures>().Unlock(Services::Economy::PlayerFeatures::FeatureType::SkipAds);
+    EXPECT_FALSE(offer->IsAdsOptionShown()) << "only the gem pack is left";
+    offer->Close(false);
+    Frames(0.2f, 0.05f);
+    Tap(*view->_pressButton);
+    Frames(0.5f, 0.05f);
+    offer = dynamic_cast<UI::TimeWarpOfferWindow*>(OpenWindow());
+    ASSERT_NE(offer, nullptr);
+    EXPECT_FALSE(offer->IsAdsOptionShown()) << "an owner of skip-ads is offered the gem pack alone";
+}
+
+TEST_F(ShopWindowScene, TheRewardWindowShowsItsItemsFirstAndCollectAfterThem) {
+    // Collect comes in at 0.4 + 0.1 x n + 0.5 s and is pressable once its 0.35 s fade ends.
+    struct Case {
+        std::vector<Data::Configs::ResourceCost> rewards;
+        size_t items;
+    };
+    const std::vector<Case> cases{
+        {{{Data::ResourceType::Coin, 0}}, 0},
+        {{{Data::ResourceType::Coin, 48}}, 1},
+        {{{Data::ResourceType::Coin, 48}, {Data::ResourceType::Mail, 0}, {Data::ResourceType::Fuel, 7}}, 2},
+    };
+    for (const auto& c : cases) {
+        UI::TimeWarpRewardWindow* window = nullptr;
+        auto open = [](UI::WindowManager& windows, UI::TimeWarpRewardWindow*& out) -> Engine::Task<void> {
+            const Engine::CancellationToken none;
+            out = co_await windows.OpenWindowAsync<UI::TimeWarpRewardWindow>(false, none);
+        };
+        open(Get<UI::WindowManager>(), window).Forget();
+        ASSERT_TRUE(FramesUntil([&] { return window != nullptr; }, 0.02f));
+        window->PostInit(c.rewards);
+        EXPECT_EQ(window->ItemCount(), c.items) << "items of an amount above 0";
+        const float ready = UI::TimeWarpRewardWindow::CollectButtonStart(c.items) + UI::TimeWarpRewardWindow::FadeDuration;
+        Frames(ready - 0.1f, 0.02f);
+        EXPECT_FALSE(window->IsCollectPressable()) << c.items;
+        Frames(0.15f, 0.02f);
+        EXPECT_TRUE(window->IsCollectPressable()) << c.items;
+        window->Close(false);
+        Frames(0.1f, 0.02f);
+    }
+}
+
+TEST_F(ShopWindowScene, TheDailyGemsButtonSaysWhatCanBeClaimedNow) {
+    OpenShopFromHud();
+    auto& daily = InShop<UI::DailyGemsView>();
+    auto& data = *Get<Data::GameStateData>().DailyGems;
+    auto& features = Get<Services::Economy::PlayerFeatures>();
+    const int32_t now = Util::Extensions::TimeExtensions::Now();
+    struct Case {
+        const char* name;
+        int32_t claimedAgo;
+        int32_t adsClaimed;
+        bool skipAds;
+        UI::UIButton::ButtonStyle style;
+        std::string text;
+        bool pressable;
+    };
+    const std::vector<Case> cases{
+        {"free", 90000, 0, false, UI::UIButton::ButtonStyle::Blue, "Claim", true},
+        {"one ad watched", 100, 1, false, UI::UIButton::ButtonStyle::Green, "<sprite=5>1/2", true},
+        {"skip-ads", 100, 0, true, UI::UIButton::ButtonStyle::Purple, LocKeys::Free() + " 0/2", true},
+        {"all claimed", 100, 2, false, UI::UIButton::ButtonStyle::Gray, "Claim", false},
+    };
+    for (const auto& c : cases) {
+        data.FreeClaimTime = now - c.claimedAgo;
+        data.AdsClaimed = c.adsClaimed;
+        if (c.skipAds)
+            features.Unlock(Services::Economy::PlayerFeatures::FeatureType::SkipAds);
+        else
+            features.Revoke(Services::Economy::PlayerFeatures::FeatureType::SkipAds);
+        daily.Refresh();
+        EXPECT_EQ(daily._button->Style(), c.style) << c.name;
+        EXPECT_EQ(daily._button->Label()->GetText(), c.text) << c.name;
+        EXPECT_EQ(daily._button->IsInteractable(), c.pressable) << c.name;
+        EXPECT_EQ(daily._timer->IsShown(), c.claimedAgo < 86400) << c.name << ": the time to the next free claim";
+    }
 }
 
 }  // namespace

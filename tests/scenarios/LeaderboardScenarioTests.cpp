@@ -113,7 +113,8 @@ TEST(LeaderboardScenario, EventOpensScoresAndHandsOverAcrossAClosedApp) {
     EXPECT_EQ(next.EventId.value_or(""), "TicketRush") << "the next event of the cycle";
     EXPECT_GE(next.StartTime, reopened);
     EXPECT_LE(next.StartTime, reopened + 10);
-    EXPECT_EQ(next.Score, 0);
+    // Nothing carries over; the train may score its first stop of the new event at once.
+    EXPECT_LT(next.Score, score);
     ASSERT_TRUE(next.PendingReward) << "the ended event's result waits to be collected";
     EXPECT_EQ(next.PendingReward->EventId.value_or(""), "FirstToTheStation");
     EXPECT_EQ(next.PendingReward->Score, score);

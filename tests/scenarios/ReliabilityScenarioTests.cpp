@@ -263,6 +263,9 @@ TEST(ReliabilityScenario, ARestartWithAFullTrainBoardsOnForEverySeed) {
     ASSERT_GT(first.value("passengers_on_board", 0), 0) << App::LastRunReport();
     const int64_t delivered = first.value("passengers_delivered", int64_t{0});
     const int64_t coins = first.value("coins", int64_t{0});
+    const auto levels = [](const Engine::Json::Value& r) {
+        return r.value("speed_level", int64_t{0}) + r.value("income_level", int64_t{0}) + r.value("capacity_level", int64_t{0});
+    };
     for (uint64_t seed = 1; seed <= 6; ++seed) {
         const auto dir = FreshFolder("full-train-" + std::to_string(seed));
         fs::copy(base, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -270,7 +273,8 @@ TEST(ReliabilityScenario, ARestartWithAFullTrainBoardsOnForEverySeed) {
         const auto report = Report(App::LastRunReport());
         EXPECT_GT(report.value("passengers_delivered", int64_t{0}), delivered) << "seed " << seed << ": "
                                                                              << App::LastRunReport();
-        EXPECT_GT(report.value("coins", int64_t{0}), coins) << "seed " << seed;
+        // Earned: more coins than before, or coins the scripted player spent on the train at a depot.
+        EXPECT_TRUE(report.value("coins", int64_t{0}) > coins || levels(report) > levels(first)) << "seed " << seed;
         fs::remove_all(dir);
     }
     fs::remove_all(base);

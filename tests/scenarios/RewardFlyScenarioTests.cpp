@@ -16,7 +16,10 @@
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/SumExtensions.h"
 #include "stations/StationController.h"
+#include "train/player/LocationStatsViewPanel.h"
 #include "train/player/PlayerStatsViewPanel.h"
+#include "world/plots/Building.h"
+#include "world/plots/BuildingPlotController.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/LocationProgressView.h"
 #include "ui/hud/ResourcesStatsViewPanel.h"
@@ -264,4 +267,31 @@ TEST_F(RewardFlyScenario, TheStationToastShowsTheReadyAndUpgradedTexts) {
     EXPECT_TRUE(toast->gameObject().ActiveSelf());
     Frames(0.2f, 0.02f);
     EXPECT_FALSE(toast->gameObject().ActiveSelf());
+}
+
+// The location's growth panel finds the world once it stands and shows the residents the stations
+// delivered and the finished buildings over all buildings, with their captions.
+TEST_F(RewardFlyScenario, TheLocationPanelCountsResidentsAndFinishedBuildings) {
+    auto* panel = Screen().gameObject().GetComponentInChildren<Game::Runtime::Gameplay::Player::View::LocationStatsViewPanel>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsBound()) << "the world stood before play began";
+    EXPECT_EQ(panel->_totalResidentsText->GetText(), LocKeys::TotalResidents());
+    EXPECT_EQ(panel->_buildingsText->GetText(), LocKeys::Buildings());
+    auto stations = Screen().gameObject().scene().FindObjectsOfType<Game::Runtime::Gameplay::Stations::StationController>();
+    int32_t people = 0, buildings = 0, finished = 0;
+    for (auto* station : stations) {
+        people += station->DeliveryPassengers();
+        if (auto* plot = station->BuildingPlot())
+            for (auto* building : plot->Buildings()) {
+                ++buildings;
+                if (building->Stage() == Game::Runtime::Gameplay::World::ConstructionStage::Completed) ++finished;
+            }
+    }
+    EXPECT_EQ(panel->_peopleStatusText->GetText(), std::to_string(people));
+    EXPECT_EQ(panel->_buildingsStatusText->GetText(), std::to_string(finished) + "/" + std::to_string(buildings));
+    // A delivery to a plot counts at once.
+    panel->_peopleStatusText->SetText("?");
+    ASSERT_FALSE(stations.empty());
+    stations.front()->AddUnitToBuildingPlotEvent(stations.front());
+    EXPECT_EQ(panel->_peopleStatusText->GetText(), std::to_string(people));
 }

@@ -11,7 +11,7 @@
 #include "world/build/WorldTemplates.h"
 #include "world/placeholders/LocationExitManager.h"
 #include "train/junction/TrainJunctionInteractor.h"
-#include "world/placeholders/TrainUpgradeStation.h"
+#include "world/depot/TrainUpgradeStation.h"
 #include "world/rail/JunctionSwitchPath.h"
 
 #include <algorithm>

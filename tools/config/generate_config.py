@@ -255,7 +255,7 @@ FACTORY = {"Factory": {
         "UnitSmileWidgetPrefab": "ui/UnitSmileWidget",
         "CurrencyItems": [{"Type": t, "Prefab": f"ui/CurrencyItem_{t}"} for t in
                           ["Soft", "Hard", "Diamond", "Stars", "Resource"]],
-        "Windows": [{"WindowPrefab": "ui/windows/SettingsPanel"}],
+        "Windows": [{"WindowPrefab": "ui/windows/SettingsPanel"}, {"WindowPrefab": "ui/windows/RateUsWindow"}],
         "Characters": [{"Type": t, "Icon": f"characters/{t.lower()}"} for t in
                        ["Builder", "Conductor", "Courier", "Doctor", "Electrician", "Engineer", "Firefighter",
                         "Policeman", "Scientist"]],

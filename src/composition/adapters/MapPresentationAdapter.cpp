@@ -1,5 +1,7 @@
 #include "composition/adapters/MapPresentationAdapter.h"
 
+#include "ui/windows/progress/ProgressHud.h"
+
 #include "platform/async/Async.h"
 #include "platform/di/Container.h"
 #include "shared/input/InputHandler.h"
@@ -10,8 +12,10 @@
 
 namespace Game::Runtime::Boot {
 
+// Every station gets its level-up toast, its menu button, and a station not bought yet its build widget.
 void MapPresentationAdapter::BindStations(const std::vector<Gameplay::Stations::StationController*>& stations) {
     if (auto* screen = _hud.Gameplay()) screen->BindStationLevelUpToasts(stations);
+    if (auto* hud = _scope.TryResolve<UI::ProgressHud>()) hud->BindStations(stations);
 }
 
 Engine::Task<void> MapPresentationAdapter::WaitForAllWindowsToClose() { return Engine::Async::Completed(); }

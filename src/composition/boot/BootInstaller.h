@@ -7,6 +7,7 @@ namespace Game::Runtime::Boot {
 class BootInstaller {
 public:
     static void Build(Engine::SceneContext& context);
+    static void AddConsentNotice();
 };
 
 }  // namespace Game::Runtime::Boot

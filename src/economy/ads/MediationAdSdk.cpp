@@ -4,7 +4,11 @@
 
 namespace Game::Runtime::Services::Ads {
 
-void MediationAdSdk::SetHasUserConsent(bool hasConsent) { _hasUserConsent = hasConsent; }
+// A player who gave no consent is opted out of data selling; one who did is not.
+void MediationAdSdk::SetHasUserConsent(bool hasConsent) {
+    _hasUserConsent = hasConsent;
+    _doNotSell = !hasConsent;
+}
 
 // The id is the player's; it is never written to the log.
 void MediationAdSdk::SetUserId(const std::string& userId) { (void)userId; }

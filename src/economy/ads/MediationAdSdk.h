@@ -40,10 +40,12 @@ public:
     void LoadRewarded() override;
 
     bool HasUserConsent() const { return _hasUserConsent; }
+    bool DoNotSell() const { return _doNotSell; }
 
 private:
     bool _isInitialized = false;
     bool _hasUserConsent = false;
+    bool _doNotSell = true;
 
     Engine::Event<> _onSdkInitialized;
     Engine::Event<> _onInterstitialLoaded;

@@ -157,9 +157,9 @@ Engine::Task<void> PurchasesService::HandlePaidOrder(StoreOrder order) {
     const bool known = TryGetProduct(productId).has_value();
     if (_lastProductId == productId && known) {
         const auto product = *TryGetProduct(productId);
-        GameAnalyticsService::Instance().OnPurchaseProductAdjust(product.StoreSpecificId, info.OrderId,
-                                                                 info.PurchaseToken, product.LocalizedPrice,
-                                                                 product.IsoCurrencyCode);
+        GameAnalyticsService::Instance().OnPurchaseProductAttribution(product.StoreSpecificId, info.OrderId,
+                                                                      info.PurchaseToken, product.LocalizedPrice,
+                                                                      product.IsoCurrencyCode);
     }
 
     if (IsGranted(order.TransactionId)) {
@@ -192,8 +192,9 @@ Engine::Task<bool> PurchasesService::Purchase(const IapPurchase& purchase, std::
     const PurchaseOutcome outcome = co_await BuyProductById(productId);
     if (outcome.Success) {
         if (const auto product = TryGetProduct(productId))
-            GameAnalyticsService::Instance().OnPurchaseProduct(product->StoreSpecificId, product->IsoCurrencyCode,
-                                                               product->LocalizedPrice, _purchaseContext);
+            GameAnalyticsService::Instance().OnPurchaseProduct(product->StoreSpecificId, outcome.OrderId,
+                                                               product->IsoCurrencyCode, product->LocalizedPrice,
+                                                               _purchaseContext);
     }
     co_return outcome.Success;
 }

@@ -13,6 +13,7 @@ struct SdkState {
     bool started = false;
     int verified = 0;
     OrderedMap<std::string, std::string> globals;
+    std::map<std::string, std::vector<std::pair<std::string, std::string>>, std::less<>> sharing;
 };
 SdkState& State() {
     static SdkState state;
@@ -24,6 +25,14 @@ bool IsLowerAlnum(std::string_view text, size_t length) {
     for (char c : text)
         if (!(std::isdigit(static_cast<unsigned char>(c)) || (c >= 'a' && c <= 'z'))) return false;
     return true;
+}
+
+// A purchase token is the key to a purchase: the readable file shows it masked wherever it sits.
+std::string Masked(std::string text, const std::string& token) {
+    if (token.empty()) return text;
+    for (size_t at = text.find(token); at != std::string::npos; at = text.find(token, at + 3))
+        text.replace(at, token.size(), "***");
+    return text;
 }
 
 }  // namespace
@@ -48,7 +57,8 @@ void AttributionSdk::TrackEvent(const Event& event) {
         return;
     }
     Json::Value params = Json::Value::object();
-    for (const auto& [key, value] : event.CallbackParameters) params[key] = value;
+    for (const auto& [key, value] : event.CallbackParameters) params[key] = Masked(value, event.PurchaseToken);
+    if (!event.ProductId.empty()) params["product_id"] = event.ProductId;
     for (const auto& [key, value] : State().globals)
         if (!params.contains(key)) params[key] = value;
     if (event.Revenue) {
@@ -69,6 +79,38 @@ void AttributionSdk::VerifyPurchase(const PurchaseVerification& purchase) {
     params["revenue"] = purchase.Revenue;
     params["currency"] = purchase.Currency;
     AnalyticsSink::Write("attribution", "purchase_verification", params);
+}
+
+void AttributionSdk::VerifyPlayStorePurchase(std::string_view productId, std::string_view purchaseToken,
+                                             std::function<void(const VerificationResult&)> callback) {
+    // There is no store to ask here: a purchase with its token counts as one the store knows.
+    VerificationResult result;
+    if (productId.empty() || purchaseToken.empty()) {
+        result.VerificationStatus = "NotVerified";
+        result.Code = 102;
+        result.Message = "Missing product id or purchase token";
+    } else {
+        ++State().verified;
+        result.VerificationStatus = "Success";
+        result.Code = 200;
+        result.Message = "Purchase verified";
+    }
+    if (callback) callback(result);
+}
+
+void AttributionSdk::TrackThirdPartySharing(std::string_view partner,
+                                            const std::vector<std::pair<std::string, std::string>>& settings) {
+    State().sharing[std::string(partner)] = settings;
+    Json::Value params = Json::Value::object();
+    params["partner"] = std::string(partner);
+    for (const auto& [key, value] : settings) params[key] = value;
+    AnalyticsSink::Write("attribution", "third_party_sharing", params);
+}
+
+const std::vector<std::pair<std::string, std::string>>& AttributionSdk::PartnerSharing(std::string_view partner) {
+    static const std::vector<std::pair<std::string, std::string>> none;
+    auto it = State().sharing.find(partner);
+    return it == State().sharing.end() ? none : it->second;
 }
 
 int AttributionSdk::VerifiedPurchases() { return State().verified; }

@@ -6,6 +6,8 @@
 // written anywhere.
 #include "platform/data/OrderedMap.h"
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +28,9 @@ public:
         std::vector<std::pair<std::string, std::string>> CallbackParameters;
         std::optional<double> Revenue;
         std::string Currency;
+        // Set for a purchase-revenue event: they go to the service; the file never shows the token.
+        std::string ProductId;
+        std::string PurchaseToken;
     };
 
     static void Start(const Config& config);
@@ -46,6 +51,20 @@ public:
         std::string Currency;
     };
     static void VerifyPurchase(const PurchaseVerification& purchase);
+    // The store purchase checked by the service, answered through the callback.
+    struct VerificationResult {
+        std::string VerificationStatus;  // "Success", "Failure", "Unknown", "NotVerified"
+        int Code = 0;
+        std::string Message;
+    };
+    static void VerifyPlayStorePurchase(std::string_view productId, std::string_view purchaseToken,
+                                        std::function<void(const VerificationResult&)> callback);
+
+    // Partner-sharing settings for one partner ("google_dma": "eea", "ad_personalization",
+    // "ad_user_data"), reported before the start.
+    static void TrackThirdPartySharing(std::string_view partner,
+                                       const std::vector<std::pair<std::string, std::string>>& settings);
+    static const std::vector<std::pair<std::string, std::string>>& PartnerSharing(std::string_view partner);
     // How many verifications carried both an order id and a token (tests).
     static int VerifiedPurchases();
 

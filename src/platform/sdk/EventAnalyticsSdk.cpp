@@ -54,6 +54,14 @@ void EventAnalyticsSdk::ReportEvent(std::string_view name, std::string_view json
     AnalyticsSink::Write("analytics", name, params);
 }
 
+void EventAnalyticsSdk::ReportRevenue(int64_t priceMicros, std::string_view currency, std::string_view productId) {
+    Json::Value params = Json::Value::object();
+    params["price_micros"] = priceMicros;
+    params["currency"] = std::string(currency);
+    params["product_id"] = std::string(productId);
+    AnalyticsSink::Write("analytics", "revenue", params);
+}
+
 void EventAnalyticsSdk::SendEventsBuffer() { ++State().flushes; }
 
 int EventAnalyticsSdk::FlushCount() { return State().flushes; }

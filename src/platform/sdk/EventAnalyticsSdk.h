@@ -2,6 +2,7 @@
 // Local stand-in of the event-analytics service: activation with an API key, named events whose
 // parameters are one JSON object, and a flush of the buffer. Events go to the AnalyticsSink as
 // backend "analytics"; the key is checked and never written anywhere.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,8 @@ public:
     // Before activation the event is dropped with a warning, as the real service would.
     static void ReportEvent(std::string_view name, std::string_view jsonParams);
     static void SendEventsBuffer();
+    // A store purchase: price in millionths of the currency unit.
+    static void ReportRevenue(int64_t priceMicros, std::string_view currency, std::string_view productId);
     static int FlushCount();
 
     static bool IsApiKey(std::string_view key);

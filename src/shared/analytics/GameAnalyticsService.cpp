@@ -4,12 +4,16 @@
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/DeviceInfo.h"
 #include "platform/sdk/EventAnalyticsSdk.h"
+#include "platform/sdk/RevenueAnalyticsSdk.h"
 #include "platform/sdk/ServiceSettings.h"
+#include "platform/net/WebClient.h"
+#include "shared/analytics/AttributionValidationHelper.h"
 
 #include <fmt/format.h>
 
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <memory>
 
 namespace Game::Runtime::Services::Analytics {
@@ -43,6 +47,48 @@ std::string Lower(std::string_view text) {
 }
 
 std::string Decimal(int32_t value) { return std::to_string(value); }
+
+// Query values go out percent-escaped: a currency code comes from the store, not from us.
+std::string Escaped(std::string_view text) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (std::isalnum(c) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        }
+    }
+    return out;
+}
+
+// The price in millionths, from its decimal digits (4.99 is 4990000, never 4989999), the
+// fraction beyond six places dropped.
+int64_t PriceMicros(double price) {
+    const std::string text = fmt::format("{}", price);
+    if (text.find_first_of("eEn") != std::string::npos) return static_cast<int64_t>(std::trunc(price * 1e6));
+    const bool negative = !text.empty() && text[0] == '-';
+    int64_t whole = 0;
+    int64_t fraction = 0;
+    int digits = 0;
+    bool afterPoint = false;
+    for (char c : text) {
+        if (c == '.') {
+            afterPoint = true;
+        } else if (c >= '0' && c <= '9') {
+            if (!afterPoint) whole = whole * 10 + (c - '0');
+            else if (digits < 6) {
+                fraction = fraction * 10 + (c - '0');
+                ++digits;
+            }
+        }
+    }
+    for (; digits < 6; ++digits) fraction *= 10;
+    const int64_t micros = whole * 1000000 + fraction;
+    return negative ? -micros : micros;
+}
 
 Engine::Json::Value ToJson(const GameAnalyticsService::Param::Value& value) {
     return std::visit(
@@ -434,19 +480,88 @@ void GameAnalyticsService::OnNoAdsShow(bool userClick) {
     SendEvent("no_ads_details_show", {{"action", userClick ? "user_click" : "after_interstitial"}});
 }
 
-void GameAnalyticsService::OnPurchaseProduct(std::string_view storeProductId, std::string_view currency, double price,
-                                             std::string_view context) {
-    SendEvent("payment_succeed", {{"product_id", storeProductId},
+void GameAnalyticsService::OnPurchaseProduct(std::string_view storeProductId, std::string_view orderId,
+                                             std::string_view currency, double price, std::string_view context) {
+    SendEvent("payment_succeed", {{"inapp_id", storeProductId},
+                                  {"order_id", orderId},
                                   {"currency", currency},
                                   {"price", static_cast<float>(price)},
-                                  {"context", context}});
+                                  {"inapp_type", "noads"},
+                                  {"purchase_context", context}});
+    Engine::EventAnalyticsSdk::ReportRevenue(PriceMicros(price), currency, storeProductId);
+
+    Engine::Json::Value parameters = Engine::Json::Value::object();
+    parameters["order_id"] = std::string(orderId);
+    parameters["order_name"] = std::string(storeProductId);
+    parameters["currency"] = "USD";
+    SendRevenueAllPurchase(std::move(parameters), price * RevenueFactor, std::string(currency)).Forget();
 }
 
-void GameAnalyticsService::OnPurchaseProductAdjust(std::string_view storeProductId, std::string_view orderId,
-                                                   std::string_view purchaseToken, double price,
-                                                   std::string_view currency) {
-    Engine::AttributionSdk::VerifyPurchase({std::string(storeProductId), std::string(orderId),
-                                            std::string(purchaseToken), price, std::string(currency)});
+std::string GameAnalyticsService::CurrencyRequestUrl(std::string_view baseUrl, std::string_view accessKey,
+                                                     std::string_view from, double amount) {
+    std::string url(baseUrl);
+    while (!url.empty() && url.back() == '/') url.pop_back();
+    url += "/convert?access_key=" + Escaped(accessKey) + "&from=" + Escaped(from) + "&to=USD&amount=" +
+           Escaped(fmt::format("{}", amount));
+    return url;
+}
+
+std::optional<double> GameAnalyticsService::ParseCurrencyResponse(std::string_view text) {
+    const auto answer = Engine::Json::Value::parse(text, nullptr, false);
+    if (answer.is_discarded() || !answer.is_object()) return std::nullopt;
+    const auto success = answer.find("success");
+    const auto result = answer.find("result");
+    if (success == answer.end() || !success->is_boolean() || !success->get<bool>()) return std::nullopt;
+    if (result == answer.end() || !result->is_number()) return std::nullopt;
+    return result->get<double>();
+}
+
+Engine::Task<void> GameAnalyticsService::SendRevenueAllPurchase(Engine::Json::Value parameters, double amount,
+                                                                std::string currency) {
+    double value = amount;
+    if (currency != "USD") {
+        const std::string base = Engine::ServiceSettings::GetString({"Currency", "BaseUrl"});
+        const std::string key = Engine::ServiceSettings::GetString({"Currency", "AccessKey"});
+        if (!base.empty()) {
+            // Nothing of the scene is held: an answer after a scene change still logs its event.
+            const auto answer =
+                co_await Engine::Net::WebClient::Get(CurrencyRequestUrl(base, key, currency, amount), CurrencyTimeoutSeconds);
+            if (answer.IsSuccess()) {
+                if (auto converted = ParseCurrencyResponse(answer.Body)) {
+                    value = *converted;
+                } else {
+                    Engine::Log::Warning("[GameAnalyticsService] The currency service's answer is not a conversion; "
+                                         "RevenueAll keeps the amount in {}", currency);
+                }
+            } else {
+                Engine::Log::Debug("[GameAnalyticsService] No currency conversion from {}: {}",
+                                   Engine::Net::RedactUrl(base), answer.Error);
+            }
+        }
+    }
+    parameters["value"] = value;
+    Engine::RevenueAnalyticsSdk::LogEvent("RevenueAll", parameters);
+}
+
+void GameAnalyticsService::OnPurchaseProductAttribution(std::string_view storeProductId, std::string_view orderId,
+                                                        std::string_view purchaseToken, double price,
+                                                        std::string_view currency) {
+    Engine::AttributionSdk::Event event;
+    event.Token = Engine::ServiceSettings::GetString({"Attribution", "Tokens", "purchase_revenue"});
+    event.Name = "purchase_revenue";
+    event.Revenue = price * RevenueFactor;
+    event.Currency = std::string(currency);
+    event.CallbackParameters = {{"order_id", std::string(orderId)}, {"order_name", std::string(storeProductId)}};
+    AttributionValidationHelper::SendAttributionEvent(std::move(event), storeProductId, purchaseToken);
+}
+
+void GameAnalyticsService::OnGameSettingsChanged(std::string_view setting, bool on) {
+    std::string type;
+    if (setting == "Music") type = "music";
+    else if (setting == "Sounds") type = "sound";
+    else if (setting == "Haptics") type = "vibration";
+    else type = std::string(setting) + "_settings_prm";
+    SendEvent("game_settings_changed", {{"type", type}, {"result", on ? "enable" : "disable"}});
 }
 
 void GameAnalyticsService::OnLocationsMenuItemClicked(Data::LocationID item, bool visible) {

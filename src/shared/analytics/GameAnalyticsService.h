@@ -12,6 +12,7 @@
 #include "frame/types/MainQuestType.h"
 #include "frame/types/RailwayCrossingPassedResult.h"
 #include "frame/types/StationID.h"
+#include "platform/async/Task.h"
 #include "platform/data/Json.h"
 
 #include <cstdint>
@@ -115,13 +116,26 @@ public:
     void OnDepotPass(bool stopped, std::string_view name);
     void OnRailwayCrossingPassed(std::string_view crossingId, Data::RailwayCrossingPassedResult result);
     void OnNoAdsShow(bool userClick);
-    // A purchase the player paid for: product, price and where it was bought (no order id).
-    void OnPurchaseProduct(std::string_view storeProductId, std::string_view currency, double price,
-                           std::string_view context);
-    // The purchase revenue for attribution, with the order id and the purchase token for its
-    // verification; neither is written anywhere else.
-    void OnPurchaseProductAdjust(std::string_view storeProductId, std::string_view orderId,
-                                 std::string_view purchaseToken, double price, std::string_view currency);
+    // A purchase the player started and paid for: "payment_succeed", the purchase revenue, and
+    // "RevenueAll" at 70 % of the price, converted to US dollars when it is not in them.
+    void OnPurchaseProduct(std::string_view storeProductId, std::string_view orderId, std::string_view currency,
+                           double price, std::string_view context);
+    // The purchase revenue for attribution (70 % of the price), sent once per purchase token with
+    // the service's verification answer; the token is never written anywhere else.
+    void OnPurchaseProductAttribution(std::string_view storeProductId, std::string_view orderId,
+                                      std::string_view purchaseToken, double price, std::string_view currency);
+    // The second back-end's "RevenueAll": `parameters` with "value" appended, the amount converted
+    // from `currency` to US dollars first when needed (a failed conversion keeps the amount).
+    static Engine::Task<void> SendRevenueAllPurchase(Engine::Json::Value parameters, double amount, std::string currency);
+    // The currency service's answer: the converted amount when it says success.
+    static std::optional<double> ParseCurrencyResponse(std::string_view text);
+    // base + "/convert?access_key=..&from=..&to=USD&amount=..", every value escaped.
+    static std::string CurrencyRequestUrl(std::string_view baseUrl, std::string_view accessKey,
+                                          std::string_view from, double amount);
+    static constexpr double RevenueFactor = 0.7;
+    static constexpr float CurrencyTimeoutSeconds = 10.0f;
+    // setting: the switch's member name ("Music", "Sounds", "Haptics").
+    void OnGameSettingsChanged(std::string_view setting, bool on);
     void OnLocationsMenuItemClicked(Data::LocationID item, bool visible);
     void OnReverseToggled(bool reverse);
     void OnPathSelected(std::string_view name, std::string_view direction, std::string_view currentName, bool isManual,

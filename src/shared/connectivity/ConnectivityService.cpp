@@ -58,7 +58,7 @@ Engine::Task<void> ConnectivityService::Check(Engine::CancellationToken token) {
     _isChecking = true;
     bool online = false;
     try {
-        online = _probe ? co_await _probe(token) : false;
+        if (_probe) online = co_await _probe(token);
     } catch (const Engine::OperationCanceled&) {
         throw;
     } catch (const std::exception& e) {

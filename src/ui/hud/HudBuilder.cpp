@@ -46,6 +46,7 @@
 #include "ui/hud/WinScreen.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/SafeAreaTopResizer.h"
+#include "train/player/LocationStatsViewPanel.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
@@ -433,6 +434,24 @@ StationLevelUpPanelNew& BuildStationToast(RectTransform& parent) {
     return toast;
 }
 
+// The location's growth at the right edge under the settings: its residents and its finished
+// buildings, each a caption over its number.
+Game::Runtime::Gameplay::Player::View::LocationStatsViewPanel& BuildLocationStats(RectTransform& parent) {
+    auto& rect = UiLook::Rect("LocationStatsViewPanel", parent, {1.0f, 1.0f}, {1.0f, 1.0f}, {250.0f, 176.0f}, {-24.0f, -300.0f});
+    UiLook::AddPanel(rect, UiLook::PanelDark).RaycastTarget = false;
+    auto& panel = rect.gameObject().AddComponent<Game::Runtime::Gameplay::Player::View::LocationStatsViewPanel>();
+    const auto row = [&rect](const char* name, float top, Engine::Ui::Text*& caption, Engine::Ui::Text*& value) {
+        auto& line = UiLook::Rect(name, rect, {0.5f, 1.0f}, {0.5f, 1.0f}, {230.0f, 80.0f}, {0.0f, top});
+        caption = &UiLook::AddLabel(line, "Caption", "", UiLook::TextHudLabel, {230.0f, 32.0f}, {0.0f, 0.0f}, {0.5f, 1.0f});
+        caption->Settings.AutoSize = true;
+        caption->Settings.MaxSize = UiLook::Look(UiLook::TextHudLabel).Size;
+        value = &UiLook::AddLabel(line, "Value", "0", UiLook::TextHudValue, {230.0f, 48.0f}, {0.0f, -30.0f}, {0.5f, 1.0f});
+    };
+    row("Residents", -6.0f, panel._totalResidentsText, panel._peopleStatusText);
+    row("Buildings", -90.0f, panel._buildingsText, panel._buildingsStatusText);
+    return panel;
+}
+
 }  // namespace
 
 HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
@@ -479,6 +498,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     }
     parts.LocationProgress = &BuildLocationProgress(main);
     parts.StationLevelUp = &BuildStationToast(main);
+    BuildLocationStats(main);
     MainScreenOffersView::Build(main);
     parts.ShopButton = &BuildShopButton(main);
     bar.TimeWarpButton = &BuildTimeWarpButton(main);

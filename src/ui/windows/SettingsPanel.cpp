@@ -1,6 +1,11 @@
 #include "ui/windows/SettingsPanel.h"
 
+#include "economy/store/IAPService.h"
 #include "frame/settings/GameSettings.h"
+#include "platform/di/Container.h"
+#include "shared/analytics/GameAnalyticsService.h"
+#include "shared/consent/ConsentService.h"
+#include "ui/buttons/ButtonBuilder.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -39,8 +44,24 @@ ChangeSettingsButton& AddRow(Engine::Ui::RectTransform& body, const char* name, 
 
 }  // namespace
 
+// A wide button row with an icon and a label.
+UIButton& AddButtonRow(Engine::Ui::RectTransform& body, const char* name, float y, const char* icon,
+                       UIButton::ButtonStyle style, Engine::Ui::Text*& label) {
+    ButtonSpec spec;
+    spec.Style = style;
+    spec.Size = {760.0f, 130.0f};
+    spec.Anchor = {0.5f, 1.0f};
+    spec.Position = {0.0f, y};
+    spec.Text = " ";
+    spec.Icon = icon;
+    spec.IconSize = 76.0f;
+    auto& button = ButtonBuilder::Create(body, name, spec);
+    label = button.Label();
+    return button;
+}
+
 void SettingsPanel::BuildTemplate(Engine::GameObject& root) {
-    const WindowFrame frame = WindowLayout::Build(root, "", {880.0f, 760.0f});
+    const WindowFrame frame = WindowLayout::Build(root, "", {880.0f, 850.0f});
     auto& window = root.AddComponent<SettingsPanel>();
     window.SetParts(*frame.Container, frame.CloseButton);
     Parts parts;
@@ -50,21 +71,63 @@ void SettingsPanel::BuildTemplate(Engine::GameObject& root) {
     parts.SoundButton = &AddRow(*frame.Body, "SoundsRow", -190.0f, "ui/icon_sound", S::Sounds, parts.SoundsText);
     parts.HapticsButton =
         &AddRow(*frame.Body, "VibrationRow", -360.0f, "ui/icon_vibration", S::Haptics, parts.VibrationText);
+    parts.ConsentSettings = &AddButtonRow(*frame.Body, "ConsentSettingsButton", -545.0f, "ui/icon_shield",
+                                          UIButton::ButtonStyle::Blue, parts.ConsentText);
+    parts.RestorePurchasesButton = &AddButtonRow(*frame.Body, "RestorePurchasesButton", -690.0f, "ui/icon_shop",
+                                                 UIButton::ButtonStyle::Purple, parts.RestorePurchasesText);
+    parts.RestorePurchasesButton->gameObject().SetActive(false);
+    parts.Bg = frame.Container;
     window.SetPanelParts(parts);
 }
 
 void SettingsPanel::OnCreated() {
+    using S = ChangeSettingsButton::SettingsEnum;
     if (_parts.MusicButton)
-        _parts.MusicButton->Init([] { return GameSettings::Music(); }, [](bool value) { GameSettings::SetMusic(value); });
+        _parts.MusicButton->Init([] { return GameSettings::Music(); }, [](bool value) {
+            GameSettings::SetMusic(value);
+            SendChangedAnalyticsEvent(static_cast<int>(S::Music), value);
+        });
     if (_parts.SoundButton)
-        _parts.SoundButton->Init([] { return GameSettings::Sounds(); }, [](bool value) { GameSettings::SetSounds(value); });
+        _parts.SoundButton->Init([] { return GameSettings::Sounds(); }, [](bool value) {
+            GameSettings::SetSounds(value);
+            SendChangedAnalyticsEvent(static_cast<int>(S::Sounds), value);
+        });
     if (_parts.HapticsButton)
-        _parts.HapticsButton->Init([] { return GameSettings::Haptics(); },
-                                   [](bool value) { GameSettings::SetHaptics(value); });
+        _parts.HapticsButton->Init([] { return GameSettings::Haptics(); }, [](bool value) {
+            GameSettings::SetHaptics(value);
+            SendChangedAnalyticsEvent(static_cast<int>(S::Haptics), value);
+        });
+    if (_parts.ConsentSettings)
+        _consentSubscription = _parts.ConsentSettings->PressButtonEvent.Subscribe([this] { ConsentSettingsClick(); });
+    CheckRestorePurchasesButton();
     if (_parts.TitleText) _parts.TitleText->SetText(LocKeys::Settings());
     if (_parts.SoundsText) _parts.SoundsText->SetText(LocKeys::Sounds());
     if (_parts.MusicText) _parts.MusicText->SetText(LocKeys::Music());
     if (_parts.VibrationText) _parts.VibrationText->SetText(LocKeys::Vibration());
+    if (_parts.ConsentText) _parts.ConsentText->SetText(LocKeys::ConsentSettings());
+    if (_parts.RestorePurchasesText) _parts.RestorePurchasesText->SetText(LocKeys::RestorePurchases());
+}
+
+void SettingsPanel::ConsentSettingsClick() { Services::Consent::ConsentService::ShowConsentForm(); }
+
+void SettingsPanel::RestorePurchases() {
+    auto* store = _diContainer ? _diContainer->TryResolve<Services::Economy::IAPService>() : nullptr;
+    if (store) store->RestorePurchasesAsync().Forget();
+}
+
+void SettingsPanel::SendChangedAnalyticsEvent(int setting, bool value) {
+    static constexpr const char* names[] = {"Music", "Sounds", "Haptics"};
+    const char* name = setting >= 0 && setting < 3 ? names[setting] : "Unknown";
+    Services::Analytics::GameAnalyticsService::Instance().OnGameSettingsChanged(name, value);
+}
+
+// Only stores that take restores by hand (Apple's) show the button; the panel grows to hold it.
+void SettingsPanel::CheckRestorePurchasesButton() {
+    auto* store = _diContainer ? _diContainer->TryResolve<Services::Economy::IAPService>() : nullptr;
+    if (!store || !store->ShouldShowRestorePurchasesButton() || !_parts.RestorePurchasesButton) return;
+    _restoreSubscription = _parts.RestorePurchasesButton->PressButtonEvent.Subscribe([this] { RestorePurchases(); });
+    _parts.RestorePurchasesButton->gameObject().SetActive(true);
+    if (_parts.Bg) _parts.Bg->SizeDelta.y += RestoreRowHeight;
 }
 
 }  // namespace Game::Runtime::UI

@@ -12,6 +12,7 @@
 #include "ui/windows/economy/TextInfoWindow.h"
 #include "ui/windows/shop/TimeWarpOfferWindow.h"
 #include "ui/windows/shop/TimeWarpRewardWindow.h"
+#include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionTaskWindow.h"
 
 #include <typeindex>
@@ -33,6 +34,7 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<TextInfoWindow>(library);
     AddWindow<TimeWarpOfferWindow>(library);
     AddWindow<TimeWarpRewardWindow>(library);
+    AddWindow<RateUsWindow>(library);
     AddWindow<ProgressionTaskWindow>(library);
 }
 

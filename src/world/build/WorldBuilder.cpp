@@ -21,7 +21,7 @@
 #include "stations/StationController.h"
 #include "stations/platform/UnitPlatform.h"
 #include "world/triggers/TrainTrigger.h"
-#include "world/placeholders/TrainUpgradeStation.h"
+#include "world/depot/TrainUpgradeStation.h"
 #include "world/placeholders/WalkableArea.h"
 #include "world/rail/JunctionSwitchPath.h"
 #include "world/rail/OnSplinePositioner.h"
@@ -187,7 +187,18 @@ private:
             auto* object = Marker(group, "Depot_" + Engine::EnumName(source.Branch), source.Place);
             _depots.push_back(object);
             if (!object) continue;
-            object->AddComponent<Train::TrainUpgradeStation>()._branch = source.Branch;
+            auto& depot = object->AddComponent<Train::TrainUpgradeStation>();
+            depot._branch = source.Branch;
+            // The train stands in the shed; the label shows from well before it.
+            auto& entity = Child(*object, "EntityTrigger");
+            entity.transform().SetLocalPosition({0.0f, 0.0f, -1.0f});
+            depot._entityTrigger = &entity.AddComponent<TrainTrigger>();
+            depot._entityTrigger->radius = WorldMeshes::DepotLength * 0.5f - 1.0f;
+            depot._textTrigger = &Child(*object, "TextTrigger").AddComponent<TrainTrigger>();
+            depot._textTrigger->radius = 30.0f;
+            auto& label = Child(*object, "WidgetPoint");
+            label.transform().SetLocalPosition({0.0f, WorldMeshes::DepotWall + 3.0f, -1.0f});
+            depot.WidgetPoint = &label.transform();
             if (_meshes) AddMesh(Child(*object, "Shed"), WorldMeshes::Depot(source.Place.Side));
         }
     }

@@ -11,7 +11,7 @@
 #include "world/crossings/RailwayCrossingController.h"
 #include "stations/StationController.h"
 #include "world/roads/TrafficManager.h"
-#include "world/placeholders/TrainUpgradeStation.h"
+#include "world/depot/TrainUpgradeStation.h"
 #include "world/rail/JunctionSwitchPath.h"
 #include "world/services/IMapAnalytics.h"
 #include "world/services/IMapLocationData.h"

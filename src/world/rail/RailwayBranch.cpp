@@ -6,7 +6,7 @@
 #include "platform/tween/TweenShortcuts.h"
 #include "world/crossings/RailwayCrossingController.h"
 #include "stations/StationController.h"
-#include "world/placeholders/TrainUpgradeStation.h"
+#include "world/depot/TrainUpgradeStation.h"
 #include "world/rail/OnSplinePositioner.h"
 #include "world/rail/PathManager.h"
 

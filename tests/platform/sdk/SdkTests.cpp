@@ -83,8 +83,8 @@ TEST_F(SdkFolder, LinesGoToTheFileAndToRecorders) {
     Engine::EventAnalyticsSdk::ReportEvent("shop_open", R"({"location":"Green","level":1})");
     Engine::AttributionSdk::AddGlobalCallbackParameter("g_level", "1");
     Engine::AttributionSdk::AddGlobalCallbackParameter("g_level", "2");
-    Engine::AttributionSdk::TrackEvent({"abc123", "skin", {{"status", "on"}}, std::nullopt, ""});
-    Engine::AttributionSdk::TrackEvent({"ABC123", "broken", {}, std::nullopt, ""});
+    Engine::AttributionSdk::TrackEvent({"abc123", "skin", {{"status", "on"}}, std::nullopt, "", "", ""});
+    Engine::AttributionSdk::TrackEvent({"ABC123", "broken", {}, std::nullopt, "", "", ""});
 
     const auto lines = FileLines();
     ASSERT_EQ(lines.size(), 3u);

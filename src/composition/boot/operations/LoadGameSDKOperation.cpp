@@ -6,6 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/ServiceSettings.h"
+#include "platform/sdk/SocialSdk.h"
+#include "shared/consent/ConsentService.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "shared/time/TimeSync.h"
 
@@ -14,9 +16,16 @@
 namespace Game::Runtime::Boot::LoadingOperations {
 
 namespace {
-// Until the consent flow exists the answer is "no consent given" outside the EEA: nothing is
-// personalised and no user data is shared.
-Engine::Task<SdkConsent> NoConsent() { co_return SdkConsent{}; }
+// The consent flow's answer, as the SDK start needs it.
+Engine::Task<SdkConsent> AskConsent() {
+    const auto data = co_await Services::Consent::ConsentService::RequestConsentAsync();
+    SdkConsent consent;
+    consent.IsEea = data.IsEea;
+    consent.AdPersonalization = data.AdPersonalization;
+    consent.AdUserData = data.AdUserData;
+    consent.VendorConsent = data.VendorConsent;
+    co_return consent;
+}
 
 // The correction is never awaited; a failure is logged and the game runs on the device clock.
 Engine::Task<void> SyncServerTime() {
@@ -28,10 +37,10 @@ Engine::Task<void> SyncServerTime() {
 }
 }  // namespace
 
-LoadGameSDKOperation::LoadGameSDKOperation(Services::Ads::IAdSdk& adSdk) : LoadGameSDKOperation(adSdk, NoConsent) {}
+LoadGameSDKOperation::LoadGameSDKOperation(Services::Ads::IAdSdk& adSdk) : LoadGameSDKOperation(adSdk, AskConsent) {}
 
 LoadGameSDKOperation::LoadGameSDKOperation(Services::Ads::IAdSdk& adSdk, ConsentRequest consentRequest)
-    : _adSdk(adSdk), _consentRequest(consentRequest ? std::move(consentRequest) : ConsentRequest(NoConsent)) {}
+    : _adSdk(adSdk), _consentRequest(consentRequest ? std::move(consentRequest) : ConsentRequest(AskConsent)) {}
 
 std::vector<std::pair<std::string, std::string>> LoadGameSDKOperation::PartnerSharing(const SdkConsent& consent) {
     return {{"eea", consent.IsEea ? "1" : "0"},
@@ -39,10 +48,8 @@ std::vector<std::pair<std::string, std::string>> LoadGameSDKOperation::PartnerSh
             {"ad_user_data", consent.AdUserData ? "1" : "0"}};
 }
 
-bool LoadGameSDKOperation::InitCallback(bool isInitialized) {
-    if (!isInitialized) return false;
-    Engine::Log::Debug("[LoadGameSDKOperation] Social SDK app activation");
-    return true;
+void LoadGameSDKOperation::InitCallback() {
+    if (Engine::SocialSdk::IsInitialized()) Engine::SocialSdk::ActivateApp();
 }
 
 void LoadGameSDKOperation::OnVisibilityChanged(bool isGameShown) { Engine::Time::SetTimeScale(isGameShown ? 1.0f : 0.0f); }
@@ -67,17 +74,14 @@ Engine::Task<void> LoadGameSDKOperation::Load(std::function<void(float)> onProgr
 
     Engine::AttributionSdk::Config attribution;
     attribution.AppToken = Engine::ServiceSettings::GetString({"Attribution", "AppToken"});
-    // The local attribution SDK has one sharing switch: share only with every DMA flag given.
-    const auto sharing = PartnerSharing(consent);
     attribution.PartnerSharing = consent.AdPersonalization && consent.AdUserData;
-    Engine::Log::Debug("[LoadGameSDKOperation] Partner sharing {}: eea={} ad_personalization={} ad_user_data={}",
-                       DmaPartner, sharing[0].second, sharing[1].second, sharing[2].second);
+    // The Digital Markets Act values go to the SDK before it starts.
+    Engine::AttributionSdk::TrackThirdPartySharing(DmaPartner, PartnerSharing(consent));
     Engine::AttributionSdk::Start(attribution);
 
     _adSdk.SetHasUserConsent(consent.VendorConsent);
 
-    // There is no social SDK on this platform; its start reports itself as not initialised.
-    InitCallback(false);
+    Engine::SocialSdk::Init(InitCallback, OnVisibilityChanged);
 
     if (_progressTween && _progressTween->IsActive()) _progressTween->Complete();
     _progressTween.reset();

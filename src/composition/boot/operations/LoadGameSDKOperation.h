@@ -38,7 +38,7 @@ public:
     // The partner-sharing settings reported to the attribution SDK for the answer.
     static std::vector<std::pair<std::string, std::string>> PartnerSharing(const SdkConsent& consent);
     // The social SDK's start callback: the app activation goes out only when it says it is up.
-    static bool InitCallback(bool isInitialized);
+    static void InitCallback();
     // The social SDK's visibility callback: the game stops while it is hidden.
     static void OnVisibilityChanged(bool isGameShown);
 

@@ -1,0 +1,18 @@
+#pragma once
+// The HUD's row of upgrade buttons as a depot drives it: it pops in while the train stands in the
+// depot and out when the train moves on. In idle driving the row has a placement of its own and
+// the depot leaves it alone.
+namespace Game::Runtime::Gameplay::UpgradeSystem {
+
+class IUpgradePanel {
+public:
+    virtual ~IUpgradePanel() = default;
+    virtual void TryShowPanel() = 0;
+    virtual void TryClosePanel() = 0;
+    virtual void HidePanel() = 0;
+    virtual void SetAtUpgradeStation(bool atStation) = 0;
+    virtual bool IsButtonsShown() const = 0;
+    virtual bool IsIdlePlacement() const = 0;
+};
+
+}  // namespace Game::Runtime::Gameplay::UpgradeSystem

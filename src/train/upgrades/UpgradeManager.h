@@ -1,0 +1,109 @@
+#pragma once
+// Sells the train's speed, income and seats. Each purchase raises one level of the location's
+// train record, paid with coins at the stat's price, or with 10 gems at any level; a seat upgrade
+// that finds the last wagon full couples a new wagon instead. It tells the panel whenever prices,
+// levels or affordability may have changed.
+#include "frame/types/UpgradeStatsType.h"
+#include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
+#include "train/upgrades/UpgradeProgress.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace Game::Runtime::Data::Configs {
+struct MainConfig;
+}
+namespace Game::Runtime::Data::Providers {
+class GameDataProvider;
+class TrainStatsDataProvider;
+}  // namespace Game::Runtime::Data::Providers
+namespace Game::Runtime::Services::Calculations {
+class GameStatsCalculator;
+}
+namespace Game::Runtime::Services::Economy {
+class GemsSpendSystem;
+}
+namespace Game::Runtime::Systems::Train {
+class TrainStatsModifierSystem;
+}
+
+namespace Game::Runtime::Gameplay::UpgradeSystem {
+
+class ITrainUpgrade;
+
+class UpgradeManager final : public Engine::Di::IDisposable {
+public:
+    using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IDisposable>;
+    using UpgradeStatsType = Data::UpgradeStatsType;
+
+    static constexpr int32_t UpgradeByGemsCost = 10;
+
+    UpgradeManager(const Data::Configs::MainConfig& config, Data::Providers::GameDataProvider& gameDataProvider,
+                   Systems::Train::TrainStatsModifierSystem& modifierSystem,
+                   Services::Calculations::GameStatsCalculator& calculator, Services::Economy::GemsSpendSystem& gems);
+    ~UpgradeManager() override;
+
+    void Init(ITrainUpgrade& train);
+    void Dispose() override;
+    bool IsInitialized() const { return _train != nullptr; }
+
+    // ---- Reads ----
+    int32_t NextBuySpeedCost() const;
+    int32_t NextBuyIncomeCost() const;
+    int32_t NextBuyWagonCapacityCost() const;
+    int32_t NextCost(UpgradeStatsType type) const;
+    int32_t CurSpeedLvl() const;
+    int32_t CurIncomeLvl() const;
+    int32_t CurWagonCapacityLvl() const;
+    int32_t CurLevel(UpgradeStatsType type) const;
+    bool IsHasMoney(int32_t cost) const;
+    bool IsCanAddSpeed() const { return IsHasMoney(NextBuySpeedCost()); }
+    bool IsCanAddIncome() const { return IsHasMoney(NextBuyIncomeCost()); }
+    bool IsAllWagonCapacityPurchased() const;
+    bool IsCanAddCapacity() const { return !IsAllWagonCapacityPurchased() && IsHasMoney(NextBuyWagonCapacityCost()); }
+    bool IsAffordable(UpgradeStatsType type) const;
+    int32_t CalculateAvailableUpgradesCount() const;
+    // A rewarded ad may pay an upgrade the coins do not cover; there is no ad service yet.
+    bool CanShowRewardedAd() const { return false; }
+    bool IsCanUpgradeForAd(UpgradeStatsType) const { return false; }
+    bool NoAdsPass() const { return false; }
+    bool CanAutoUpgrade(UpgradeStatsType type) const;
+    UpgradeProgress CurSpeedProgress() const;
+    UpgradeProgress CurIncomeProgress() const;
+    UpgradeProgress CurCapacityProgress() const;
+    UpgradeProgress CurProgress(UpgradeStatsType type) const;
+
+    // ---- Commands ----
+    void UpgradeClicked(UpgradeStatsType type, bool byGems);
+    void OnPressAddSpeed(bool byGems) { Purchase(UpgradeStatsType::Speed, byGems); }
+    void OnPressAddIncome(bool byGems) { Purchase(UpgradeStatsType::Income, byGems); }
+    void OnPressAddWagonCapacity(bool byGems) { Purchase(UpgradeStatsType::Capacity, byGems); }
+    bool TryAutoUpgrade(UpgradeStatsType type);
+
+    static float SmoothNormalizedDeviation(float value, float base, float steepness);
+    static std::string_view StatName(UpgradeStatsType type);
+
+    // Screen messages ("not enough money", "max level"); the HUD sets it.
+    std::function<void(const std::string&)> ShowMessage;
+
+    Engine::Event<UpgradeManager&> UpdateStateEvent;
+    Engine::Event<UpgradeStatsType> OnUpdateStatsEvent;
+
+private:
+    void Purchase(UpgradeStatsType type, bool byGems);
+    void Apply(UpgradeStatsType type, std::string_view source);
+    void RaiseUpdate() { UpdateStateEvent(*this); }
+
+    const Data::Configs::MainConfig& _config;
+    Data::Providers::GameDataProvider& _gameDataProvider;
+    Data::Providers::TrainStatsDataProvider& _trainStats;
+    Systems::Train::TrainStatsModifierSystem& _modifierSystem;
+    Services::Calculations::GameStatsCalculator& _calculator;
+    Services::Economy::GemsSpendSystem& _gems;
+    ITrainUpgrade* _train = nullptr;
+    Engine::SubscriptionBag _subscriptions;
+};
+
+}  // namespace Game::Runtime::Gameplay::UpgradeSystem

@@ -1,0 +1,72 @@
+#include "ui/windows/progress/ProgressHud.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/ui/RectTransform.h"
+#include "stations/StationController.h"
+#include "stations/StationUpgradeProvider.h"
+#include "stations/progression/ProgressionTask.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/look/UiLook.h"
+#include "ui/windows/progress/ProgressionWidget.h"
+#include "ui/windows/progress/StationMenuPopup.h"
+#include "ui/windows/progress/StationMenuWidget.h"
+#include "ui/windows/progress/TrainUpgradeStationWidget.h"
+#include "ui/windows/progress/UpgradeStatsView.h"
+#include "world/camera/MainCameraHolder.h"
+
+namespace Game::Runtime::UI {
+
+ProgressHud& ProgressHud::Build(GameplayScreen& screen) {
+    auto* screenRect = screen.gameObject().GetComponent<Engine::Ui::RectTransform>();
+    auto& root = UiLook::Fill("ProgressHud", *screenRect);
+    auto& hud = root.gameObject().AddComponent<ProgressHud>();
+    hud._screen = &screen;
+    auto* layer = screen.WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>();
+    hud._depotLabel = &TrainUpgradeStationWidget::Build(*layer);
+    hud._upgrades = &UpgradeStatsView::Build(root);
+    hud._menu = &StationMenuPopup::Build(root);
+    screen.RegisterWidget(*hud._depotLabel);
+    return hud;
+}
+
+void ProgressHud::InjectDependencies(Engine::Di::Container& container) {
+    if (auto* holder = container.TryResolve<Gameplay::World::MainCameraHolder>()) _camera = &holder->Camera();
+}
+
+void ProgressHud::BindStations(const std::vector<Gameplay::Stations::StationController*>& stations) {
+    auto* screen = _screen.Get();
+    if (!screen) return;
+    auto* layer = screen->WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>();
+    for (auto* station : stations) {
+        if (!station) continue;
+        auto& menu = StationMenuWidget::Build(*layer, "StationMenuWidget_" + station->Name());
+        menu.SetCamera(_camera);
+        menu.Init(*station);
+        screen->RegisterWidget(menu);
+        _menuWidgets.push_back(&menu);
+        auto* provider = station->UpgradeViewModel();
+        if (!provider || station->Level() > 0 || !provider->CurrentTask()) continue;
+        auto& build = ProgressionWidget::Build(*layer, "BuildWidget_" + station->Name());
+        build.SetCamera(_camera);
+        build.Init(station->BuyWidgetPosition());
+        build.Bind(*provider->CurrentTask(), *station);
+        screen->RegisterWidget(build);
+        _buildWidgets.push_back(&build);
+    }
+}
+
+void ProgressHud::InitUpgrades(Gameplay::UpgradeSystem::UpgradeManager& manager) {
+    _depotLabel->Init();
+    _upgrades->Init(manager, _depotLabel);
+}
+
+void ProgressHud::OnDestroy() {
+    auto* screen = _screen.Get();
+    if (!screen) return;
+    for (auto* widget : _menuWidgets) screen->RemoveWidget(*widget);
+    for (auto* widget : _buildWidgets) screen->RemoveWidget(*widget);
+    if (_depotLabel) screen->RemoveWidget(*_depotLabel);
+}
+
+}  // namespace Game::Runtime::UI

@@ -1,0 +1,126 @@
+#include "ui/windows/progress/UpgradeStatsButton.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shared/texts/SumExtensions.h"
+#include "ui/buttons/ButtonBuilder.h"
+#include "ui/look/UiLook.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Game::Runtime::UI {
+
+namespace {
+constexpr glm::vec2 CardSize{320.0f, 360.0f};
+}
+
+UpgradeStatsButton& UpgradeStatsButton::Build(Engine::Ui::RectTransform& parent, const std::string& name,
+                                              glm::vec2 position, int32_t iconSprite, const glm::vec4& accent) {
+    auto& card = UiLook::Rect(name, parent, {0.5f, 0.0f}, CardSize, position);
+    UiLook::AddPanel(card, UiLook::PanelWindow).RaycastTarget = false;
+    auto& self = card.gameObject().AddComponent<UpgradeStatsButton>();
+
+    auto& ribbon = UiLook::Rect("Ribbon", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {CardSize.x - 24.0f, 70.0f}, {0.0f, -12.0f});
+    UiLook::AddPanel(ribbon, UiLook::PanelDark, accent).RaycastTarget = false;
+    auto& iconRect = UiLook::Rect("Icon", ribbon, {0.0f, 0.5f}, {58.0f, 58.0f}, {40.0f, 0.0f});
+    UiLook::AddIcon(iconRect, iconSprite).RaycastTarget = false;
+    self._nameText = &UiLook::AddLabel(ribbon, "Name", "", UiLook::TextWidget, {CardSize.x - 110.0f, 60.0f}, {30.0f, 0.0f});
+    self._nameText->Settings.AutoSize = true;
+    self._nameText->Settings.MaxSize = 40.0f;
+
+    self._levelText = &UiLook::AddLabel(card, "Level", "", UiLook::TextWindowBody, {CardSize.x - 40.0f, 50.0f},
+                                        {0.0f, -112.0f}, {0.5f, 1.0f});
+    self._levelText->Settings.Bold = true;
+
+    auto& barBack = UiLook::Rect("Bar", card, {0.5f, 1.0f}, {CardSize.x - 48.0f, 56.0f}, {0.0f, -170.0f});
+    UiLook::AddPanel(barBack, UiLook::PanelDark, {0.12f, 0.14f, 0.2f, 0.85f}).RaycastTarget = false;
+    auto& fillRect = UiLook::Fill("Fill", barBack, 5.0f);
+    self._fill = &fillRect.gameObject().AddComponent<Engine::Ui::Image>();
+    self._fill->Color = accent;
+    self._fill->Type = Engine::Ui::ImageType::Filled;
+    self._fill->Fill = Engine::Ui::FillMethod::Horizontal;
+    self._fill->FillAmount = 0.0f;
+    self._fill->RaycastTarget = false;
+    self._valueText = &UiLook::AddLabel(barBack, "Value", "", UiLook::TextWidget, {CardSize.x - 60.0f, 52.0f});
+    self._valueText->Settings.AutoSize = true;
+    self._valueText->Settings.MaxSize = 36.0f;
+
+    ButtonSpec price;
+    price.Style = UIButton::ButtonStyle::Green;
+    price.Size = {CardSize.x - 40.0f, 104.0f};
+    price.Anchor = {0.5f, 0.0f};
+    price.Position = {0.0f, 20.0f};
+    price.Text = "0";
+    self._priceButton = &ButtonBuilder::Create(card, "PriceButton", price);
+    self._priceButton->IsAllowAutoClick = true;
+    ButtonSpec gems;
+    gems.Style = UIButton::ButtonStyle::Blue;
+    gems.Size = {170.0f, 74.0f};
+    gems.Anchor = {0.5f, 1.0f};
+    gems.Position = {0.0f, 40.0f};
+    gems.Text = std::string(Util::Extensions::SumExtensions::GemSprite) + " 10";
+    self._gemsButton = &ButtonBuilder::Create(card, "GemsButton", gems);
+    self._gemsButton->gameObject().SetActive(false);
+    self._presses += self._priceButton->PressButtonEvent.Subscribe([&self] { self.OnPressWidgetEvent(); });
+    self._presses += self._gemsButton->PressButtonEvent.Subscribe([&self] { self.OnClickBuyByGems(); });
+    return self;
+}
+
+void UpgradeStatsButton::SetEnable(bool enabled) {
+    if (!_priceButton) return;
+    _priceButton->SetStyle(enabled ? UIButton::ButtonStyle::Green : UIButton::ButtonStyle::Gray);
+}
+
+void UpgradeStatsButton::SetEnableGems(bool enabled) {
+    if (!_gemsButton) return;
+    _gemsButton->gameObject().SetActive(enabled);
+    _gemsButton->SetInteractable(enabled);
+}
+
+void UpgradeStatsButton::SetName(const std::string& text) {
+    if (_nameText) _nameText->SetText(text);
+}
+
+void UpgradeStatsButton::SetLevel(const std::string& text) {
+    _level = text;
+    if (_levelText) _levelText->SetText(text);
+}
+
+void UpgradeStatsButton::SetPrice(const std::string& text) {
+    _price = text;
+    if (_priceButton) _priceButton->SetText(text);
+}
+
+// The bar runs toward a new value at half a bar a second; a value that dropped (a new wagon
+// starts empty) jumps there.
+void UpgradeStatsButton::SetUpgradeProgress(const Gameplay::UpgradeSystem::UpgradeProgress& progress) {
+    const float larger = std::max(std::abs(progress.Progress), std::abs(_last.Progress));
+    if (std::abs(progress.Progress - _last.Progress) < std::max(1e-6f * larger, 8.0f * 1.1920929e-7f) &&
+        progress.Text == _last.Text)
+        return;
+    if (_fillTween) _fillTween->Kill();
+    _last = progress;
+    if (_valueText) _valueText->SetText(progress.Text);
+    if (!_fill) return;
+    const float target = std::clamp(progress.Progress, 0.0f, 1.0f);
+    if (_fill->FillAmount > target) {
+        _fill->FillAmount = target;
+        return;
+    }
+    auto* fill = _fill;
+    const float duration = (target - fill->FillAmount) / 0.5f;
+    _fillTween = Engine::Tween::To<float>([fill] { return fill->FillAmount; }, [fill](float v) { fill->FillAmount = v; },
+                                          target, std::max(0.0f, duration))
+                     ->SetEase(Engine::Ease::Linear)
+                     ->SetLink(gameObject());
+}
+
+void UpgradeStatsButton::OnDestroy() {
+    _presses.Clear();
+    if (_fillTween) _fillTween->Kill();
+}
+
+}  // namespace Game::Runtime::UI

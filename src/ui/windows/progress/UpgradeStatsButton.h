@@ -1,0 +1,59 @@
+#pragma once
+// One card of the upgrade row: the stat's name and level, its value with a bar, the coin price
+// on the buy button (held down it buys again and again) and, while the coins fall short, a gem
+// button that buys for 10 gems.
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/tween/Tween.h"
+#include "train/upgrades/UpgradeProgress.h"
+
+#include <string>
+
+namespace Engine::Ui {
+class Image;
+class RectTransform;
+class Text;
+}  // namespace Engine::Ui
+
+namespace Game::Runtime::UI {
+
+class UIButton;
+
+class UpgradeStatsButton final : public Engine::Component {
+public:
+    static UpgradeStatsButton& Build(Engine::Ui::RectTransform& parent, const std::string& name, glm::vec2 position,
+                                     int32_t iconSprite, const glm::vec4& accent);
+
+    void SetEnable(bool enabled);
+    void SetEnableGems(bool enabled);
+    void SetName(const std::string& text);
+    void SetLevel(const std::string& text);
+    void SetPrice(const std::string& text);
+    void SetUpgradeProgress(const Gameplay::UpgradeSystem::UpgradeProgress& progress);
+
+    UIButton* PriceButton() const { return _priceButton; }
+    UIButton* GemsButton() const { return _gemsButton; }
+    const std::string& Price() const { return _price; }
+    const std::string& Level() const { return _level; }
+    const std::string& Value() const { return _last.Text; }
+
+    Engine::Event<> OnPressWidgetEvent;
+    Engine::Event<> OnClickBuyByGems;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    UIButton* _priceButton = nullptr;
+    UIButton* _gemsButton = nullptr;
+    Engine::Ui::Text* _nameText = nullptr;
+    Engine::Ui::Text* _levelText = nullptr;
+    Engine::Ui::Text* _valueText = nullptr;
+    Engine::Ui::Image* _fill = nullptr;
+    Engine::TweenPtr _fillTween;
+    Gameplay::UpgradeSystem::UpgradeProgress _last{"", -1.0f};
+    std::string _price, _level;
+    Engine::SubscriptionBag _presses;
+};
+
+}  // namespace Game::Runtime::UI

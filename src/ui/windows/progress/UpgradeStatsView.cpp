@@ -1,0 +1,145 @@
+#include "ui/windows/progress/UpgradeStatsView.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/tween/Sequence.h"
+#include "platform/ui/RectTransform.h"
+#include "shared/localization/LocKeys.h"
+#include "shared/texts/LocalizationExtension.h"
+#include "shared/texts/SumExtensions.h"
+#include "shared/util/extensions/UIExtensions.h"
+#include "stations/view/SafeFormat.h"
+#include "train/upgrades/UpgradeManager.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/look/UiLook.h"
+#include "ui/windows/progress/TrainUpgradeStationWidget.h"
+#include "ui/windows/progress/UpgradeStatsButton.h"
+
+namespace Game::Runtime::UI {
+
+using Gameplay::UpgradeSystem::UpgradeManager;
+using Data::UpgradeStatsType;
+using Util::Extensions::SumExtensions;
+using Util::Extensions::UIExtensions;
+
+namespace {
+constexpr std::array<UpgradeStatsType, 3> Stats{UpgradeStatsType::Speed, UpgradeStatsType::Capacity, UpgradeStatsType::Income};
+}
+
+UpgradeStatsView& UpgradeStatsView::Build(Engine::Ui::RectTransform& parent) {
+    auto& row = UiLook::Rect("UpgradeStatsView", parent, {0.5f, 0.0f}, {1040.0f, 420.0f}, {0.0f, 250.0f});
+    auto& view = row.gameObject().AddComponent<UpgradeStatsView>();
+    const std::array<glm::vec4, 3> accents{glm::vec4(0.95f, 0.55f, 0.15f, 1.0f), glm::vec4(0.25f, 0.55f, 0.95f, 1.0f),
+                                           glm::vec4(0.3f, 0.75f, 0.3f, 1.0f)};
+    const std::array<int32_t, 3> icons{4, 1, 0};
+    const std::array<const char*, 3> names{"SpeedButton", "SeatsButton", "IncomeButton"};
+    for (size_t i = 0; i < 3; ++i) {
+        view._buttons[i] =
+            &UpgradeStatsButton::Build(row, names[i], {(static_cast<float>(i) - 1.0f) * 340.0f, 0.0f}, icons[i], accents[i]);
+        view._buttons[i]->gameObject().SetActive(false);
+    }
+    return view;
+}
+
+void UpgradeStatsView::Init(UpgradeManager& manager, TrainUpgradeStationWidget* depotLabel) {
+    _manager = &manager;
+    _depotLabel = depotLabel;
+    _subscriptions.Clear();
+    _subscriptions += manager.UpdateStateEvent.Subscribe([this](UpgradeManager&) { OnUpdateManagerState(); });
+    for (size_t i = 0; i < 3; ++i) {
+        const auto type = Stats[i];
+        _buttons[i]->SetName(Util::Extensions::LocalizationExtension::Localize(type));
+        _subscriptions += _buttons[i]->OnPressWidgetEvent.Subscribe([this, type] {
+            if (_manager) _manager->UpgradeClicked(type, false);
+        });
+        _subscriptions += _buttons[i]->OnClickBuyByGems.Subscribe([this, type] {
+            if (_manager) _manager->UpgradeClicked(type, true);
+        });
+        _buttons[i]->gameObject().SetActive(false);
+    }
+    _isButtonsShow = false;
+    OnUpdateManagerState();
+}
+
+void UpgradeStatsView::OnUpdateManagerState() {
+    if (!_manager) return;
+    for (size_t i = 0; i < 3; ++i) {
+        const auto type = Stats[i];
+        auto& button = *_buttons[i];
+        const bool affordable = _manager->IsAffordable(type);
+        button.SetEnable(affordable);
+        button.SetEnableGems(!affordable);
+        if (type == UpgradeStatsType::Capacity && _manager->IsAllWagonCapacityPurchased())
+            button.SetPrice(LocKeys::Max());
+        else
+            button.SetPrice(SumExtensions::GetPriceCoins(_manager->NextCost(type)));
+        button.SetLevel(Gameplay::Stations::SafeFormat(LocKeys::Level0(), _manager->CurLevel(type)));
+        button.SetUpgradeProgress(_manager->CurProgress(type));
+    }
+    if (_depotLabel) _depotLabel->SetActiveAlert(_manager->CalculateAvailableUpgradesCount() > 0);
+}
+
+void UpgradeStatsView::ShowButtons() {
+    UIExtensions::KillActive(_sequence);
+    auto sequence = Engine::Tween::NewSequence();
+    for (size_t i = 0; i < 3; ++i) {
+        auto& t = _buttons[i]->transform();
+        _buttons[i]->gameObject().SetActive(true);
+        t.SetLocalScale(glm::vec3(0.0f));
+        sequence->Insert(0.05f * static_cast<float>(i), UIExtensions::Show(t));
+    }
+    _sequence = sequence;
+    _isButtonsShow = true;
+}
+
+void UpgradeStatsView::HideButtons() {
+    UIExtensions::KillActive(_sequence);
+    auto sequence = Engine::Tween::NewSequence();
+    for (size_t i = 0; i < 3; ++i) sequence->Insert(0.05f * static_cast<float>(i), UIExtensions::Hide(_buttons[i]->transform()));
+    _sequence = sequence;
+    _isButtonsShow = false;
+}
+
+void UpgradeStatsView::TryShowPanel() {
+    if (_isButtonsShow) return;
+    ShowButtons();
+    OnUpdateManagerState();
+}
+
+void UpgradeStatsView::ShowPanel() {
+    ShowButtons();
+    OnUpdateManagerState();
+}
+
+void UpgradeStatsView::TryClosePanel() {
+    if (_isButtonsShow && !_isIdle) HideButtons();
+}
+
+void UpgradeStatsView::HidePanel() {
+    if (!_isIdle && _isButtonsShow) HideButtons();
+}
+
+void UpgradeStatsView::ShowForIdle() {
+    _isIdle = true;
+    if (!_isButtonsShow) {
+        ShowButtons();
+        OnUpdateManagerState();
+    }
+}
+
+void UpgradeStatsView::HideForIdle() {
+    _isIdle = false;
+    if (!_isAtUpgradeStation && _isButtonsShow) HideButtons();
+}
+
+void UpgradeStatsView::TryChangeVisibilityButtons(bool visible) {
+    if (_isIdle || !gameObject().ActiveInHierarchy()) return;
+    for (auto* button : _buttons)
+        if (button->gameObject().ActiveSelf()) button->transform().SetLocalScale(glm::vec3(visible ? 1.0f : 0.0f));
+}
+
+void UpgradeStatsView::OnDestroy() {
+    _subscriptions.Clear();
+    if (_sequence) _sequence->Kill();
+}
+
+}  // namespace Game::Runtime::UI
