@@ -225,10 +225,11 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
     return panel;
 }
 
-// The shop button under the settings, with the mark that says something in the shop is free.
+// The shop button on the right edge above the button bar, with the mark that says something in
+// the shop is free.
 UIButton& BuildShopButton(RectTransform& main) {
     auto& button = ButtonBuilder::Create(
-        main, "ShopButton", Round(UIButton::ButtonStyle::Yellow, "ui/icon_shop", {1.0f, 1.0f}, {-96.0f, -262.0f}, 136.0f));
+        main, "ShopButton", Round(UIButton::ButtonStyle::Yellow, "ui/icon_shop", {1.0f, 0.5f}, {-56.0f, 190.0f}, 136.0f));
     auto& rect = *button.gameObject().GetComponent<RectTransform>();
     auto& mark = UiLook::Rect("Notification", rect, {1.0f, 1.0f}, {52.0f, 52.0f}, {-6.0f, -6.0f});
     UiLook::AddIcon(mark, UiLook::Badge).RaycastTarget = false;
@@ -250,17 +251,17 @@ TimeWarpButtonView& BuildTimeWarpButton(RectTransform& main) {
     spec.Icon = "";
     auto& button = ButtonBuilder::Create(holder, "TimeWarpButton", spec);
     auto& rect = *button.gameObject().GetComponent<RectTransform>();
-    auto& clock = UiLook::Rect("Clock", rect, {0.0f, 1.0f}, {70.0f, 70.0f}, {10.0f, -6.0f});
+    auto& clock = UiLook::Rect("Clock", rect, {0.0f, 0.5f}, {0.5f, 0.5f}, {72.0f, 72.0f}, {4.0f, 0.0f});
     UiLook::AddIcon(clock, 13).RaycastTarget = false;
     auto& view = holder.gameObject().AddComponent<TimeWarpButtonView>();
     view._pressButton = &button;
     view._buttonBg = button.gameObject().GetComponent<Engine::Ui::Image>();
     view._idleColor = {1.0f, 1.0f, 1.0f, 1.0f};
     view._activeColor = {0.75f, 1.0f, 0.75f, 1.0f};
-    view._descriptionText = &UiLook::AddLabel(rect, "Description", "", UiLook::TextHudLabel, {190.0f, 44.0f}, {10.0f, 24.0f});
+    view._descriptionText = &UiLook::AddLabel(rect, "Description", "", UiLook::TextHudLabel, {160.0f, 44.0f}, {22.0f, 24.0f});
     view._descriptionText->Settings.AutoSize = true;
     view._descriptionText->Settings.MaxSize = 34.0f;
-    view._stateText = &UiLook::AddLabel(rect, "State", "", UiLook::TextHudValue, {190.0f, 54.0f}, {0.0f, -22.0f});
+    view._stateText = &UiLook::AddLabel(rect, "State", "", UiLook::TextHudValue, {160.0f, 54.0f}, {22.0f, -22.0f});
     view._stateText->Settings.AutoSize = true;
     view._stateText->Settings.MaxSize = 44.0f;
     return view;
