@@ -1,5 +1,7 @@
 #include "app/LaunchOptions.h"
 
+#include <cstdio>
+
 #include "frame/types/BoosterType.h"
 
 #include <charconv>
@@ -42,6 +44,7 @@ std::string Usage() {
            "  --autoplay            a scripted player drives: hold, stop at stations, board, go on\n"
            "  --autoplay-hold       hold the screen for the whole run\n"
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
+           "  --look-at X,Z         once playing, the map camera looks at that point of the world\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
            "                        (or leaderboard, change_name: the event window and the name window;\n"
@@ -75,6 +78,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             uint64_t n = 0;
             if (!value(v) || !ParseU64(v, n) || n > 100000) return fail("--debug-leave needs a location index >= 0");
             o.DebugLeave = static_cast<int>(n);
+        } else if (a == "--look-at") {
+            float x = 0.0f, z = 0.0f;
+            if (!value(v) || std::sscanf(v.c_str(), "%f,%f", &x, &z) != 2) return fail("--look-at needs X,Z");
+            o.LookAt = glm::vec2(x, z);
         } else if (a == "--booster") {
             if (!value(v) || !Engine::ParseEnum<Game::Runtime::Data::BoosterType>(v))
                 return fail("--booster needs a booster name, such as PassengerMagnet");

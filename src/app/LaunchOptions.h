@@ -1,5 +1,7 @@
 #pragma once
 // Command-line options of the desktop launcher.
+#include <glm/vec2.hpp>
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@ struct LaunchOptions {
     bool Autoplay = false;      // a scripted player drives like a person
     bool AutoplayHold = false;  // the screen is held the whole run
     int DebugLeave = -1;        // once playing, leave for this absolute location index
+    std::optional<glm::vec2> LookAt;  // once playing, the overview camera looks at this (x, z) of the world
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
     std::string OpenWindow;     // once playing, open this economy window the way the game does
 

@@ -1,5 +1,7 @@
 #include "app/Launcher.h"
 
+#include "world/camera/VirtualCameraController.h"
+
 #include "app/EngineDemo.h"
 #include "app/ScriptedPlayer.h"
 #include "app/ScriptedTaps.h"
@@ -125,6 +127,7 @@ public:
         }
         if (_options.Autoplay && _train) _player.Tick(dt);
         if (!_options.Booster.empty()) StartBoosterOnce();
+        if (_options.LookAt) LookAtOnce();
         if (IsShopWindow(_options.OpenWindow))
             PressShopButtonsOnce();
         else if (!_options.OpenWindow.empty())
@@ -134,6 +137,19 @@ public:
     }
 
 private:
+    // The map camera over the point asked for on the command line (screenshots of the world).
+    void LookAtOnce() {
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (_lookedAt || !startup || !startup->IsInitialized() || !startup->Scope()) return;
+        auto* camera = startup->Scope()->TryResolve<Game::Runtime::Gameplay::World::VirtualCameraController>();
+        if (!camera) return;
+        _lookedAt = true;
+        auto& target = Engine::GameObject::Create("LookAt");
+        target.transform().SetPosition({_options.LookAt->x, 0.0f, _options.LookAt->y});
+        camera->ActiveOverviewMapCamera(target.transform());
+        camera->SetOverviewMapCameraFOV(-1.0f);  // as close as the map camera comes
+    }
+
     static constexpr const char* ProgressReportKeys[] = {"speed_level", "income_level", "capacity_level",
                                                          "wagons", "stations_opened", "builds_completed"};
 
@@ -292,6 +308,7 @@ private:
     std::unique_ptr<Game::App::ScriptedTaps> _taps;
     int _shopStep = 0;
     float _shopWait = 0.0f;
+    bool _lookedAt = false;
 };
 
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {

@@ -2,13 +2,19 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
+#include "platform/host/Host.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "ui/hud/path/SelectPathButton.h"
 #include "ui/hud/path/SelectPathViewPanel.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/windows/economy/NoAdsPopup.h"
+#include "ui/windows/economy/NoAdsPopupWindow.h"
+#include "ui/windows/online/NoConnectionOverlay.h"
 
 namespace Game::App {
 
@@ -42,6 +48,10 @@ void ScriptedPlayer::Install(Runtime::Gameplay::Train::TrainWorldInteractor& tra
     _phase = Phase::Holding;
     _panel = Engine::Handle<Runtime::UI::SelectPathViewPanel>(Engine::SceneManager::FindObjectOfType<Runtime::UI::SelectPathViewPanel>());
     _tapStep = 0;
+    _overlay = Engine::Handle<Runtime::UI::NoConnectionOverlay>(
+        Engine::SceneManager::FindObjectOfType<Runtime::UI::NoConnectionOverlay>(true));
+    _awaitingOffer = false;
+    _buttonTapStep = 0;
     _subscriptions += train.TrainCenteredAtStationEvent.Subscribe([this](StationController* station) {
         if (_phase != Phase::Holding || !station || !station->IsActive()) return;
         _station = station;
@@ -58,6 +68,7 @@ void ScriptedPlayer::Uninstall() {
     _subscriptions.Clear();
     _train = nullptr;
     _panel = {};
+    _overlay = {};
     if (_inputHook) Engine::FrameLoop::RemoveHook(_inputHook);
     _inputHook = 0;
     _frame.clear();
@@ -128,9 +139,97 @@ bool ScriptedPlayer::TickJunction() {
     return true;
 }
 
+bool ScriptedPlayer::TapButton(Runtime::UI::UIButton& button) {
+    _frame.clear();
+    if (_touchDown && _buttonTapStep == 0) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _touchDown = false;
+        return false;
+    }
+    if (_buttonTapStep == 0) {
+        auto* rect = button.gameObject().GetComponent<Engine::Ui::RectTransform>();
+        if (!rect) return true;
+        const glm::vec4 r = rect->ScreenRect();
+        const glm::vec2 centre{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+        // A person taps once the button can be hit: not while its window still slides in.
+        Engine::GameObject* hit = Engine::Ui::UiSystem::Raycast(centre);
+        if (!hit || !hit->transform().IsChildOf(button.transform())) return false;
+        _buttonTapPoint = centre;
+        _frame.push_back({0, _buttonTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _buttonTapStep = 1;
+        return false;
+    }
+    _frame.push_back({0, _buttonTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+    _buttonTapStep = 0;
+    return true;
+}
+
+bool ScriptedPlayer::TickOffline(float deltaTime) {
+    auto* overlay = _overlay.Get();
+    const bool overlayUp = overlay && overlay->IsShown() && overlay->BuyNoAdsButton();
+    const double now = Engine::Host::MonotonicSeconds();
+    if (_awaitingOffer && !overlayUp) {
+        // The offer window may take a while to open and the store to answer, both on real time:
+        // wait on the wall clock, since a headless run's game clock races ahead.
+        auto* window = Engine::SceneManager::FindObjectOfType<Runtime::UI::NoAdsPopupWindow>();
+        if (window && window->IsOpened()) {
+            auto* popup = window->ShownPopup();
+            auto* buy = popup && popup->GetParts().IsBuy ? popup->GetParts().ActionButton : nullptr;
+            // Tapped again while the window stays: the store may not have been ready for the first.
+            _buyWait -= deltaTime;
+            if (buy && (!_buyTapped || _buyWait <= 0.0f) && TapButton(*buy)) {
+                _buyTapped = true;
+                _buyWait = 1.0f;
+            }
+            return true;
+        }
+        if (_buyTapped || now - _offerAskedAt > 20.0) _awaitingOffer = false;  // bought, or no offer came
+        return _awaitingOffer;
+    }
+    if (!overlayUp) return false;
+    if (TapButton(*overlay->BuyNoAdsButton())) {
+        _awaitingOffer = true;
+        _buyTapped = false;
+        _offerAskedAt = now;
+    }
+    return true;
+}
+
+// The event's buttons are tapped the same way: the held finger comes up first, then goes down
+// on the button and comes up over it.
+bool ScriptedPlayer::TickEvents(float deltaTime) {
+    _frame.clear();
+    if (_eventTapStep == 0) {
+        const auto tap = _events.NextTap(deltaTime, _phase == Phase::Boarding);
+        if (!tap) {
+            if (!_events.Blocking()) return false;
+            if (_touchDown) _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+            _touchDown = false;
+            return true;
+        }
+        _eventTapPoint = *tap;
+        _eventTapStep = 2;
+        if (_touchDown) {
+            _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+            _touchDown = false;
+            return true;
+        }
+    }
+    if (_eventTapStep == 2) {
+        _frame.push_back({0, _eventTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _eventTapStep = 1;
+        return true;
+    }
+    _frame.push_back({0, _eventTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+    _eventTapStep = 0;
+    return true;
+}
+
 void ScriptedPlayer::Tick(float deltaTime) {
     if (!_train) return;
+    if (TickOffline(deltaTime)) return;
     if (TickJunction()) return;
+    if (TickEvents(deltaTime)) return;
     switch (_phase) {
         case Phase::Holding: break;
         case Phase::Stopping:
@@ -153,7 +252,10 @@ void ScriptedPlayer::Tick(float deltaTime) {
 
     // A depot whose label shows an affordable upgrade: stop in the shed and buy.
     const bool atDepot = _phase == Phase::Holding && (_progress.AtDepot(*_train, deltaTime) || _tapUp);
-    const bool wantDown = _phase == Phase::Holding && !atDepot;
+    // A press that lands on a window or button does not drive: like a person, it waits until
+    // nothing of the UI is under the finger (a window that is closing, say) before it presses.
+    const bool wantDown = _phase == Phase::Holding && !atDepot &&
+                          (_touchDown || Engine::Ui::UiSystem::Raycast(_touchPoint) == nullptr);
     _frame.clear();
     if (wantDown) {
         _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, _touchDown ? Engine::TouchPhase::Stationary : Engine::TouchPhase::Began});

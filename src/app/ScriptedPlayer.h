@@ -3,7 +3,10 @@
 // scenario tests: holds the screen, lets go when a station reports the train centred at it, waits
 // until that stop's boarding is done, and holds again. At a junction it taps a way on the panel:
 // the way whose first station has passengers on board for it, else the way it has taken least. Its finger is added to the frame's touches
-// in the input phase after the window's own, so a window never wipes it out.
+// in the input phase after the window's own, so a window never wipes it out. When the no-connection
+// overlay blocks the game it plays offline: it taps "Play offline" and buys the ad-free offer that
+// opens (the store of these runs is the test store), as a player who wants to go on would.
+#include "app/ScriptedEventPlayer.h"
 #include "platform/core/Event.h"
 #include "app/ScriptedProgress.h"
 #include "platform/core/Object.h"
@@ -25,8 +28,10 @@ class TrainWorldInteractor;
 }
 
 namespace Game::Runtime::UI {
+class NoConnectionOverlay;
 class SelectPathViewPanel;
 class SelectPathButton;
+class UIButton;
 }  // namespace Game::Runtime::UI
 
 namespace Game::App {
@@ -51,6 +56,7 @@ public:
     const ScriptedProgress& Progress() const { return _progress; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
+    int EventTaps() const { return _events.Taps(); }
     // The way it would take now among the panel's buttons (null without any).
     Runtime::UI::SelectPathButton* PickWay() const;
 
@@ -58,6 +64,10 @@ private:
     bool IsBoardingDone() const;
     void AddTouches();
     bool TickJunction();
+    bool TickOffline(float deltaTime);
+    // One tap on a button over two frames (down, then up over it); true once the finger is up.
+    bool TapButton(Runtime::UI::UIButton& button);
+    bool TickEvents(float deltaTime);
     static std::string WayKey(const Runtime::UI::SelectPathButton& button);
 
     Runtime::Gameplay::Train::TrainWorldInteractor* _train = nullptr;
@@ -75,11 +85,21 @@ private:
     ScriptedProgress _progress;
     std::optional<glm::vec2> _tapUp;
     Engine::Handle<Runtime::UI::SelectPathViewPanel> _panel;
+    ScriptedEventPlayer _events;
+    int _eventTapStep = 0;  // 2: about to go down on one of the event's buttons, 1: down on it
+    glm::vec2 _eventTapPoint{0.0f};
     int _tapStep = 0;  // 1: the finger is down on a way
     glm::vec2 _tapPoint{0.0f};
     std::string _tapWay;
     std::map<std::string, int32_t> _waysTaken;
     int32_t _waysChosen = 0;
+    Engine::Handle<Runtime::UI::NoConnectionOverlay> _overlay;
+    bool _awaitingOffer = false;  // "Play offline" tapped, the offer window not answered yet
+    double _offerAskedAt = 0.0;  // wall clock
+    bool _buyTapped = false;
+    float _buyWait = 0.0f;  // game seconds until the buy button is tapped again
+    int _buttonTapStep = 0;
+    glm::vec2 _buttonTapPoint{0.0f};
 };
 
 }  // namespace Game::App

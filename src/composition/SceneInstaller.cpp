@@ -156,6 +156,8 @@
 #include "world/camera/MainCameraHolder.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/vehicles/VehicleFactory.h"
+#include "world/animals/AnimalFactory.h"
+#include "world/animals/AnimalsBuilder.h"
 #include "frame/migrations/MigrationDataManager.h"
 #include "frame/providers/BoosterDataProvider.h"
 #include "frame/providers/GameDataProvider.h"
@@ -385,6 +387,8 @@ void SceneInstaller::BindFactories(Container& container) {
             library->Add(config.Factory.Wagons.QuestWagonPrefab, *quest);
         Gameplay::World::WorldTemplates::Register(*library);
         Gameplay::World::VehicleFactory::Register(*library);
+        library->Add(Gameplay::World::Animals::AnimalsBuilder::CamelTemplateName,
+                     Gameplay::World::Animals::AnimalsBuilder::CamelTemplate());
         Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
@@ -401,7 +405,8 @@ void SceneInstaller::BindFactories(Container& container) {
     // The vehicles are the world's road traffic.
     container.Bind<Gameplay::World::VehicleFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
-    // QuestTriggerFactory and AnimalFactory are not written yet.
+    // QuestTriggerFactory is not written yet.
+    container.Bind<Gameplay::World::Animals::AnimalFactory>();
     // What the location world asks of the save, the HUD and the analytics.
     container.BindTo<Gameplay::World::IMapLocationData, MapLocationDataAdapter>(When::FirstUse);
     container.BindTo<Gameplay::World::IMapPresentation, MapPresentationAdapter>(When::FirstUse);

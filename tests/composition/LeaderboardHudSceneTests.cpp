@@ -321,6 +321,17 @@ TEST_F(LeaderboardHudScene, TokensLandAndAddTheirSharesAndTheSceneEndPaysWhatIsI
     ASSERT_TRUE(FramesUntil([&] { return tokens.TokensInFlight() == 0; }));
     EXPECT_EQ(service.Score(), 5);
 
+    // Going to the background is the last save a closed app may make: what is in the air counts
+    // now, and the tokens that land afterwards add nothing more.
+    tokens.Fly(Game::Runtime::Data::LeaderboardEventId::FirstToTheStation, 4, station, {{1.0f, 0.0f, 1.0f}},
+               {0.0f, 0.0f, 0.0f});
+    Engine::Application::SimulatePause(true);
+    EXPECT_EQ(service.Score(), 9);
+    EXPECT_EQ(tokens.OutstandingScore(), 0);
+    Engine::Application::SimulatePause(false);
+    Frames(80);
+    EXPECT_EQ(service.Score(), 9);
+
     // Tokens still hovering when the location is left count before the scene goes.
     tokens.Fly(Game::Runtime::Data::LeaderboardEventId::FirstToTheStation, 7, station, {{1.0f, 0.0f, 1.0f}},
                {0.0f, 0.0f, 0.0f});
@@ -329,7 +340,7 @@ TEST_F(LeaderboardHudScene, TokensLandAndAddTheirSharesAndTheSceneEndPaysWhatIsI
     Engine::SceneLoader::UnloadAll();
     Engine::SceneManager::UnloadAll();
     Frames(5);
-    EXPECT_EQ(State().LeaderboardEventData->Score, 12) << "nothing lost, nothing paid twice";
+    EXPECT_EQ(State().LeaderboardEventData->Score, 16) << "nothing lost, nothing paid twice";
 }
 
 }  // namespace

@@ -257,9 +257,17 @@ TEST(ReliabilityScenario, ADiskThatFillsDuringPlayLosesNothing) {
 // A restart in a station with every seat taken: the passengers on board are sent to stations that
 // are open, get off there, and boarding goes on, whatever the seed.
 TEST(ReliabilityScenario, ARestartWithAFullTrainBoardsOnForEverySeed) {
+    // The first run stops with people on board; when the moment falls between two loads (the
+    // no-connection detour of the scripted player shifts it a little), a slightly longer run does.
     const auto base = FreshFolder("full-train");
-    ASSERT_EQ(App::Run(Headless(base, 120.0, 1)), 0);
-    const auto first = Report(App::LastRunReport());
+    Engine::Json::Value first;
+    for (double seconds : {120.0, 130.0, 140.0, 100.0}) {
+        fs::remove_all(base);
+        fs::create_directories(base);
+        ASSERT_EQ(App::Run(Headless(base, seconds, 1)), 0);
+        first = Report(App::LastRunReport());
+        if (first.value("passengers_on_board", 0) > 0) break;
+    }
     ASSERT_GT(first.value("passengers_on_board", 0), 0) << App::LastRunReport();
     const int64_t delivered = first.value("passengers_delivered", int64_t{0});
     const int64_t coins = first.value("coins", int64_t{0});

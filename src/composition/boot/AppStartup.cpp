@@ -1,5 +1,7 @@
 #include "composition/boot/AppStartup.h"
 
+#include "platform/app/Haptics.h"
+
 #include "economy/ads/IAdSdk.h"
 #include "composition/boot/operations/LoadGameSDKOperation.h"
 #include "composition/boot/operations/ResetTempGameValuesOperation.h"
@@ -26,6 +28,8 @@ void AppStartup::Awake() {
     if (auto* eventSystem = _eventSystem.Get()) Engine::SceneManager::DontDestroyOnLoad(*eventSystem);
     Engine::Time::SetTargetFrameRate(120);
     Engine::Screen::SetNeverSleep(true);
+    // Device vibration is set up before the player's haptics switch is read.
+    Engine::Haptics::Init();
     Data::GameSettings::Init();
     CheckDepthTextureSupport();
 }

@@ -120,6 +120,7 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
         out["event"] = event.EventId ? Engine::Json::Value(*event.EventId) : Engine::Json::Value(nullptr);
         out["start_time"] = event.StartTime;
         out["score"] = event.Score;
+        out["milestones_claimed"] = event.MilestonesClaimed;
         out["pending_place"] =
             event.PendingReward ? Engine::Json::Value(event.PendingReward->Place) : Engine::Json::Value(nullptr);
         return out;

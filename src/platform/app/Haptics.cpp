@@ -39,6 +39,8 @@ void Probe() {
 }
 }  // namespace
 
+void Haptics::Init() { Probe(); }
+
 bool Haptics::Available() {
     Probe();
     return State().haptic || State().controller;

@@ -7,6 +7,8 @@ namespace Engine {
 
 class Haptics {
 public:
+    // Looks for the device once, at app start; a pulse before it looks then.
+    static void Init();
     // strength 0..1 (clamped), for `milliseconds`.
     static void Pulse(float strength, uint32_t milliseconds = 40);
     static bool Available();

@@ -92,6 +92,12 @@ void NavMesh::Adopt(dtNavMesh* mesh, float maxAgentRadius) {
     m.query->init(mesh, 2048);
     m.crowd.reset(dtAllocCrowd());
     m.crowd->init(kMaxAgents, maxAgentRadius, mesh);
+    // Walkers are few and slow: a coarser velocity search than the crowd's default is enough.
+    dtObstacleAvoidanceParams avoidance = *m.crowd->getObstacleAvoidanceParams(3);
+    avoidance.adaptiveDivs = 7;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 3;
+    m.crowd->setObstacleAvoidanceParams(3, &avoidance);
 }
 
 dtNavMeshQuery* NavMesh::Query() { return M().query.get(); }

@@ -21,6 +21,9 @@ Engine::ObjectTemplate PopupManager::PopupTemplate() {
         rect.SizeDelta = {520.0f, 90.0f};
         auto& label = root.AddComponent<Engine::Ui::Text>();
         UiLook::ApplyText(label, UiLook::TextHudValue);
+        // Centred on the popup's point, so "+N" stands over what earned it.
+        label.Settings.AlignX = Engine::TextAlignX::Center;
+        label.Settings.AlignY = Engine::TextAlignY::Middle;
         label.RaycastTarget = false;
         root.AddComponent<PopupText>()._content = &label;
     });

@@ -22,9 +22,9 @@ using Util::Extensions::LocalizationExtension;
 
 LeaderboardEventButtonView& LeaderboardEventButtonView::Build(Engine::Ui::RectTransform& parent) {
     LeaderboardSprites::Install();
-    // Under the player's counters on the left, clear of the quest cards and the button bar.
-    auto& root = UiLook::Rect("LeaderboardEventButton", parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {230.0f, 330.0f},
-                              {24.0f, -190.0f});
+    // On the right under the settings and the level bar, above the button bar.
+    auto& root = UiLook::Rect("LeaderboardEventButton", parent, {1.0f, 1.0f}, {1.0f, 1.0f}, {230.0f, 330.0f},
+                              {-16.0f, -260.0f});
     auto& view = root.gameObject().AddComponent<LeaderboardEventButtonView>();
     auto& content = UiLook::Fill("Content", root);
     view._content = &content.gameObject();
@@ -69,7 +69,7 @@ LeaderboardEventButtonView& LeaderboardEventButtonView::Build(Engine::Ui::RectTr
     view._completedBadge = &badge.gameObject();
     active.gameObject().SetActive(false);
 
-    auto& booster = UiLook::Rect("Booster", content, {1.0f, 1.0f}, {120.0f, 52.0f}, {10.0f, -6.0f});
+    auto& booster = UiLook::Rect("Booster", content, {0.0f, 1.0f}, {1.0f, 1.0f}, {120.0f, 52.0f}, {10.0f, -120.0f});
     UiLook::AddPanel(booster, UiLook::PanelDark).RaycastTarget = false;
     auto& boosterIcon = UiLook::Rect("Icon", booster, {0.0f, 0.5f}, {52.0f, 52.0f}, {0.0f, 0.0f});
     view._boosterIcon = &UiLook::AddIcon(boosterIcon, "leaderboard/score_booster");

@@ -12,7 +12,10 @@
 #include "world/placeholders/LocationExitManager.h"
 #include "world/placeholders/PositionSyncTrigger.h"
 #include "world/placeholders/QuestZone.h"
+#include "world/animals/AnimalsBuilder.h"
 #include "world/crossings/CrossingBuilder.h"
+#include "world/football/FootballBuilder.h"
+#include "world/water/WaterLifeBuilder.h"
 #include "world/crossings/RailwayCrossingController.h"
 #include "world/roads/TrafficBuilder.h"
 #include "world/stoplines/BaseStopLineController.h"
@@ -78,6 +81,7 @@ public:
         BuildGates();
         BuildGraph();
         BuildScenery();
+        BuildLife();
     }
 
 private:
@@ -365,6 +369,15 @@ private:
             terrain.LeafColor.a > 0.0f ? terrain.LeafColor : terrain.Accent * glm::vec4(0.8f, 0.85f, 0.8f, 1.0f);
         AddMesh(Child(scenery, "TreesAndHouses"), WorldMeshes::Scenery(_layout.Trees, _layout.Houses, leaves));
         AddMesh(Child(scenery, "Props"), SceneryMeshes::Props(_layout.Props));
+    }
+
+    // The ambient life of the world: the match on each stadium, camels on the paths, fish and boats
+    // on the rivers.
+    void BuildLife() {
+        for (auto& prop : _layout.Props)
+            if (prop.Kind == PropKind::Stadium) Football::FootballBuilder::Build(_root, prop, _meshes);
+        Animals::AnimalsBuilder::Build(_layout, _root, _meshes);
+        WaterLifeBuilder::Build(_layout, _root, _meshes);
     }
 
     const WorldLayout& _layout;

@@ -29,10 +29,10 @@ void LeaderboardEventTutorialWindow::BuildTemplate(Engine::GameObject& root) {
     auto& window = root.AddComponent<LeaderboardEventTutorialWindow>();
     window._title = frame.Title;
     for (int i = 0; i < 3; ++i) {
-        auto& step = UiLook::Rect("Step" + std::to_string(i + 1), *frame.Body, {0.5f, 1.0f}, {780.0f, 300.0f},
-                                  {0.0f, -190.0f - 320.0f * static_cast<float>(i)});
+        auto& step = UiLook::Rect("Step" + std::to_string(i + 1), *frame.Body, {0.5f, 1.0f}, {780.0f, 280.0f},
+                                  {0.0f, -50.0f - 300.0f * static_cast<float>(i)});
         UiLook::AddPanel(step, UiLook::PanelInset).RaycastTarget = false;
-        auto& icon = UiLook::Rect("Icon", step, {0.0f, 0.5f}, {0.0f, 0.5f}, {340.0f, 255.0f}, {22.0f, 0.0f});
+        auto& icon = UiLook::Rect("Icon", step, {0.0f, 0.5f}, {0.0f, 0.5f}, {320.0f, 240.0f}, {22.0f, 0.0f});
         window._stepIcons.push_back(&UiLook::AddIcon(icon, "leaderboard/first_to_the_station_howto_1"));
         auto& number = UiLook::Rect("Number", step, {0.0f, 1.0f}, {70.0f, 70.0f}, {30.0f, -26.0f});
         UiLook::AddIcon(number, UiLook::Badge);

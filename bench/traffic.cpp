@@ -1,0 +1,81 @@
+// Green's road traffic at the upper car count of a location's traffic table (100 cars): one
+// frame of every lane (leaders, closest crossing, speed, placement), and one whole frame of the
+// world with those cars (stop lines, crossings and their train sensors, physics triggers).
+#include "frame/config/MainConfig.h"
+#include "platform/async/Async.h"
+#include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/di/Container.h"
+#include "platform/physics/Physics.h"
+#include "platform/templates/TemplateLibrary.h"
+#include "shared/factories/Factory.h"
+#include "world/build/WorldBuilder.h"
+#include "world/build/WorldLayout.h"
+#include "world/map/MapController.h"
+#include "world/roads/TrafficManager.h"
+#include "world/vehicles/VehicleFactory.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using namespace Game::Runtime;
+using namespace Game::Runtime::Gameplay::World;
+
+constexpr int CarCount = 100;
+
+struct GreenTraffic {
+    Engine::Di::Container container{nullptr, "bench"};
+    Data::Configs::MainConfig config;
+    Engine::TemplateLibrary library;
+    std::unique_ptr<Services::Factories::Factory> factory;
+    std::unique_ptr<VehicleFactory> vehicles;
+    TrafficManager* traffic = nullptr;
+
+    GreenTraffic() {
+        Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+        Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Bench"));
+        Engine::Async::Install();
+        Engine::Physics::Install();
+        VehicleFactory::Register(library);
+        config.Factory.VehicleBigPrefab = VehicleFactory::BigTemplateName;
+        config.Factory.VehicleSmallPrefab = VehicleFactory::SmallTemplateName;
+        factory = std::make_unique<Services::Factories::Factory>(container);
+        vehicles = std::make_unique<VehicleFactory>(config, *factory, library);
+        auto layout = WorldLayout::Load("worlds/green.json");
+        auto& root = WorldBuilder::Create(*layout, nullptr, false);
+        traffic = root.GetComponentInChildren<TrafficManager>(true);
+        Data::Configs::TrafficConfig table;
+        table.Types = {{Data::Configs::TrafficConfig::TrafficSize::Small, 0.7f},
+                       {Data::Configs::TrafficConfig::TrafficSize::Big, 0.3f}};
+        table.VehiclesMask = Data::VehiclesType::URBAN;
+        table.VehiclesOnMapCount = {CarCount, CarCount};
+        traffic->Construct(vehicles.get(), &table);
+        traffic->Init(*root.GetComponent<MapController>());
+        // Settle the queues before measuring.
+        for (int i = 0; i < 600; ++i) Engine::FrameLoop::RunFrame(1.0f / 60.0f);
+    }
+};
+
+GreenTraffic& Traffic() {
+    static GreenTraffic traffic;
+    return traffic;
+}
+
+void BM_TrafficLanesOneFrame(benchmark::State& state) {
+    auto& world = Traffic();
+    for (auto _ : state) world.traffic->TickLanes(1.0f / 60.0f);
+    state.counters["cars"] = static_cast<double>(world.traffic->UnitCount());
+}
+BENCHMARK(BM_TrafficLanesOneFrame);
+
+void BM_GreenWorldFrameWithTraffic(benchmark::State& state) {
+    auto& world = Traffic();
+    for (auto _ : state) Engine::FrameLoop::RunFrame(1.0f / 60.0f);
+    state.counters["cars"] = static_cast<double>(world.traffic->UnitCount());
+}
+BENCHMARK(BM_GreenWorldFrameWithTraffic);
+
+}  // namespace

@@ -1,0 +1,119 @@
+// The whole game through the launcher with its outside services on this machine: a local server
+// that answers the connectivity check and tells a time an hour ahead, and none at all.
+#include "app/Launcher.h"
+#include "platform/core/Log.h"
+#include "platform/data/Json.h"
+#include "platform/sdk/ServiceSettings.h"
+#include "shared/time/TimeExtensions.h"
+#include "shared/time/TimeSync.h"
+#include "support/LocalHttpServer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+using TestSupport::LocalHttpServer;
+
+std::filesystem::path FreshFolder(const std::string& name) {
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("railtrip-scenario-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+std::string HttpDate(std::time_t at) {
+    char text[64];
+    std::tm parts{};
+    gmtime_r(&at, &parts);
+    static const char* days[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+    static const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    std::snprintf(text, sizeof text, "%s, %02d %s %04d %02d:%02d:%02d GMT", days[parts.tm_wday], parts.tm_mday,
+                  months[parts.tm_mon], parts.tm_year + 1900, parts.tm_hour, parts.tm_min, parts.tm_sec);
+    return text;
+}
+
+class OnlineScenario : public testing::Test {
+protected:
+    void TearDown() override {
+        Game::Runtime::Services::Times::TimeSync::ResetForTests();
+        Game::Runtime::Util::Extensions::TimeExtensions::ResetOffset();
+        Engine::ServiceSettings::Reload();
+        std::filesystem::remove_all(dir);
+    }
+    Engine::Json::Value Run(const Engine::Json::Value& services, double seconds) {
+        Engine::ServiceSettings::Reload();
+        Engine::ServiceSettings::Override(services);
+        Game::Runtime::Services::Times::TimeSync::ResetForTests();
+        Game::Runtime::Services::Times::TimeSync::SetHeadRequest(Game::Runtime::Services::Times::TimeSync::WebHead);
+        App::LaunchOptions options;
+        options.Headless = true;
+        options.Seconds = seconds;
+        options.FixedDt = 0.05f;
+        options.Seed = 7;
+        options.HasSeed = true;
+        options.DataDir = dir.string();
+        options.LogLevel = "error";
+        EXPECT_EQ(App::Run(options), 0);
+        auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
+        return report ? *report : Engine::Json::Value::object();
+    }
+    std::filesystem::path dir = FreshFolder("online");
+};
+
+}  // namespace
+
+TEST_F(OnlineScenario, AServerAnHourAheadSetsTheClockAndEveryLoadedEventKnowsWhereItHappened) {
+    LocalHttpServer server([](const LocalHttpServer::Request&) {
+        return LocalHttpServer::Response{204, {{"Date", HttpDate(std::time(nullptr) + 3600)}}, "", 0};
+    });
+    Engine::Json::Value services;
+    services["Connectivity"]["PingUrl"] = server.Url("/generate_204");
+    services["TimeSync"]["Urls"] = {server.Url("/generate_204"), server.Url("/")};
+    const auto report = Run(services, 20.0);
+    EXPECT_EQ(report["started"], true);
+    EXPECT_EQ(report["online"], true);
+    ASSERT_TRUE(report["server_time_offset_s"].is_number());
+    EXPECT_NEAR(report["server_time_offset_s"].get<double>(), 3600.0, 30.0);
+
+    // The analytics file: once the save is loaded, every event says where and at what level.
+    std::ifstream file(dir / "analytics.jsonl");
+    ASSERT_TRUE(file);
+    std::string line;
+    size_t loaded = 0;
+    while (std::getline(file, line)) {
+        const auto event = Engine::Json::Value::parse(line, nullptr, false);
+        if (event.is_discarded() || event["backend"] != "analytics" || !event["params"].contains("location")) continue;
+        if (event["params"]["location"].is_null()) {
+            EXPECT_EQ(loaded, 0u) << event["name"] << " after the load without its location";
+            continue;
+        }
+        ++loaded;
+        EXPECT_EQ(event["params"]["location"], "Green") << event["name"];
+        EXPECT_TRUE(event["params"]["level"].is_number_integer()) << event["name"];
+    }
+    EXPECT_GT(loaded, 0u);
+}
+
+TEST_F(OnlineScenario, WithoutAnyServiceThePlayStartsOfflineAndSaysSoOnce) {
+    LocalHttpServer closed;
+    const std::string nowhere = closed.Url("/");
+    closed.Stop();
+    Engine::Json::Value services;
+    services["Connectivity"]["PingUrl"] = nowhere;
+    services["TimeSync"]["Urls"] = {nowhere, nowhere};
+    Engine::LogCapture log;
+    const auto report = Run(services, 20.0);
+    EXPECT_EQ(report["started"], true);
+    EXPECT_EQ(report["online"], false);
+    EXPECT_EQ(report["server_time_offset_s"], 0);
+    EXPECT_EQ(log.CountContaining("[ConnectivityService] Offline"), 1u);
+    EXPECT_EQ(log.CountContaining("[ConnectivityService]"), 1u);
+}
