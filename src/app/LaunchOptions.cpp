@@ -46,6 +46,7 @@ std::string Usage() {
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --look-at X,Z         once playing, the map camera looks at that point of the world\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
+           "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
            "                        (or leaderboard, change_name: the event window and the name window;\n"
            "                        settings, rate_us: the settings panel and the rate-us window;\n"
@@ -86,6 +87,14 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v) || !Engine::ParseEnum<Game::Runtime::Data::BoosterType>(v))
                 return fail("--booster needs a booster name, such as PassengerMagnet");
             o.Booster = v;
+        } else if (a == "--tap") {
+            std::string list;
+            if (!value(list) || list.empty()) return fail("--tap needs button names");
+            for (size_t start = 0; start <= list.size();) {
+                const size_t comma = std::min(list.find(',', start), list.size());
+                if (comma > start) o.Taps.push_back(list.substr(start, comma - start));
+                start = comma + 1;
+            }
         } else if (a == "--open-window") {
             static const std::set<std::string> windows{
                 "no_ads",     "not_enough_gems", "text_info",   "leaderboard", "change_name",     "settings",

@@ -29,6 +29,7 @@ struct LaunchOptions {
     int DebugLeave = -1;        // once playing, leave for this absolute location index
     std::optional<glm::vec2> LookAt;  // once playing, the overview camera looks at this (x, z) of the world
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
+    std::vector<std::string> Taps;  // once playing, tap these HUD buttons by name, one a second
     std::string OpenWindow;     // once playing, open this economy window the way the game does
 
     std::optional<int64_t> StartTime;  // Unix seconds the game clock starts at; it then moves with game time

@@ -4,6 +4,7 @@
 
 #include "app/EngineDemo.h"
 #include "app/ScriptedPlayer.h"
+#include "app/ScreenPointTaps.h"
 #include "app/ScriptedTaps.h"
 #include "app/StopSignals.h"
 #include "composition/GameStartup.h"
@@ -132,6 +133,11 @@ public:
             PressShopButtonsOnce();
         else if (!_options.OpenWindow.empty())
             OpenWindowOnce();
+        if (!_options.Taps.empty() && Game::Runtime::Boot::GameStartup::HasStartedOnce()) {
+            if (!_tapsStarted) _taps.Start(_options.Taps);
+            _tapsStarted = true;
+            _taps.Tick(dt);
+        }
         if (_options.DebugLeave >= 0 && !_leaveAsked && Game::Runtime::Boot::GameStartup::HasStartedOnce())
             _leaveAsked = Game::Runtime::Boot::GameStartup::RequestLeaveLocation(_options.DebugLeave);
     }
@@ -238,7 +244,7 @@ private:
         if (!screen || !screen->gameObject().ActiveInHierarchy()) return;
         // Past the scene's fade-in.
         if ((_shopWait += Engine::Time::UnscaledDeltaTime()) < 1.5f) return;
-        if (!_taps) _taps = std::make_unique<Game::App::ScriptedTaps>();
+        if (!_pointTaps) _pointTaps = std::make_unique<Game::App::ScreenPointTaps>();
         const bool warp = _options.OpenWindow.rfind("time_warp", 0) == 0;
         if (_shopStep == 0) {
             Engine::Component* button = nullptr;
@@ -256,7 +262,7 @@ private:
                 return;
             }
             const glm::vec4 r = button->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
-            _taps->Tap({r.x + r.z * 0.5f, r.y + r.w * 0.5f});
+            _pointTaps->Tap({r.x + r.z * 0.5f, r.y + r.w * 0.5f});
             _shopStep = warp || _options.OpenWindow == "shop" ? 3 : 1;
             _shopWait = 0.0f;
             return;
@@ -268,7 +274,7 @@ private:
             // The daily free gems stand at the top of the open shop: a finger on their button.
             if (auto* daily = shop->gameObject().GetComponentInChildren<UI::DailyGemsView>(false); daily && daily->_button) {
                 const glm::vec4 r = daily->_button->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
-                _taps->Tap({r.x + r.z * 0.5f, r.y + r.w * 0.5f});
+                _pointTaps->Tap({r.x + r.z * 0.5f, r.y + r.w * 0.5f});
             }
         } else if (name == "shop_gems" || name == "shop_coins") {
             shop->ScrollToSection(name == "shop_gems" ? UI::ShopWindow::ShopSection::Gems : UI::ShopWindow::ShopSection::Coins);
@@ -301,11 +307,13 @@ private:
 
     const LaunchOptions& _options;
     Game::App::ScriptedPlayer _player;
+    Game::App::ScriptedTaps _taps;
+    bool _tapsStarted = false;
     Engine::Handle<Game::Runtime::Gameplay::Train::TrainWorldInteractor> _train;
     bool _leaveAsked = false;
     Engine::Handle<Game::Runtime::Boot::GameStartup> _boostedStartup;
     bool _windowOpened = false;
-    std::unique_ptr<Game::App::ScriptedTaps> _taps;
+    std::unique_ptr<Game::App::ScreenPointTaps> _pointTaps;
     int _shopStep = 0;
     float _shopWait = 0.0f;
     bool _lookedAt = false;

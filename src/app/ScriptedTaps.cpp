@@ -1,44 +1,64 @@
 #include "app/ScriptedTaps.h"
 
 #include "platform/core/FrameLoop.h"
-
-#include <vector>
+#include "platform/core/Log.h"
+#include "platform/core/Scene.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/buttons/UIButton.h"
 
 namespace Game::App {
 
 namespace {
-// After the scripted player's finger (order 50), before the UI routes the touches (order 100).
+// After the window's events, before the UI routes the touches; the scripted player's own finger
+// goes in just before.
 constexpr int kInputOrder = 60;
 }  // namespace
-
-ScriptedTaps::ScriptedTaps() {
-    _inputHook = Engine::FrameLoop::AddHook(Engine::FramePhase::Input, [this] { AddTouches(); }, kInputOrder);
-}
 
 ScriptedTaps::~ScriptedTaps() {
     if (_inputHook) Engine::FrameLoop::RemoveHook(_inputHook);
 }
 
-void ScriptedTaps::AddTouches() {
-    std::vector<Engine::Touch> touches;
-    for (const auto& touch : Engine::Input::Touches())
-        if (touch.FingerId != FingerId) touches.push_back(touch);
-    if (_step == 0 && !_queue.empty()) {
-        _current = _queue.front();
-        _queue.pop_front();
-        touches.push_back({FingerId, _current, {0.0f, 0.0f}, Engine::TouchPhase::Began});
-        _step = 1;
-    } else if (_step == 1) {
-        touches.push_back({FingerId, _current, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
-        ++_taps;
-        _step = 2;
-    } else if (_step == 2) {
-        // The lifted finger is gone the frame after (headless runs have no backend to clear it).
-        _step = 0;
-    } else {
+void ScriptedTaps::Start(std::vector<std::string> names, float startAfter, float spacing) {
+    if (!_inputHook)
+        _inputHook = Engine::FrameLoop::AddHook(Engine::FramePhase::Input, [this] {
+            if (_frame.empty()) return;
+            std::vector<Engine::Touch> touches = Engine::Input::Touches();
+            touches.insert(touches.end(), _frame.begin(), _frame.end());
+            Engine::Input::SetFrame(std::move(touches), Engine::Input::PinchDelta());
+            _frame.clear();
+        }, kInputOrder);
+    _names = std::move(names);
+    _next = 0;
+    _wait = startAfter;
+    _spacing = spacing;
+    _down = false;
+}
+
+void ScriptedTaps::Tick(float deltaTime) {
+    if (IsDone()) return;
+    if (_down) {
+        _frame = {{7, _point, {0.0f, 0.0f}, Engine::TouchPhase::Ended}};
+        _down = false;
+        ++_next;
+        _wait = _spacing;
         return;
     }
-    Engine::Input::SetFrame(std::move(touches), Engine::Input::PinchDelta());
+    _wait -= deltaTime;
+    if (_wait > 0.0f) return;
+    const std::string& name = _names[_next];
+    Runtime::UI::UIButton* button = nullptr;
+    for (auto* candidate : Engine::SceneManager::FindObjectsOfType<Runtime::UI::UIButton>())
+        if (candidate->gameObject().Name() == name) button = candidate;
+    auto* rect = button ? button->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    if (!rect) {
+        Engine::Log::Warning("[ScriptedTaps] No shown button named {0}; not tapped", name);
+        ++_next;
+        return;
+    }
+    const glm::vec4 r = rect->ScreenRect();
+    _point = {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+    _frame = {{7, _point, {0.0f, 0.0f}, Engine::TouchPhase::Began}};
+    _down = true;
 }
 
 }  // namespace Game::App

@@ -1,35 +1,36 @@
 #pragma once
-// Taps of a person at screen points (pixels, y down), one after the other: a finger comes down
-// for a frame and lifts the next, on its own finger so a held screen stays held. The launcher
-// uses it to press the HUD's real buttons where they are drawn.
+// Taps HUD buttons by their object names, one after another, as a finger on the screen would:
+// down on the button's rectangle in one frame, up over it in the next. Used by --tap to bring the
+// game into a view (the overview, the locations map) for screenshots and UI dumps.
 #include "platform/input/Input.h"
 
-#include <glm/glm.hpp>
-
-#include <deque>
+#include <string>
+#include <vector>
 
 namespace Game::App {
 
 class ScriptedTaps {
 public:
-    static constexpr int FingerId = 7;
-
-    ScriptedTaps();
+    ScriptedTaps() = default;
     ~ScriptedTaps();
     ScriptedTaps(const ScriptedTaps&) = delete;
     ScriptedTaps& operator=(const ScriptedTaps&) = delete;
 
-    void Tap(glm::vec2 screenPoint) { _queue.push_back(screenPoint); }
-    bool IsIdle() const { return _queue.empty() && _step == 0; }
-    int TapsMade() const { return _taps; }
+    // `names`: the buttons' object names; `startAfter`: game seconds of play before the first tap;
+    // `spacing`: seconds between taps.
+    void Start(std::vector<std::string> names, float startAfter = 2.0f, float spacing = 1.0f);
+    // Once per frame before the frame runs, while the game plays.
+    void Tick(float deltaTime);
+    bool IsDone() const { return _next >= _names.size(); }
 
 private:
-    void AddTouches();
-
-    std::deque<glm::vec2> _queue;
-    glm::vec2 _current{0.0f};
-    int _step = 0;
-    int _taps = 0;
+    std::vector<std::string> _names;
+    size_t _next = 0;
+    float _wait = 0.0f;
+    float _spacing = 1.0f;
+    bool _down = false;
+    glm::vec2 _point{0.0f};
+    std::vector<Engine::Touch> _frame;  // this frame's finger, added in the input phase
     int _inputHook = 0;
 };
 

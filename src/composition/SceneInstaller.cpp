@@ -187,6 +187,7 @@
 #include "shared/factories/VfxTemplates.h"
 #include "shared/locations/LocationSlotResolver.h"
 #include "shared/locations/ProgressionChainBuilder.h"
+#include "shared/locations/SelectLocatioManager.h"
 #include "shared/scenes/SceneService.h"
 #include "shared/ticks/UpdateEntityService.h"
 #include "shared/time/PlayerTimeService.h"
@@ -355,7 +356,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
     container.Bind<TrainArea::AddictiveTrainCapacityWorker>(Form::SelfAndInterfaces);
     container.Bind<Flow::LocationWelcomeService>();
-    // SelectLocatioManager comes with the location selection; not bound yet.
+    container.Bind<::Game::Assets::App::Scripts::Runtime::Gameplay::Locations::SelectLocatioManager>(Form::SelfAndInterfaces);
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
     container.Bind<Services::Connectivity::ConnectivityService>(Form::SelfAndInterfaces);
     container.Bind<Economy::CurrencyService>();

@@ -18,9 +18,11 @@
 #include "train/junction/TrainJunctionInteractor.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/hud/direction/DirectionControl.h"
 #include "ui/hud/path/SelectPathViewPanel.h"
 #include "world/audio/AudioManager.h"
 #include "world/map/MapController.h"
+#include "stations/StationController.h"
 #include "train/wagons/AddictiveTrainCapacityWorker.h"
 #include "train/wagons/HeadWagonController.h"
 #include "train/wagons/SpecialWagonController.h"
@@ -95,6 +97,14 @@ void TrainController::Init(const Data::Configs::TrainConfig& config, const IRail
     // The junctions swap their two choices before the train shows its new direction.
     if (_map) _subscriptions += _head->DirectionToggled.Subscribe([this](bool) { if (_map) _map->SwapJunctions(); });
     _subscriptions += _head->DirectionToggled.Subscribe([this](bool reversed) { ReverseToggled(reversed); });
+    if (_container)
+        if (auto* screen = _container->TryResolve<UI::GameplayScreen>()) _directionControl = screen->GetChildUIElement<UI::DirectionControl>();
+    if (_directionControl) {
+        _subscriptions += _directionControl->OnToggle.Subscribe([this] {
+            if (_head) _head->ToggleDirection();
+        });
+        _directionControl->ToggleDirection(_head->Reverse());
+    }
     _head->UpdateFrontWagon();
     _lastPosition = _head->transform().Position();
     if (_container)
@@ -131,6 +141,13 @@ void TrainController::InitJunctionChoice() {
     _interactor->SetJunctionChoice(_junctionChoice);
     if (parts.Paths) parts.Paths->BindPathSelectionEvents(_interactor->TrainStartSelectPathEvent, _interactor->TrainSelectPathCompletedEvent);
     if (auto* junctionInteractor = _head->JunctionInteractor()) junctionInteractor->SetInteractor(_interactor);
+    // Once the train is clear of a station, a share of the riders is bound for the station ahead.
+    if (parts.Paths && _trainStats)
+        _subscriptions += _interactor->TrainLeftStationEvent.Subscribe([this](Stations::StationController*) {
+            if (!_map || !_trainStats) return;
+            if (auto* next = _map->GetPathManager().FindNextStation(RailPlace()))
+                _trainStats->TryRecalculatePassengerDestinationForNextStation(next);
+        });
 }
 
 World::TrainRailPlace TrainController::RailPlace() const {
@@ -409,6 +426,7 @@ void TrainController::ChangeFrontWagon(BaseWagonController* wagon) {
 }
 
 void TrainController::ReverseToggled(bool reversed) {
+    if (_directionControl) _directionControl->ToggleDirection(reversed);
     if (_junctionChoice)
         if (auto* panel = _junctionChoice->Panel()) panel->HideIfShowing();
     if (auto* audio = Audio::AudioManager::Instance) audio->PlayReverseToggleSound();

@@ -44,6 +44,9 @@ class IAutoModeVariantProvider;
 namespace Game::Runtime::Gameplay::World {
 class MapController;
 }
+namespace Game::Runtime::UI {
+class DirectionControl;
+}
 
 namespace Game::Runtime::Gameplay::Train {
 
@@ -163,6 +166,7 @@ private:
     TrainWorldInteractor* _interactor = nullptr;
     TrainJunctionChoice* _junctionChoice = nullptr;
     World::MapController* _map = nullptr;
+    UI::DirectionControl* _directionControl = nullptr;
     const Engine::SplineComputer* _lineSpline = nullptr;
     std::vector<Data::BranchType> _linesDriven;
     TrainSeatRegistry* _seatRegistry = nullptr;

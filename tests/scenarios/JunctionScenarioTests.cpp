@@ -1,17 +1,25 @@
 // Green at level 3 (lines A to C open): at a junction with two open ways the train stops and the
 // panel asks, one button per way with its first station and the passengers on board for it; a
 // press sends the train that way. In idle driving the way is chosen without asking. The scripted
-// player of --autoplay drives several lines and serves their stations.
+// player of --autoplay drives several lines and serves their stations. The direction switch turns
+// a standing train round and it drives off the other way; a sync point passed is where the next
+// start puts the train.
 #include "app/Launcher.h"
 #include "app/ScriptedPlayer.h"
 #include "frame/save/data/GameStateData.h"
 #include "platform/input/Input.h"
+#include "platform/sdk/AnalyticsRecorder.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "frame/save/SaveLoadManager.h"
+#include "ui/hud/direction/DirectionControl.h"
+#include "world/sync/TrainSyncPositionTrigger.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
 #include "stations/StationController.h"
-#include "support/GameSceneFixture.h"
+#include "support/DrivingSceneFixture.h"
+#include "support/LocalHttpServer.h"
 #include "train/TrainAutoplay.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -25,6 +33,7 @@
 #include "ui/hud/path/SelectPathViewPanel.h"
 
 #include <filesystem>
+#include <fstream>
 #include <unistd.h>
 
 namespace {
@@ -34,66 +43,21 @@ using Game::Runtime::Gameplay::Train::TrainWorldInteractor;
 using Game::Runtime::UI::SelectPathButton;
 using Game::Runtime::UI::SelectPathViewPanel;
 
-// Green with its first three lines open and their stations bought.
-std::string GreenAtLevelThree() {
-    std::string stations;
-    for (const char* name : {"Airport", "Police", "Hospital", "Pizzeria", "Stadium", "Observatory", "PowerPlant"}) {
-        if (!stations.empty()) stations += ",";
-        stations += std::string("\"") + name + R"(":{"IsOpened":true,"Progression":{"Level":1,"StartTime":0}})";
-    }
-    return R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","Locations":{"Green":{"LocationLevel":3,"Stations":{)" +
-           stations + "}}}}}";
-}
-
-class JunctionScenario : public SceneTest::GameScene {
+class JunctionScenario : public SceneTest::DrivingScene {
 protected:
-    void SetUp() override {
-        SceneTest::GameScene::SetUp();
-        // The switches see the train through their trigger volumes; the panel takes real taps.
-        Engine::Physics::Install();
-        Engine::Ui::UiSystem::Install();
+    void StartFresh() {
+        StartGame();
+        train = &Get<TrainController>();
+        panel = Get<Game::Runtime::UI::GameplayScreen>().GetChildUIElement<SelectPathViewPanel>();
     }
     void StartAtLevelThree() {
-        Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, GreenAtLevelThree());
-        StartGame();
+        DrivingScene::StartAtLevelThree();
         train = &Get<TrainController>();
         panel = Get<Game::Runtime::UI::GameplayScreen>().GetChildUIElement<SelectPathViewPanel>();
         ASSERT_NE(panel, nullptr);
     }
-    void TearDown() override {
-        Engine::Input::SetFrame({});
-        SceneTest::GameScene::TearDown();
-        Engine::Physics::Uninstall();
-        Engine::Ui::UiSystem::Uninstall();
-    }
-    // A finger held on the world, away from the HUD.
-    void Hold() {
-        Engine::Input::SetFrame({{0, kWorld, {0.0f, 0.0f}, Engine::TouchPhase::Began}});
-        Engine::FrameLoop::RunFrame(kDt);
-        Engine::Input::SetFrame({{0, kWorld, {0.0f, 0.0f}, Engine::TouchPhase::Stationary}});
-    }
-    void Release() {
-        Engine::Input::SetFrame({{0, kWorld, {0.0f, 0.0f}, Engine::TouchPhase::Ended}});
-        Engine::FrameLoop::RunFrame(kDt);
-        Engine::Input::SetFrame({});
-    }
-    void Tap(const Engine::Component& element) {
-        const glm::vec4 r = element.gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
-        const glm::vec2 at{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
-        Engine::Input::SetFrame({{0, at, {0.0f, 0.0f}, Engine::TouchPhase::Began}});
-        Engine::FrameLoop::RunFrame(kDt);
-        Engine::Input::SetFrame({{0, at, {0.0f, 0.0f}, Engine::TouchPhase::Ended}});
-        Engine::FrameLoop::RunFrame(kDt);
-        Engine::Input::SetFrame({});
-    }
-    bool RunUntil(const std::function<bool()>& done, float seconds) {
-        for (float t = 0.0f; t < seconds && !done(); t += kDt) Engine::FrameLoop::RunFrame(kDt);
-        return done();
-    }
     Engine::SplineComputer* LocomotiveSpline() const { return train->Head().Follower()->Spline(); }
 
-    static constexpr float kDt = 1.0f / 30.0f;
-    static constexpr glm::vec2 kWorld{40.0f, 160.0f};
     TrainController* train = nullptr;
     SelectPathViewPanel* panel = nullptr;
 };
@@ -150,13 +114,94 @@ TEST_F(JunctionScenario, InIdleDrivingTheWayIsChosenWithoutAsking) {
     EXPECT_TRUE(train->IsMoving() || !train->IsBlockedMoving());
 }
 
+TEST_F(JunctionScenario, TheSwitchTurnsAStandingTrainRoundAndItDrivesOffTheOtherWay) {
+    Engine::AnalyticsRecorder analytics;
+    // Reported once the analytics back-end is active, as the boot makes it.
+    Game::Runtime::Services::Analytics::GameAnalyticsService::Instance().OnGameStart(false);
+    StartFresh();
+    auto* control = Get<Game::Runtime::UI::GameplayScreen>().GetChildUIElement<Game::Runtime::UI::DirectionControl>();
+    ASSERT_NE(control, nullptr);
+    EXPECT_FALSE(control->IsReversedShown());
+    // Drive to the first station and stop there.
+    auto& interactor = Get<TrainWorldInteractor>();
+    bool centred = false;
+    auto subscription = interactor.TrainCenteredAtStationEvent.Subscribe([&](auto*) { centred = true; });
+    Hold();
+    ASSERT_TRUE(RunUntil([&] { return centred; }, 60.0f));
+    Release();
+    ASSERT_TRUE(RunUntil([&] { return !train->IsMoving(); }, 10.0f));
+    const auto before = train->CurrentGetPathData();
+    const double distance = train->DistanceTravelled();
+
+    Tap(*control);
+    EXPECT_TRUE(train->Head().Reverse());
+    EXPECT_TRUE(control->IsReversedShown());
+    ASSERT_EQ(analytics.Named("reverse_toggled").size(), 1u);
+    EXPECT_EQ(analytics.Named("reverse_toggled")[0].Params.value("reverse", false), true);
+    EXPECT_EQ(train->CurrentGetPathData().Direction, -before.Direction) << "the locomotive now runs the other way";
+
+    Hold();
+    Frames(6.0f, kDt);
+    EXPECT_GT(train->DistanceTravelled() - distance, 20.0) << "the reversed train drives on";
+    const auto after = train->CurrentGetPathData();
+    if (after.Branch == before.Branch && after.Spline == before.Spline) {
+        EXPECT_LT((after.Percent - before.Percent) * static_cast<float>(before.Direction), 0.0f) << "it went back along the rails";
+    }
+}
+
+TEST_F(JunctionScenario, ASyncPointPassedIsWhereTheNextStartPutsTheTrain) {
+    StartFresh();
+    auto& provider = Get<Game::Runtime::Data::Providers::TrainStatsDataProvider>();
+    ASSERT_FALSE(provider.GetTrainLocation().IsChangedLocationData) << "a new game has no recorded place";
+    std::vector<Game::Runtime::Gameplay::Train::SyncPosition::TrainSyncPositionTrigger*> syncs;
+    for (auto* object : Engine::SceneManager::FindObjectsOfType<Game::Runtime::Gameplay::Train::SyncPosition::TrainSyncPositionTrigger>())
+        syncs.push_back(object);
+    ASSERT_FALSE(syncs.empty());
+    auto passed = [&] {
+        for (auto* sync : syncs)
+            if (sync->Passes() > 0) return true;
+        return false;
+    };
+    // Held all the way, the train stops at no station: only the sync point records its place.
+    Hold();
+    ASSERT_TRUE(RunUntil(passed, 90.0f)) << "the train passed no sync point";
+    const auto atSync = provider.GetTrainLocation();
+    ASSERT_TRUE(atSync.IsChangedLocationData);
+    EXPECT_EQ(atSync.BranchIndex, 0);
+    Release();
+    Frames(3.0f, kDt);
+    // The scene's end saves the place recorded last (the train may have stopped at a station since).
+    Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().ForceSave();
+    const auto recorded = provider.GetTrainLocation();
+    ASSERT_TRUE(FramesUntil([&] { return !Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().IsSaving(); }));
+    Stored([&](const Engine::Json::Value& doc) { return doc.contains("TrainStats"); });
+    Engine::SceneLoader::Load("Game");
+    ASSERT_TRUE(FramesUntil(Playing));
+    auto& again = Get<TrainController>();
+    const auto restored = again.CurrentGetPathData();
+    EXPECT_EQ(restored.Branch, recorded.BranchIndex);
+    EXPECT_EQ(restored.Spline, recorded.SplineIndex);
+    EXPECT_NEAR(restored.Percent, recorded.SplineProgress, 0.02f);
+    EXPECT_EQ(restored.Direction, recorded.Direction);
+}
+
 // The launcher's scripted player on a save of Green at level 3 drives more than one line and
 // serves the stations of lines B and C.
 TEST(JunctionAutoplayScenario, TheScriptedPlayerDrivesSeveralLinesAndStopsAtTheirStations) {
     const auto dir = std::filesystem::temp_directory_path() / ("railtrip-scenario-lines-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // The internet watcher finds the game online (offline, its overlay would cover the game).
+    TestSupport::LocalHttpServer ping{[](const TestSupport::LocalHttpServer::Request&) {
+        return TestSupport::LocalHttpServer::Response{204, {}, "", 0};
+    }};
+    {
+        Engine::Json::Value settings;
+        settings["Connectivity"]["PingUrl"] = ping.Url("/generate_204");
+        std::ofstream(dir / "services.json") << settings.dump();
+    }
     ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
-    Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, GreenAtLevelThree());
+    Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, SceneTest::DrivingScene::GreenAtLevelThree());
     Engine::PlayerPrefs::Close();
 
     App::LaunchOptions options;

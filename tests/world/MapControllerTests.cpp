@@ -256,5 +256,26 @@ TEST_F(MapControllerTest, TheGatesLeadWhereTheChainSaysWhenTheTrainComesIn) {
     }
 }
 
+// A location change in the middle of a line's opening show: the world goes, and no part of the
+// show resumes on it (no more camera points, no reward, nothing touched after it is gone).
+TEST_F(MapControllerTest, AWorldTornDownMidShowResumesNothing) {
+    for (int stopAt : {8, 25, 35}) {
+        SCOPED_TRACE(stopAt);
+        Data.Level = 1;
+        auto& map = LoadWorld("green");
+        Presentation.CameraPoints.clear();
+        Presentation.Rewards.clear();
+        Data.Level = 2;
+        Data.LevelUp.Invoke(2, true);
+        Frames(stopAt);
+        ASSERT_TRUE(map.IsShowLocationRunning());
+        const size_t pointsBefore = Presentation.CameraPoints.size();
+        Engine::GameObject::DestroyImmediate(&map.gameObject());
+        Frames(200);
+        EXPECT_EQ(Presentation.CameraPoints.size(), pointsBefore);
+        EXPECT_TRUE(Presentation.Rewards.empty());
+    }
+}
+
 }  // namespace
 }  // namespace WorldTesting

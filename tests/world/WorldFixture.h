@@ -113,9 +113,9 @@ public:
     glm::vec3 Train{0.0f};
     glm::vec3 TrainPosition() const override { return Train; }
     float CameraMaxMoveSpeed() const override { return 100.0f; }
-    Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float, float, float) override {
+    Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float, float, float, Engine::CancellationToken token) override {
         CameraPoints.push_back(point);
-        return Engine::Async::Delay(0.5f);
+        return Engine::Async::Delay(0.5f, token);
     }
     void ActiveFollowCamera() override { ++FollowCameras; }
     Engine::Task<void> LevelUpReward(BranchType opened, PathManager&) override {

@@ -34,10 +34,13 @@ glm::vec3 MapPresentationAdapter::TrainPosition() const {
     return train ? train->TrainCenterPosition() : glm::vec3(0.0f);
 }
 
-// The overview camera has no point view yet: the show keeps its timing with the camera on the train.
-Engine::Task<void> MapPresentationAdapter::ShowLocationPointAsync(glm::vec3, float, float blendTime, float waitTime) {
-    return Engine::Async::Delay(blendTime + waitTime, Engine::Async::LifetimeToken(_hud));
+Engine::Task<void> MapPresentationAdapter::ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime,
+                                                                  float waitTime, Engine::CancellationToken token) {
+    return _camera.ShowLocationPointAsync(point, zoomProgress, blendTime, waitTime,
+                                          Gameplay::World::VirtualCameraController::LocationPointCameraType::Tutorial, token);
 }
+
+float MapPresentationAdapter::CameraMaxMoveSpeed() const { return _camera.MaxMoveCameraSpeed(); }
 
 void MapPresentationAdapter::ActiveFollowCamera() { _camera.ActiveFollowCamera(); }
 

@@ -44,9 +44,9 @@ public:
     void SetPlayerTimersPaused(bool) override {}
 
     glm::vec3 TrainPosition() const override;
-    float CameraMaxMoveSpeed() const override { return 100.0f; }
-    Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime,
-                                              float waitTime) override;
+    float CameraMaxMoveSpeed() const override;
+    Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime, float waitTime,
+                                              Engine::CancellationToken token) override;
     void ActiveFollowCamera() override;
 
     Engine::Task<void> LevelUpReward(Data::BranchType opened, Gameplay::World::PathManager& network) override;

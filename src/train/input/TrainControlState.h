@@ -1,37 +1,31 @@
 #pragma once
-// The driving view's hold-to-drive: while this state is on, a touch that begins away from the UI
-// makes the train accelerate and its release lets it coast to a stop (manual mode only). The
-// other view states and the HUD side of the state come with the player state machine.
+// The driving view: the camera follows the train, the main HUD shows, and in manual mode a touch
+// that begins away from the UI makes the train accelerate until it is lifted. The HUD's overview
+// and locations buttons lead to the other two views.
 #include "platform/core/Event.h"
-
-namespace Game::Inputs {
-class InputHandler;
-}
-
-namespace Game::Runtime::Gameplay::Train {
-class TrainController;
-}
+#include "train/input/GameState.h"
 
 namespace Game::Runtime::Gameplay::Player::FSM::State {
 
-class TrainControlState {
+class TrainControlState final : public GameState {
 public:
-    TrainControlState(Train::TrainController& train, Inputs::InputHandler& input) : _train(train), _input(input) {}
+    explicit TrainControlState(const Context& context) : GameState(context) {}
+    // Only the train and the touches (tests of driving on their own).
+    TrainControlState(Train::TrainController& train, Inputs::InputHandler& input)
+        : GameState(Context{nullptr, nullptr, &train, nullptr, nullptr, &input, nullptr}) {}
 
-    // `isPathSelecting`: a junction choice is open and keeps the train still until it ends.
-    void OnEnter(bool isPathSelecting = false);
-    void OnExit();
+    void OnEnter() override;
+    void AddInputActions() override;
+    void RemoveInputActions() override;
+    void OnExit() override;
     bool IsActive() const { return _active; }
 
 private:
-    void AddInputActions();
-    void RemoveInputActions();
     void MoveTrain();
     void ResetMove();
 
-    Train::TrainController& _train;
-    Inputs::InputHandler& _input;
     Engine::SubscriptionBag _inputActions;
+    Engine::SubscriptionBag _buttons;
     bool _active = false;
 };
 

@@ -50,6 +50,7 @@
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
+#include "ui/hud/direction/DirectionControl.h"
 #include "ui/hud/path/SelectPathViewPanel.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/VerticalLayoutGroup.h"
@@ -485,7 +486,12 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
 
     parts.SettingsButton = &ButtonBuilder::Create(
         main, "SettingsButton", Round(UIButton::ButtonStyle::Gray, "ui/icon_settings", {1.0f, 1.0f}, {-96.0f, -96.0f}, 136.0f));
-    auto& bar = BuildButtonBar(main);
+    // The button bar stays in the overview too: its close button leads back to driving.
+    auto& barElements = UiLook::Fill("ButtonBarElements", safe);
+    auto& barGroup = barElements.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
+    gameplay.ElementGroups()._mainElements.push_back(&barGroup);
+    gameplay.ElementGroups()._mapOverviewElements.push_back(&barGroup);
+    auto& bar = BuildButtonBar(barElements);
     bar.Settings = parts.SettingsButton;
     bar.SideQuestMenuButton = &BuildSideQuestButton(main);
     parts.HudButtons = &bar;
@@ -493,6 +499,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     BuildLevelUpPanel(main);
     parts.PlayerStats = &BuildPlayerStats(main);
     SelectPathViewPanel::Build(main);
+    DirectionControl::Build(main);
     {
         auto* coins = parts.PlayerStats->transform().Find("Coins");
         parts.Resources = &BuildResources(main, coins ? coins->gameObject().GetComponent<RectTransform>() : nullptr);
@@ -525,7 +532,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     hudParts.Gameplay = &gameplay;
     hudParts.Win = &Screen<WinScreen>("WinScreen", hudRect);
     hudParts.Tutorial = &Screen<TutorialScreen>("TutorialScreen", hudRect);
-    hudParts.LocationMap = &Screen<LocationMapScreen>("LocationMapScreen", hudRect);
+    hudParts.LocationMap = &LocationMapScreen::Build(hudRect);
     auto& blocker = Overlay("GameplayScreenBlocker", hudRect, {0.0f, 0.0f, 0.0f, 0.0f});
     hudParts.GameplayScreenBlocker = &blocker;
 

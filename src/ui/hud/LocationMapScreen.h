@@ -1,9 +1,58 @@
 #pragma once
-// Replaces the gameplay screen while the player looks at the locations map.
+// The locations map: a scrolling zig-zag of the chain's locations from the bottom up, the
+// player's overall level and a close button. The locations map controller fills it; the player
+// state machine shows it in place of the gameplay screen.
+#include "platform/core/Event.h"
 #include "ui/hud/BaseHudScreen.h"
+#include "ui/hud/LocationScrollItemData.h"
+
+#include <vector>
+
+namespace Engine::Ui {
+class RectTransform;
+class ScrollRect;
+class Text;
+}  // namespace Engine::Ui
 
 namespace Game::Runtime::UI {
 
-class LocationMapScreen final : public BaseHudScreen {};
+class LocationMapItemView;
+class UIButton;
+
+class LocationMapScreen final : public BaseHudScreen {
+public:
+    Engine::Event<> OnExitPress;
+    Engine::Event<int32_t> OnMapItemClick;
+    Engine::Event<int32_t> MoveToNextLocationEvent;
+
+    UIButton* _closeButton = nullptr;
+    Engine::Ui::Text* _levelStarText = nullptr;
+    Engine::Ui::Text* _levelText = nullptr;
+    Engine::Ui::ScrollRect* _scrollRect = nullptr;
+    Engine::Ui::RectTransform* _content = nullptr;
+    Engine::Ui::RectTransform* _itemsContainer = nullptr;
+    float _verticalSpacing = 400.0f;
+    float _horizontalOffset = 200.0f;
+    float _topPadding = 160.0f;
+    float _bottomPadding = 160.0f;
+
+    void Init() override;
+    void ClickCloseButton();
+    void BuildList(const std::vector<LocationScrollItemData>& items);
+    void ScrollToCurrent(int32_t currentIndex, int32_t totalCount);
+    void SetGeneralLevel(int32_t level);
+    const std::vector<LocationMapItemView*>& Items() const { return _items; }
+
+    // Lays the screen out under the HUD root, hidden.
+    static LocationMapScreen& Build(Engine::Ui::RectTransform& parent);
+
+protected:
+    void Awake() override;
+
+private:
+    std::vector<LocationMapItemView*> _items;
+    Engine::SubscriptionBag _itemClicks;
+    Engine::Subscription _close;
+};
 
 }  // namespace Game::Runtime::UI

@@ -10,7 +10,6 @@
 #include "world/map/MapController.h"
 #include "world/placeholders/CrossroadsGenerator.h"
 #include "world/placeholders/LocationExitManager.h"
-#include "world/placeholders/PositionSyncTrigger.h"
 #include "world/placeholders/QuestZone.h"
 #include "world/animals/AnimalsBuilder.h"
 #include "world/crossings/CrossingBuilder.h"
@@ -27,6 +26,7 @@
 #include "world/depot/TrainUpgradeStation.h"
 #include "world/placeholders/WalkableArea.h"
 #include "world/rail/JunctionSwitchPath.h"
+#include "world/sync/TrainSyncPositionTrigger.h"
 #include "world/rail/OnSplinePositioner.h"
 #include "world/rail/PathManager.h"
 #include "world/rail/RailwayDeadEnd.h"
@@ -253,7 +253,7 @@ private:
         for (auto& source : _layout.SyncTriggers)
             if (auto* object = Marker(syncs, "PositionSync", source)) {
                 object->GetComponent<Util::OnSplinePositioner>()->dontCreateNodeInGraph = true;
-                object->AddComponent<PositionSyncTrigger>();
+                object->AddComponent<Train::SyncPosition::TrainSyncPositionTrigger>();
             }
         auto& zones = Child(_root, "QuestZones");
         for (auto& source : _layout.QuestZones) {

@@ -1,5 +1,7 @@
 #include "world/camera/VirtualCameraController.h"
 
+#include "platform/async/Async.h"
+#include "platform/camera/CameraBrain.h"
 #include "platform/camera/SmoothDamp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
@@ -22,6 +24,18 @@ void VirtualCameraController::Awake() {
         _overviewCamera = &Engine::GameObject::Create("OverviewCamera", &transform()).AddComponent<Engine::VirtualCamera>();
         _overviewCamera->Priority = 0;
     }
+    // Two point cameras taken in turn, so that a new point blends from the last one.
+    if (!_locationPointCamera) {
+        _locationPointCamera = &Engine::GameObject::Create("LocationPointCamera", &transform()).AddComponent<Engine::VirtualCamera>();
+        _locationPointCamera->Priority = 0;
+    }
+    if (!_locationPointCamera_2) {
+        _locationPointCamera_2 = &Engine::GameObject::Create("LocationPointCamera_2", &transform()).AddComponent<Engine::VirtualCamera>();
+        _locationPointCamera_2->Priority = 0;
+    }
+    _locationPoint = &Engine::GameObject::Create("LocationPoint", &transform()).transform();
+    _locationPoint_2 = &Engine::GameObject::Create("LocationPoint_2", &transform()).transform();
+    _isCanAutoReturn = true;
 }
 
 void VirtualCameraController::SetupCamera(Engine::VirtualCamera& camera, const Data::Configs::CameraPreset& preset,
@@ -38,6 +52,8 @@ void VirtualCameraController::SetTarget(Train::TrainController& train) {
     const auto& preset = _cameraConfig.FollowCamera;
     if (_followCamera) SetupCamera(*_followCamera, preset, train.FollowPoint(), train.LookPoint());
     if (_overviewCamera) SetupCamera(*_overviewCamera, preset, train.FollowPoint(), train.LookPoint());
+    for (auto* camera : {_locationPointCamera, _locationPointCamera_2})
+        if (camera) SetupCamera(*camera, _cameraConfig.TutorialCamera, train.FollowPoint(), train.LookPoint());
     _sizeSubscription = train.ChangeSizeProgressEvent.Subscribe(
         [this](float progress, bool reversed) { OnChangeProgress(progress, reversed); });
     OnChangeProgress(train.CurrentSizeProgress(), false);
@@ -56,6 +72,50 @@ void VirtualCameraController::OnChangeProgress(float progress, bool) {
 void VirtualCameraController::SetActiveCamera(CameraType type) {
     if (_followCamera) _followCamera->Priority = type == CameraType::Follow ? 10 : 0;
     if (_overviewCamera) _overviewCamera->Priority = type == CameraType::Overview ? 10 : 0;
+    const bool point = type == CameraType::LocationPointView;
+    if (_locationPointCamera) _locationPointCamera->Priority = point && _locationPointCameraFirst ? 10 : 0;
+    if (_locationPointCamera_2) _locationPointCamera_2->Priority = point && !_locationPointCameraFirst ? 10 : 0;
+}
+
+float VirtualCameraController::ClampBlendTime(float blendTime) const {
+    const auto& range = _cameraConfig.ShowLocationPointBlendTimeRange;
+    return std::clamp(blendTime, range.Min(), std::max(range.Min(), range.Max()));
+}
+
+void VirtualCameraController::SetCameraActive(bool active) {
+    if (_mainCamera) _mainCamera->gameObject().SetActive(active);
+}
+
+Engine::Task<void> VirtualCameraController::ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime,
+                                                                   float waitTime, LocationPointCameraType type,
+                                                                   Engine::CancellationToken token) {
+    auto linked = Engine::CancellationTokenSource::CreateLinked({token, Engine::Async::LifetimeToken(*this)});
+    const auto life = linked.Token();
+    co_await Engine::Async::Delay(0.05f, life);
+    // The camera not used last goes to the point.
+    Engine::VirtualCamera* camera = _locationPointCameraFirst ? _locationPointCamera_2 : _locationPointCamera;
+    Engine::Transform* target = _locationPointCameraFirst ? _locationPoint_2 : _locationPoint;
+    _locationPointCameraFirst = !_locationPointCameraFirst;
+    const auto& preset = type == LocationPointCameraType::Quest ? _cameraConfig.QuestCamera : _cameraConfig.TutorialCamera;
+    if (camera && target) {
+        target->SetPosition(point);
+        camera->SetFollow(target);
+        camera->SetLookAt(target);
+        camera->FieldOfView = preset.TargetFOV;
+        camera->FollowOffset = preset.MinOffset + (preset.MaxOffset - preset.MinOffset) * std::clamp(zoomProgress, 0.0f, 1.0f);
+        camera->Damping = glm::vec3(preset.Damping.x);
+        camera->YawDamping = preset.Damping.x;
+    }
+    const float wait = waitTime > 0.0f ? waitTime : _cameraConfig.ShowLocationPointDelay;
+    const float blend = ClampBlendTime(blendTime);
+    auto* brain = _mainCamera ? _mainCamera->gameObject().GetComponent<Engine::CameraBrain>() : nullptr;
+    if (brain) brain->DefaultBlend.Time = blend;
+    SetActiveCamera(CameraType::LocationPointView);
+    co_await Engine::Async::Delay(wait + blend, life);
+    Engine::Handle<VirtualCameraController> self(this);
+    std::function<bool()> mayReturn = [self] { return !self || self->_isCanAutoReturn; };
+    co_await Engine::Async::WaitUntil(std::move(mayReturn), life);
+    if (brain) brain->DefaultBlend.Time = blend;
 }
 
 void VirtualCameraController::ActiveFollowCamera() {

@@ -4,6 +4,7 @@
 // the player drags over the map. Shakes the follow camera when the train is hit and tells
 // listeners when the camera stops or starts looking at the train.
 #include "frame/config/CameraConfig.h"
+#include "platform/async/Async.h"
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -18,16 +19,28 @@ namespace Game::Runtime::Gameplay::World {
 class VirtualCameraController : public Engine::Component, public Engine::Di::ILateTickable {
 public:
     enum class CameraType { Follow = 0, Overview = 1, LocationPointView = 2 };
+    enum class LocationPointCameraType { Tutorial = 0, Quest = 1 };
 
     Engine::Transform* _mainCamera = nullptr;
     Engine::VirtualCamera* _followCamera = nullptr;
     Engine::VirtualCamera* _overviewCamera = nullptr;
+    Engine::VirtualCamera* _locationPointCamera = nullptr;
+    Engine::VirtualCamera* _locationPointCamera_2 = nullptr;
 
     void Construct(const Data::Configs::CameraConfig& cameraConfig) { _cameraConfig = cameraConfig; }
     void SetTarget(Train::TrainController& train);
     void ActiveFollowCamera();
     void ActiveOverviewMapCamera(Engine::Transform& target);
     void SetOverviewMapCameraFOV(float delta);
+    // Blends to a point of the world (a newly opened line, a station) and stays there until the
+    // caller brings the follow camera back; ends with the token.
+    Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime, float waitTime,
+                                              LocationPointCameraType type, Engine::CancellationToken token = {});
+    float ClampBlendTime(float blendTime) const;
+    float MaxMoveCameraSpeed() const { return _cameraConfig.MaxMoveCameraSpeed; }
+    void SetCameraActive(bool active);
+    void EnableCameraAutoReturnMode() { _isCanAutoReturn = true; }
+    void DisableCameraAutoReturnMode() { _isCanAutoReturn = false; }
     void PlayShakeVFX();
     void StopShakeVFX();
     void OnChangeProgress(float progress, bool reversed);
@@ -59,6 +72,10 @@ private:
     bool isDirty = false;
     bool _isFocusedOnTrain = true;
     int _cutFrames = 0;
+    bool _locationPointCameraFirst = true;
+    bool _isCanAutoReturn = true;
+    Engine::Transform* _locationPoint = nullptr;
+    Engine::Transform* _locationPoint_2 = nullptr;
     Engine::Subscription _sizeSubscription;
 };
 

@@ -328,14 +328,14 @@ Engine::Task<void> MapController::OpenBranchAsync(RailwayBranch& target) {
     auto* deadEndPoint = network.GetFirstBranchDeadEndPoint(target.Type);
     const glm::vec3 start = deadEndPoint ? deadEndPoint->Position() : transform().Position();
     const glm::vec3 train = _presentation->TrainPosition();
-    co_await _presentation->ShowLocationPointAsync(start, ShowZoomProgress, GetBlendTime(start, train), ShowWaitTime);
-    co_await network.ActiveBranchAsync(target.Type);
+    co_await _presentation->ShowLocationPointAsync(start, ShowZoomProgress, GetBlendTime(start, train), ShowWaitTime, token);
+    co_await network.ActiveBranchAsync(target.Type, token);
 
     glm::vec3 previous = start;
     for (auto* station : stations) {
         const glm::vec3 point = station->transform().Position();
         co_await _presentation->ShowLocationPointAsync(point, ShowZoomProgress, GetBlendTime(previous, point),
-                                                       ShowWaitTime);
+                                                       ShowWaitTime, token);
         _analytics->UpgradeStation(station->StationID(), 0);
         previous = point;
     }
@@ -372,7 +372,7 @@ Engine::Task<void> MapController::ShowOpenLocationExit() {
     const glm::vec3 exitPoint = _exitManager->transform().Position();
     co_await _presentation->ShowLocationPointAsync(exitPoint, ShowZoomProgress,
                                                    GetBlendTime(exitPoint, _presentation->TrainPosition()),
-                                                   ShowWaitTime);
+                                                   ShowWaitTime, token);
     co_await _exitManager->TryActivateAsync();
 
     HideMessageOnScreen();

@@ -50,13 +50,13 @@ void PathManager::ActiveBranch(Data::BranchType type) {
     OnActivateBranch.Invoke();
 }
 
-Engine::Task<void> PathManager::ActiveBranchAsync(Data::BranchType type) {
+Engine::Task<void> PathManager::ActiveBranchAsync(Data::BranchType type, Engine::CancellationToken token) {
     auto* branch = FindBranch(type);
     if (!branch) {
         Engine::Log::Warning("[PathManager] The location has no line {}", Engine::EnumName(type));
         co_return;
     }
-    co_await branch->ActivateAsync([this] { SetupDeadEndDecorations(); });
+    co_await branch->ActivateAsync([this] { SetupDeadEndDecorations(); }, token);
 }
 
 void PathManager::SetupDeadEndDecorations() {

@@ -55,7 +55,7 @@ public:
     // `levelsStart`: the lines of the locations played before (dead-end levels count on from it).
     void Init(int32_t levelsStart = 0);
     void ActiveBranch(Data::BranchType type);
-    Engine::Task<void> ActiveBranchAsync(Data::BranchType type);
+    Engine::Task<void> ActiveBranchAsync(Data::BranchType type, Engine::CancellationToken token = {});
     void SetupDeadEndDecorations();
     bool IsActiveBranchByType(Data::BranchType type) const;
     RailwayBranch* FindBranch(Data::BranchType type);

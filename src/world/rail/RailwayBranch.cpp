@@ -50,7 +50,7 @@ void RailwayBranch::Activate() {
     IsActive = true;
 }
 
-Engine::Task<void> RailwayBranch::ActivateAsync(std::function<void()> beforeRise) {
+Engine::Task<void> RailwayBranch::ActivateAsync(std::function<void()> beforeRise, Engine::CancellationToken token) {
     IsActive = true;
     if (beforeRise) beforeRise();
     for (auto* spline : paths) {
@@ -69,7 +69,7 @@ Engine::Task<void> RailwayBranch::ActivateAsync(std::function<void()> beforeRise
     for (auto* station : _stations) station->ShowOnBranch();
     for (auto* depot : _upgradeStations) depot->Show(true);
     for (auto* crossing : _railwayCrossings) crossing->Activate();
-    co_await Engine::Async::Delay(1.0f);
+    co_await Engine::Async::Delay(1.0f, token);
 }
 
 void RailwayBranch::Deactivate() {

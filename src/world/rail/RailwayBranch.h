@@ -3,6 +3,7 @@
 // dead ends that close the way into lines not open yet. The whole line is switched on or off as
 // one: rails, stations, depots and crossings appear and disappear together.
 #include "frame/types/BranchType.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 #include "platform/core/Object.h"
 #include "platform/spline/SplineComputer.h"
@@ -48,7 +49,8 @@ public:
     void Init(PathManager& network, int32_t levelsStart);
     void Activate();
     // Rises out of the ground; `beforeRise` runs first (the network refreshes its dead ends).
-    Engine::Task<void> ActivateAsync(std::function<void()> beforeRise);
+    // Ends with the token: a scene torn down mid-show never resumes the opening.
+    Engine::Task<void> ActivateAsync(std::function<void()> beforeRise, Engine::CancellationToken token = {});
     void Deactivate();
     void CheckDecorationsView();
 

@@ -2,6 +2,7 @@
 // The HUD, camera, input, sound, timers, windows and reward flow that the location world drives
 // while it builds itself and while it shows a newly opened line or exit.
 #include "frame/types/BranchType.h"
+#include "platform/async/CancellationToken.h"
 #include "platform/async/Task.h"
 
 #include <glm/glm.hpp>
@@ -43,8 +44,9 @@ public:
 
     virtual glm::vec3 TrainPosition() const = 0;
     virtual float CameraMaxMoveSpeed() const = 0;
-    virtual Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime,
-                                                      float waitTime) = 0;
+    // The camera over a point of the world for a while; ends with the token.
+    virtual Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime, float waitTime,
+                                                      Engine::CancellationToken token) = 0;
     virtual void ActiveFollowCamera() = 0;
 
     // The level-up reward for a newly opened line (Exit: for the next location).

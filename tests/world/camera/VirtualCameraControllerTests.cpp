@@ -1,5 +1,7 @@
 #include "world/camera/VirtualCameraController.h"
 
+#include "platform/async/Async.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
@@ -65,4 +67,37 @@ TEST_F(CameraRigTest, OverviewStartAndZoomClampToThePresetLine) {
     EXPECT_EQ(Rig->_followCamera->Noise.AmplitudeGain, 2.0f);
     Rig->StopShakeVFX();
     EXPECT_EQ(Rig->_followCamera->Noise.FrequencyGain, 0.0f);
+}
+
+TEST_F(CameraRigTest, PointShowsTakeThePointCamerasInTurnForTheirClampedTime) {
+    Config.ShowLocationPointBlendTimeRange = {1.0f, 3.0f};
+    Config.ShowLocationPointDelay = 2.0f;
+    Rig->Construct(Config);
+    struct Case { float blend; float clamped; };
+    for (auto c : std::initializer_list<Case>{{0.2f, 1.0f}, {2.5f, 2.5f}, {9.0f, 3.0f}}) EXPECT_FLOAT_EQ(Rig->ClampBlendTime(c.blend), c.clamped) << c.blend;
+
+    Engine::FrameLoop::ClearHooks();
+    Engine::Async::Install();
+    bool firstDone = false;
+    auto first = [](VirtualCameraController& rig, bool& done) -> Engine::Task<void> {
+        co_await rig.ShowLocationPointAsync({10, 0, 0}, 0.0f, 0.0f, 0.0f, VirtualCameraController::LocationPointCameraType::Tutorial);
+        done = true;
+    };
+    auto task = first(*Rig, firstDone);
+    for (int i = 0; i < 5; ++i) Engine::FrameLoop::RunFrame(0.02f);
+    const bool firstCameraLive = Rig->_locationPointCamera_2->Priority == 10;
+    EXPECT_TRUE(firstCameraLive) << "the first show takes the second point camera";
+    EXPECT_EQ(Rig->_followCamera->Priority, 0);
+    // No wait given: the configured delay plus the blend raised to its minimum, 2 + 1 s.
+    for (int i = 0; i < 140; ++i) Engine::FrameLoop::RunFrame(0.02f);
+    EXPECT_FALSE(firstDone);
+    for (int i = 0; i < 20; ++i) Engine::FrameLoop::RunFrame(0.02f);
+    EXPECT_TRUE(firstDone);
+    auto second = Rig->ShowLocationPointAsync({20, 0, 0}, 0.0f, 1.0f, 1.0f, VirtualCameraController::LocationPointCameraType::Quest);
+    for (int i = 0; i < 5; ++i) Engine::FrameLoop::RunFrame(0.02f);
+    EXPECT_EQ(Rig->_locationPointCamera->Priority, 10) << "the next show blends from the other one";
+    EXPECT_EQ(Rig->_locationPointCamera_2->Priority, 0);
+    Rig->ActiveFollowCamera();
+    EXPECT_EQ(Rig->_followCamera->Priority, 10);
+    Engine::Async::Uninstall();
 }

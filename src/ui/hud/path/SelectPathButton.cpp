@@ -74,6 +74,10 @@ int SelectPathButton::SpriteIndex(PathDirectionType direction) {
     }
 }
 
+const std::string& SelectPathButton::ArrowSprite(PathDirectionType direction) {
+    return ArrowSprites()[static_cast<size_t>(SpriteIndex(direction))];
+}
+
 SelectPathButton& SelectPathButton::Create(RectTransform& parent) {
     UiLook::Install();
     ButtonSpec spec;

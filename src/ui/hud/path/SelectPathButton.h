@@ -47,6 +47,8 @@ public:
     static SelectPathButton& Create(Engine::Ui::RectTransform& parent);
     // The arrow sprite index for a direction (every value past SouthWest shows the last one).
     static int SpriteIndex(Gameplay::World::PathDirectionType direction);
+    // The painted arrow sprite of a compass way.
+    static const std::string& ArrowSprite(Gameplay::World::PathDirectionType direction);
 
 protected:
     void Awake() override;

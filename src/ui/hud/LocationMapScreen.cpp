@@ -1,0 +1,109 @@
+#include "ui/hud/LocationMapScreen.h"
+
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+#include "shared/localization/LocKeys.h"
+#include "ui/buttons/ButtonBuilder.h"
+#include "ui/hud/LocationMapItemView.h"
+#include "ui/hud/LocationMapItemWidget.h"
+#include "ui/look/UiLook.h"
+
+#include <algorithm>
+
+namespace Game::Runtime::UI {
+
+using Engine::Ui::RectTransform;
+
+LocationMapScreen& LocationMapScreen::Build(RectTransform& parent) {
+    UiLook::Install();
+    auto& rect = UiLook::Fill("LocationMapScreen", parent);
+    auto& sky = rect.gameObject().AddComponent<Engine::Ui::Image>();
+    sky.SetSprite(UiLook::Sprite("white"));
+    sky.Color = {0.36f, 0.62f, 0.86f, 1.0f};
+
+    auto& viewport = UiLook::Fill("Viewport", rect);
+    viewport.gameObject().AddComponent<Engine::Ui::RectMask>();
+    auto& content = UiLook::Rect("Content", viewport, {0.5f, 0.0f}, {0.5f, 0.0f}, {1080.0f, 2000.0f}, {0.0f, 0.0f});
+    auto& items = UiLook::Fill("Items", content);
+    auto& scroll = viewport.gameObject().AddComponent<Engine::Ui::ScrollRect>();
+    scroll.Content = &content;
+    scroll.Horizontal = false;
+    scroll.Vertical = true;
+
+    // The player's overall level on a star, top left; the close button top right.
+    auto& header = UiLook::Rect("Header", rect, {0.0f, 1.0f}, {0.0f, 1.0f}, {300.0f, 150.0f}, {30.0f, -60.0f});
+    auto& star = UiLook::Rect("LevelStar", header, {0.0f, 0.5f}, {0.0f, 0.5f}, {140.0f, 140.0f}, {0.0f, 0.0f});
+    UiLook::AddIcon(star, 3).RaycastTarget = false;
+    auto& level = UiLook::AddLabel(star, "Level", "1", UiLook::TextHudValue, {110.0f, 70.0f}, {0.0f, -6.0f});
+    auto& caption = UiLook::AddLabel(header, "LevelText", "", UiLook::TextHudLabel, {140.0f, 44.0f}, {70.0f, -62.0f}, {0.0f, 0.5f});
+    ButtonSpec close;
+    close.Style = UIButton::ButtonStyle::Red;
+    close.Size = {130.0f, 130.0f};
+    close.Anchor = {1.0f, 1.0f};
+    close.Position = {-100.0f, -130.0f};
+    close.Icon = "ui/icon_close";
+    close.IconSize = 80.0f;
+    auto& closeButton = ButtonBuilder::Create(rect, "CloseButton", close);
+
+    auto& screen = rect.gameObject().AddComponent<LocationMapScreen>();
+    screen._closeButton = &closeButton;
+    screen._levelStarText = &level;
+    screen._levelText = &caption;
+    screen._scrollRect = &scroll;
+    screen._content = &content;
+    screen._itemsContainer = &items;
+    caption.SetText(LocKeys::Lvl());
+    return screen;
+}
+
+void LocationMapScreen::Awake() {
+    if (_levelText) _levelText->SetText(LocKeys::Lvl());
+}
+
+void LocationMapScreen::Init() {
+    if (_closeButton) _close = _closeButton->PressButtonEvent.Subscribe([this] { ClickCloseButton(); });
+}
+
+void LocationMapScreen::ClickCloseButton() { OnExitPress(); }
+
+void LocationMapScreen::BuildList(const std::vector<LocationScrollItemData>& entries) {
+    const size_t n = entries.size();
+    while (_items.size() < n && _itemsContainer) {
+        auto& view = LocationMapItemView::Create(*_itemsContainer);
+        _itemClicks += view.Widget().OnItemClick.Subscribe([this](int32_t index) { OnMapItemClick(index); });
+        _items.push_back(&view);
+    }
+    for (size_t i = 0; i < _items.size(); ++i) {
+        auto* view = _items[i];
+        const bool active = i < n;
+        view->gameObject().SetActive(active);
+        if (!active) continue;
+        view->Bind(entries[i]);
+        if (auto* rect = view->gameObject().GetComponent<RectTransform>())
+            rect->SetAnchoredPosition({i % 2 == 1 ? _horizontalOffset : -_horizontalOffset,
+                                       _bottomPadding + _verticalSpacing * static_cast<float>(i)});
+        view->transform().SetSiblingIndex(static_cast<int>(n - 1 - i));
+        if (i == 0)
+            view->HideStroke();
+        else if (i % 2 == 0)
+            view->FlipX();
+        view->Widget().ShowWithDelay(0.03f * static_cast<float>(i));
+    }
+    if (_content) _content->SizeDelta = {_content->SizeDelta.x, _topPadding + _bottomPadding + _verticalSpacing * static_cast<float>(n)};
+}
+
+void LocationMapScreen::ScrollToCurrent(int32_t currentIndex, int32_t totalCount) {
+    if (currentIndex < 0 || totalCount <= 1 || !_scrollRect) return;
+    const float t = static_cast<float>(currentIndex) / static_cast<float>(totalCount - 1);
+    _scrollRect->SetVerticalNormalizedPosition(std::clamp(t, 0.0f, 1.0f));
+}
+
+void LocationMapScreen::SetGeneralLevel(int32_t level) {
+    if (_levelStarText) _levelStarText->SetText(std::to_string(level));
+}
+
+}  // namespace Game::Runtime::UI

@@ -1,0 +1,91 @@
+// The locations map screen's list: entries stand in a zig-zag from the bottom up, surplus entries
+// of an earlier, longer list are put away, and the scroll goes to the current entry.
+#include "support/HudWorld.h"
+#include "ui/hud/LocationMapItemView.h"
+#include "ui/hud/LocationMapItemWidget.h"
+#include "ui/hud/LocationMapScreen.h"
+
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace RailtripTest;
+using Game::Runtime::UI::LocationMapScreen;
+using Game::Runtime::UI::LocationScrollItemData;
+
+std::vector<LocationScrollItemData> Entries(int count) {
+    std::vector<LocationScrollItemData> out;
+    for (int i = 0; i < count; ++i) {
+        LocationScrollItemData data;
+        data.AbsoluteIndex = i;
+        data.Name = "Location " + std::to_string(i);
+        data.CoinsMultiplier = i + 1;
+        data.IsShown = i < 2;
+        data.IsCurrent = i == 1;
+        out.push_back(data);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(LocationMapScreenList, EntriesZigZagUpwardsAndAShorterListPutsTheRestAway) {
+    HudWorld hud;
+    auto& screen = LocationMapScreen::Build(*hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>());
+    screen.Init();
+    screen.BuildList(Entries(7));
+    screen.BuildList(Entries(5));
+    ASSERT_EQ(screen.Items().size(), 7u);
+    struct Case {
+        size_t index;
+        glm::vec2 position;
+        bool stroke;
+    };
+    for (const Case c : {Case{0, {-200.0f, 160.0f}, false}, Case{1, {200.0f, 560.0f}, true}, Case{2, {-200.0f, 960.0f}, true}}) {
+        auto* view = screen.Items()[c.index];
+        EXPECT_EQ(view->gameObject().GetComponent<Engine::Ui::RectTransform>()->AnchoredPosition(), c.position) << c.index;
+        EXPECT_EQ(view->_stroke->gameObject().ActiveInHierarchy(), c.stroke) << c.index;
+    }
+    EXPECT_EQ(screen.Items()[2]->_stroke->transform().Parent()->LocalScale().x, -1.0f) << "even entries mirror their line";
+    EXPECT_EQ(screen.Items()[1]->_stroke->transform().Parent()->LocalScale().x, 1.0f);
+    EXPECT_FALSE(screen.Items()[5]->gameObject().ActiveSelf());
+    EXPECT_FALSE(screen.Items()[6]->gameObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(screen._content->SizeDelta.y, 2320.0f);
+    EXPECT_EQ(screen.Items()[2]->Widget()._multiplierText->GetText(), "X3");
+    EXPECT_TRUE(screen.Items()[1]->Widget()._currentLabel->ActiveSelf());
+    EXPECT_FALSE(screen.Items()[0]->Widget()._currentLabel->ActiveSelf());
+}
+
+TEST(LocationMapScreenList, ATapOnAShownEntryNamesItsIndexAndTheCloseButtonLeaves) {
+    HudWorld hud;
+    auto& screen = LocationMapScreen::Build(*hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>());
+    screen.Init();
+    screen.BuildList(Entries(3));
+    hud.Seconds(0.5f);
+    std::vector<int32_t> taps;
+    int exits = 0;
+    auto tapSubscription = screen.OnMapItemClick.Subscribe([&](int32_t index) { taps.push_back(index); });
+    auto exitSubscription = screen.OnExitPress.Subscribe([&] { ++exits; });
+    hud.Tap(HudWorld::CentreOf(*screen.Items()[0]->Widget()._button));
+    hud.Seconds(0.3f);
+    hud.Tap(HudWorld::CentreOf(*screen.Items()[2]->Widget()._button));
+    EXPECT_EQ(taps, std::vector<int32_t>{0}) << "an entry not shown yet takes no taps";
+    hud.Tap(HudWorld::CentreOf(*screen._closeButton));
+    EXPECT_EQ(exits, 1);
+}
+
+TEST(LocationMapScreenList, ScrollsToTheCurrentEntryOnlyWhenThereIsOne) {
+    HudWorld hud;
+    auto& screen = LocationMapScreen::Build(*hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>());
+    screen.BuildList(Entries(7));
+    hud.Frames(1);
+    screen.ScrollToCurrent(3, 7);
+    EXPECT_NEAR(screen._scrollRect->VerticalNormalizedPosition(), 0.5f, 1e-4f);
+    screen.ScrollToCurrent(-1, 7);
+    EXPECT_NEAR(screen._scrollRect->VerticalNormalizedPosition(), 0.5f, 1e-4f) << "no current entry: the scroll stays";
+}
