@@ -15,7 +15,7 @@
 #include "train/TrainController.h"
 #include "train/mode/GameModeSwitcher.h"
 #include "train/standins/SkinServiceStandIn.h"
-#include "train/standins/TapFeverBonusStandIn.h"
+#include "../tests/support/TapFeverParts.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
@@ -54,9 +54,9 @@ void TrainTickWithFiveWagons(benchmark::State& state) {
     Services::Economy::PlayerFeatures features(savedState);
     Services::Economy::BoosterManager boosters(config, playerTime, features);
     SkinServiceStandIn skins;
-    TapFeverBonusStandIn tapFever;
+    TestSupport::TapFeverParts tapFever(config, container);
     Services::Calculations::GameStatsCalculator calculator(data, boosters, config);
-    Systems::Train::TrainStatsModifierSystem modifiers(skins, boosters, calculator, data, tapFever);
+    Systems::Train::TrainStatsModifierSystem modifiers(skins, boosters, calculator, data, tapFever.Bonus);
     modifiers.Initialize();
     Stats::TrainStatsService ledger(data, config, calculator, boosters, modifiers, container);
     Services::Entities::UpdateEntityService ticks;

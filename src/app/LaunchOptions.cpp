@@ -53,6 +53,8 @@ std::string Usage() {
            "                        shop: a tap on the HUD button, shop_daily: and a tap on the free gems,\n"
            "                        shop_warps, shop_boosts, shop_coins or shop_gems: scrolled there,\n"
            "                        time_warp_offer or time_warp: a tap on the HUD warp, one in stock)\n"
+           "  --idle [A|B]          once playing, switch idle driving on (variant A unless B is given)\n"
+           "  --tap-fever           switch the remote tap-fever feature on for this run\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -104,6 +106,11 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 return fail("--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, settings, "
                             "rate_us, shop, shop_daily, shop_warps, shop_boosts, shop_coins, shop_gems, time_warp_offer "
                             "or time_warp");
+        } else if (a == "--idle") {
+            o.Idle = "A";
+            if (i + 1 < args.size() && (args[i + 1] == "A" || args[i + 1] == "B")) o.Idle = args[++i];
+        } else if (a == "--tap-fever") {
+            o.TapFever = true;
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.

@@ -31,6 +31,8 @@ struct LaunchOptions {
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
     std::vector<std::string> Taps;  // once playing, tap these HUD buttons by name, one a second
     std::string OpenWindow;     // once playing, open this economy window the way the game does
+    std::string Idle;           // once playing, idle driving in this variant ("A" or "B"); empty: manual
+    bool TapFever = false;      // the remote tap-fever switch on for this run
 
     std::optional<int64_t> StartTime;  // Unix seconds the game clock starts at; it then moves with game time
 };

@@ -5,6 +5,13 @@
 #include "app/EngineDemo.h"
 #include "app/ScriptedPlayer.h"
 #include "app/ScreenPointTaps.h"
+#include "economy/timewarp/TimeWarpService.h"
+#include "ui/hud/HudButtonsController.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/hud/offers/TimeWarpButtonView.h"
+#include "ui/windows/shop/DailyGemsView.h"
+#include "ui/windows/shop/ShopWindow.h"
+#include "platform/ui/RectTransform.h"
 #include "app/ScriptedTaps.h"
 #include "app/StopSignals.h"
 #include "composition/GameStartup.h"
@@ -42,18 +49,17 @@
 #include "economy/offers/OfferFeatureSystem.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/shop/ShopGemsSystem.h"
-#include "economy/timewarp/TimeWarpService.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudButtonsController.h"
-#include "ui/buttons/UIButton.h"
-#include "ui/hud/offers/TimeWarpButtonView.h"
-#include "ui/windows/shop/DailyGemsView.h"
-#include "ui/windows/shop/ShopWindow.h"
-#include "platform/ui/RectTransform.h"
 #include "economy/wallet/CurrencyService.h"
 #include "platform/sdk/StoreSdk.h"
 #include "platform/audio/AudioMixer.h"
 #include "ui/debug/UiDump.h"
+#include "flow/standins/IdleModeAvailabilitySystem.h"
+#include "frame/remote/RemoteConfigService.h"
+#include "train/autopilot/IdleAutopilot.h"
+#include "train/mode/IGameModeSwitcher.h"
+#include "train/nitro/NitroController.h"
+#include "train/nitro/NitroService.h"
+#include "ui/hud/idle/NitroViewBase.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "stations/StationUpgradeProvider.h"
 #include "world/map/MapController.h"
@@ -105,12 +111,23 @@ public:
                                [this] { return Engine::Json::Value(_train ? _train->PassengersCount() : 0); });
         Engine::RunReport::Add("suction_boardings",
                                [this] { return Engine::Json::Value(_train ? _train->SuctionBoardings() : 0); });
+        Engine::RunReport::Add("game_mode", [] {
+            auto* switcher = Resolve<Game::Runtime::Gameplay::GameMode::IGameModeSwitcher>();
+            const bool idle = switcher && switcher->CurrentMode() == Game::Runtime::Gameplay::GameMode::GameMode::Idle;
+            return Engine::Json::Value(idle ? "Idle" : "Manual");
+        });
+        Engine::RunReport::Add("nitro", [] {
+            auto* nitro = Resolve<Game::Runtime::Services::Currency::NitroService>();
+            return nitro ? Engine::Json::Value(std::round(nitro->Nitro() * 1000.0) / 1000.0) : Engine::Json::Value();
+        });
         AddProgressReport();
     }
     ~Autopilot() {
         Game::Runtime::Gameplay::Train::TrainAutoplay::Release();
         Engine::RunReport::Remove("passengers_on_board");
         Engine::RunReport::Remove("suction_boardings");
+        Engine::RunReport::Remove("game_mode");
+        Engine::RunReport::Remove("nitro");
         for (const char* key : ProgressReportKeys) Engine::RunReport::Remove(key);
     }
 
@@ -133,6 +150,7 @@ public:
             PressShopButtonsOnce();
         else if (!_options.OpenWindow.empty())
             OpenWindowOnce();
+        if (!_options.Idle.empty()) StartIdleOnce();
         if (!_options.Taps.empty() && Game::Runtime::Boot::GameStartup::HasStartedOnce()) {
             if (!_tapsStarted) _taps.Start(_options.Taps);
             _tapsStarted = true;
@@ -231,6 +249,37 @@ private:
         }
     }
 
+    template <class T>
+    static T* Resolve() {
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
+        return scope ? scope->TryResolve<T>() : nullptr;
+    }
+
+    // Idle driving asked for on the command line, once in every gameplay scene that plays: idle
+    // mode opens as its unlock would open it, and the toggle is pressed.
+    void StartIdleOnce() {
+        namespace GameMode = Game::Runtime::Gameplay::GameMode;
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (!startup || !startup->IsInitialized() || startup == _idleStartup.Get()) return;
+        auto* autopilot = Resolve<GameMode::IdleAutopilot>();
+        auto* nitro = Resolve<GameMode::Nitro::NitroController>();
+        auto* availability = Resolve<Game::Runtime::Systems::IdleModeAvailabilitySystem>();
+        auto* interactor = Resolve<Game::Runtime::Gameplay::Train::TrainWorldInteractor>();
+        if (!autopilot || !nitro || !availability || !interactor) return;
+        _idleStartup = startup;
+        if (_options.TapFever) Game::Runtime::Services::RemoteConfig::RemoteConfigService::TapFever = true;
+        autopilot->SetVariant(_options.Idle == "B" ? Game::Runtime::Data::AutoModeVariant::B
+                                                   : Game::Runtime::Data::AutoModeVariant::A);
+        availability->SetAvailable(true);
+        nitro->Show();
+        nitro->Start(*interactor);
+        if (auto* toggle = nitro->View())
+            toggle->PressButton();
+        else
+            Engine::Log::Warning("[Launcher] The idle toggle could not be made; idle driving stays off");
+    }
+
     static bool IsShopWindow(const std::string& name) { return name.rfind("shop", 0) == 0 || name.rfind("time_warp", 0) == 0; }
 
     // The shop and the time warp asked for on the command line, opened as a player opens them: a
@@ -313,10 +362,11 @@ private:
     bool _leaveAsked = false;
     Engine::Handle<Game::Runtime::Boot::GameStartup> _boostedStartup;
     bool _windowOpened = false;
+    Engine::Handle<Game::Runtime::Boot::GameStartup> _idleStartup;
+    bool _lookedAt = false;
     std::unique_ptr<Game::App::ScreenPointTaps> _pointTaps;
     int _shopStep = 0;
     float _shopWait = 0.0f;
-    bool _lookedAt = false;
 };
 
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {

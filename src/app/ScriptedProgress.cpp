@@ -2,6 +2,8 @@
 
 #include "composition/GameStartup.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/ui/RectTransform.h"
 #include "stations/StationController.h"
@@ -45,6 +47,7 @@ bool ScriptedProgress::Tap(UIButton* button) {
     if (!rect) return false;
     const glm::vec4 r = rect->ScreenRect();
     _tap = glm::vec2(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
+    Engine::Log::Info("[ScriptedPlayer] Taps {} at {:.2f} s", button->gameObject().Name(), Engine::Time::UnscaledTimeSinceStart());
     _wait = TapPause;
     return true;
 }

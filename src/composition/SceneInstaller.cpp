@@ -114,7 +114,7 @@
 #include "ui/hud/HudManager.h"
 #include "ui/standins/IdleUpgradePanelPresentation.h"
 #include "ui/standins/LevelUpPresentation.h"
-#include "ui/standins/NitroViewFactory.h"
+#include "ui/hud/idle/NitroViewFactory.h"
 #include "ui/presenters/NotEnoughGemsPresentation.h"
 #include "ui/presenters/OfferPopupPresentation.h"
 #include "ui/standins/OfflineEarningsPresentation.h"
@@ -147,7 +147,22 @@
 #include "stations/units/CharacterFactory.h"
 #include "train/input/PlayerController.h"
 #include "train/mode/DeliveryModeProvider.h"
-#include "train/mode/FixedAutoModeVariantProvider.h"
+#include "train/autopilot/AutopilotContext.h"
+#include "train/autopilot/BlockedPauseRule.h"
+#include "train/autopilot/CrossingYieldRule.h"
+#include "train/autopilot/IdleAutopilot.h"
+#include "train/autopilot/OpportunisticStationUpgradeRule.h"
+#include "train/autopilot/QuestExecutionRule.h"
+#include "train/nitro/NitroController.h"
+#include "train/nitro/NitroService.h"
+#include "train/tapfever/TapFeverAvailabilitySystem.h"
+#include "train/tapfever/TapFeverBonusProvider.h"
+#include "train/tapfever/TapFeverController.h"
+#include "train/tapfever/TapFeverEnergyIndicatorPresenter.h"
+#include "train/tapfever/TapFeverPauseSystem.h"
+#include "train/tapfever/TapFeverSystem.h"
+#include "shared/tapfever/TapFeverService.h"
+#include "composition/adapters/CrossingTrafficAdapter.h"
 #include "train/mode/GameModeSwitcher.h"
 #include "train/view/TrainModels.h"
 #include "ui/floating/PopupFactory.h"
@@ -196,7 +211,6 @@
 #include "train/wagons/AddictiveTrainCapacityWorker.h"
 #include "train/wagons/TrainSeatRegistry.h"
 #include "train/standins/SkinServiceStandIn.h"
-#include "train/standins/TapFeverBonusStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
@@ -360,7 +374,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
     container.Bind<Services::Connectivity::ConnectivityService>(Form::SelfAndInterfaces);
     container.Bind<Economy::CurrencyService>();
-    // NitroService comes with the train's nitro; not bound yet.
+    container.Bind<Services::Currency::NitroService>();
     container.Bind<Economy::LocationResourcesService>();
     container.Bind<Economy::PlayerFeatures>();
     container.Bind<Economy::OffersService>();
@@ -478,18 +492,28 @@ void SceneInstaller::BindCustomization(Container& container) {
 
 void SceneInstaller::BindAutopilot(Container& container) {
     container.Bind<Gameplay::GameMode::GameModeSwitcher>(Form::Interfaces);
-    // The autopilot will hold the idle variant; until then it is the remote value read at start.
-    container.BindFactory<Gameplay::GameMode::FixedAutoModeVariantProvider, Gameplay::GameMode::IAutoModeVariantProvider>(
-        [](Container&) {
-            return std::make_unique<Gameplay::GameMode::FixedAutoModeVariantProvider>(
-                Services::RemoteConfig::RemoteConfigService::AutoModeVariant);
+    namespace Autopilot = Gameplay::GameMode::Autopilot;
+    container.BindFactory<Gameplay::UI::Nitro::NitroViewFactory>(
+        [](Container& c) {
+            return std::make_unique<Gameplay::UI::Nitro::NitroViewFactory>(
+                c.Resolve<UI::GameplayScreen>().NitroRoot(), c, c.Resolve<Data::Configs::MainConfig>());
         },
-        Form::SelfAndInterfaces, When::FirstUse);
-    container.BindFactory<UI::NitroViewFactory>(
-        [](Container& c) { return std::make_unique<UI::NitroViewFactory>(c.Resolve<UI::GameplayScreen>().NitroRoot()); },
         Form::Self, When::FirstUse);
-    // NitroController, AutopilotContext, the four autopilot rules and IdleAutopilot come with the
-    // autopilot; not bound yet.
+    container.Bind<Gameplay::GameMode::Nitro::NitroController>(Form::SelfAndInterfaces);
+    container.Bind<Autopilot::AutopilotContext>(Form::Self, When::FirstUse);
+    container.Bind<Autopilot::Rules::QuestExecutionRule>(Form::SelfAndInterfaces);
+    container.Bind<Autopilot::Rules::OpportunisticStationUpgradeRule>(Form::SelfAndInterfaces);
+    container.Bind<Autopilot::Rules::CrossingYieldRule>(Form::SelfAndInterfaces);
+    container.Bind<Autopilot::Rules::BlockedPauseRule>(Form::SelfAndInterfaces);
+    // The one variant provider; it takes every bound rule.
+    container.BindFactory<Gameplay::GameMode::IdleAutopilot>(
+        [](Container& c) {
+            return std::make_unique<Gameplay::GameMode::IdleAutopilot>(
+                c.Resolve<Gameplay::GameMode::IGameModeSwitcher>(), c.Resolve<Autopilot::AutopilotContext>(),
+                c.ResolveAll<Autopilot::Rules::IAutopilotRule>());
+        },
+        Form::SelfAndInterfaces);
+    container.BindTo<Autopilot::ICrossingTraffic, CrossingTrafficAdapter>(When::FirstUse);
     container.BindFactory<Stations::PassengerBallisticLauncher>(
         [](Container&) { return std::make_unique<Stations::PassengerBallisticLauncher>(60.0f); },
         Form::SelfAndInterfaces, When::FirstUse);
@@ -497,11 +521,15 @@ void SceneInstaller::BindAutopilot(Container& container) {
 }
 
 void SceneInstaller::BindTapFever(Container& container) {
-    // TapFeverService comes with the shared tap-fever store; not bound yet.
-    // The train's tap-fever stand-in serves as the bonus provider until tap fever exists.
-    container.Bind<TrainArea::TapFeverBonusStandIn>(Form::Self, When::FirstUse);
-    // TapFeverSystem, TapFeverController, TapFeverAvailabilitySystem, TapFeverPauseSystem and
-    // TapFeverEnergyIndicatorPresenter come with the train's tap fever; not bound yet.
+    namespace TapFever = Gameplay::GameMode::TapFever;
+    namespace TapFeverSystems = Systems::TapFever;
+    container.Bind<App::Scripts::Runtime::Services::TapFever::TapFeverService>(Form::Self, When::FirstUse);
+    container.Bind<TapFever::TapFeverBonusProvider>();
+    container.Bind<TapFeverSystems::TapFeverSystem>(Form::SelfAndInterfaces);
+    container.Bind<TapFever::TapFeverController>(Form::SelfAndInterfaces);
+    container.Bind<TapFeverSystems::TapFeverAvailabilitySystem>(Form::SelfAndInterfaces);
+    container.Bind<TapFeverSystems::TapFeverPauseSystem>(Form::SelfAndInterfaces);
+    container.Bind<TapFever::TapFeverEnergyIndicatorPresenter>(Form::SelfAndInterfaces);
 }
 
 void SceneInstaller::BindTimeWarp(Container& container) {

@@ -40,6 +40,7 @@
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IDeliveryModeProvider.h"
+#include "train/tapfever/TapFeverBonusProvider.h"
 #include "train/wagons/TrainSeatRegistry.h"
 #include "world/triggers/TrainTrigger.h"
 
@@ -62,6 +63,8 @@ void StationController::InjectDependencies(Engine::Di::Container& container) {
     services.DeliveryMode = container.TryResolve<GameMode::IDeliveryModeProvider>();
     services.BallisticDispatcher = container.TryResolve<PassengerBallisticDispatcher>();
     services.SeatRegistry = container.TryResolve<Train::TrainSeatRegistry>();
+    if (auto* tapFever = container.TryResolve<GameMode::TapFever::TapFeverBonusProvider>())
+        services.BoardingBonus = [tapFever] { return tapFever->BoardingBonus(); };
     services.Progression = container.TryResolve<ProgressionManager>();
     services.Train = container.TryResolve<Train::TrainController>();
     services.Menu = container.TryResolve<IStationMenu>();

@@ -28,6 +28,9 @@
 #include "train/wagons/SpecialWagonController.h"
 #include "train/wagons/TrainSeatRegistry.h"
 #include "train/wagons/WagonController.h"
+#include "stations/StationController.h"
+#include "stations/platform/UnitPlatform.h"
+#include "train/tapfever/TapFeverController.h"
 
 #include <glm/geometric.hpp>
 
@@ -74,6 +77,10 @@ void TrainController::Construct(Services::Entities::UpdateEntityService& updateS
         if (type == Data::BoosterType::SpeedMultiplier && _head) _head->SetActiveSpeedVfx(false);
     });
     _subscriptions += modifierSystem.ModifiersChanged.Subscribe([this] { CheckForAdditionalCapacity(); });
+    if (auto* tapFever = container.TryResolve<GameMode::TapFever::TapFeverController>())
+        _subscriptions += tapFever->DrainingChanged.Subscribe([this](bool draining) {
+            if (_head) _head->SetActiveTapFeverVfx(draining);
+        });
 }
 
 void TrainController::Init(const Data::Configs::TrainConfig& config, const IRailPaths& rails) {
@@ -178,6 +185,8 @@ void TrainController::NoteLine() {
 
 void TrainController::OnDestroy() {
     _subscriptions.Clear();
+    _centeredSubscription = {};
+    CancelIdleStationWait();
     if (_updateService && _registered) _updateService->RemoveUpdate(*this);
     _registered = false;
 }
@@ -245,12 +254,18 @@ void TrainController::FastStopAndDisableMove() {
 void TrainController::SetIdleMode(bool enabled) {
     if (enabled == _isIdleMode) return;
     _isIdleMode = enabled;
+    if (!_interactor) _interactor = GetComponent<TrainWorldInteractor>();
     if (_interactor) _interactor->SetAutoSelectPath(enabled);
     if (enabled) {
+        if (_interactor)
+            _centeredSubscription = _interactor->TrainCenteredAtStationEvent.Subscribe(
+                [this](Stations::StationController* station) { OnIdleTrainCentered(station); });
         _isCanMove = true;
         RebuildAllSeats();
         return;
     }
+    _centeredSubscription = {};
+    CancelIdleStationWait();
     _idleCenterStopPoint.reset();
     _idleTrafficHoldPoint.reset();
     _idleBraking = false;
@@ -306,7 +321,7 @@ void TrainController::OnUpdate() {
         _seatRegistry->Sync(_interactor);
         _seatRegistry->ApplySeatViews();
     }
-    if (!_isIdleMode || _idlePaused) return;
+    if (!_isIdleMode || _idleStationCts || _idlePaused) return;
     if (_idleTrafficHoldPoint)
         RunTrafficHold(*_idleTrafficHoldPoint);
     else if (!_idleCenterStopPoint)
@@ -341,6 +356,89 @@ void TrainController::RunCenterStop(const glm::vec3& point) {
         _head->FastStop();
         _idleBraking = true;
     }
+}
+
+// ---- Automatic station stop ----
+
+void TrainController::CancelIdleStationWait() {
+    if (!_idleStationCts) return;
+    auto cts = std::move(_idleStationCts);
+    cts->Cancel();
+}
+
+bool TrainController::IsAutopilotCenterStopAt(const Stations::StationController& station) const {
+    if (!_idleCenterStopPoint) return false;
+    const auto squared = [](glm::vec3 d) { return glm::dot(d, d); };
+    float best = squared(*_idleCenterStopPoint - station.transform().Position());
+    if (auto* platform = station.UnitPlatform())
+        best = std::min(best, squared(*_idleCenterStopPoint - platform->transform().Position()));
+    return best <= _idleCenterApproachDistance * _idleCenterApproachDistance;
+}
+
+bool TrainController::IsStationServiceComplete(const Stations::StationController& station) const {
+    if (station.IsBoardingLocked()) return true;
+    if (station.InCount() != 0) return false;
+    return station.OutCount() == 0 || (_interactor && _interactor->IsTrainFull());
+}
+
+void TrainController::OnIdleTrainCentered(Stations::StationController* station) {
+    if (!station || !_isIdleMode || _idleStationCts) return;
+    const bool suction = _deliveryModeProvider &&
+                         _deliveryModeProvider->ActiveDeliveryType() == GameMode::DeliveryType::Suction;
+    if (suction && !IsAutopilotCenterStopAt(*station)) return;
+    _idleStationCts = std::make_unique<Engine::CancellationTokenSource>();
+    _isCanMove = true;
+    ProcessStationStopAsync(Engine::Handle<TrainController>(this), Engine::Handle<Stations::StationController>(station),
+                            _idleStationCts->Token())
+        .Forget();
+}
+
+// The waits poll once per frame rather than hand a predicate over: a capturing lambda in an
+// awaited expression is destroyed twice by the compiler we build with.
+Engine::Task<void> TrainController::ProcessStationStopAsync(Engine::Handle<TrainController> self,
+                                                            Engine::Handle<Stations::StationController> station,
+                                                            Engine::CancellationToken token) {
+    try {
+        co_await BrakeToStationCenterAsync(self, station, token);
+        while (self && station && station->IsTrainExists() &&
+               !(self->IsStationServiceComplete(*station.Get()) && !self->_idlePaused))
+            co_await Engine::Async::NextFrame(token);
+    } catch (const Engine::OperationCanceled&) {
+        // Idle mode was left or the train went: the stop ends where it stood.
+        co_return;
+    }
+    if (!self || token.IsCancellationRequested()) co_return;
+    self->_isCanMove = true;
+    self->CancelIdleStationWait();
+}
+
+Engine::Task<void> TrainController::BrakeToStationCenterAsync(Engine::Handle<TrainController> self,
+                                                              Engine::Handle<Stations::StationController> station,
+                                                              Engine::CancellationToken token) {
+    bool pauseSeen = false;
+    while (self && station && !token.IsCancellationRequested()) {
+        HeadWagonController& head = *self->_head;
+        if (self->_idlePaused) {
+            if (!pauseSeen) {
+                head.ResetAccelerate();
+                head.FastStop();
+                pauseSeen = true;
+            }
+            co_await Engine::Async::NextFrame(token);
+            continue;
+        }
+        pauseSeen = false;
+        auto* platform = station->UnitPlatform();
+        const glm::vec3 centre = platform ? platform->transform().Position() : station->transform().Position();
+        const float d = glm::dot(centre - self->TrainCenterPosition(), head.FrontForward());
+        if (d <= _idleStationStopOffset) {
+            head.FastStop();
+            break;
+        }
+        self->Move();
+        co_await Engine::Async::NextFrame(token);
+    }
+    while (self && self->IsMoving()) co_await Engine::Async::NextFrame(token);
 }
 
 // ---- Wagons ----

@@ -6,6 +6,7 @@
 #include "frame/constants/SpecialWagonType.h"
 #include "frame/remote/AutoModeVariant.h"
 #include "frame/types/UpgradeStatsType.h"
+#include "platform/async/Async.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/di/Container.h"
@@ -16,6 +17,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -40,6 +42,9 @@ class IGameModeSwitcher;
 class IDeliveryModeProvider;
 class IAutoModeVariantProvider;
 }  // namespace Game::Runtime::Gameplay::GameMode
+namespace Game::Runtime::Gameplay::Stations {
+class StationController;
+}
 
 namespace Game::Runtime::Gameplay::World {
 class MapController;
@@ -122,6 +127,12 @@ public:
     void SetIdlePaused(bool paused);
     void SetIdleCenterStop(std::optional<glm::vec3> point);
     void SetIdleTrafficHold(std::optional<glm::vec3> point, float stopOffset);
+    void CancelIdleStationWait();
+    // An automatic station stop is running: the autopilot's steering waits for it.
+    bool IsIdleStationStopRunning() const { return _idleStationCts != nullptr; }
+    // In suction delivery the train stops only where the autopilot is heading for.
+    bool IsAutopilotCenterStopAt(const Stations::StationController& station) const;
+    bool IsStationServiceComplete(const Stations::StationController& station) const;
 
     // ---- Wagons ----
     void AddWagon(WagonController& wagon, bool isAnimated);
@@ -160,6 +171,13 @@ private:
     void NoteLine();
     void RunTrafficHold(const glm::vec3& point);
     void RunCenterStop(const glm::vec3& point);
+    void OnIdleTrainCentered(Stations::StationController* station);
+    static Engine::Task<void> ProcessStationStopAsync(Engine::Handle<TrainController> self,
+                                                      Engine::Handle<Stations::StationController> station,
+                                                      Engine::CancellationToken token);
+    static Engine::Task<void> BrakeToStationCenterAsync(Engine::Handle<TrainController> self,
+                                                        Engine::Handle<Stations::StationController> station,
+                                                        Engine::CancellationToken token);
 
     HeadWagonController* _head = nullptr;
     TrainControllerView* _view = nullptr;
@@ -191,6 +209,8 @@ private:
     std::optional<glm::vec3> _idleTrafficHoldPoint;
     bool _idleTrafficBraking = false;
     float _idleTrafficStopOffset = 0.0f;
+    std::unique_ptr<Engine::CancellationTokenSource> _idleStationCts;
+    Engine::Subscription _centeredSubscription;
     glm::vec3 _lastPosition{0.0f};
     double _distance = 0.0;
     bool _registered = false;

@@ -27,7 +27,7 @@
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/DeliveryModeProvider.h"
-#include "train/mode/FixedAutoModeVariantProvider.h"
+#include "TapFeverParts.h"
 #include "train/mode/GameModeSwitcher.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/features/PlayerFeatures.h"
@@ -36,6 +36,9 @@
 #include "train/stats/GameStatsCalculator.h"
 #include "train/wagons/TrainSeatRegistry.h"
 #include "train/wagons/WagonController.h"
+#include "stations/progression/ProgressionManager.h"
+#include "world/plots/Building.h"
+#include "world/plots/BuildingPlotController.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +136,7 @@ struct SuctionParts {
     Services::Economy::PlayerFeatures Features{State};
     Services::Economy::BoosterManager Boosters{Config, PlayerTime, Features};
     Gameplay::GameMode::GameModeSwitcher Modes;
-    Gameplay::GameMode::FixedAutoModeVariantProvider Variant{Data::AutoModeVariant::A};
+    TestSupport::FixedAutoModeVariant Variant{Data::AutoModeVariant::A};
     Gameplay::GameMode::DeliveryModeProvider Delivery{Modes, Variant, Boosters};
     Gameplay::Stations::PassengerBallisticLauncher Launcher{60.0f};
     Gameplay::Stations::PassengerBallisticDispatcher Dispatcher{Launcher};
@@ -156,7 +159,11 @@ public:
     // With `suction`, the wagon gets a seat for every place of the ledger and the stations can
     // fly passengers into them once the passenger magnet runs.
     // `firstWagonSeats` below 0: as many as the ledger's capacity.
-    explicit StationWorld(int32_t ticket = 10, int32_t maxWaiting = 6, bool suction = false, int32_t firstWagonSeats = -1) {
+    // With `withPlot`, the second station has a plot of three buildings behind its platform and
+    // levels up through its build tasks.
+    explicit StationWorld(int32_t ticket = 10, int32_t maxWaiting = 6, bool suction = false, int32_t firstWagonSeats = -1,
+                          bool withPlot = false)
+        : _withPlot(withPlot) {
         if (suction) this->suction = std::make_unique<SuctionParts>();
         Engine::Random::Seed(7);
         Engine::Clock::UseSimulated(1'700'000'000.0);
@@ -293,10 +300,33 @@ private:
             services.BallisticDispatcher = &suction->Dispatcher;
             services.SeatRegistry = &suction->Seats;
         }
+        if (_withPlot && id == Data::StationID::Police) {
+            AddPlot(object, station);
+            if (!_progression) _progression = std::make_unique<Gameplay::Stations::ProgressionManager>(nullptr);
+            services.Progression = _progression.get();
+        }
         station.Construct(std::move(services));
         return station;
     }
 
+    // Three buildings 7 m behind the platform, their doors on the walkable strip.
+    static void AddPlot(Engine::GameObject& station, StationController& controller) {
+        auto& plot = Engine::GameObject::Create("Plot", &station.transform());
+        plot.transform().SetLocalPosition({0, 0, 9.0f});
+        for (int i = 0; i < 3; ++i) {
+            auto& slot = Engine::GameObject::Create("Building_" + std::to_string(i), &plot.transform());
+            slot.transform().SetLocalPosition({(static_cast<float>(i) - 1.0f) * 6.0f, 0, 0});
+            auto& door = Engine::GameObject::Create("Door", &slot.transform());
+            door.transform().SetLocalPosition({0, 0, -4.5f});
+            auto& building = slot.AddComponent<Gameplay::World::Building>();
+            building.UnitPointDestination = &door.transform();
+            building.Model = &Engine::GameObject::Create("Model", &slot.transform());
+        }
+        controller._buildingPlot = &plot.AddComponent<Gameplay::World::BuildingPlotController>();
+    }
+
+    bool _withPlot = false;
+    std::unique_ptr<Gameplay::Stations::ProgressionManager> _progression;
     int _tickHook = 0;
     int _clockHook = 0;
 };

@@ -129,7 +129,7 @@ TEST(TrainStatsModifierSystem, SpeedProgressPullsTowardThresholdThenBoostsApply)
     EXPECT_FLOAT_EQ(s.Modifiers.GetTrainModifiedSpeed(32.0f, 30.0f, 1.0f, 1, 1).first, 30.0f);
     s.ActivateBooster(BoosterType::SpeedMultiplier, 0.5f);
     s.EquipSkinWith({{SkinBonusType::TrainSpeed, 10.0f}});
-    s.TapFever.SetActive(true, 0.2f);
+    s.TapFever.Controller.SetActive(true);
     auto [fast, fastBoosted] = s.Modifiers.GetTrainModifiedSpeed(15.0f, 30.0f, 0.0f, 1, 1);
     EXPECT_NEAR(fast, 15.0f * 1.5f * 1.1f * 1.2f, 1e-4f);
     EXPECT_TRUE(fastBoosted);

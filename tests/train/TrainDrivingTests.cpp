@@ -10,7 +10,7 @@
 #include "train/IRailPaths.h"
 #include "train/input/TrainControlState.h"
 #include "train/TrainController.h"
-#include "train/mode/FixedAutoModeVariantProvider.h"
+#include "support/TapFeverParts.h"
 #include "train/mode/GameModeSwitcher.h"
 #include "train/view/TrainModels.h"
 #include "train/wagons/HeadWagonController.h"
@@ -180,7 +180,7 @@ TEST_F(TrainDriving, SpeedEventRoundsHalvesToEven) {
 
 TEST_F(TrainDriving, IdleSpeedMultiplierByVariantAndBooster) {
     Track.Pieces = {&Line({0, 0, 0}, {0, 0, 2000})};
-    Gameplay::GameMode::FixedAutoModeVariantProvider variant(Data::AutoModeVariant::B);
+    TestSupport::FixedAutoModeVariant variant(Data::AutoModeVariant::B);
     Scope.BindInstance<Gameplay::GameMode::IAutoModeVariantProvider>(variant);
     auto& train = Spawn(0);
     Modes.Init(train);

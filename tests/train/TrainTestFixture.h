@@ -11,7 +11,7 @@
 #include "shared/time/PlayerTimeService.h"
 #include "shared/timing/TimeInvoker.h"
 #include "train/standins/SkinServiceStandIn.h"
-#include "train/standins/TapFeverBonusStandIn.h"
+#include "support/TapFeverParts.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
@@ -26,7 +26,6 @@ namespace TrainTest {
 using namespace Game::Runtime;
 using Services::Economy::BoosterManager;
 using Gameplay::Train::SkinServiceStandIn;
-using Gameplay::Train::TapFeverBonusStandIn;
 using Gameplay::Train::Stats::TrainStatsService;
 using Gameplay::Train::Stats::UnitTravelCard;
 using Services::Calculations::GameStatsCalculator;
@@ -41,9 +40,9 @@ struct TrainServices {
     Services::Economy::PlayerFeatures Features{State};
     BoosterManager Boosters{Config, PlayerTime, Features};
     SkinServiceStandIn Skins;
-    TapFeverBonusStandIn TapFever;
+    TestSupport::TapFeverParts TapFever{Config, Container};
     GameStatsCalculator Calculator{Data, Boosters, Config};
-    TrainStatsModifierSystem Modifiers{Skins, Boosters, Calculator, Data, TapFever};
+    TrainStatsModifierSystem Modifiers{Skins, Boosters, Calculator, Data, TapFever.Bonus};
     std::unique_ptr<TrainStatsService> Ledger;
     int32_t _nextSkin = 10;
 

@@ -68,7 +68,8 @@ TEST_F(MapControllerTest, StationsAreRegisteredAndOpenedFromTheSave) {
     EXPECT_TRUE(map.GetStationByID(StationID::Hospital)->IsActive());
     EXPECT_EQ(map.OpenedStationCount(), 2);
     EXPECT_EQ(Presentation.BoundStations, 10u);
-    EXPECT_EQ(Data.CompletedBuildings, 0);
+    // The two bought stations stand at level 1: the first building of each plot is up.
+    EXPECT_EQ(Data.CompletedBuildings, 2);
 
     // Buying a station of a closed line is reported but not saved as opened.
     auto* stadium = map.GetStationByID(StationID::Stadium);

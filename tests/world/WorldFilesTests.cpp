@@ -12,6 +12,7 @@
 #include "world/placeholders/LocationExitManager.h"
 #include "train/junction/TrainJunctionInteractor.h"
 #include "world/depot/TrainUpgradeStation.h"
+#include "world/plots/BuildingPlotController.h"
 #include "world/rail/JunctionSwitchPath.h"
 
 #include <algorithm>
@@ -106,8 +107,15 @@ TEST_F(WorldFilesTest, EveryWorldBuildsQuietlyAndMatchesItsConfiguration) {
         EXPECT_FALSE(map.RailwayCrossings().empty());
 
         // Drawn in few meshes: one per rail piece, station, depot, dead end, gate, plus ground and scenery.
+        // Plot buildings come on top, two meshes each (the building and its site), hidden until bought.
         auto renderers = map.gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true);
-        EXPECT_LT(renderers.size(), 80u);
+        size_t plotRenderers = 0, buildings = 0;
+        for (auto* plot : map.gameObject().GetComponentsInChildren<Game::Runtime::Gameplay::World::BuildingPlotController>(true)) {
+            plotRenderers += plot->gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true).size();
+            buildings += plot->Buildings().size();
+        }
+        EXPECT_LT(renderers.size() - plotRenderers, 80u);
+        EXPECT_LE(plotRenderers, 2 * buildings);
         for (auto* renderer : renderers) {
             ASSERT_TRUE(renderer->Mesh);
             EXPECT_TRUE(renderer->Mesh->IsValid()) << renderer->gameObject().Name();

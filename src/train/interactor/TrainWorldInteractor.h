@@ -109,6 +109,9 @@ public:
     // Passengers who jumped into a seat since the train was made.
     int64_t SuctionBoardings() const { return _suctionBoardings; }
 
+    // Where the autopilot heads in idle mode (none: no wish this pass); the junction choice steers by it.
+    Engine::Transform* IdleNavigationTarget = nullptr;
+
     bool IsBoardingOnTrainBlocked() const { return _isBoardingOnTrainBlocked; }
     void BlockBoarding() { _isBoardingOnTrainBlocked = true; }
     void UnblockBoarding() { _isBoardingOnTrainBlocked = false; }

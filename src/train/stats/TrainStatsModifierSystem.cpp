@@ -2,7 +2,7 @@
 
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "economy/boosters/BoosterManager.h"
-#include "train/standins/TapFeverBonusStandIn.h"
+#include "train/tapfever/TapFeverBonusProvider.h"
 #include "train/stats/GameStatsCalculator.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ TrainStatsModifierSystem::TrainStatsModifierSystem(Gameplay::Train::SkinServiceS
                                                    ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                                                    GameStatsCalculator& calculator,
                                                    Data::Providers::TrainStatsDataProvider& trainStats,
-                                                   Gameplay::Train::TapFeverBonusStandIn& tapFeverBonusProvider)
+                                                   Gameplay::GameMode::TapFever::TapFeverBonusProvider& tapFeverBonusProvider)
     : _skinService(skinService),
       _boosterManager(boosterManager),
       _calculator(calculator),
@@ -69,7 +69,7 @@ std::pair<float, bool> TrainStatsModifierSystem::GetTrainModifiedSpeed(float bas
     if (boosted) s = s + s * v;
     const float skin = GetSkinBonus(SkinBonusType::TrainSpeed);
     if (skin > 0.0f) s = s + skin * s;
-    s = s * _tapFeverBonusProvider.SpeedFactor();
+    s = s * _tapFeverBonusProvider.SpeedBonus();
     return {s, boosted};
 }
 

@@ -21,9 +21,9 @@ class TrainStatsDataProvider;
 namespace Game::Runtime::Services::Calculations {
 class GameStatsCalculator;
 }
-namespace Game::Runtime::Gameplay::Train {
-class TapFeverBonusStandIn;
-}  // namespace Game::Runtime::Gameplay::Train
+namespace Game::Runtime::Gameplay::GameMode::TapFever {
+class TapFeverBonusProvider;
+}
 
 namespace Game::Runtime::Systems::Train {
 
@@ -36,7 +36,7 @@ public:
                              ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                              Services::Calculations::GameStatsCalculator& calculator,
                              Data::Providers::TrainStatsDataProvider& trainStats,
-                             Gameplay::Train::TapFeverBonusStandIn& tapFeverBonusProvider);
+                             Gameplay::GameMode::TapFever::TapFeverBonusProvider& tapFeverBonusProvider);
 
     void Initialize() override;
     void Dispose() override;
@@ -71,7 +71,7 @@ private:
     ::Game::Runtime::Services::Economy::BoosterManager& _boosterManager;
     Services::Calculations::GameStatsCalculator& _calculator;
     Data::Providers::TrainStatsDataProvider& _trainStats;
-    Gameplay::Train::TapFeverBonusStandIn& _tapFeverBonusProvider;
+    Gameplay::GameMode::TapFever::TapFeverBonusProvider& _tapFeverBonusProvider;
     std::optional<Gameplay::Train::TrainItemConfig> _equippedSkinItem;
     Engine::Subscription _skinSubscription;
     Engine::Subscription _boosterSubscription;

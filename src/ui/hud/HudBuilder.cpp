@@ -50,6 +50,7 @@
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
+#include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
 #include "ui/hud/direction/DirectionControl.h"
 #include "ui/hud/path/SelectPathViewPanel.h"
 #include "platform/ui/ScrollRect.h"
@@ -496,6 +497,8 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     bar.SideQuestMenuButton = &BuildSideQuestButton(main);
     parts.HudButtons = &bar;
     parts.NitroRoot = &UiLook::Fill("NitroRoot", main).transform();
+    // The tap-fever ring; its presenter finds it under the screen.
+    Gameplay::UI::TapFever::TapFeverEnergyIndicatorView::Build(main);
     BuildLevelUpPanel(main);
     parts.PlayerStats = &BuildPlayerStats(main);
     SelectPathViewPanel::Build(main);

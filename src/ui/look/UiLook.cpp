@@ -209,6 +209,37 @@ void PaintIcons() {
         const float ripple = std::fabs(UiPainter::Circle(p, {32.0f, 18.0f}, 12.0f)) - 2.0f;
         return std::min(hand(20.0f)(p), std::max(ripple, p.y - 16.0f));
     });
+    // Idle driving: the nitro bolt (hollow when the tank is dry), the autopilot's wheel, the lock
+    // of a toggle not yet open and the tap of the tap-fever ring.
+    const auto bolt = [](vec2 p) {
+        return UiPainter::Polygon(p, {{46.0f, 8.0f}, {20.0f, 44.0f}, {38.0f, 44.0f}, {32.0f, 72.0f}, {60.0f, 34.0f},
+                                      {42.0f, 34.0f}, {50.0f, 8.0f}});
+    };
+    PaintIcon("ui/icon_nitro", bolt);
+    PaintIcon("ui/icon_nitro_empty", [bolt](vec2 p) { return std::fabs(bolt(p) + 2.5f) - 2.5f; });
+    const auto wheel = [c](vec2 p) {
+        const float rim = std::fabs(UiPainter::Circle(p, c, 25.0f)) - 5.0f;
+        const float hub = UiPainter::Circle(p, c, 7.0f);
+        const float spokes = std::min({UiPainter::Capsule(p, c, {16.0f, 40.0f}, 4.0f),
+                                       UiPainter::Capsule(p, c, {64.0f, 40.0f}, 4.0f),
+                                       UiPainter::Capsule(p, c, {40.0f, 64.0f}, 4.0f)});
+        return std::min({rim, hub, spokes});
+    };
+    PaintIcon("ui/icon_auto_on", wheel);
+    PaintIcon("ui/icon_auto_off", [wheel](vec2 p) {
+        return std::max(wheel(p), -UiPainter::Capsule(p, {14.0f, 66.0f}, {66.0f, 14.0f}, 5.0f));
+    });
+    PaintIcon("ui/icon_lock", [](vec2 p) {
+        const float body = UiPainter::RoundedBox(p, {18.0f, 36.0f}, {62.0f, 70.0f}, 7.0f);
+        const float shackle = std::max(std::fabs(UiPainter::Circle(p, {40.0f, 34.0f}, 14.0f)) - 4.0f, p.y - 38.0f);
+        const float keyhole = UiPainter::Capsule(p, {40.0f, 48.0f}, {40.0f, 58.0f}, 3.5f);
+        return std::max(std::min(body, shackle), -keyhole);
+    });
+    PaintIcon("ui/icon_tap", [c](vec2 p) {
+        const float dot = UiPainter::Circle(p, c, 11.0f);
+        const float ring = std::fabs(UiPainter::Circle(p, c, 24.0f)) - 3.5f;
+        return std::min(dot, ring);
+    });
     {
         UiPainter painter(48, 128);
         painter.Fill([](vec2 p) { return UiPainter::Polygon(p, {{18.0f, 0.0f}, {48.0f, 0.0f}, {30.0f, 128.0f}, {0.0f, 128.0f}}); },

@@ -12,6 +12,8 @@
 #include "ui/windows/economy/TextInfoWindow.h"
 #include "ui/windows/shop/TimeWarpOfferWindow.h"
 #include "ui/windows/shop/TimeWarpRewardWindow.h"
+#include "ui/hud/idle/InfinitiveNitroView.h"
+#include "ui/hud/idle/NitroView.h"
 #include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionTaskWindow.h"
 
@@ -36,6 +38,12 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<TimeWarpRewardWindow>(library);
     AddWindow<RateUsWindow>(library);
     AddWindow<ProgressionTaskWindow>(library);
+    // The idle toggles of the gameplay screen, made by the nitro view factory.
+    using Gameplay::UI::Nitro::InfinitiveNitroView;
+    using Gameplay::UI::Nitro::NitroView;
+    library.Add(NitroView::TemplateName, Engine::ObjectTemplate(NitroView::TemplateName, &NitroView::BuildTemplate));
+    library.Add(InfinitiveNitroView::TemplateName,
+                Engine::ObjectTemplate(InfinitiveNitroView::TemplateName, &InfinitiveNitroView::BuildTemplate));
 }
 
 void UiTemplates::RegisterHudItems(Engine::TemplateLibrary& library, const Data::Configs::FactoryConfig& config) {

@@ -23,6 +23,9 @@
 #include "stations/StationController.h"
 #include "stations/platform/UnitPlatform.h"
 #include "world/triggers/TrainTrigger.h"
+#include "world/plots/Building.h"
+#include "world/plots/BuildingPlotController.h"
+#include "world/plots/PlotMeshes.h"
 #include "world/depot/TrainUpgradeStation.h"
 #include "world/placeholders/WalkableArea.h"
 #include "world/rail/JunctionSwitchPath.h"
@@ -151,6 +154,7 @@ private:
             station._stationID = source.StationID;
             station.IsActiveByDefault = source.IsActiveByDefault;
             SetUpStationGrounds(*object, station, source.Place.Side);
+            SetUpStationPlot(*object, station, source.Place.Side, index);
             if (_meshes) AddMesh(Child(*object, "Platform"), WorldMeshes::StationPlatform(source.Place.Side, SignColor(index)));
             ++index;
         }
@@ -183,6 +187,53 @@ private:
         auto& trigger = Child(object, "TrainTrigger").AddComponent<TrainTrigger>();
         trigger.radius = StationTriggerRadius;
         station._trainTrigger = &trigger;
+    }
+
+    // Behind the platform, a row of plot buildings that open as the station's level rises; a
+    // slot where the location already has a house stays empty.
+    void SetUpStationPlot(GameObject& object, Stations::StationController& station, float side, int32_t index) {
+        constexpr float Back = 13.2f;     // from the track's centre line
+        constexpr float DoorGap = 2.9f;   // the door point, towards the track
+        constexpr float Spacing = 5.4f;
+        auto& plot = Child(object, "Plot");
+        plot.transform().SetLocalPosition({side * Back, 0.0f, 0.0f});
+        // The plot's forward looks away from the track: buildings behind it lie beyond the far side.
+        plot.transform().SetLocalEulerAngles({0.0f, side > 0.0f ? 90.0f : -90.0f, 0.0f});
+        const glm::vec4 colors[] = {{0.95f, 0.78f, 0.55f, 1.0f}, {0.7f, 0.82f, 0.95f, 1.0f}, {0.95f, 0.66f, 0.66f, 1.0f},
+                                    {0.75f, 0.9f, 0.7f, 1.0f}};
+        int32_t made = 0;
+        for (int32_t i = 0; i < 4; ++i) {
+            const float z = (static_cast<float>(i) - 1.5f) * Spacing;
+            const glm::vec3 at = object.transform().TransformPoint({side * Back, 0.0f, z});
+            bool blocked = false;
+            for (const auto& house : _layout.Houses)
+                if (glm::distance(glm::vec2(house.Position.x, house.Position.z), glm::vec2(at.x, at.z)) <
+                    0.5f * (std::max(house.Size.x, house.Size.z) + PlotMeshes::Footprint) + 1.0f)
+                    blocked = true;
+            if (blocked) continue;
+            auto& slot = Child(plot, "Building_" + std::to_string(made++));
+            slot.transform().SetPosition(at);
+            slot.transform().SetRotation(object.transform().Rotation() *
+                                         glm::angleAxis(glm::radians(side > 0.0f ? 0.0f : 180.0f), glm::vec3(0, 1, 0)));
+            auto& door = Child(slot, "Door");
+            door.transform().SetLocalPosition({-DoorGap, 0.0f, 0.0f});
+            auto& model = Child(slot, "Model");
+            auto& sign = Child(slot, "ConstructionSign");
+            if (_meshes) {
+                AddMesh(model, PlotMeshes::Building(index + i, colors[(index + i) % 4]));
+                AddMesh(sign, PlotMeshes::ConstructionSite());
+            }
+            auto& building = slot.AddComponent<Building>();
+            building.UnitPointDestination = &door.transform();
+            building.Model = &model;
+            building.ConstructionSign = &sign;
+        }
+        if (made == 0) {
+            GameObject::Destroy(&plot);
+            return;
+        }
+        station._buildingPlot = &plot.AddComponent<BuildingPlotController>();
+        plot.SetActive(false);
     }
 
     void BuildDepots() {

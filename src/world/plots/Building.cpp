@@ -8,8 +8,10 @@
 
 namespace Game::Runtime::Gameplay::World {
 
+void Building::Awake() {}
+
 // The pop is one half metre over the model's height, so tall and short buildings pop alike.
-void Building::Awake() {
+void Building::MeasurePop() {
     if (!Model) return;
     float top = 0.0f, bottom = 0.0f;
     for (auto* renderer : Model->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
@@ -30,6 +32,7 @@ void Building::OnDestroy() {
 }
 
 void Building::Init() {
+    MeasurePop();
     _stage = ConstructionStage::Closed;
     UpdateProgress();
 }

@@ -45,7 +45,9 @@ protected:
     void Awake() override;
     void OnDestroy() override;
 
+
 private:
+    void MeasurePop();
     void PopAnimate();
 
     ConstructionStage _stage = ConstructionStage::Closed;

@@ -180,6 +180,9 @@ void ProgressionView::ResourcesChanged(const std::vector<ResourcesAmounts>& amou
 void ProgressionView::GetResourcesUpdate(bool shown, const Data::Configs::ResourceCost& resource) {
     if (!_getResourcesButton) return;
     UIExtensions::KillActive(_getResourcesTween);
+    // The run button stands alone in the middle, or beside the offer.
+    if (auto* run = _runButton ? _runButton->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr)
+        run->SetAnchoredX(shown ? -_getResourcesButton->transform().LocalPosition().x * 0.9f : 0.0f);
     if (!shown) {
         _getResourcesButton->gameObject().SetActive(false);
         return;

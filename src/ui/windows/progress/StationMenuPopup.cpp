@@ -121,8 +121,8 @@ void StationMenuPopup::UpdateView() {
     if (_title) _title->SetText(SafeFormat(LocKeys::UpgradeTo0Level1(), std::string("<color=green>"), next));
     if (provider) {
         const auto [capacityNow, capacityNext] = provider->Capacity();
-        _rows[0].Current->SetText(SumExtensions::GetPriceResource(2, capacityNow));
-        _rows[0].Next->SetText(SumExtensions::GetPriceResource(2, capacityNext));
+        _rows[0].Current->SetText(SumExtensions::GetPriceNoSprite(capacityNow) + "<sprite=1>");
+        _rows[0].Next->SetText(SumExtensions::GetPriceNoSprite(capacityNext) + "<sprite=1>");
         const auto [coinsNow, coinsNext] = provider->TicketPrices();
         _rows[1].Current->SetText(SumExtensions::GetPriceCoins(coinsNow));
         _rows[1].Next->SetText(SumExtensions::GetPriceCoins(coinsNext));

@@ -1,0 +1,22 @@
+#include "train/autopilot/QuestExecutionRule.h"
+
+#include "quests/standins/IIdleQuestExecutor.h"
+#include "quests/standins/IIdleQuestStep.h"
+#include "quests/standins/IMainQuestWorker.h"
+#include "train/autopilot/AutopilotContext.h"
+
+namespace Game::Runtime::Gameplay::GameMode::Autopilot::Rules {
+
+void QuestExecutionRule::Tick(AutopilotContext& context) {
+    if (!IsLocked() || !context.ActiveWorker) return;
+    if (auto* executor = dynamic_cast<Quests::IIdleQuestExecutor*>(context.ActiveWorker)) {
+        executor->TickIdle(context);
+        return;
+    }
+    if (auto* step = dynamic_cast<Quests::IIdleQuestStep*>(context.ActiveWorker)) {
+        const Quests::IdleStep idle = step->GetIdleStep();
+        context.SetNavigation(idle.Target, idle.CenterStop, 0);
+    }
+}
+
+}  // namespace Game::Runtime::Gameplay::GameMode::Autopilot::Rules

@@ -1,0 +1,35 @@
+#include "train/tapfever/TapFeverPauseSystem.h"
+
+#include "platform/di/Container.h"
+#include "train/TrainController.h"
+#include "train/autopilot/PlayerViewState.h"
+#include "train/tapfever/TapFeverController.h"
+#include "ui/windows/WindowManager.h"
+
+namespace Game::Runtime::Systems::TapFever {
+
+TapFeverPauseSystem::TapFeverPauseSystem(Gameplay::GameMode::TapFever::TapFeverController& controller,
+                                         UI::WindowManager& windowManager,
+                                         Gameplay::Player::PlayerController& playerController,
+                                         UI::GameplayScreen& gameplayScreen,
+                                         Gameplay::Customization::CustomizationPresenter& customizationPresenter,
+                                         Engine::Di::Container& diContainer)
+    : _controller(controller),
+      _windowManager(windowManager),
+      _playerController(playerController),
+      _gameplayScreen(gameplayScreen),
+      _customizationPresenter(customizationPresenter),
+      _diContainer(diContainer) {}
+
+void TapFeverPauseSystem::Tick() { _controller.SetPaused(IsBusyElsewhere()); }
+
+// The shop, the station menu and the depot window join this list when the HUD has them.
+bool TapFeverPauseSystem::IsBusyElsewhere() {
+    if (!Gameplay::GameMode::Autopilot::IsPlayerDriving(_playerController)) return true;
+    if (!_windowManager.IsAllWindowsClosed()) return true;
+    if (!_trainController) _trainController = _diContainer.TryResolve<Gameplay::Train::TrainController>();
+    const Gameplay::Train::TrainController* train = _trainController.Get();
+    return train && (train->IsMovementLocked() || train->IdlePaused());
+}
+
+}  // namespace Game::Runtime::Systems::TapFever

@@ -1,0 +1,51 @@
+#pragma once
+// Tap fever rests while the player is busy elsewhere: another view, a window, the depot, or a
+// train that is locked or held still by the autopilot.
+#include "platform/core/Object.h"
+#include "platform/di/Hooks.h"
+
+namespace Engine::Di {
+class Container;
+}
+namespace Game::Runtime::UI {
+class WindowManager;
+class GameplayScreen;
+}  // namespace Game::Runtime::UI
+namespace Game::Runtime::Gameplay::Player {
+class PlayerController;
+}
+namespace Game::Runtime::Gameplay::Customization {
+class CustomizationPresenter;
+}
+namespace Game::Runtime::Gameplay::Train {
+class TrainController;
+}
+namespace Game::Runtime::Gameplay::GameMode::TapFever {
+class TapFeverController;
+}
+
+namespace Game::Runtime::Systems::TapFever {
+
+class TapFeverPauseSystem final : public Engine::Di::ITickable {
+public:
+    using DiInterfaces = Engine::Di::Interfaces<Engine::Di::ITickable>;
+
+    TapFeverPauseSystem(Gameplay::GameMode::TapFever::TapFeverController& controller, UI::WindowManager& windowManager,
+                        Gameplay::Player::PlayerController& playerController, UI::GameplayScreen& gameplayScreen,
+                        Gameplay::Customization::CustomizationPresenter& customizationPresenter,
+                        Engine::Di::Container& diContainer);
+
+    void Tick() override;
+    bool IsBusyElsewhere();
+
+private:
+    Gameplay::GameMode::TapFever::TapFeverController& _controller;
+    UI::WindowManager& _windowManager;
+    Gameplay::Player::PlayerController& _playerController;
+    [[maybe_unused]] UI::GameplayScreen& _gameplayScreen;
+    [[maybe_unused]] Gameplay::Customization::CustomizationPresenter& _customizationPresenter;
+    Engine::Di::Container& _diContainer;
+    Engine::Handle<Gameplay::Train::TrainController> _trainController;
+};
+
+}  // namespace Game::Runtime::Systems::TapFever

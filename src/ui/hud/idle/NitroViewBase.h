@@ -1,0 +1,51 @@
+#pragma once
+// The idle toggle of the gameplay screen, in one of two looks: a fuel gauge (nitro variant) or an
+// automatic-mode switch. While idle mode is locked it shows why instead.
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+
+#include <functional>
+
+namespace Engine::Ui {
+class Text;
+}
+namespace Game::Runtime::Systems {
+class IdleModeAvailabilitySystem;
+}
+namespace Game::Runtime::UI {
+class UIButton;
+}
+
+namespace Game::Runtime::Gameplay::UI::Nitro {
+
+class NitroViewBase : public Engine::Component {
+public:
+    // Set by the template.
+    Runtime::UI::UIButton* _button = nullptr;
+    Engine::GameObject* _activeStateRoot = nullptr;
+    Engine::GameObject* _enableStateRoot = nullptr;
+    Engine::GameObject* _lockStateRoot = nullptr;
+    Engine::Ui::Text* _lockExplanationText = nullptr;
+
+    void InjectDependencies(Engine::Di::Container& container) override;
+    void Construct(Systems::IdleModeAvailabilitySystem& availability);
+
+    virtual void OnInit() {}
+    virtual void SetActiveState(bool) { Refresh(); }
+    void Refresh();
+    void PressButton();
+    void Init(std::function<void()> onClick) { _onClick = std::move(onClick); }
+    void SetClickAction(std::function<void()> onClick) { _onClick = std::move(onClick); }
+    void Reclaim();
+
+protected:
+    void OnDestroy() override;
+
+private:
+    std::function<void()> _onClick;
+    Systems::IdleModeAvailabilitySystem* _idleModeAvailabilitySystem = nullptr;
+    Engine::Subscription _pressSubscription;
+    Engine::Subscription _stateSubscription;
+};
+
+}  // namespace Game::Runtime::Gameplay::UI::Nitro

@@ -1,0 +1,35 @@
+#pragma once
+// Makes the idle toggle for a variant under the gameplay screen's nitro root: the fuel gauge for
+// the nitro variant, the AUTO switch otherwise.
+#include "frame/remote/AutoModeVariant.h"
+
+namespace Engine {
+class Transform;
+namespace Di {
+class Container;
+}
+}  // namespace Engine
+namespace Game::Runtime::Data::Configs {
+struct AutopilotConfig;
+struct MainConfig;
+}  // namespace Game::Runtime::Data::Configs
+
+namespace Game::Runtime::Gameplay::UI::Nitro {
+
+class NitroViewBase;
+
+class NitroViewFactory final {
+public:
+    NitroViewFactory(Engine::Transform& root, Engine::Di::Container& container, const Data::Configs::MainConfig& config);
+
+    // None, with one log line, when the template is missing.
+    NitroViewBase* Create(Data::AutoModeVariant variant);
+    Engine::Transform& NitroRoot() const { return _root; }
+
+private:
+    Engine::Transform& _root;
+    Engine::Di::Container& _container;
+    const Data::Configs::AutopilotConfig& _autopilotConfig;
+};
+
+}  // namespace Game::Runtime::Gameplay::UI::Nitro

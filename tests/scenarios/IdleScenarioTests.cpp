@@ -1,0 +1,183 @@
+// Idle driving in the whole game: the autopilot drives, stops and serves stations on its own,
+// burns nitro in the nitro variant and falls back to manual driving when the tank is dry, and
+// tap fever drains while the screen is held.
+#include "app/Launcher.h"
+#include "flow/standins/IdleModeAvailabilitySystem.h"
+#include "platform/data/Json.h"
+#include "platform/input/ScriptedTouches.h"
+#include "quests/standins/IIdleQuestStep.h"
+#include "quests/standins/QuestManager.h"
+#include "stations/StationController.h"
+#include "support/GameSceneFixture.h"
+#include "platform/core/Screen.h"
+#include "ui/hud/GameplayScreen.h"
+#include "shared/input/InputHandler.h"
+#include "train/TrainController.h"
+#include "train/autopilot/IdleAutopilot.h"
+#include "train/interactor/TrainWorldInteractor.h"
+#include "train/mode/IGameModeSwitcher.h"
+#include "train/nitro/NitroController.h"
+#include "train/nitro/NitroService.h"
+#include "train/tapfever/TapFeverBonusProvider.h"
+#include "train/tapfever/TapFeverController.h"
+#include "shared/tapfever/TapFeverService.h"
+#include "ui/hud/idle/NitroView.h"
+#include "ui/hud/idle/NitroViewBase.h"
+#include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
+#include "ui/standins/RefillNitroPresentation.h"
+#include "world/map/MapController.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+using namespace Game::Runtime;
+using Gameplay::GameMode::GameMode;
+namespace Quests = Gameplay::Quests;
+
+Engine::Json::Value RunIdle(const std::string& variant, double seconds) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("railtrip-scenario-idle-" + variant + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    App::LaunchOptions options;
+    options.Headless = true;
+    options.Seconds = seconds;
+    options.FixedDt = 0.05f;
+    options.Seed = 3;
+    options.HasSeed = true;
+    options.DataDir = dir.string();
+    options.LogLevel = "error";
+    options.Idle = variant;
+    EXPECT_EQ(App::Run(options), 0);
+    std::filesystem::remove_all(dir);
+    auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
+    return report ? *report : Engine::Json::Value();
+}
+
+// A new game in Green with nobody touching the screen: the autopilot alone delivers and earns.
+TEST(IdleScenario, UnlimitedIdleDeliversAndEarnsWithoutATouch) {
+    const auto report = RunIdle("A", 300.0);
+    EXPECT_EQ(report.value("game_mode", std::string()), "Idle") << App::LastRunReport();
+    EXPECT_GT(report.value("passengers_delivered", int64_t{0}), 20) << App::LastRunReport();
+    EXPECT_GT(report.value("coins", int64_t{0}), 50) << App::LastRunReport();
+    EXPECT_FLOAT_EQ(report.value("nitro", 0.0f), 10.0f) << "variant A burns no fuel";
+    EXPECT_EQ(report.value("suction_boardings", int64_t{0}), 0) << "variant A boards through the doors";
+}
+
+// The nitro variant boards by jumps until the tank is dry, then hands the train back.
+TEST(IdleScenario, NitroIdleBoardsByJumpsUntilTheTankIsDryThenDrivesManually) {
+    const auto report = RunIdle("B", 600.0);
+    EXPECT_GT(report.value("suction_boardings", int64_t{0}), 20) << App::LastRunReport();
+    EXPECT_GT(report.value("passengers_delivered", int64_t{0}), 20) << App::LastRunReport();
+    EXPECT_EQ(report.value("game_mode", std::string()), "Manual") << App::LastRunReport();
+    EXPECT_NEAR(report.value("nitro", 1.0f), 0.0f, 0.001f) << App::LastRunReport();
+}
+
+class IdleInScene : public SceneTest::GameScene {
+protected:
+    // Idle mode opened and switched on as the toggle does it, in the given variant.
+    void StartIdle(Data::AutoModeVariant variant) {
+        StartGame();
+        Get<Gameplay::GameMode::IdleAutopilot>().SetVariant(variant);
+        Get<Systems::IdleModeAvailabilitySystem>().SetAvailable(true);
+        auto& nitro = Get<Gameplay::GameMode::Nitro::NitroController>();
+        nitro.Show();
+        nitro.Start(Get<Gameplay::Train::TrainWorldInteractor>());
+        ASSERT_NE(nitro.View(), nullptr) << "the toggle is on the screen";
+        nitro.View()->PressButton();
+    }
+    GameMode Mode() { return Get<Gameplay::GameMode::IGameModeSwitcher>().CurrentMode(); }
+    float Nitro() { return Get<Services::Currency::NitroService>().Nitro(); }
+};
+
+TEST_F(IdleInScene, NitroBurnsAPortionPerThreeSecondsOfMovingAndRunsOutIntoManualWithAnOffer) {
+    StartIdle(Data::AutoModeVariant::B);
+    ASSERT_EQ(Mode(), GameMode::Idle);
+    EXPECT_NEAR(Nitro(), 9.9f, 1e-4f) << "switching idle on pays one portion";
+    auto& interactor = Get<Gameplay::Train::TrainWorldInteractor>();
+    const float dt = 0.05f;
+    double moving = 0.0, standing = 0.0;
+    for (int i = 0; i < 1200; ++i) {  // 60 s
+        Engine::FrameLoop::RunFrame(dt);
+        (interactor.IsMoving() ? moving : standing) += dt;
+    }
+    ASSERT_GT(moving, 20.0) << "the autopilot drives";
+    ASSERT_GT(standing, 1.0) << "and stands at stations, which costs nothing";
+    const float burnt = 9.9f - Nitro();
+    EXPECT_NEAR(burnt, std::floor(moving / 3.0) * 0.1, 0.11) << "moving " << moving << " s";
+    // The rest of the tank but a bit: the next payments empty it and the train is handed back.
+    auto& service = Get<Services::Currency::NitroService>();
+    ASSERT_TRUE(service.TryRemoveNitro(Nitro() - 0.2f));
+    auto& refill = Get<UI::RefillNitroPresentation>();
+    EXPECT_TRUE(FramesUntil([&] { return Mode() == GameMode::Manual; }, 0.05f, 2000));
+    EXPECT_NEAR(Nitro(), 0.0f, 0.001f) << "two portions emptied the tank, the third could not be paid";
+    EXPECT_EQ(refill.Requests(), 1) << "the refill offer is asked for once";
+    // Pressing the toggle with a dry tank asks again and stays manual.
+    Get<Gameplay::GameMode::Nitro::NitroController>().View()->PressButton();
+    EXPECT_EQ(Mode(), GameMode::Manual);
+    EXPECT_EQ(refill.Requests(), 2);
+    auto* gauge = dynamic_cast<Gameplay::UI::Nitro::NitroView*>(Get<Gameplay::GameMode::Nitro::NitroController>().View());
+    ASSERT_NE(gauge, nullptr);
+    EXPECT_EQ(gauge->LastState(), 1) << "the gauge shows the dry look";
+}
+
+// A quest that names a target: the autopilot heads there and stops with the train's middle at it.
+struct StationStep final : Quests::IMainQuestWorker, Quests::IIdleQuestStep {
+    Engine::Transform* target = nullptr;
+    bool IsRunning() const override { return true; }
+    bool IsCompleted() const override { return false; }
+    Quests::IdleStep GetIdleStep() override { return {target, true}; }
+};
+
+TEST_F(IdleInScene, TheActiveQuestSteersTheTrainToItsTargetAndThePassGivesItToTheJunctionChoice) {
+    StartIdle(Data::AutoModeVariant::A);
+    auto& interactor = Get<Gameplay::Train::TrainWorldInteractor>();
+    EXPECT_EQ(interactor.IdleNavigationTarget, nullptr) << "no quest runs: no navigation wish";
+    Engine::Transform* target = nullptr;
+    for (auto* station : Get<Gameplay::World::MapController>().GetPathManager().GetAllStations())
+        if (station && station->IsActive()) target = &station->transform();
+    ASSERT_NE(target, nullptr);
+    StationStep step;
+    step.target = target;
+    Get<Quests::QuestManager>().MainRunnerForTests().SetActiveQuests({&step});
+    Engine::FrameLoop::RunFrame(0.05f);
+    EXPECT_EQ(interactor.IdleNavigationTarget, target);
+    Get<Gameplay::GameMode::IGameModeSwitcher>().SwitchTo(GameMode::Manual);
+    EXPECT_EQ(interactor.IdleNavigationTarget, nullptr) << "leaving idle clears the wish at once";
+    Get<Quests::QuestManager>().MainRunnerForTests().SetActiveQuests({});
+}
+
+TEST_F(IdleInScene, HoldingDrainsTheTapFeverRingAndItsBonusesLastWhileEnergyRemains) {
+    Services::RemoteConfig::RemoteConfigService::TapFever = true;
+    Engine::PlayerPrefs::SetInt("tap_fever_unlocked", 1);
+    StartIdle(Data::AutoModeVariant::A);
+    auto& controller = Get<Gameplay::GameMode::TapFever::TapFeverController>();
+    auto& bonus = Get<Gameplay::GameMode::TapFever::TapFeverBonusProvider>();
+    auto& energy = Get<Game::App::Scripts::Runtime::Services::TapFever::TapFeverService>();
+    auto* ring = Get<UI::GameplayScreen>().gameObject().GetComponentInChildren<Gameplay::UI::TapFever::TapFeverEnergyIndicatorView>(true);
+    ASSERT_NE(ring, nullptr);
+    ASSERT_TRUE(controller.IsAvailable());
+    EXPECT_TRUE(ring->IsVisible());
+    Engine::ScriptedTouches finger;
+    finger.Press({Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.4f}).Hold(32.0f).Release();
+    finger.Install();
+    Frames(5.0f);
+    EXPECT_FALSE(controller.IsPaused());
+    EXPECT_TRUE(Get<Game::Inputs::InputHandler>().IsPressed);
+    EXPECT_TRUE(controller.IsActive());
+    EXPECT_FLOAT_EQ(bonus.SpeedBonus(), 1.2f);
+    EXPECT_NEAR(energy.Energy(), 25.0f, 0.3f);
+    Frames(27.0f);
+    EXPECT_FLOAT_EQ(energy.Energy(), 0.0f);
+    EXPECT_FALSE(controller.IsActive()) << "the bonus ends with the energy";
+    EXPECT_FLOAT_EQ(bonus.SpeedBonus(), 1.0f);
+    Frames(10.0f);
+    EXPECT_NEAR(energy.Energy(), 10.0f, 0.3f) << "released, it refills at one per second";
+    Frames(30.0f);
+    EXPECT_FLOAT_EQ(energy.Energy(), 30.0f) << "and stops at the top";
+}
+
+}  // namespace
