@@ -25,6 +25,9 @@
 #include "ui/hud/idle/NitroViewBase.h"
 #include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
 #include "ui/standins/RefillNitroPresentation.h"
+#include "ui/floating/PopupText.h"
+
+#include <algorithm>
 #include "world/map/MapController.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +125,35 @@ TEST_F(IdleInScene, NitroBurnsAPortionPerThreeSecondsOfMovingAndRunsOutIntoManua
     auto* gauge = dynamic_cast<Gameplay::UI::Nitro::NitroView*>(Get<Gameplay::GameMode::Nitro::NitroController>().View());
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->LastState(), 1) << "the gauge shows the dry look";
+}
+
+// Two faults of the toggle: idle in the nitro variant switched on before the train was handed over
+// must not read a missing train, and the text of a manual refill names what really went in.
+TEST_F(IdleInScene, NitroBeforeTheTrainIsHandedOverAndARefillNearTheCap) {
+    StartGame();
+    auto& nitro = Get<Gameplay::GameMode::Nitro::NitroController>();
+    Get<Gameplay::GameMode::IdleAutopilot>().SetVariant(Data::AutoModeVariant::B);
+    Get<Systems::IdleModeAvailabilitySystem>().SetAvailable(true);
+    nitro.Show();
+    nitro.View()->PressButton();
+    ASSERT_EQ(Mode(), GameMode::Idle);
+    Frames(10.0f);
+    EXPECT_NEAR(Nitro(), 9.9f, 1e-4f) << "without the train the idle time counts as standing";
+    auto& interactor = Get<Gameplay::Train::TrainWorldInteractor>();
+    nitro.Start(interactor);
+    Frames(10.0f);
+    EXPECT_LT(Nitro(), 9.85f) << "once handed over, moving idle time burns fuel";
+
+    Get<Gameplay::GameMode::IGameModeSwitcher>().SwitchTo(GameMode::Manual);
+    auto& service = Get<Services::Currency::NitroService>();
+    service.AddNitro(9.9f - Nitro());
+    interactor.PassengersUnloadedEvent();
+    EXPECT_NEAR(Nitro(), 10.0f, 1e-4f) << "only what fits under the cap is added";
+    std::vector<std::string> texts;
+    for (auto* popup : Engine::SceneManager::FindObjectsOfType<UI::PopupText>()) texts.push_back(popup->Text());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "0.1 L nitro"), texts.end()) << "the text shows the 0.1 that went in, not the full 0.2";
+    interactor.PassengersUnloadedEvent();
+    EXPECT_NEAR(Nitro(), 10.0f, 1e-4f) << "at the cap nothing more is earned";
 }
 
 // A quest that names a target: the autopilot heads there and stops with the train's middle at it.
