@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 namespace App {
 namespace {
@@ -48,7 +49,10 @@ std::string Usage() {
            "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
            "                        (or leaderboard, change_name: the event window and the name window;\n"
-           "                        settings, rate_us: the settings panel and the rate-us window)\n"
+           "                        settings, rate_us: the settings panel and the rate-us window;\n"
+           "                        shop: a tap on the HUD button, shop_daily: and a tap on the free gems,\n"
+           "                        shop_warps, shop_boosts, shop_coins or shop_gems: scrolled there,\n"
+           "                        time_warp_offer or time_warp: a tap on the HUD warp, one in stock)\n"
            "  --idle [A|B]          once playing, switch idle driving on (variant A unless B is given)\n"
            "  --tap-fever           switch the remote tap-fever feature on for this run\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
@@ -94,12 +98,14 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 start = comma + 1;
             }
         } else if (a == "--open-window") {
-            if (!value(o.OpenWindow) ||
-                (o.OpenWindow != "no_ads" && o.OpenWindow != "not_enough_gems" && o.OpenWindow != "text_info" &&
-                 o.OpenWindow != "leaderboard" && o.OpenWindow != "change_name" && o.OpenWindow != "settings" &&
-                 o.OpenWindow != "rate_us"))
-                return fail(
-                    "--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, settings or rate_us");
+            static const std::set<std::string> windows{
+                "no_ads",     "not_enough_gems", "text_info",   "leaderboard", "change_name",     "settings",
+                "rate_us",    "shop",            "shop_daily",  "shop_warps",  "shop_boosts",     "shop_coins",
+                "shop_gems",  "time_warp_offer", "time_warp"};
+            if (!value(o.OpenWindow) || !windows.contains(o.OpenWindow))
+                return fail("--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, settings, "
+                            "rate_us, shop, shop_daily, shop_warps, shop_boosts, shop_coins, shop_gems, time_warp_offer "
+                            "or time_warp");
         } else if (a == "--idle") {
             o.Idle = "A";
             if (i + 1 < args.size() && (args[i + 1] == "A" || args[i + 1] == "B")) o.Idle = args[++i];

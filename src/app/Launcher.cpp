@@ -4,6 +4,14 @@
 
 #include "app/EngineDemo.h"
 #include "app/ScriptedPlayer.h"
+#include "app/ScreenPointTaps.h"
+#include "economy/timewarp/TimeWarpService.h"
+#include "ui/hud/HudButtonsController.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/hud/offers/TimeWarpButtonView.h"
+#include "ui/windows/shop/DailyGemsView.h"
+#include "ui/windows/shop/ShopWindow.h"
+#include "platform/ui/RectTransform.h"
 #include "app/ScriptedTaps.h"
 #include "app/StopSignals.h"
 #include "composition/GameStartup.h"
@@ -138,7 +146,10 @@ public:
         if (_options.Autoplay && _train) _player.Tick(dt);
         if (!_options.Booster.empty()) StartBoosterOnce();
         if (_options.LookAt) LookAtOnce();
-        if (!_options.OpenWindow.empty()) OpenWindowOnce();
+        if (IsShopWindow(_options.OpenWindow))
+            PressShopButtonsOnce();
+        else if (!_options.OpenWindow.empty())
+            OpenWindowOnce();
         if (!_options.Idle.empty()) StartIdleOnce();
         if (!_options.Taps.empty() && Game::Runtime::Boot::GameStartup::HasStartedOnce()) {
             if (!_tapsStarted) _taps.Start(_options.Taps);
@@ -269,6 +280,63 @@ private:
             Engine::Log::Warning("[Launcher] The idle toggle could not be made; idle driving stays off");
     }
 
+    static bool IsShopWindow(const std::string& name) { return name.rfind("shop", 0) == 0 || name.rfind("time_warp", 0) == 0; }
+
+    // The shop and the time warp asked for on the command line, opened as a player opens them: a
+    // tap on the HUD's shop or time-warp button where it is drawn (a warp in stock for
+    // "time_warp", so the press uses it), then the shop scrolled to the section asked for.
+    void PressShopButtonsOnce() {
+        namespace UI = Game::Runtime::UI;
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (_shopStep >= 3 || !startup || !startup->IsInitialized() || !startup->Scope()) return;
+        auto* screen = startup->Scope()->TryResolve<UI::GameplayScreen>();
+        if (!screen || !screen->gameObject().ActiveInHierarchy()) return;
+        // Past the scene's fade-in.
+        if ((_shopWait += Engine::Time::UnscaledDeltaTime()) < 1.5f) return;
+        if (!_pointTaps) _pointTaps = std::make_unique<Game::App::ScreenPointTaps>();
+        const bool warp = _options.OpenWindow.rfind("time_warp", 0) == 0;
+        if (_shopStep == 0) {
+            Engine::Component* button = nullptr;
+            if (warp) {
+                if (_options.OpenWindow == "time_warp")
+                    if (auto* stock = startup->Scope()->TryResolve<Game::Runtime::Services::Economy::TimeWarpService>())
+                        stock->Add(3, 1);
+                if (auto* bar = screen->HudButtons(); bar && bar->TimeWarpButton) button = bar->TimeWarpButton->_pressButton;
+            } else {
+                button = screen->ShopButton();
+            }
+            if (!button) {
+                Engine::Log::Warning("[Launcher] No HUD button for --open-window {}", _options.OpenWindow);
+                _shopStep = 3;
+                return;
+            }
+            const glm::vec4 r = button->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
+            _pointTaps->Tap({r.x + r.z * 0.5f, r.y + r.w * 0.5f});
+            _shopStep = warp || _options.OpenWindow == "shop" ? 3 : 1;
+            _shopWait = 0.0f;
+            return;
+        }
+        auto* shop = screen->Shop();
+        if (!shop || !shop->IsOpen() || _shopWait < 0.6f) return;
+        const std::string& name = _options.OpenWindow;
+        if (name == "shop_daily") {
+            // The daily free gems stand at the top of the open shop: a finger on their button.
+            if (auto* daily = shop->gameObject().GetComponentInChildren<UI::DailyGemsView>(false); daily && daily->_button) {
+                const glm::vec4 r = daily->_button->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
+                _pointTaps->Tap({r.x + r.z * 0.5f, r.y + r.w * 0.5f});
+            }
+        } else if (name == "shop_gems" || name == "shop_coins") {
+            shop->ScrollToSection(name == "shop_gems" ? UI::ShopWindow::ShopSection::Gems : UI::ShopWindow::ShopSection::Coins);
+        } else if (shop->_content) {
+            const char* section = name == "shop_warps" ? "TimeWarpsSection" : "ProfitBoostsSection";
+            if (auto* target = shop->_content->transform().Find(section))
+                shop->ScrollToTopWithOffset(*target->gameObject().GetComponent<Engine::Ui::RectTransform>(),
+                                            UI::ShopWindow::ScrollOffset, UI::ShopWindow::ScrollDuration)
+                    .Forget();
+        }
+        _shopStep = 3;
+    }
+
     // The event window as its HUD button opens it (once the player is ranked), and the name
     // window as the player's row opens it.
     void OpenLeaderboardWindow(Engine::Di::Container& scope) {
@@ -296,6 +364,9 @@ private:
     bool _windowOpened = false;
     Engine::Handle<Game::Runtime::Boot::GameStartup> _idleStartup;
     bool _lookedAt = false;
+    std::unique_ptr<Game::App::ScreenPointTaps> _pointTaps;
+    int _shopStep = 0;
+    float _shopWait = 0.0f;
 };
 
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {

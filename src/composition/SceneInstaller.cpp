@@ -49,7 +49,7 @@
 #include "economy/shop/ShopNotifierSystem.h"
 #include "economy/shop/ShopSystem.h"
 #include "economy/timewarp/TimeWarpActivationSystem.h"
-#include "economy/standins/TimeWarpButtonController.h"
+#include "economy/timewarp/TimeWarpButtonController.h"
 #include "economy/timewarp/TimeWarpContextProvider.h"
 #include "economy/timewarp/TimeWarpRewardCalculator.h"
 #include "economy/timewarp/TimeWarpRewardGranter.h"
@@ -122,7 +122,7 @@
 #include "ui/presenters/PurchasesPresentation.h"
 #include "ui/standins/RefillNitroPresentation.h"
 #include "ui/presenters/RewardPresentation.h"
-#include "ui/standins/TimeWarpUsePresentation.h"
+#include "ui/presenters/TimeWarpUsePresentation.h"
 #include "ui/windows/UiTemplates.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/progress/ProgressHud.h"
@@ -540,7 +540,8 @@ void SceneInstaller::BindTimeWarp(Container& container) {
     container.BindTo<Economy::ITimeWarpRewardCalculator, Economy::TimeWarpRewardCalculator>(When::FirstUse);
     container.Bind<Economy::TimeWarpActivationSystem>(Form::Self, When::FirstUse);
     container.Bind<Economy::TimeWarpButtonController>(Form::Interfaces);
-    container.Bind<UI::TimeWarpUsePresentation>(Form::Self, When::FirstUse);
+    // With its disposal: a warp whose window is still open when the scene ends is granted.
+    container.Bind<UI::TimeWarpUsePresentation>(Form::SelfAndInterfaces, When::FirstUse);
 }
 
 void SceneInstaller::BindLeaderboard(Container& container) {

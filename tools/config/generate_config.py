@@ -523,7 +523,8 @@ def ad_button_rotation():
 def economy_windows():
     """The economy's pop-up windows, made from their code-built templates."""
     return [{"WindowPrefab": f"ui/windows/{name}"} for name in
-            ["NoAdsPopupWindow", "NotEnoughGemsWindow", "TextInfoWindow"]]
+            ["NoAdsPopupWindow", "NotEnoughGemsWindow", "TextInfoWindow", "TimeWarpOfferWindow",
+             "TimeWarpRewardWindow"]]
 
 
 def leaderboard_windows():

@@ -2,7 +2,9 @@
 
 #include "composition/boot/BootInstaller.h"
 #include "composition/boot/GlobalInstaller.h"
+#include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
+#include "economy/shop/DailyGemsSystem.h"
 #include "economy/boosters/BoosterManager.h"
 #include "frame/config/MainConfigLoader.h"
 #include "frame/constants/GameConstants.h"
@@ -12,6 +14,11 @@
 #include "platform/core/Scene.h"
 #include "platform/host/RunReport.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/di/Container.h"
+#include "shared/time/TimeExtensions.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/windows/shop/ShopWindow.h"
 
 #include <stdexcept>
 
@@ -42,6 +49,35 @@ void AddBoosterReport() {
     });
     Engine::RunReport::Add("boosters_started", [] { return Engine::Json::Value(BoosterManager::StartedCount()); });
 }
+// The daily free gems and the stored warps from the shared record, and the shop as the player
+// sees it in the live scene: open or not, and whether its HUD button carries the free mark.
+void AddShopReport(const Data::GameStateData* state) {
+    Engine::RunReport::Add("daily_gems", [state] {
+        if (!state->DailyGems) return Engine::Json::Value(nullptr);
+        Engine::Json::Value out = Engine::Json::Value::object();
+        out["free_claim_time"] = state->DailyGems->FreeClaimTime;
+        out["ads_claimed"] = state->DailyGems->AdsClaimed;
+        out["free"] = static_cast<int64_t>(state->DailyGems->FreeClaimTime) + Services::Economy::DailyGemsSystem::CooldownSeconds <
+                      Util::Extensions::TimeExtensions::Now();
+        return out;
+    });
+    Engine::RunReport::Add("time_warps", [state] {
+        Engine::Json::Value out = Engine::Json::Value::object();
+        if (state->TimeWarp && state->TimeWarp->Warps)
+            for (const auto& [minutes, count] : *state->TimeWarp->Warps) out[std::to_string(minutes)] = count;
+        return out;
+    });
+    Engine::RunReport::Add("shop", [] {
+        auto* startup = GameStartup::Current();
+        auto* screen = startup && startup->Scope() ? startup->Scope()->TryResolve<UI::GameplayScreen>() : nullptr;
+        if (!screen || !screen->Shop() || !screen->ShopButton()) return Engine::Json::Value(nullptr);
+        Engine::Json::Value out = Engine::Json::Value::object();
+        out["open"] = screen->Shop()->IsOpen();
+        auto* mark = screen->ShopButton()->gameObject().transform().Find("Notification");
+        out["marked"] = mark && mark->gameObject().ActiveSelf();
+        return out;
+    });
+}
 }  // namespace
 
 void GameEntry::Install(Engine::Di::Container& appScope) {
@@ -67,6 +103,7 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
     });
     Engine::RunReport::Add("gems", [state] { return Engine::Json::Value(state->Gems); });
     AddBoosterReport();
+    AddShopReport(state);
     Engine::RunReport::Add("passengers_delivered", [state] {
         // Deliveries are counted on each station's record.
         int64_t delivered = 0;

@@ -72,7 +72,8 @@ Engine::Task<void> DailyGemsSystem::ClaimByAd(glm::vec3 from) {
     if (_adRunning) co_return;
     _adRunning = true;
     std::weak_ptr<bool> alive = _alive;
-    const bool watched = co_await _ads.ShowRewarded("shop_free_gems");
+    std::string placement = "shop_free_gems";
+    const bool watched = co_await _ads.ShowRewarded(std::move(placement));
     if (auto a = alive.lock(); !a || !*a) co_return;
     _adRunning = false;
     if (!watched || !CanWatchAds()) co_return;

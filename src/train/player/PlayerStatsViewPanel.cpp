@@ -4,7 +4,11 @@
 #include "economy/wallet/LocationResourcesService.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
+#include "platform/async/OperationCanceled.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/ui/Button.h"
+#include "ui/windows/shop/ShopWindow.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
@@ -52,7 +56,7 @@ void PlayerStatsViewPanel::SetRewardWallet(Services::Economy::LocationResourcesS
     if (_rewardWallet) _rewardSubscription = _rewardWallet->OnChanged.Subscribe([this](int32_t shown) { OnChangeCurrency(shown); });
 }
 
-void PlayerStatsViewPanel::Init() {
+void PlayerStatsViewPanel::Init(Runtime::UI::ShopWindow* shop) {
     if (!_isInit) return;
     _levelSubscription =
         _locationDataProvider->LevelUpdateEvent.Subscribe([this](int32_t level, bool delayed) { UpdateProgressionBar(level, delayed); });
@@ -60,6 +64,38 @@ void PlayerStatsViewPanel::Init() {
     UpdateProgressionBar();
     OnGemsChanged(_currencyService->ShownGems());
     _gemsSubscription = _currencyService->OnGemsChanged.Subscribe([this](int32_t gems) { OnGemsChanged(gems); });
+    _shop = shop;
+    if (!_shop) return;
+    _buyPresses.Clear();
+    if (_moneyBuyButton) {
+        _buyPresses += _moneyBuyButton->OnClick.Subscribe([this] { OpenCoinsShop(); });
+        _moneyBuyButton->gameObject().SetActive(true);
+    }
+    if (_gemsBuyButton) {
+        _buyPresses += _gemsBuyButton->OnClick.Subscribe([this] { OpenGemsShop(); });
+        _gemsBuyButton->gameObject().SetActive(true);
+    }
+}
+
+namespace {
+Engine::Task<void> OpenShopAt(Engine::Handle<Runtime::UI::ShopWindow> shop, std::string context, Runtime::UI::ShopWindow::ShopSection section) {
+    try {
+        if (!shop) co_return;
+        co_await shop->Show(std::move(context));
+        if (shop) shop->ScrollToSection(section);
+    } catch (const Engine::OperationCanceled&) {
+    } catch (const std::exception& e) {
+        Engine::Log::Error("[PlayerStatsViewPanel] The shop did not open: {}", e.what());
+    }
+}
+}  // namespace
+
+void PlayerStatsViewPanel::OpenCoinsShop() {
+    if (_shop) OpenShopAt(Engine::Handle<Runtime::UI::ShopWindow>(_shop), std::string(Runtime::UI::ShopWindow::Coins), Runtime::UI::ShopWindow::ShopSection::Coins).Forget();
+}
+
+void PlayerStatsViewPanel::OpenGemsShop() {
+    if (_shop) OpenShopAt(Engine::Handle<Runtime::UI::ShopWindow>(_shop), std::string(Runtime::UI::ShopWindow::Gems), Runtime::UI::ShopWindow::ShopSection::Gems).Forget();
 }
 
 void PlayerStatsViewPanel::Clear() {

@@ -1,6 +1,6 @@
 #pragma once
 // The HUD counters of the player's standing: the current location's coins, the gems and the
-// general level, with the two buttons that will open the shop at its coin or gem section.
+// general level, with the two buttons that open the shop at its coin or gem section.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 
@@ -25,6 +25,10 @@ namespace Game::Runtime::Gameplay::Train::Stats {
 class TrainStatsService;
 }
 
+namespace Game::Runtime::UI {
+class ShopWindow;
+}
+
 namespace Game::Runtime::Gameplay::Player::View {
 
 class PlayerStatsViewPanel final : public Engine::Component {
@@ -43,9 +47,10 @@ public:
                    Data::Providers::TrainStatsDataProvider* trainStatsData = nullptr);
     void InjectDependencies(Engine::Di::Container& container) override;
 
-    // Fills the counters and follows the level and the gems; the buy buttons stay unwired until
-    // the shop exists.
-    void Init();
+    // Fills the counters, follows the level and the gems, and wires the buy buttons to the shop.
+    void Init(Runtime::UI::ShopWindow* shop = nullptr);
+    void OpenCoinsShop();
+    void OpenGemsShop();
     // The coin counter stops following the train's till; gems and level keep following.
     void Clear();
 
@@ -75,6 +80,8 @@ private:
     Engine::Subscription _currencySubscription;
     Engine::Subscription _levelSubscription;
     Engine::Subscription _gemsSubscription;
+    Runtime::UI::ShopWindow* _shop = nullptr;
+    Engine::SubscriptionBag _buyPresses;
 };
 
 }  // namespace Game::Runtime::Gameplay::Player::View

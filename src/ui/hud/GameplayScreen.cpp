@@ -10,6 +10,7 @@
 #include "ui/hud/QuestAreaWidget.h"
 #include "ui/hud/StationInfoTextWidget.h"
 #include "ui/windows/SettingsPanel.h"
+#include "ui/windows/shop/ShopWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
 #include "train/player/PlayerStatsViewPanel.h"
@@ -56,7 +57,7 @@ void GameplayScreen::OnDestroy() {
 }
 
 void GameplayScreen::Init() {
-    if (auto* stats = _parts.PlayerStats) stats->Init();
+    if (auto* stats = _parts.PlayerStats) stats->Init(_parts.Shop);
     if (auto* provider = _parts.RewardProvider) {
         auto* factory = _diContainer ? _diContainer->TryResolve<Services::Factories::Factory>() : nullptr;
         provider->Init(factory, gameObject().GetComponentsInChildren<UIRewardTarget>(true), _parts.Resources);
@@ -69,6 +70,7 @@ void GameplayScreen::Init() {
     }
     if (auto* overlay = _parts.NoConnectionOverlay) overlay->Init();
     if (auto* train = _parts.TrainStats; train && train->UnitsCounter()) RegisterWidget(*train->UnitsCounter());
+    if (_parts.ShopButton) _shopSubscription = _parts.ShopButton->PressButtonEvent.Subscribe([this] { OpenShop(); });
     ShowMainUI();
 }
 
@@ -168,6 +170,10 @@ void GameplayScreen::OpenSettings() {
         return;
     }
     windows->OpenWindowAsync<SettingsPanel>(false).Forget();
+}
+
+void GameplayScreen::OpenShop() {
+    if (_parts.Shop) _parts.Shop->Show(std::string(ShopWindow::GameScreen)).Forget();
 }
 
 Engine::Transform& GameplayScreen::WidgetLayer_0() const { return WidgetLayer(0); }

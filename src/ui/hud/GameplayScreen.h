@@ -44,6 +44,7 @@ class ResourcesStatsViewPanel;
 class RewardAnimationProvider;
 class StationLevelUpPanelNew;
 class QuestAreaWidget;
+class ShopWindow;
 class StationInfoTextWidget;
 class UIButton;
 
@@ -57,7 +58,8 @@ public:
         Engine::Transform* WindowsRoot = nullptr;
         Engine::Transform* NitroRoot = nullptr;
         UIButton* SettingsButton = nullptr;
-        UIButton* ShopButton = nullptr;  // null until the shop exists
+        UIButton* ShopButton = nullptr;
+        ShopWindow* Shop = nullptr;
         HudButtonsController* HudButtons = nullptr;
         QuestAreaWidget* QuestArea = nullptr;
         StationInfoTextWidget* StationInfoText = nullptr;
@@ -100,6 +102,10 @@ public:
     void PlaceWidgets();
 
     void OpenSettings();
+    // The HUD shop button: the shop opened from the game screen.
+    void OpenShop();
+    ShopWindow* Shop() const { return _parts.Shop; }
+    UIButton* ShopButton() const { return _parts.ShopButton; }
 
     // The first active component of type T in the screen's hierarchy.
     template <class T>

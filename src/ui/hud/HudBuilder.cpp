@@ -10,6 +10,12 @@
 #include "platform/ui/RectMask.h"
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/hud/offers/MainScreenOffersView.h"
+#include "ui/hud/offers/ShopIconNotifier.h"
+#include "shared/localization/LocKeys.h"
+#include "ui/hud/offers/TimeWarpButtonView.h"
+#include "ui/windows/FullscreenWindowsContainer.h"
+#include "ui/windows/shop/ShopWindow.h"
+#include "ui/windows/shop/ShopWindowBuilder.h"
 #include "ui/effects/Alert.h"
 #include "ui/effects/ClickPointer.h"
 #include "ui/effects/Glare.h"
@@ -205,7 +211,7 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
             target._root = icon->Parent();
         }
     }
-    // The buy buttons open the shop at its coin or gem section; they stay hidden until it exists.
+    // The buy buttons open the shop at its coin or gem section; shown once the panel has the shop.
     for (auto [parentName, field] : {std::pair{"Coins", &panel._moneyBuyButton}, std::pair{"Gems", &panel._gemsBuyButton}}) {
         auto* pill = rect.transform().Find(parentName);
         if (!pill) continue;
@@ -219,6 +225,48 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
         button.gameObject().SetActive(false);
     }
     return panel;
+}
+
+// The shop button on the right edge above the button bar, with the mark that says something in
+// the shop is free.
+UIButton& BuildShopButton(RectTransform& main) {
+    auto& button = ButtonBuilder::Create(
+        main, "ShopButton", Round(UIButton::ButtonStyle::Yellow, "ui/icon_shop", {1.0f, 0.5f}, {-56.0f, 190.0f}, 136.0f));
+    auto& rect = *button.gameObject().GetComponent<RectTransform>();
+    auto& mark = UiLook::Rect("Notification", rect, {1.0f, 1.0f}, {52.0f, 52.0f}, {-6.0f, -6.0f});
+    UiLook::AddIcon(mark, UiLook::Badge).RaycastTarget = false;
+    auto& caption = UiLook::Rect("Caption", rect, {0.5f, 0.0f}, {150.0f, 46.0f}, {0.0f, -18.0f});
+    UiLook::AddPanel(caption, UiLook::PanelDark).RaycastTarget = false;
+    UiLook::AddLabel(caption, "Text", LocKeys::Shop(), UiLook::TextHudLabel, {140.0f, 42.0f}).Settings.AutoSize = true;
+    auto& notifier = button.gameObject().AddComponent<ShopIconNotifier>();
+    notifier._notification = &mark.gameObject();
+    mark.gameObject().SetActive(false);
+    return button;
+}
+
+// The 3-minute time warp on the left, under the offer buttons: its name over what a press does.
+TimeWarpButtonView& BuildTimeWarpButton(RectTransform& main) {
+    auto& holder = UiLook::Rect("TimeWarp", main, {0.0f, 0.5f}, {230.0f, 130.0f}, {130.0f, -30.0f});
+    ButtonSpec spec;
+    spec.Style = UIButton::ButtonStyle::Blue;
+    spec.Size = {210.0f, 120.0f};
+    spec.Icon = "";
+    auto& button = ButtonBuilder::Create(holder, "TimeWarpButton", spec);
+    auto& rect = *button.gameObject().GetComponent<RectTransform>();
+    auto& clock = UiLook::Rect("Clock", rect, {0.0f, 0.5f}, {0.5f, 0.5f}, {72.0f, 72.0f}, {4.0f, 0.0f});
+    UiLook::AddIcon(clock, 13).RaycastTarget = false;
+    auto& view = holder.gameObject().AddComponent<TimeWarpButtonView>();
+    view._pressButton = &button;
+    view._buttonBg = button.gameObject().GetComponent<Engine::Ui::Image>();
+    view._idleColor = {1.0f, 1.0f, 1.0f, 1.0f};
+    view._activeColor = {0.75f, 1.0f, 0.75f, 1.0f};
+    view._descriptionText = &UiLook::AddLabel(rect, "Description", "", UiLook::TextHudLabel, {160.0f, 44.0f}, {22.0f, 24.0f});
+    view._descriptionText->Settings.AutoSize = true;
+    view._descriptionText->Settings.MaxSize = 34.0f;
+    view._stateText = &UiLook::AddLabel(rect, "State", "", UiLook::TextHudValue, {160.0f, 54.0f}, {22.0f, -22.0f});
+    view._stateText->Settings.AutoSize = true;
+    view._stateText->Settings.MaxSize = 44.0f;
+    return view;
 }
 
 // The passenger counter over the train, in the lowest widget layer so station texts stand above it.
@@ -463,7 +511,13 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     parts.StationLevelUp = &BuildStationToast(main);
     BuildLocationStats(main);
     MainScreenOffersView::Build(main);
+    parts.ShopButton = &BuildShopButton(main);
+    bar.TimeWarpButton = &BuildTimeWarpButton(main);
 
+    // The full-screen windows stand under the pop-up windows, which open over the shop.
+    auto& fullscreen = UiLook::Fill("FullscreenWindows", gameplayRect);
+    parts.Shop = &ShopWindowBuilder::Build(fullscreen);
+    fullscreen.gameObject().AddComponent<FullscreenWindowsContainer>();
     // Reward icons fly above the panels and below the windows.
     {
         auto& flights = UiLook::Fill("RewardFlights", gameplayRect);

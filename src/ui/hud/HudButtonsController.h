@@ -30,6 +30,7 @@ namespace Game::Runtime::UI {
 
 class HudButton;
 class HudEventMediator;
+class TimeWarpButtonView;
 class UIButton;
 
 enum class HudButtonType { UpgradeTrain = 0, LocationMenu = 1, OrdersMenu = 2, MapOverview = 3, ConductorMenu = 4,
@@ -46,6 +47,7 @@ public:
     UIButton* LocationPreviewButton = nullptr;
     UIButton* Settings = nullptr;
     HudButton* SideQuestMenuButton = nullptr;
+    TimeWarpButtonView* TimeWarpButton = nullptr;
     std::vector<Engine::GameObject*> _buttonsBG;
     Engine::GameObject* _locationButtonActive = nullptr;
     Engine::Ui::Image* _locationButtonActiveBG = nullptr;

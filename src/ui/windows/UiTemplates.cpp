@@ -10,6 +10,8 @@
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/economy/TextInfoWindow.h"
+#include "ui/windows/shop/TimeWarpOfferWindow.h"
+#include "ui/windows/shop/TimeWarpRewardWindow.h"
 #include "ui/hud/idle/InfinitiveNitroView.h"
 #include "ui/hud/idle/NitroView.h"
 #include "ui/windows/online/RateUsWindow.h"
@@ -32,6 +34,8 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<NoAdsPopupWindow>(library);
     AddWindow<NotEnoughGemsWindow>(library);
     AddWindow<TextInfoWindow>(library);
+    AddWindow<TimeWarpOfferWindow>(library);
+    AddWindow<TimeWarpRewardWindow>(library);
     AddWindow<RateUsWindow>(library);
     AddWindow<ProgressionTaskWindow>(library);
     // The idle toggles of the gameplay screen, made by the nitro view factory.

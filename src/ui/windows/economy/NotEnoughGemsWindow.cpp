@@ -14,6 +14,8 @@
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/WindowLayout.h"
+#include "ui/windows/shop/DailyGemsView.h"
+#include "ui/windows/shop/ShopTimer.h"
 
 #include <string>
 
@@ -25,6 +27,41 @@ constexpr glm::vec4 Muted{0.45f, 0.42f, 0.38f, 1.0f};
 constexpr glm::vec4 StrikeRed{0.86f, 0.22f, 0.2f, 1.0f};
 constexpr glm::vec4 NoAdsPink{0.93f, 0.33f, 0.55f, 1.0f};
 constexpr size_t TopSalesRow = 3;
+constexpr glm::vec2 PanelSize{900.0f, 1300.0f};
+constexpr float DailyHeight = 240.0f;
+
+// The daily free gems under the packs: the gem, what a claim gives, and the claim button.
+DailyGemsView& BuildDailyGems(Engine::Ui::RectTransform& body) {
+    auto& strip = UiLook::Rect("DailyGems", body, {0.5f, 1.0f}, {800.0f, 200.0f}, {0.0f, -1218.0f});
+    UiLook::AddPanel(strip, UiLook::PanelInset, {0.75f, 0.9f, 1.0f, 1.0f}).RaycastTarget = false;
+    auto& view = strip.gameObject().AddComponent<DailyGemsView>();
+    auto& gem = UiLook::Rect("Gem", strip, {0.0f, 0.5f}, {100.0f, 100.0f}, {45.0f, 18.0f});
+    UiLook::AddIcon(gem, 10).RaycastTarget = false;
+    view._gemsCount = &UiLook::AddLabel(strip, "Count", "", UiLook::TextWindowTitle, {130.0f, 52.0f}, {30.0f, -58.0f},
+                                        {0.0f, 0.5f});
+    view._gemsCount->Color = GemBlue;
+    view._gemsCount->Settings.AutoSize = true;
+    view._gemsCount->Settings.MaxSize = 48.0f;
+    view._freeGemsText = &UiLook::AddLabel(strip, "FreeGems", "", UiLook::TextWindowTitle, {330.0f, 70.0f},
+                                           {170.0f, -25.0f}, {0.0f, 1.0f});
+    view._freeGemsText->Color = GemBlue;
+    view._jumpText = &UiLook::AddLabel(strip, "Jump", "", UiLook::TextWindowBody, {330.0f, 90.0f}, {170.0f, 20.0f},
+                                       {0.0f, 0.0f});
+    view._jumpText->Color = {0.27f, 0.2f, 0.14f, 1.0f};
+    view._jumpText->Settings.AutoSize = true;
+    view._jumpText->Settings.MaxSize = 32.0f;
+    ButtonSpec claim;
+    claim.Style = UIButton::ButtonStyle::Blue;
+    claim.Size = {250.0f, 104.0f};
+    claim.Anchor = {1.0f, 0.5f};
+    claim.Position = {-30.0f, 0.0f};
+    claim.Text = " ";
+    view._button = &ButtonBuilder::Create(strip, "ClaimButton", claim);
+    auto& mark = UiLook::Rect("Notification", strip, {1.0f, 1.0f}, {54.0f, 54.0f}, {-8.0f, -8.0f});
+    UiLook::AddIcon(mark, UiLook::Badge).RaycastTarget = false;
+    view._notification = &mark.gameObject();
+    return view;
+}
 
 NotEnoughGemsWindow::Row BuildCard(Engine::Ui::RectTransform& body, size_t index) {
     const float x = index % 2 == 0 ? -205.0f : 205.0f;
@@ -64,7 +101,7 @@ NotEnoughGemsWindow::Row BuildCard(Engine::Ui::RectTransform& body, size_t index
 }  // namespace
 
 void NotEnoughGemsWindow::BuildTemplate(Engine::GameObject& root) {
-    const WindowFrame frame = WindowLayout::Build(root, "", {900.0f, 1300.0f});
+    const WindowFrame frame = WindowLayout::Build(root, "", PanelSize);
     auto& window = root.AddComponent<NotEnoughGemsWindow>();
     window.SetParts(*frame.Container, frame.CloseButton);
     window._notEnoughGemsText = frame.Title;
@@ -82,6 +119,7 @@ void NotEnoughGemsWindow::BuildTemplate(Engine::GameObject& root) {
     window._topSalesText = &UiLook::AddLabel(ribbon, "Text", "", UiLook::TextBadge, {160.0f, 46.0f});
     window._topSalesText->Settings.AutoSize = true;
     window._topSalesText->Settings.MaxSize = 28.0f;
+    window._dailyGemsView = &BuildDailyGems(*frame.Body);
 }
 
 void NotEnoughGemsWindow::OnCreated() {
@@ -108,6 +146,12 @@ void NotEnoughGemsWindow::OnEnable() {
     if (_playerFeatures) _shown += _playerFeatures->OnStateChanged.Subscribe([this] { RefreshGemsPacks(); });
     if (_iapPriceService) _shown += _iapPriceService->OnPriceChanged.Subscribe([this] { RefreshGemsPacks(); });
     RefreshGemsPacks();
+    if (_dailyGemsView) {
+        // The free gems show only while a claim is open; the panel grows to hold them.
+        _dailyGemsView->ShowIfNeeded();
+        if (Container())
+            Container()->SetSize({PanelSize.x, PanelSize.y + (_dailyGemsView->IsShown() ? DailyHeight : 0.0f)});
+    }
     Services::Analytics::GameAnalyticsService::Instance().NotEnoughGemsOpen();
 }
 

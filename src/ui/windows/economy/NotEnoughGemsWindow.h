@@ -21,6 +21,7 @@ class ShopGemsSystem;
 
 namespace Game::Runtime::UI {
 
+class DailyGemsView;
 class UIButton;
 
 class NotEnoughGemsWindow final : public BaseUIWindow {
@@ -39,6 +40,7 @@ public:
         Engine::Ui::Text* Price = nullptr;
     };
     const Row& GetRow(size_t index) const { return _gemsItems[index]; }
+    DailyGemsView* DailyGems() const { return _dailyGemsView; }
     void RefreshGemsPacks();
 
 protected:
@@ -54,6 +56,7 @@ private:
     Engine::Ui::Text* _notEnoughGemsText = nullptr;
     Engine::Ui::Text* _bestOfferForYouText = nullptr;
     Engine::Ui::Text* _topSalesText = nullptr;
+    DailyGemsView* _dailyGemsView = nullptr;
     Services::Economy::ShopGemsSystem* _shopGemsSystem = nullptr;
     Services::Economy::PlayerFeatures* _playerFeatures = nullptr;
     Services::Economy::IapPriceService* _iapPriceService = nullptr;
