@@ -13,6 +13,7 @@
 #include "ui/hud/GameplayScreen.h"
 #include "shared/input/InputHandler.h"
 #include "train/TrainController.h"
+#include "train/input/PlayerController.h"
 #include "train/autopilot/IdleAutopilot.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IGameModeSwitcher.h"
@@ -125,6 +126,24 @@ TEST_F(IdleInScene, NitroBurnsAPortionPerThreeSecondsOfMovingAndRunsOutIntoManua
     auto* gauge = dynamic_cast<Gameplay::UI::Nitro::NitroView*>(Get<Gameplay::GameMode::Nitro::NitroController>().View());
     ASSERT_NE(gauge, nullptr);
     EXPECT_EQ(gauge->LastState(), 1) << "the gauge shows the dry look";
+}
+
+// Busy elsewhere: while the map overview is open the autopilot holds the train, and driving view
+// again lets it go on.
+TEST_F(IdleInScene, TheAutopilotPausesWhileTheMapOverviewIsOpenAndResumesAfter) {
+    StartIdle(Data::AutoModeVariant::A);
+    ASSERT_EQ(Mode(), GameMode::Idle);
+    auto& train = Get<Gameplay::Train::TrainController>();
+    auto& player = Get<Gameplay::Player::PlayerController>();
+    Frames(5.0f);
+    EXPECT_FALSE(train.IdlePaused()) << "driving view: the autopilot runs";
+    player.SwitchState<Gameplay::Player::FSM::State::MapOverviewState>();
+    Frames(3.0f);
+    EXPECT_TRUE(train.IdlePaused()) << "the overview holds the train";
+    player.SwitchState<Gameplay::Player::FSM::State::TrainControlState>();
+    Frames(3.0f);
+    EXPECT_FALSE(train.IdlePaused()) << "back to driving, it goes on";
+    EXPECT_EQ(Mode(), GameMode::Idle);
 }
 
 // Two faults of the toggle: idle in the nitro variant switched on before the train was handed over
