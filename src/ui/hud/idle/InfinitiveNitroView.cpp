@@ -15,16 +15,11 @@ using Engine::Ui::RectTransform;
 using Runtime::UI::UiLook;
 
 void InfinitiveNitroView::BuildTemplate(Engine::GameObject& root) {
-    auto& rootRect = IdleHudLook::ToggleRoot(root);
     auto& view = root.AddComponent<InfinitiveNitroView>();
-    auto& button = IdleHudLook::ToggleButton(rootRect, Runtime::UI::UIButton::ButtonStyle::Blue);
-    view._button = &button;
-    auto& face = *button.gameObject().GetComponent<RectTransform>();
-
-    auto& enabled = UiLook::Fill("EnableState", face);
-    view._enableStateRoot = &enabled.gameObject();
-    view._activeStateRoot = &enabled.gameObject();
-    auto& iconRect = UiLook::Rect("Icon", enabled, {0.0f, 0.5f}, {96.0f, 96.0f}, {66.0f, 6.0f});
+    const Frame frame = BuildFrame(view, root, Runtime::UI::UIButton::ButtonStyle::Blue);
+    auto& face = *frame.Face;
+    auto& enabled = *frame.Enabled;
+    auto& iconRect = *frame.Icon;
     view._iconState = {std::string(IdleHudLook::AutoOnIcon), std::string(IdleHudLook::AutoOffIcon)};
     view._icon = &UiLook::AddIcon(iconRect, IdleHudLook::AutoOffIcon);
     view._autoText = &UiLook::AddLabel(enabled, "Auto", "", UiLook::TextHudValue, {190.0f, 56.0f}, {218.0f, 30.0f},

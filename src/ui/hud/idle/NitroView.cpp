@@ -26,16 +26,11 @@ using Engine::Ui::RectTransform;
 using Runtime::UI::UiLook;
 
 void NitroView::BuildTemplate(Engine::GameObject& root) {
-    auto& rootRect = IdleHudLook::ToggleRoot(root);
     auto& view = root.AddComponent<NitroView>();
-    auto& button = IdleHudLook::ToggleButton(rootRect, Runtime::UI::UIButton::ButtonStyle::Purple);
-    view._button = &button;
-    auto& face = *button.gameObject().GetComponent<RectTransform>();
-
-    auto& enabled = UiLook::Fill("EnableState", face);
-    view._enableStateRoot = &enabled.gameObject();
-    view._activeStateRoot = &enabled.gameObject();
-    auto& iconRect = UiLook::Rect("Icon", enabled, {0.0f, 0.5f}, {96.0f, 96.0f}, {66.0f, 6.0f});
+    const Frame frame = BuildFrame(view, root, Runtime::UI::UIButton::ButtonStyle::Purple);
+    auto& face = *frame.Face;
+    auto& enabled = *frame.Enabled;
+    auto& iconRect = *frame.Icon;
     view._icon = &UiLook::AddIcon(iconRect, IdleHudLook::NitroIcon);
     view._iconState = {std::string(IdleHudLook::NitroIcon), std::string(IdleHudLook::NitroEmptyIcon)};
     view._nitroParticles = &IdleHudLook::Sparks(iconRect).gameObject().AddComponent<NitroParticles>();

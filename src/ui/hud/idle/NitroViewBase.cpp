@@ -4,9 +4,26 @@
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/RectTransform.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/hud/idle/IdleHudLook.h"
+#include "ui/look/UiLook.h"
 
 namespace Game::Runtime::Gameplay::UI::Nitro {
+
+NitroViewBase::Frame NitroViewBase::BuildFrame(NitroViewBase& view, Engine::GameObject& root,
+                                              Runtime::UI::UIButton::ButtonStyle style) {
+    using Runtime::UI::UiLook;
+    auto& rootRect = IdleHudLook::ToggleRoot(root);
+    auto& button = IdleHudLook::ToggleButton(rootRect, style);
+    view._button = &button;
+    auto& face = *button.gameObject().GetComponent<Engine::Ui::RectTransform>();
+    auto& enabled = UiLook::Fill("EnableState", face);
+    view._enableStateRoot = &enabled.gameObject();
+    view._activeStateRoot = &enabled.gameObject();
+    auto& icon = UiLook::Rect("Icon", enabled, {0.0f, 0.5f}, {96.0f, 96.0f}, {66.0f, 6.0f});
+    return {&face, &enabled, &icon};
+}
 
 void NitroViewBase::InjectDependencies(Engine::Di::Container& container) {
     Engine::Di::InvokeInjected(container, *this, &NitroViewBase::Construct);

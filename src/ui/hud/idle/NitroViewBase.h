@@ -3,17 +3,16 @@
 // automatic-mode switch. While idle mode is locked it shows why instead.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "ui/buttons/UIButton.h"
 
 #include <functional>
 
 namespace Engine::Ui {
+class RectTransform;
 class Text;
 }
 namespace Game::Runtime::Systems {
 class IdleModeAvailabilitySystem;
-}
-namespace Game::Runtime::UI {
-class UIButton;
 }
 
 namespace Game::Runtime::Gameplay::UI::Nitro {
@@ -40,6 +39,15 @@ public:
 
 protected:
     void OnDestroy() override;
+
+    // The part both looks share: the toggle's root and button in `style`, the enabled state that
+    // fills its face, and the icon's place on the left. The look adds the rest.
+    struct Frame {
+        Engine::Ui::RectTransform* Face = nullptr;  // the button's face
+        Engine::Ui::RectTransform* Enabled = nullptr;
+        Engine::Ui::RectTransform* Icon = nullptr;
+    };
+    static Frame BuildFrame(NitroViewBase& view, Engine::GameObject& root, Runtime::UI::UIButton::ButtonStyle style);
 
 private:
     std::function<void()> _onClick;
