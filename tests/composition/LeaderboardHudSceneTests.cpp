@@ -3,6 +3,7 @@
 // window, the milestone bar pays each milestone once, the name window keeps to its rules, and
 // score tokens add their shares when they land or when their scene ends.
 #include "composition/GameStartup.h"
+#include "support/HudSceneFixture.h"
 #include "composition/SceneInstaller.h"
 #include "composition/boot/GlobalInstaller.h"
 #include "economy/wallet/CurrencyService.h"
@@ -53,77 +54,11 @@
 
 namespace {
 
-using Game::Runtime::Boot::GameStartup;
 namespace Leaderboard = Game::Runtime::Gameplay::Leaderboard;
 namespace UI = Game::Runtime::UI;
 
-class LeaderboardHudScene : public testing::Test {
+class LeaderboardHudScene : public SceneTest::HudScene {
 protected:
-    void SetUp() override {
-        Engine::FrameLoop::ClearHooks();
-        Engine::Time::Reset();
-        Engine::Async::Install();
-        Engine::Tween::Install();
-        Engine::Ui::UiSystem::Install();
-        Engine::Application::Reset();
-        Game::Runtime::Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
-        ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));
-        Game::Runtime::Data::GameSettings::Init();
-        auto loaded = Game::Runtime::Data::Configs::MainConfigLoader::LoadFromAssets();
-        ASSERT_TRUE(loaded) << loaded.Error;
-        Game::Runtime::Boot::GlobalInstaller(loaded.Config).InstallBindings(app);
-        app.Build();
-        Engine::SceneLoader::SetAppContainer(&app);
-        Engine::SceneLoader::Register("Game", &Game::Runtime::Boot::SceneInstaller::Build);
-        touches.Install();
-    }
-    void TearDown() override {
-        touches.Uninstall();
-        Engine::SceneLoader::UnloadAll();
-        Engine::SceneLoader::ClearRegistrations();
-        Engine::SceneManager::UnloadAll();
-        Engine::Ui::UiSystem::Uninstall();
-        Engine::Tween::Uninstall();
-        Engine::Async::Uninstall();
-        app.Dispose();
-        Engine::SceneLoader::SetAppContainer(nullptr);
-        Engine::PlayerPrefs::Close();
-        Engine::Application::Reset();
-        Engine::RunReport::Clear();
-        Game::Runtime::Services::Analytics::GameAnalyticsService::Reset();
-        Engine::FrameLoop::ClearHooks();
-        Engine::Time::Reset();
-        Engine::Clock::UseSystem();
-    }
-
-    static bool FramesUntil(const std::function<bool()>& done, float dt = 0.05f, int limit = 600) {
-        for (int i = 0; i < limit && !done(); ++i) Engine::FrameLoop::RunFrame(dt);
-        return done();
-    }
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) Engine::FrameLoop::RunFrame(0.05f);
-    }
-    static bool Playing() { return GameStartup::Current() && GameStartup::Current()->IsInitialized(); }
-    static Engine::Di::Container& GameScope() {
-        return *Engine::SceneLoader::ContainerOf(*Engine::SceneManager::GetSceneByName("Game"));
-    }
-    template <class T>
-    static T& Get() {
-        return GameScope().Resolve<T>();
-    }
-    static glm::vec2 CentreOf(const Engine::Component& element) {
-        const glm::vec4 r = element.gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
-        return {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
-    }
-    void Tap(glm::vec2 at) {
-        touches.Tap(at);
-        FramesUntil([this] { return touches.Done(); });
-        Frames(1);
-    }
-    void StartGame() {
-        Engine::SceneLoader::Load("Game");
-        ASSERT_TRUE(FramesUntil(Playing));
-    }
     // The second location started: the next scene opens the events.
     void OpenEvents() {
         if (!Playing()) StartGame();  // the first scene loads the save
@@ -139,10 +74,6 @@ protected:
         return nullptr;
     }
     Game::Runtime::Data::GameStateData& State() { return app.Resolve<Game::Runtime::Data::GameStateData>(); }
-
-    PrefsTest::TempDir dir;
-    Engine::Di::Container app{nullptr, "app"};
-    Engine::ScriptedTouches touches;
 };
 
 TEST_F(LeaderboardHudScene, TheButtonShowsThePhaseAndLeadsThroughItsWindows) {
