@@ -71,6 +71,7 @@
 #include "leaderboard/EventRewardSorter.h"
 #include "leaderboard/EventScoreSystem.h"
 #include "leaderboard/LastOpenedResourcesProvider.h"
+#include "leaderboard/LeaderboardBotDebugDump.h"
 #include "leaderboard/LeaderboardBotRoster.h"
 #include "leaderboard/LeaderboardEventAvailabilitySystem.h"
 #include "leaderboard/LeaderboardEventController.h"
@@ -577,7 +578,7 @@ void SceneInstaller::BindLeaderboard(Container& container) {
     container.Bind<LeaderboardBotRoster>(Form::Self, When::FirstUse);
     container.Bind<PlayerNameValidator>(Form::Self, When::FirstUse);
     container.Bind<PlayerNameSystem>();
-    // LeaderboardBotDebugDump comes with the feature utilities; not bound yet.
+    container.Bind<LeaderboardBotDebugDump>(Form::Self, When::FirstUse);
     container.Bind<EventScoreFlyFactory>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<EventScoreFlyDispatcher>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<PlayerCountryResolver>(Form::Self, When::FirstUse);
