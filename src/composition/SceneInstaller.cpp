@@ -101,6 +101,7 @@
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
 #include "quests/standins/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/world/QuestTemplates.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/progression/ProgressionManager.h"
@@ -409,6 +410,7 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
+        Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
