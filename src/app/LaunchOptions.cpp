@@ -55,6 +55,7 @@ std::string Usage() {
            "                        time_warp_offer or time_warp: a tap on the HUD warp, one in stock)\n"
            "  --idle [A|B]          once playing, switch idle driving on (variant A unless B is given)\n"
            "  --tap-fever           switch the remote tap-fever feature on for this run\n"
+           "  --dev-panel           keep the development screen; three taps on its DEV tag open it\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -111,6 +112,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (i + 1 < args.size() && (args[i + 1] == "A" || args[i + 1] == "B")) o.Idle = args[++i];
         } else if (a == "--tap-fever") {
             o.TapFever = true;
+        } else if (a == "--dev-panel") {
+            o.DevPanel = true;
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.

@@ -33,6 +33,7 @@ struct LaunchOptions {
     std::string OpenWindow;     // once playing, open this economy window the way the game does
     std::string Idle;           // once playing, idle driving in this variant ("A" or "B"); empty: manual
     bool TapFever = false;      // the remote tap-fever switch on for this run
+    bool DevPanel = false;      // keep the development screen (three taps on its DEV tag open it)
 
     std::optional<int64_t> StartTime;  // Unix seconds the game clock starts at; it then moves with game time
 };

@@ -39,6 +39,7 @@
 #include "platform/window/Window.h"
 #include "shared/connectivity/ConnectivityService.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudManager.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/online/RateUsWindow.h"
 #include "shared/localization/Localization.h"
@@ -471,6 +472,7 @@ int Run(const LaunchOptions& options) {
     // A run that starts the clock at a given time (hours or days after the last one on the same
     // data folder) runs on that simulated clock, with or without a window.
     if (options.StartTime) Engine::Clock::UseSimulated(static_cast<double>(*options.StartTime));
+    Game::Runtime::UI::HudManager::KeepDevelopmentPanel = options.DevPanel;
     Engine::FrameLoop::SetFixedDeltaTime(0.02f);
 
     Engine::PlayerPrefs::Open(Engine::Resources::DataDir());

@@ -106,7 +106,7 @@
 #include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/progression/ProgressionManager.h"
 #include "ui/windows/online/GdprWindow.h"
-#include "ui/standins/DevelopmentPanel.h"
+#include "ui/development/DevelopmentPanel.h"
 #include "ui/standins/EventQuestFailPresentation.h"
 #include "ui/standins/EventQuestStartPresentation.h"
 #include "platform/ui/RectTransform.h"
@@ -310,7 +310,7 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     cameraRig.Construct(container.Resolve<Data::Configs::MainConfig>().Camera);
     container.BindInstance(cameraRig, Form::SelfAndInterfaces);
     container.BindInstance(AddObject<Flow::TutorialArrow3D>("TutorialArrow3D"));
-    auto& devPanel = AddObject<UI::DevelopmentPanel>("DevelopmentPanel", hudParent);
+    auto& devPanel = Gameplay::UI::Development::DevelopmentPanel::Build(canvas.Rect());
     hud.Hud->SetDevPanel(&devPanel.gameObject());
     container.BindInstance(devPanel);
     container.BindInstance(AddObject<Inputs::InputHandler>("InputHandler"));

@@ -88,6 +88,7 @@ public:
 
     // ---- Reads ----
     HeadWagonController& Head() const { return *_head; }
+    bool HasHead() const { return _head != nullptr; }
     Engine::Transform* FollowPoint() const;
     Engine::Transform* LookPoint() const;
     float CurrentSizeProgress() const;
@@ -184,7 +185,7 @@ private:
     TrainWorldInteractor* _interactor = nullptr;
     TrainJunctionChoice* _junctionChoice = nullptr;
     World::MapController* _map = nullptr;
-    UI::DirectionControl* _directionControl = nullptr;
+    ::Game::Runtime::UI::DirectionControl* _directionControl = nullptr;
     const Engine::SplineComputer* _lineSpline = nullptr;
     std::vector<Data::BranchType> _linesDriven;
     TrainSeatRegistry* _seatRegistry = nullptr;

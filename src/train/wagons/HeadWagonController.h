@@ -34,6 +34,8 @@ public:
 
     void Init(TrainId trainID, const Data::Configs::TrainConfig::EngineConfig& config, TrainController* train,
               Stats::TrainStatsService* trainStats);
+    // The engine ramp this locomotive drives by; the development panel tunes it live.
+    Data::Configs::TrainConfig::EngineConfig& EngineSettings() { return _config; }
 
     // ---- Driving ----
     void AddAccelerate() { _isAccelerate = true; }
