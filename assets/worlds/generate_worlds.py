@@ -159,6 +159,7 @@ def build(loc):
     roads = rails_mod.roads_and_crossings(rails, loc, size, waters)
     space.roads = roads + paths
     placed = props_mod.build_props(style, rails, space)
+    cable_cars = props_mod.cable_cars(space, placed)
     trees, houses = scenery_mod.build_scenery(style, rails, space)
     out = rails.emit(loc["direction"] == "Backward")
     layout = dict(
@@ -170,7 +171,7 @@ def build(loc):
         UpgradeStations=out["UpgradeStations"], Crossings=out["Crossings"], StopLines=out["StopLines"],
         SyncTriggers=out["SyncTriggers"], QuestZones=out["QuestZones"], WalkableAreas=out["WalkableAreas"],
         Exit=out["Exit"], Enter=out["Enter"], Roads=roads, Waters=waters, Paths=paths, Trees=trees, Houses=houses,
-        Props=placed, RailGraph=out["RailGraph"])
+        Props=placed, CableCars=cable_cars, RailGraph=out["RailGraph"])
     return layout
 
 
