@@ -152,8 +152,8 @@ def build_waters(style, space):
     waters, paths = [], []
     kind = style["name"]
     if kind == "green":
-        # A river south of the line for the piranhas and a boat.
-        waters.append(river(space, "south", 12.0, 6.0, share=0.4))
+        # A river north of the line for the piranhas and a boat, clear of the road.
+        waters.append(river(space, "north", 12.0, 6.0, share=0.4))
     elif kind == "desert":
         # Camel paths wind through the sand along the edges.
         for side in ("north", "south"):
