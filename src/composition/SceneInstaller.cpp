@@ -64,7 +64,7 @@
 #include "flow/standins/LocationWelcomeService.h"
 #include "flow/standins/OfflineEarningsSystem.h"
 #include "flow/standins/ProgressionTaskSystem.h"
-#include "flow/standins/TutorialArrow3D.h"
+#include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
 #include "flow/standins/UnlockGateSystem.h"
 #include "leaderboard/EventRewardAggregator.h"
