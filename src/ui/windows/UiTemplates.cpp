@@ -16,6 +16,8 @@
 #include "ui/hud/idle/NitroView.h"
 #include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionTaskWindow.h"
+#include "ui/windows/quests/EventQuestFailWindow.h"
+#include "ui/windows/quests/EventQuestStartWindow.h"
 
 #include <typeindex>
 
@@ -38,6 +40,8 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<TimeWarpRewardWindow>(library);
     AddWindow<RateUsWindow>(library);
     AddWindow<ProgressionTaskWindow>(library);
+    AddWindow<EventQuestStartWindow>(library);
+    AddWindow<EventQuestFailWindow>(library);
     // The idle toggles of the gameplay screen, made by the nitro view factory.
     using Gameplay::UI::Nitro::InfinitiveNitroView;
     using Gameplay::UI::Nitro::NitroView;
