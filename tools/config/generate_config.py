@@ -542,6 +542,10 @@ def progress_windows():
 def event_quest_windows():
     """The event-quest start and fail windows, made from their code-built templates."""
     return [{"WindowPrefab": "ui/windows/EventQuestStartWindow"}, {"WindowPrefab": "ui/windows/EventQuestFailWindow"}]
+def flow_windows():
+    """The level-up, offline-earnings and welcome windows, made from their code-built templates."""
+    return [{"WindowPrefab": f"ui/windows/{name}"} for name in
+            ["LevelUpWindow", "OfflineEarningsWindow", "WelcomeWindow"]]
 
 
 def write(relative, data):
@@ -559,6 +563,7 @@ def main():
     FACTORY["Factory"]["UIItems"]["Windows"] += leaderboard_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += progress_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += event_quest_windows()
+    FACTORY["Factory"]["UIItems"]["Windows"] += flow_windows()
     write("main.json", MAIN)
     write("train.json", TRAIN)
     write("factory.json", FACTORY)

@@ -18,6 +18,9 @@
 #include "ui/windows/progress/ProgressionTaskWindow.h"
 #include "ui/windows/quests/EventQuestFailWindow.h"
 #include "ui/windows/quests/EventQuestStartWindow.h"
+#include "ui/windows/flow/LevelUpWindow.h"
+#include "ui/windows/flow/OfflineEarningsWindow.h"
+#include "ui/windows/flow/WelcomeWindow.h"
 
 #include <typeindex>
 
@@ -42,6 +45,9 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<ProgressionTaskWindow>(library);
     AddWindow<EventQuestStartWindow>(library);
     AddWindow<EventQuestFailWindow>(library);
+    AddWindow<LevelUpWindow>(library);
+    AddWindow<OfflineEarningsWindow>(library);
+    AddWindow<WelcomeWindow>(library);
     // The idle toggles of the gameplay screen, made by the nitro view factory.
     using Gameplay::UI::Nitro::InfinitiveNitroView;
     using Gameplay::UI::Nitro::NitroView;
