@@ -52,18 +52,20 @@
 #include "flow/standins/FreeUsesSystem.h"
 #include "flow/standins/GameFlowSystem.h"
 #include "flow/standins/IdleModeAvailabilitySystem.h"
-#include "flow/standins/LevelUpSystem.h"
-#include "flow/standins/LocationMapController.h"
-#include "flow/standins/LocationWelcomeService.h"
-#include "flow/standins/OfflineEarningsSystem.h"
+#include "flow/levelup/LevelUpSystem.h"
+#include "flow/locations/LocationMapController.h"
+#include "flow/locations/LocationWelcomeService.h"
+#include "flow/offline/OfflineEarningsSystem.h"
+#include "composition/adapters/LocationSkinOfferAdapter.h"
 #include "flow/standins/ProgressionTaskSystem.h"
-#include "flow/standins/TutorialArrow3D.h"
+#include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
 #include "flow/standins/UnlockGateSystem.h"
 #include "leaderboard/EventRewardAggregator.h"
 #include "leaderboard/EventRewardSorter.h"
 #include "leaderboard/EventScoreSystem.h"
 #include "leaderboard/LastOpenedResourcesProvider.h"
+#include "leaderboard/LeaderboardBotDebugDump.h"
 #include "leaderboard/LeaderboardBotRoster.h"
 #include "leaderboard/LeaderboardEventAvailabilitySystem.h"
 #include "leaderboard/LeaderboardEventController.h"
@@ -93,6 +95,7 @@
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
 #include "quests/standins/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/world/QuestTemplates.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/progression/ProgressionManager.h"
@@ -106,11 +109,11 @@
 #include "ui/hud/HudBuilder.h"
 #include "ui/hud/HudManager.h"
 #include "ui/standins/IdleUpgradePanelPresentation.h"
-#include "ui/standins/LevelUpPresentation.h"
+#include "ui/presenters/LevelUpPresentation.h"
 #include "ui/hud/idle/NitroViewFactory.h"
 #include "ui/presenters/NotEnoughGemsPresentation.h"
 #include "ui/presenters/OfferPopupPresentation.h"
-#include "ui/standins/OfflineEarningsPresentation.h"
+#include "ui/presenters/OfflineEarningsPresentation.h"
 #include "ui/windows/progress/ProgressionTaskPresentation.h"
 #include "ui/presenters/PurchasesPresentation.h"
 #include "ui/standins/RefillNitroPresentation.h"
@@ -366,6 +369,7 @@ void SceneInstaller::BindServices(Container& container) {
     // ArrowIndicatorService comes with the 3D arrows; not bound yet.
     container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
     container.Bind<TrainArea::AddictiveTrainCapacityWorker>(Form::SelfAndInterfaces);
+    container.BindTo<Flow::ILocationSkinOffer, LocationSkinOfferAdapter>(When::FirstUse);
     container.Bind<Flow::LocationWelcomeService>();
     container.Bind<::Game::Assets::App::Scripts::Runtime::Gameplay::Locations::SelectLocatioManager>(Form::SelfAndInterfaces);
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
@@ -404,6 +408,7 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
+        Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
@@ -572,7 +577,7 @@ void SceneInstaller::BindLeaderboard(Container& container) {
     container.Bind<LeaderboardBotRoster>(Form::Self, When::FirstUse);
     container.Bind<PlayerNameValidator>(Form::Self, When::FirstUse);
     container.Bind<PlayerNameSystem>();
-    // LeaderboardBotDebugDump comes with the feature utilities; not bound yet.
+    container.Bind<LeaderboardBotDebugDump>(Form::Self, When::FirstUse);
     container.Bind<EventScoreFlyFactory>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<EventScoreFlyDispatcher>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<PlayerCountryResolver>(Form::Self, When::FirstUse);
