@@ -1,12 +1,14 @@
 #include "composition/SceneInstaller.h"
 
+#include "composition/adapters/MainCameraGateAdapter.h"
+#include "customization/BonusViewFactory.h"
+#include "customization/CustomizationFlow.h"
+#include "customization/CustomizationPresenter.h"
 #include "customization/SkinEquipSystem.h"
-#include "customization/standins/BonusViewFactory.h"
-#include "customization/standins/CustomizationFlow.h"
-#include "customization/standins/CustomizationPresenter.h"
-#include "customization/standins/RenderTextureGenerator.h"
-#include "customization/standins/ShowcaseSceneLoader.h"
-#include "customization/standins/TrainSlotViewFactory.h"
+#include "customization/TrainSlotViewFactory.h"
+#include "customization/showcase/RenderTextureGenerator.h"
+#include "customization/showcase/ShowcaseSceneLoader.h"
+#include "ui/windows/customization/CustomizationWindowBuilder.h"
 #include "customization/SkinNotificationSystem.h"
 #include "customization/SkinService.h"
 #include "customization/showcase/GameplayLightGate.h"
@@ -408,6 +410,9 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
+        UI::CustomizationWindowBuilder::RegisterTemplates(*library, config.Factory.UIItems.TrainSlotViewPrefab,
+                                                          config.Factory.UIItems.SkinBonusViewPrefab,
+                                                          config.Factory.UIItems.PreviewBonusViewPrefab);
         Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
         return library;
     });
@@ -485,6 +490,7 @@ void SceneInstaller::BindPresentation(Container& container) {
 
 void SceneInstaller::BindCustomization(Container& container) {
     container.Bind<Customization::ShowcaseSceneLoader>(Form::Self, When::FirstUse);
+    container.BindTo<Customization::IMainCameraGate, MainCameraGateAdapter>(When::FirstUse);
     container.Bind<Customization::RenderTextureGenerator>(Form::Self, When::FirstUse);
     container.Bind<Customization::CustomizationFlow>(Form::SelfAndInterfaces);
     container.Bind<Customization::CustomizationPresenter>(Form::SelfAndInterfaces, When::FirstUse);
