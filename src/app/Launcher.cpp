@@ -38,6 +38,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/window/Window.h"
+#include "customization/CustomizationFlow.h"
 #include "shared/connectivity/ConnectivityService.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
@@ -239,6 +240,9 @@ private:
         _windowOpened = true;
         if (_options.OpenWindow == "no_ads") {
             if (auto* offers = scope->TryResolve<Economy::OfferFeatureSystem>()) offers->ShowNoAdsPopup();
+        } else if (_options.OpenWindow == "depot") {
+            // What the HUD depot button's press does.
+            if (auto* flow = scope->TryResolve<Game::Runtime::Gameplay::Customization::CustomizationFlow>()) flow->OnOpen();
         } else if (_options.OpenWindow == "settings") {
             if (auto* screen = scope->TryResolve<Game::Runtime::UI::GameplayScreen>()) screen->OpenSettings();
         } else if (_options.OpenWindow == "rate_us") {

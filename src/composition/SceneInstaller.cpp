@@ -1,24 +1,19 @@
 #include "composition/SceneInstaller.h"
 
-#include "customization/standins/BonusViewFactory.h"
-#include "customization/standins/CustomizationFlow.h"
-#include "customization/standins/CustomizationPresenter.h"
-#include "customization/standins/GameplayLightGate.h"
-#include "customization/standins/GemsSkinUnlockSystem.h"
-#include "customization/standins/IapSkinUnlockSystem.h"
-#include "customization/standins/LocationSkinUnlockSystem.h"
-#include "customization/standins/LocationsCountSkinUnlockSystem.h"
-#include "customization/standins/LoginDaysSkinUnlockSystem.h"
-#include "customization/standins/NoAdsPassSkinUnlockSystem.h"
-#include "customization/standins/PassengersSkinUnlockSystem.h"
-#include "customization/standins/RenderTextureGenerator.h"
-#include "customization/standins/RewardedAdsSkinUnlockSystem.h"
-#include "customization/standins/ShowcaseSceneLoader.h"
-#include "customization/standins/SkinEquipSystem.h"
-#include "customization/standins/SkinNotificationSystem.h"
-#include "customization/standins/SkinUnlockCoordinator.h"
-#include "customization/standins/SkinUnlockSystem.h"
-#include "customization/standins/TrainSlotViewFactory.h"
+#include "composition/adapters/MainCameraGateAdapter.h"
+#include "customization/BonusViewFactory.h"
+#include "customization/CustomizationFlow.h"
+#include "customization/CustomizationPresenter.h"
+#include "customization/SkinEquipSystem.h"
+#include "customization/TrainSlotViewFactory.h"
+#include "customization/showcase/RenderTextureGenerator.h"
+#include "customization/showcase/ShowcaseSceneLoader.h"
+#include "ui/windows/customization/CustomizationWindowBuilder.h"
+#include "customization/SkinNotificationSystem.h"
+#include "customization/SkinService.h"
+#include "customization/showcase/GameplayLightGate.h"
+#include "customization/unlock/SkinUnlockCoordinator.h"
+#include "customization/unlock/SkinUnlockSystem.h"
 #include "economy/standins/AdsAdapter.h"
 #include "economy/standins/AdsManager.h"
 #include "economy/standins/AdsService.h"
@@ -167,6 +162,7 @@
 #include "shared/tapfever/TapFeverService.h"
 #include "composition/adapters/CrossingTrafficAdapter.h"
 #include "train/mode/GameModeSwitcher.h"
+#include "train/skins/TrainSkinApplier.h"
 #include "train/view/TrainModels.h"
 #include "ui/floating/PopupFactory.h"
 #include "ui/floating/PopupManager.h"
@@ -213,7 +209,6 @@
 #include "train/view/SpecialWagonModels.h"
 #include "train/wagons/AddictiveTrainCapacityWorker.h"
 #include "train/wagons/TrainSeatRegistry.h"
-#include "train/standins/SkinServiceStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
@@ -255,7 +250,11 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
     BindCustomization(container);
     BindAutopilot(container);
 
-    container.BindInstance(AddObject<Customization::GameplayLightGate>("GameplayLightGate"));
+    {
+        auto& lightGate = AddObject<Customization::GameplayLightGate>("GameplayLightGate");
+        lightGate._light = context.scene.FindObjectOfType<Engine::Light>();
+        container.BindInstance(lightGate);
+    }
     container.BindTo<Gameplay::GameMode::IDeliveryModeProvider, Gameplay::GameMode::DeliveryModeProvider>(When::FirstUse);
     container.Bind<TrainArea::TrainSeatRegistry>(Form::Self, When::FirstUse);
 
@@ -386,8 +385,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Economy::OffersConfigService>(Form::SelfAndInterfaces);
     container.Bind<Economy::ProfitMultiplierService>();
     container.Bind<Economy::IapPriceService>();
-    // The train's skin stand-in serves as the skin service until customization's exists.
-    container.Bind<TrainArea::SkinServiceStandIn>(Form::Self, When::FirstUse);
+    container.Bind<Customization::SkinService>(Form::Self, When::FirstUse);
 }
 
 void SceneInstaller::BindFactories(Container& container) {
@@ -412,6 +410,9 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
+        UI::CustomizationWindowBuilder::RegisterTemplates(*library, config.Factory.UIItems.TrainSlotViewPrefab,
+                                                          config.Factory.UIItems.SkinBonusViewPrefab,
+                                                          config.Factory.UIItems.PreviewBonusViewPrefab);
         Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
         return library;
     });
@@ -427,12 +428,12 @@ void SceneInstaller::BindFactories(Container& container) {
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // QuestTriggerFactory is not written yet.
     container.Bind<Gameplay::World::Animals::AnimalFactory>();
+    container.Bind<Customization::TrainSlotViewFactory>();
+    container.Bind<Customization::BonusViewFactory>();
     // What the location world asks of the save, the HUD and the analytics.
     container.BindTo<Gameplay::World::IMapLocationData, MapLocationDataAdapter>(When::FirstUse);
     container.BindTo<Gameplay::World::IMapPresentation, MapPresentationAdapter>(When::FirstUse);
     container.BindTo<Gameplay::World::IMapAnalytics, MapAnalyticsAdapter>(When::FirstUse);
-    container.Bind<Customization::TrainSlotViewFactory>();
-    container.Bind<Customization::BonusViewFactory>();
 }
 
 void SceneInstaller::BindSystems(Container& container) {
@@ -461,13 +462,14 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Customization::SkinEquipSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::SkinUnlockSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::GemsSkinUnlockSystem>(Form::Self, When::FirstUse);
-    container.Bind<Customization::IapSkinUnlockSystem>(Form::Self, When::FirstUse);
+    // Made with the scene: the store reports the player's orders while the scene starts.
+    container.Bind<Customization::IapSkinUnlockSystem>(Form::SelfAndInterfaces);
     container.Bind<Customization::RewardedAdsSkinUnlockSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::LoginDaysSkinUnlockSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::LocationSkinUnlockSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::NoAdsPassSkinUnlockSystem>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<Customization::PassengersSkinUnlockSystem>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<Customization::SkinNotificationSystem>(Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<Customization::SkinNotificationSystem>(Form::SelfAndInterfaces);
     container.Bind<Systems::Train::TrainStatsModifierSystem>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<Customization::LocationsCountSkinUnlockSystem>(Form::Self, When::FirstUse);
 }
@@ -488,10 +490,11 @@ void SceneInstaller::BindPresentation(Container& container) {
 
 void SceneInstaller::BindCustomization(Container& container) {
     container.Bind<Customization::ShowcaseSceneLoader>(Form::Self, When::FirstUse);
+    container.BindTo<Customization::IMainCameraGate, MainCameraGateAdapter>(When::FirstUse);
     container.Bind<Customization::RenderTextureGenerator>(Form::Self, When::FirstUse);
     container.Bind<Customization::CustomizationFlow>(Form::SelfAndInterfaces);
     container.Bind<Customization::CustomizationPresenter>(Form::SelfAndInterfaces, When::FirstUse);
-    // TrainSkinApplier comes with the train's skins; not bound yet.
+    container.Bind<TrainArea::TrainSkinApplier>(Form::SelfAndInterfaces);
     container.Bind<Customization::SkinUnlockCoordinator>(Form::Self, When::FirstUse);
 }
 

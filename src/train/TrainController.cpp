@@ -9,7 +9,7 @@
 #include "train/mode/IDeliveryModeProvider.h"
 #include "train/mode/IGameModeSwitcher.h"
 #include "economy/boosters/BoosterManager.h"
-#include "train/standins/SkinServiceStandIn.h"
+#include "customization/SkinService.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
 #include "train/view/TrainControllerView.h"
@@ -50,7 +50,7 @@ void TrainController::InjectDependencies(Engine::Di::Container& container) {
 }
 
 void TrainController::Construct(Services::Entities::UpdateEntityService& updateService,
-                                Stats::TrainStatsService& trainStats, SkinServiceStandIn& skinService,
+                                Stats::TrainStatsService& trainStats, Customization::SkinService& skinService,
                                 GameMode::IGameModeSwitcher& gameModeSwitcher,
                                 Systems::Train::TrainStatsModifierSystem& modifierSystem,
                                 ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
@@ -88,7 +88,7 @@ void TrainController::Init(const Data::Configs::TrainConfig& config, const IRail
     _pathManager = &rails;
     if (!_head) return;
     _subscriptions += _head->OnChangeFrontWagon.Subscribe([this](BaseWagonController* wagon) { ChangeFrontWagon(wagon); });
-    _head->Init(_skinService ? _skinService->Equipped() : 0, config.Engine, this, _trainStats);
+    _head->Init(_skinService ? _skinService->Equipped() : TrainId::L1, config.Engine, this, _trainStats);
     _subscriptions += _head->ChangeSpeedValueEvent.Subscribe(
         [this](float progress, int32_t speed) { ChangeSpeedValueEvent(progress, speed); });
     if (_view) _view->Init(config.View, *this);

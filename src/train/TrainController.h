@@ -53,6 +53,10 @@ namespace Game::Runtime::UI {
 class DirectionControl;
 }
 
+namespace Game::Runtime::Gameplay::Customization {
+class SkinService;
+}
+
 namespace Game::Runtime::Gameplay::Train {
 
 class HeadWagonController;
@@ -63,7 +67,6 @@ class TrainSeatRegistry;
 class TrainWorldInteractor;
 class TrainControllerView;
 class TrainJunctionChoice;
-class SkinServiceStandIn;
 class IRailPaths;
 namespace Stats {
 class TrainStatsService;
@@ -79,7 +82,7 @@ public:
     };
 
     void Construct(Services::Entities::UpdateEntityService& updateService, Stats::TrainStatsService& trainStats,
-                   SkinServiceStandIn& skinService, GameMode::IGameModeSwitcher& gameModeSwitcher,
+                   Customization::SkinService& skinService, GameMode::IGameModeSwitcher& gameModeSwitcher,
                    Systems::Train::TrainStatsModifierSystem& modifierSystem, ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                    Data::Providers::TrainStatsDataProvider& trainStatsData, Engine::Di::Container& container);
     void InjectDependencies(Engine::Di::Container& container) override;
@@ -193,7 +196,7 @@ private:
     std::optional<Data::Configs::TrainConfig> _config;
     Services::Entities::UpdateEntityService* _updateService = nullptr;
     Stats::TrainStatsService* _trainStats = nullptr;
-    SkinServiceStandIn* _skinService = nullptr;
+    Customization::SkinService* _skinService = nullptr;
     GameMode::IGameModeSwitcher* _gameModeSwitcher = nullptr;
     GameMode::IDeliveryModeProvider* _deliveryModeProvider = nullptr;
     GameMode::IAutoModeVariantProvider* _autoModeVariantProvider = nullptr;

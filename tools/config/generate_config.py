@@ -241,7 +241,8 @@ BOOSTERS = ["SpeedMultiplier", "AddictiveWagonCapacity", "PassengerIncomeMultipl
 FACTORY = {"Factory": {
     "Unit": {"PushUnitPrefab": "units/PushUnit", "ConductorUnitPrefab": "units/ConductorUnit",
              "QuestPassengerPrefab": "units/QuestPassenger", "MovingActorPrefab": "units/MovingActor"},
-    "Wagons": {"SimpleWagonPrefab": "train/SimpleWagon", "QuestWagonPrefab": "train/QuestWagon", "SkinEntries": []},
+    "Wagons": {"SimpleWagonPrefab": "train/SimpleWagon", "QuestWagonPrefab": "train/QuestWagon",
+               "SkinEntries": [{"TrainId": i, "SkinPrefab": f"train/skins/{i}"} for i in range(34)]},
     "PopupPrefab": "ui/PopupText",
     "VehicleBigPrefab": "traffic/VehicleBig",
     "VehicleSmallPrefab": "traffic/VehicleSmall",
@@ -349,7 +350,53 @@ MONETIZATION = {"Monetization": {
 LEVEL = {"Level": {"FakeMapData": {"LocationID": "Green", "Preview": "previews/coming_soon", "CoinsMultiplier": 1,
                                    "TrainIcon": "train_icons/coming_soon"}}}
 
-CUSTOMIZATION = {"TrainItemsCollectionConfig": {}, "SkinUiConfig": {}}
+def customization():
+    """The train skin catalogue (in depot order) and the depot's icons."""
+    def item(train, category, condition, bonuses=()):
+        return {"TrainId": train, "Icon": f"skins/{train}", "Category": category, "UnlockCondition": condition,
+                "Bonuses": [{"Type": t, "Percent": p} for t, p in bonuses]}
+
+    def location(name):
+        return {"LocationUnlockCondition": {"LocationID": name}}
+
+    location_bonuses = [(), [("IncomeCoins", 5)], [("TrainSpeed", 5)], [("TrainCapacity", 10)],
+                        [("IncomeCoins", 5), ("TrainSpeed", 5)], [("UpgradeDiscount", 5)],
+                        [("IncomeResources", 10)], [("IncomeCoins", 10)], [("TrainSpeed", 10)],
+                        [("TrainCapacity", 15), ("IncomeCoins", 5)], [("IncomeCoins", 10), ("UpgradeDiscount", 5)]]
+    items = [item(f"L{i + 1}", "Basic", location(spec[0]), location_bonuses[i]) for i, spec in enumerate(LOCATIONS)]
+    items += [
+        item("Steampunk", "Premium", {"HardCurrencyCondition": {"GemsPrice": 75}}, [("TrainSpeed", 10)]),
+        item("Gold", "Luxury", {"HardCurrencyCondition": {"GemsPrice": 150}}, [("IncomeCoins", 10), ("TrainSpeed", 5)]),
+        item("IceBreaker", "Luxury", {"HardCurrencyCondition": {"GemsPrice": 300}},
+             [("TrainCapacity", 20), ("UpgradeDiscount", 10)]),
+        item("Ocean", "Premium", {"RewardedAdsCondition": {"AdsCount": 3}}, [("TrainCapacity", 10)]),
+        item("Candy", "Premium", {"RewardedAdsCondition": {"AdsCount": 5}}, [("IncomeResources", 15)]),
+        item("HiTech", "Luxury", {"IapCondition": {"_iap": "TrainSkin1"}}, [("IncomeCoins", 15), ("TrainSpeed", 10)]),
+        item("Dragon", "Luxury", {"IapCondition": {"_iap": "TrainSkin2"}}, [("IncomeCoins", 20), ("TrainCapacity", 20)]),
+        item("Rocket", "Luxury", {"IapCondition": {"_iap": "TrainSkin3"}}, [("TrainSpeed", 20), ("UpgradeDiscount", 15)]),
+        item("Royal", "Luxury", {"NoAdsPassCondition": {}}, [("IncomeCoins", 15), ("UpgradeDiscount", 10)]),
+        item("Knitted", "Premium", {"LoginDaysCondition": {"Days": 7}}, [("IncomeResources", 10)]),
+        item("Capybara", "Premium", {"PassengersTransportedCondition": {"Count": 10000}}, [("TrainCapacity", 15)]),
+        item("Crystal", "Premium", {"LocationsUnlockedCondition": {"Count": 5}},
+             [("IncomeCoins", 10), ("IncomeResources", 10)]),
+        item("Cat", "Luxury", {"LeaderboardCondition": {"SmallIcon": "skins/small_Cat", "EventId": "FirstToTheStation"}},
+             [("TrainSpeed", 10), ("IncomeCoins", 10)]),
+        item("RaceCar", "Luxury", {"LeaderboardCondition": {"SmallIcon": "skins/small_RaceCar", "EventId": "TicketRush"}},
+             [("TrainSpeed", 15)]),
+    ]
+    bonus_icons = [{"Type": t, "Icon": f"skins/bonus_{t}"} for t in
+                   ["IncomeCoins", "TrainSpeed", "TrainCapacity", "UpgradeDiscount", "IncomeResources"]]
+    kind_icons = [{"Kind": k, "Icon": f"skins/kind_{k}"} for k in
+                  ["HardCurrency", "Iap", "NoAdsPass", "RewardedAds", "Achievement", "Leaderboard"]]
+    plates = [{"Category": c, "Bg": f"skins/plate_{c}"} for c in ["Basic", "Premium", "Luxury"]]
+    return {"TrainItemsCollectionConfig": {"_items": items, "_defaultSkin": "L1"},
+            "SkinUiConfig": {"_bonusIcons": bonus_icons, "_unlockKindIcons": kind_icons, "_categoryColors": plates}}
+
+
+# The leaderboard skins of the catalogue: first place of each event wins its skin.
+LEADERBOARD_SKINS = {"FirstToTheStation": 27, "TicketRush": 30}  # TrainId Cat, RaceCar
+
+CUSTOMIZATION = customization()
 
 # Records held by scene templates rather than by the root.
 SCENE = {
@@ -431,8 +478,9 @@ def leaderboard():
             out.append({"EndScore": max(end, 12), "Curve": {"_pattern": pattern, "_segments": parse_score_curve(pattern)}})
         return out
 
-    def places(first, second, third):
-        rows = [[gems(first), pack("Pack3"), multiplier("X3", 30)],
+    def places(first, second, third, skin=None):
+        top = [{"TrainSkinReward": {"Id": skin, "SoftCoefficientIfUnlocked": 3}}] if skin is not None else []
+        rows = [top + [gems(first), pack("Pack3"), multiplier("X3", 30)],
                 [gems(second), pack("Pack2"), multiplier("X2", 30)],
                 [gems(third), pack("Pack2"), booster(15)]]
         rows += [[gems(25), soft(2)] for _ in range(2)]
@@ -452,7 +500,7 @@ def leaderboard():
         "Milestones": [{"ScoreRequired": 15, "Reward": gems(5)}, {"ScoreRequired": 25, "Reward": soft(1)},
                        {"ScoreRequired": 35, "Reward": pack("Pack1")}, {"ScoreRequired": 50, "Reward": booster(10)},
                        {"ScoreRequired": 70, "Reward": gems(15)}, {"ScoreRequired": 100, "Reward": multiplier("X2", 15)}],
-        "BigReward": gems(40), "PlaceRewards": places(80, 50, 35),
+        "BigReward": gems(40), "PlaceRewards": places(80, 50, 35, LEADERBOARD_SKINS["FirstToTheStation"]),
         "BotsConfig": {"Bots": bots(11, 19, 330, 18)}, "Ui": ui("first_to_the_station"),
     }
     rush = {
@@ -461,7 +509,7 @@ def leaderboard():
         "Milestones": [{"ScoreRequired": 20, "Reward": soft(1)}, {"ScoreRequired": 30, "Reward": gems(8)},
                        {"ScoreRequired": 45, "Reward": pack("Pack2")}, {"ScoreRequired": 60, "Reward": booster(15)},
                        {"ScoreRequired": 90, "Reward": multiplier("X3", 10)}, {"ScoreRequired": 120, "Reward": gems(20)}],
-        "BigReward": pack("Pack3", 2), "PlaceRewards": places(100, 60, 40),
+        "BigReward": pack("Pack3", 2), "PlaceRewards": places(100, 60, 40, LEADERBOARD_SKINS["TicketRush"]),
         "BotsConfig": {"Bots": bots(23, 19, 420, 22)}, "Ui": ui("ticket_rush"),
     }
     return {

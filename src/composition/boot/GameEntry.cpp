@@ -4,6 +4,7 @@
 #include "composition/boot/GlobalInstaller.h"
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
+#include "customization/SkinService.h"
 #include "economy/shop/DailyGemsSystem.h"
 #include "economy/boosters/BoosterManager.h"
 #include "flow/offline/OfflineEarningsSystem.h"
@@ -49,6 +50,19 @@ void AddBoosterReport() {
         return boosters;
     });
     Engine::RunReport::Add("boosters_started", [] { return Engine::Json::Value(BoosterManager::StartedCount()); });
+}
+// The skins as the live scene sees them: the equipped one by name and how many are owned.
+void AddSkinReport() {
+    Engine::RunReport::Add("equipped_skin", [] {
+        auto* startup = GameStartup::Current();
+        auto* skins = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Customization::SkinService>() : nullptr;
+        return skins ? Engine::Json::Value(Engine::EnumName(skins->Equipped())) : Engine::Json::Value(nullptr);
+    });
+    Engine::RunReport::Add("skins_owned", [] {
+        auto* startup = GameStartup::Current();
+        auto* skins = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Customization::SkinService>() : nullptr;
+        return skins ? Engine::Json::Value(skins->UnlockedCount()) : Engine::Json::Value(nullptr);
+    });
 }
 // The daily free gems and the stored warps from the shared record, and the shop as the player
 // sees it in the live scene: open or not, and whether its HUD button carries the free mark.
@@ -112,6 +126,7 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
     Engine::RunReport::Add("gems", [state] { return Engine::Json::Value(state->Gems); });
     AddBoosterReport();
     AddShopReport(state);
+    AddSkinReport();
     AddFlowReport();
     Engine::RunReport::Add("passengers_delivered", [state] {
         // Deliveries are counted on each station's record.

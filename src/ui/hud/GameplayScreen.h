@@ -45,6 +45,8 @@ class RewardAnimationProvider;
 class StationLevelUpPanelNew;
 class QuestAreaWidget;
 class ShopWindow;
+class CustomizationWindow;
+class CustomizationOpenButton;
 class StationInfoTextWidget;
 class UIButton;
 
@@ -60,6 +62,8 @@ public:
         UIButton* SettingsButton = nullptr;
         UIButton* ShopButton = nullptr;
         ShopWindow* Shop = nullptr;
+        CustomizationWindow* Customization = nullptr;
+        CustomizationOpenButton* CustomizationButton = nullptr;
         HudButtonsController* HudButtons = nullptr;
         QuestAreaWidget* QuestArea = nullptr;
         StationInfoTextWidget* StationInfoText = nullptr;
@@ -106,6 +110,9 @@ public:
     void OpenShop();
     ShopWindow* Shop() const { return _parts.Shop; }
     UIButton* ShopButton() const { return _parts.ShopButton; }
+    // The depot window and its HUD button.
+    CustomizationWindow* Customization() const { return _parts.Customization; }
+    CustomizationOpenButton* CustomizationButton() const { return _parts.CustomizationButton; }
 
     // The first active component of type T in the screen's hierarchy.
     template <class T>
