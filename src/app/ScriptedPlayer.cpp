@@ -241,6 +241,7 @@ bool ScriptedPlayer::TickTutorial(float deltaTime) {
     if (!screen || !screen->IsActive()) {
         _tutorialTapStep = 0;
         _tutorialHeld = 0.0f;
+        _tutorialWait = ReadingSeconds;
         return false;
     }
     _frame.clear();
@@ -263,6 +264,7 @@ bool ScriptedPlayer::TickTutorial(float deltaTime) {
     } else if (auto zone = screen->ClickZoneScreenRect()) {
         target = glm::vec2(zone->x + zone->z * 0.5f, zone->y + zone->w * 0.5f);
     }
+    if (!target) _tutorialWait = ReadingSeconds;
     if (target) {
         if (_touchDown) {
             _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});

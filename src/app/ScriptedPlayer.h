@@ -48,6 +48,8 @@ public:
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     enum class Phase { Holding, Stopping, Boarding };
+    // What the tutorial overlay offers is read this long (game seconds) before it is tapped.
+    static constexpr float ReadingSeconds = 1.5f;
 
     // The touch goes to the screen point; a stop lasts at most maxStopSeconds of game time.
     void Install(Runtime::Gameplay::Train::TrainWorldInteractor& train, glm::vec2 touchPoint, float maxStopSeconds = 30.0f);

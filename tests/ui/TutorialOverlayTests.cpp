@@ -89,7 +89,7 @@ TEST_F(TutorialOverlay, ARaisedButtonTakesTouchesOverTheClearBackgroundAndGoesBa
     // The caller of a clear background puts the element back itself; a reset leaves it.
     screen->ResetAllAnimation();
     EXPECT_NE(button.transform().Parent(), parent);
-    button.transform().SetParent(parent, true);
+    TutorialScreen::Reparent(button.transform(), *parent);
 
     screen->ShowUIElementOverGrayBackground(&button.transform());
     screen->ResetAllAnimation();

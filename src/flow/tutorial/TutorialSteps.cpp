@@ -10,6 +10,7 @@
 #include "flow/tutorial/steps/StopTrainAtFirstStationStep.h"
 #include "flow/tutorial/steps/TapFeverTutorialStep.h"
 #include "flow/tutorial/steps/TrainUseUpgradeStationStep.h"
+#include "frame/config/MainConfig.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "shared/input/InputHandler.h"
@@ -25,6 +26,8 @@
 namespace Game::Runtime::Systems {
 
 void TutorialSteps::Install(TutorialService& service, Engine::Di::Container& scope) {
+    // The designer's skip switch: without steps every step counts as done.
+    if (auto* config = scope.TryResolve<Data::Configs::MainConfig>(); config && config->Debug.IsSkipTutor) return;
     TutorialService::Steps nonMain;
     nonMain.push_back(std::make_unique<OverviewMapModeTutorialStep>(scope));
     nonMain.push_back(std::make_unique<IdleModeTutorialStep>(scope));
@@ -45,6 +48,9 @@ void TutorialSteps::Install(TutorialService& service, Engine::Di::Container& sco
             Engine::Log::Warning("[TutorialService] No location world; the depot and the Hospital stay as they are");
             return;
         }
+        // Only the tutorial's own location is held back.
+        Gameplay::Stations::StationController* first = nullptr;
+        if (!map->TryGetStationByID(TutorialService::FirstStopStation, first) || !first) return;
         map->HideFirstUpgradeStation();
         Gameplay::Stations::StationController* hospital = nullptr;
         if (map->TryGetStationByID(TutorialService::HiddenStation, hospital) && hospital) {

@@ -25,7 +25,9 @@ using Services::RemoteConfig::RemoteConfigService;
 Engine::Task<void> BoardingPassengersStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
     auto& gameplay = Gameplay();
     gameplay.ElementGroups().ShowFirstQuestUI();
-    auto& station = Station(static_cast<int32_t>(TutorialService::BoardingStation));
+    auto* found = FindStation(static_cast<int32_t>(TutorialService::BoardingStation));
+    if (!found) co_return;
+    auto& station = *found;
 
     auto atStation = [this, &station] { return IsTrainAtStation(station); };
     co_await Engine::Async::WaitUntil(atStation, token);

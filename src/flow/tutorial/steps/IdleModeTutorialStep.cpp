@@ -17,6 +17,7 @@ namespace Game::Runtime::Systems {
 using Gameplay::GameMode::GameMode;
 
 Engine::Task<void> IdleModeTutorialStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
+    const auto alive = SceneAlive();
     co_await Engine::Async::Delay(1.0f, token);
     const auto variant = Container().Resolve<Gameplay::GameMode::IAutoModeVariantProvider>().AutoModeVariant();
     if (variant == Data::AutoModeVariant::None) co_return;
@@ -26,6 +27,9 @@ Engine::Task<void> IdleModeTutorialStep::Execute(Engine::CancellationToken token
         co_await Engine::Async::WaitUntil(fuelled, token);
     }
     co_await Container().Resolve<UI::WindowManager>().WaitForAllWindowsToClose(token);
+    // A train already driving itself has nothing left to learn here.
+    auto& switcher = Container().Resolve<Gameplay::GameMode::IGameModeSwitcher>();
+    if (switcher.CurrentMode() == GameMode::Idle) co_return;
 
     start();
     auto& timers = Container().Resolve<Services::PlayerTime::PlayerTimeService>();
@@ -44,7 +48,6 @@ Engine::Task<void> IdleModeTutorialStep::Execute(Engine::CancellationToken token
     screen.ShowClickPointer(at + glm::vec3(-50.0f, -50.0f, 0.0f), true, {}, false, {-1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, -30.0f});
 
     _isSwitched = false;
-    auto& switcher = Container().Resolve<Gameplay::GameMode::IGameModeSwitcher>();
     auto changed = switcher.OnModeChanged.Subscribe([this](GameMode mode) {
         if (mode == GameMode::Idle) _isSwitched = true;
     });
@@ -52,7 +55,7 @@ Engine::Task<void> IdleModeTutorialStep::Execute(Engine::CancellationToken token
     try {
         co_await Engine::Async::WaitUntil(switched, token);
     } catch (...) {
-        timers.Resume();
+        if (*alive) timers.Resume();
         throw;
     }
     changed = {};

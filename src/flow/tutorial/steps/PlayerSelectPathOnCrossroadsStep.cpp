@@ -12,6 +12,7 @@
 namespace Game::Runtime::Systems {
 
 Engine::Task<void> PlayerSelectPathOnCrossroadsStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
+    const auto alive = SceneAlive();
     auto& interactor = Interactor();
     _isStartSelectPath = false;
     _isSelectPathCompleted = false;
@@ -36,7 +37,7 @@ Engine::Task<void> PlayerSelectPathOnCrossroadsStep::Execute(Engine::Cancellatio
     try {
         co_await Engine::Async::WaitUntil(isCompleted, token);
     } catch (...) {
-        timers.Resume();
+        if (*alive) timers.Resume();
         throw;
     }
     completed = {};

@@ -18,6 +18,7 @@
 namespace Game::Runtime::Systems {
 
 Engine::Task<void> ShowLocationMenuWindowStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
+    const auto alive = SceneAlive();
     auto& locations = Container().Resolve<Data::Providers::GameDataProvider>().LocationDataProvider();
     auto complete = [&locations] { return locations.IsMaxLevel(); };
     co_await Engine::Async::WaitUntil(complete, token);
@@ -26,13 +27,13 @@ Engine::Task<void> ShowLocationMenuWindowStep::Execute(Engine::CancellationToken
     co_await Engine::Async::WaitUntil(mayMove, token);
     co_await Engine::Async::Delay(2.0f, token);
 
-    auto& map = Map();
+    auto* map = Container().TryResolve<Gameplay::World::MapController>();
     auto& windows = Container().Resolve<UI::WindowManager>();
     auto& player = Container().Resolve<Gameplay::Player::PlayerController>();
     auto& gameplay = Gameplay();
-    auto calm = [&map, &windows, &player, &gameplay] {
+    auto calm = [map, &windows, &player, &gameplay] {
         auto* panel = gameplay.GetChildUIElement<UI::SelectPathViewPanel>();
-        return !map.IsShowLocationRunning() && !(panel && panel->IsShowing()) &&
+        return !(map && map->IsShowLocationRunning()) && !(panel && panel->IsShowing()) &&
                !player.IsIn<Gameplay::Player::FSM::State::MapOverviewState>() && windows.IsAllWindowsClosed();
     };
     co_await Engine::Async::WaitUntil(calm, token);
@@ -58,17 +59,11 @@ Engine::Task<void> ShowLocationMenuWindowStep::Execute(Engine::CancellationToken
     try {
         co_await Engine::Async::WaitUntil(isPressed, token);
     } catch (...) {
-        if (parent) {
-            element.SetParent(parent, true);
-            element.SetSiblingIndex(sibling);
-        }
+        if (*alive && parent) UI::TutorialScreen::Reparent(element, *parent, sibling);
         throw;
     }
     pressed = {};
-    if (parent) {
-        element.SetParent(parent, true);
-        element.SetSiblingIndex(sibling);
-    }
+    if (parent) UI::TutorialScreen::Reparent(element, *parent, sibling);
     screen.ClearMsg();
     screen.ResetAllAnimation();
     train.EnableMove();

@@ -22,7 +22,9 @@ Engine::Task<void> StopTrainAtFirstStationStep::Execute(Engine::CancellationToke
     screen.ClearMsg();
     screen.ResetAllAnimation();
     Gameplay().ElementGroups().ShowFirstQuestUI();
-    auto& station = Station(static_cast<int32_t>(TutorialService::FirstStopStation));
+    auto* found = FindStation(static_cast<int32_t>(TutorialService::FirstStopStation));
+    if (!found) co_return;
+    auto& station = *found;
 
     auto near = [this, &station] { return DistanceToTrain(station.transform()) < 15.0f; };
     co_await Engine::Async::WaitUntil(near, token);

@@ -1,5 +1,6 @@
 #include "flow/tutorial/steps/TapFeverTutorialStep.h"
 
+#include "platform/async/OperationCanceled.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"
@@ -74,6 +75,7 @@ Engine::Task<void> StopPulsingLater(Engine::Handle<Indicator> indicator, Engine:
 }  // namespace
 
 Engine::Task<void> TapFeverTutorialStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
+    const auto alive = SceneAlive();
     auto& container = Container();
     auto& tapFever = container.Resolve<Gameplay::GameMode::TapFever::TapFeverController>();
     auto& windows = container.Resolve<UI::WindowManager>();
@@ -160,15 +162,16 @@ Engine::Task<void> TapFeverTutorialStep::Execute(Engine::CancellationToken token
         paused.ReleaseAll();
         co_return;
     }
-    // Cancelled (a scene change, another hint): nothing it held back stays held, and the player is
-    // not left under the dimmed screen.
+    // Cancelled with its scene: nothing of it is left to give back to.
+    if (!*alive) throw Engine::OperationCanceled();
+    // Cancelled otherwise (another hint, a window): nothing it held back stays held, and the
+    // player is not left under the dimmed screen.
     StopPulsing(indicator);
     paused.ReleaseAll();
     if (auto* view = indicator.Get(); view && indicatorParent && view->transform().Parent() != indicatorParent) {
-        view->transform().SetParent(indicatorParent, true);
-        view->transform().SetSiblingIndex(indicatorSibling);
+        UI::TutorialScreen::Reparent(view->transform(), *indicatorParent, indicatorSibling);
     }
-    if (auto* tutorial = hud.Tutorial(); tutorial && Engine::Handle<UI::TutorialScreen>(tutorial)) {
+    if (auto* tutorial = hud.Tutorial()) {
         tutorial->ResetAllAnimation();
         tutorial->ClearHoldMsg();
         tutorial->Hide();

@@ -2,10 +2,13 @@
 
 #include "flow/tutorial/ITutorialGuidance.h"
 #include "flow/tutorial/TutorialService.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/ui/RectTransform.h"
 #include "shared/localization/LocKeys.h"
 #include "stations/StationController.h"
 #include "train/TrainController.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TutorialScreen.h"
@@ -16,6 +19,7 @@
 #include "world/depot/TrainUpgradeStation.h"
 #include "world/map/MapController.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace Game::Runtime::Systems {
@@ -28,15 +32,20 @@ constexpr size_t kSeatsButton = 1;
 }  // namespace
 
 Engine::Task<void> TrainUseUpgradeStationStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
+    const auto alive = SceneAlive();
     auto& gameplay = Gameplay();
     gameplay.ElementGroups().ShowThirdQuestUI();
     Gameplay::Train::TrainUpgradeStation* depot = nullptr;
-    for (auto* candidate : Map().UpgradeStations())
-        if (candidate && candidate->Branch() == Data::BranchType::A) {
-            depot = candidate;
-            break;
-        }
-    if (!depot) throw std::runtime_error("the location has no depot on line A");
+    if (auto* map = Container().TryResolve<Gameplay::World::MapController>())
+        for (auto* candidate : map->UpgradeStations())
+            if (candidate && candidate->Branch() == Data::BranchType::A) {
+                depot = candidate;
+                break;
+            }
+    if (!depot) {
+        Engine::Log::Warning("[TutorialService] {}: this location has no depot on line A; nothing to show here", Name());
+        co_return;
+    }
 
     auto& train = Train();
     auto atStart = [&train] {
@@ -84,7 +93,6 @@ Engine::Task<void> TrainUseUpgradeStationStep::Execute(Engine::CancellationToken
     }
     co_await Engine::Async::Delay(0.5f, token);
 
-    screen.SetMsg(LocKeys::UpgradeSeats(), 450.0f);
     auto& panel = Container().Resolve<UI::UpgradeStatsView>();
     auto& seats = panel.Button(kSeatsButton);
     _isPressedSeatsButton = false;
@@ -96,7 +104,31 @@ Engine::Task<void> TrainUseUpgradeStationStep::Execute(Engine::CancellationToken
     const int sibling = button.GetSiblingIndex();
     auto shown = [&panel] { return panel.IsButtonsShown(); };
     co_await Engine::Async::WaitUntil(shown, token);
-    screen.ShowClickPointer(button.Position(), true, {}, false);
+    // The row slides in: the button is raised where it comes to rest.
+    glm::vec3 last = button.Position() + glm::vec3(1.0f);
+    auto resting = [&button, &last] {
+        const glm::vec3 now = button.Position();
+        const bool still = glm::distance(now, last) < 0.5f;
+        last = now;
+        return still;
+    };
+    co_await Engine::Async::WaitUntil(resting, token);
+    // The message stands just over the raised button, where the row does not cover it.
+    float messageAt = 450.0f;
+    glm::vec3 centre = button.Position();
+    if (auto* rect = button.gameObject().GetComponent<Engine::Ui::RectTransform>()) {
+        const auto corners = rect->WorldCorners();
+        messageAt = std::max(messageAt, screen.BottomOffsetOf(corners[1]) + 90.0f);
+        centre = (corners[0] + corners[2]) * 0.5f;
+    }
+    // The finger points at the price the player pays.
+    if (auto* price = seats.PriceButton())
+        if (auto* rect = price->gameObject().GetComponent<Engine::Ui::RectTransform>()) {
+            const auto corners = rect->WorldCorners();
+            centre = (corners[0] + corners[2]) * 0.5f;
+        }
+    screen.SetMsg(LocKeys::UpgradeSeats(), messageAt);
+    screen.ShowClickPointer(centre, true, {}, false);
     screen.ShowUIElementOverClearBackground(&button);
 
     EnableInput();
@@ -104,18 +136,12 @@ Engine::Task<void> TrainUseUpgradeStationStep::Execute(Engine::CancellationToken
     try {
         co_await Engine::Async::WaitUntil(pressed, token);
     } catch (...) {
-        // The button goes back under its row whatever ends the wait.
-        if (parent) {
-            button.SetParent(parent, true);
-            button.SetSiblingIndex(sibling);
-        }
+        // The button goes back under its row whatever ends the wait, while the scene lives.
+        if (*alive && parent) UI::TutorialScreen::Reparent(button, *parent, sibling);
         throw;
     }
 
-    if (parent) {
-        button.SetParent(parent, true);
-        button.SetSiblingIndex(sibling);
-    }
+    if (parent) UI::TutorialScreen::Reparent(button, *parent, sibling);
     presses.Clear();
     screen.HideClickZone();
     screen.ResetAllAnimation();

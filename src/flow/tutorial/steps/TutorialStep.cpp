@@ -1,5 +1,9 @@
 #include "flow/tutorial/steps/TutorialStep.h"
 
+#include "flow/tutorial/TutorialService.h"
+
+#include "platform/core/Log.h"
+#include "platform/data/Record.h"
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"
 #include "shared/input/InputHandler.h"
@@ -42,6 +46,19 @@ Gameplay::Stations::StationController& TutorialStep::Station(int32_t stationId) 
     if (!Map().TryGetStationByID(static_cast<Data::StationID>(stationId), station) || !station)
         throw std::runtime_error("the location has no station " + std::to_string(stationId));
     return *station;
+}
+
+std::shared_ptr<const bool> TutorialStep::SceneAlive() const {
+    return _diContainer.Resolve<TutorialService>().SceneAlive();
+}
+
+Gameplay::Stations::StationController* TutorialStep::FindStation(int32_t stationId) const {
+    Gameplay::Stations::StationController* station = nullptr;
+    auto* map = _diContainer.TryResolve<Gameplay::World::MapController>();
+    if (map && map->TryGetStationByID(static_cast<Data::StationID>(stationId), station) && station) return station;
+    Engine::Log::Warning("[TutorialService] {}: this location has no station {}; the step has nothing to show here",
+                         _name, Engine::EnumName(static_cast<Data::StationID>(stationId)));
+    return nullptr;
 }
 
 void TutorialStep::EnableInput() const { Input().Enable(); }

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <memory>
 #include <string_view>
 
 namespace Engine::Di {
@@ -58,7 +59,12 @@ protected:
     Gameplay::World::MapController& Map() const;
     Gameplay::World::VirtualCameraController& Camera() const;
     Gameplay::Stations::StationController& Station(int32_t stationId) const;
+    // The station, or null with one warning when this location has none (the tutorial's stations
+    // are the first location's).
+    Gameplay::Stations::StationController* FindStation(int32_t stationId) const;
 
+    // True while the scene lives; a step cancelled with its scene gives nothing back to it.
+    std::shared_ptr<const bool> SceneAlive() const;
     void EnableInput() const;
     void DisableInput() const;
     float DistanceToTrain(const Engine::Transform& target) const;
