@@ -1,5 +1,7 @@
 #include "app/Launcher.h"
 
+#include "flow/tutorial/TutorialService.h"
+
 #include "world/camera/VirtualCameraController.h"
 
 #include "app/EngineDemo.h"
@@ -127,6 +129,12 @@ public:
             return nitro ? Engine::Json::Value(std::round(nitro->Nitro() * 1000.0) / 1000.0) : Engine::Json::Value();
         });
         AddProgressReport();
+        Engine::RunReport::Add("tutorial_done", [] {
+            auto* startup = Game::Runtime::Boot::GameStartup::Current();
+            auto* scope = startup ? startup->Scope() : nullptr;
+            auto* tutorial = scope ? scope->TryResolve<Game::Runtime::Systems::TutorialService>() : nullptr;
+            return tutorial ? Engine::Json::Value(tutorial->IsCompletedMainTutorial()) : Engine::Json::Value(nullptr);
+        });
     }
     ~Autopilot() {
         Game::Runtime::Gameplay::Train::TrainAutoplay::Release();

@@ -5,7 +5,10 @@
 // the way whose first station has passengers on board for it, else the way it has taken least. Its finger is added to the frame's touches
 // in the input phase after the window's own, so a window never wipes it out. When the no-connection
 // overlay blocks the game it plays offline: it taps "Play offline" and buys the ad-free offer that
-// opens (the store of these runs is the test store), as a player who wants to go on would.
+// opens (the store of these runs is the test store), as a player who wants to go on would. While
+// the tutorial overlay is up it follows it: it taps the element the overlay raises or the middle
+// of its cut-out zone, holds where a hold message asks for it, and otherwise lifts and presses
+// again now and then, since some steps wait for a fresh touch.
 #include "app/ScriptedEventPlayer.h"
 #include "platform/core/Event.h"
 #include "app/ScriptedProgress.h"
@@ -31,6 +34,7 @@ namespace Game::Runtime::UI {
 class NoConnectionOverlay;
 class SelectPathViewPanel;
 class SelectPathButton;
+class TutorialScreen;
 class UIButton;
 }  // namespace Game::Runtime::UI
 
@@ -44,6 +48,8 @@ public:
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     enum class Phase { Holding, Stopping, Boarding };
+    // What the tutorial overlay offers is read this long (game seconds) before it is tapped.
+    static constexpr float ReadingSeconds = 1.5f;
 
     // The touch goes to the screen point; a stop lasts at most maxStopSeconds of game time.
     void Install(Runtime::Gameplay::Train::TrainWorldInteractor& train, glm::vec2 touchPoint, float maxStopSeconds = 30.0f);
@@ -57,6 +63,7 @@ public:
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
     int EventTaps() const { return _events.Taps(); }
+    int TutorialTaps() const { return _tutorialTaps; }
     // The way it would take now among the panel's buttons (null without any).
     Runtime::UI::SelectPathButton* PickWay() const;
 
@@ -68,6 +75,8 @@ private:
     // One tap on a button over two frames (down, then up over it); true once the finger is up.
     bool TapButton(Runtime::UI::UIButton& button);
     bool TickEvents(float deltaTime);
+    // The tutorial overlay's finger; true when it decided this frame's touch.
+    bool TickTutorial(float deltaTime);
     // This frame's second-finger tap and the hand-over of the frame's touches.
     void FlushTaps();
     static std::string WayKey(const Runtime::UI::SelectPathButton& button);
@@ -100,6 +109,12 @@ private:
     double _offerAskedAt = 0.0;  // wall clock
     bool _buyTapped = false;
     float _buyWait = 0.0f;  // game seconds until the buy button is tapped again
+    Engine::Handle<Runtime::UI::TutorialScreen> _tutorial;
+    int _tutorialTapStep = 0;  // 1: the finger is down on what the overlay offers
+    glm::vec2 _tutorialTapPoint{0.0f};
+    float _tutorialWait = 0.0f;  // game seconds until the next tap on the overlay
+    float _tutorialHeld = 0.0f;  // game seconds the finger has been down under the overlay
+    int _tutorialTaps = 0;
     int _buttonTapStep = 0;
     glm::vec2 _buttonTapPoint{0.0f};
 };

@@ -62,6 +62,9 @@
 #include "flow/standins/ProgressionTaskSystem.h"
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
+#include "flow/tutorial/TutorialSteps.h"
+#include "composition/adapters/TutorialGuidanceAdapter.h"
+#include "composition/adapters/TutorialQuestsAdapter.h"
 #include "flow/gates/UnlockGateSystem.h"
 #include "leaderboard/EventRewardAggregator.h"
 #include "leaderboard/EventRewardSorter.h"
@@ -353,7 +356,16 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Services::Scenes::SceneService>(Form::SelfAndInterfaces);
     container.Bind<Services::Entities::UpdateEntityService>(Form::SelfAndInterfaces);
     container.Bind<Gameplay::UpgradeSystem::UpgradeManager>(Form::SelfAndInterfaces);
-    container.Bind<Flow::TutorialService>(Form::SelfAndInterfaces);
+    // The tutorial with its steps, which take what they need from this scope when they run.
+    container.BindFactory<Flow::TutorialService>(
+        [](Container& c) {
+            auto service = std::make_unique<Flow::TutorialService>(c.Resolve<Providers::TutorialDataProvider>());
+            Flow::TutorialSteps::Install(*service, c);
+            return service;
+        },
+        Form::SelfAndInterfaces);
+    container.BindTo<Flow::ITutorialQuests, TutorialQuestsAdapter>(When::FirstUse);
+    container.BindTo<Flow::ITutorialGuidance, TutorialGuidanceAdapter>(When::FirstUse);
     container.Bind<Economy::PurchasesService>(Form::SelfAndInterfaces);
     container.Bind<Services::PlayerTime::PlayerTimeService>();
     // With its disposal: requests still queued when the scene ends are cancelled with it.

@@ -136,6 +136,10 @@ public:
     void Activate();
     void Deactivate();
     void ShowOnBranch();
+    // The tutorial keeps a station quiet (no emotions) or its buy button back while it teaches.
+    void SetCanShowEmotion(bool canShow) { _isCanShowEmotion = canShow; }
+    void SetCanShowBuyButton(bool canShow) { _isCanShowBuyButton = canShow; }
+    bool IsCanShowBuyButton() const { return _isCanShowBuyButton; }
     void BuyStation();
     void UpgradeStation();
     bool IsShown() const { return _isShown; }

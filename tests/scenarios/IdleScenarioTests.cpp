@@ -35,6 +35,8 @@
 #include <algorithm>
 #include "world/map/MapController.h"
 
+#include "support/ReturningPlayer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +61,8 @@ Engine::Json::Value RunIdle(const std::string& variant, double seconds) {
     options.DataDir = dir.string();
     options.LogLevel = "error";
     options.Idle = variant;
+    // Idle driving is offered past the tutorial.
+    TestSupport::SeedTutorialDone(dir);
     // The scripted player only answers the station menus the autopilot offers; it never drives.
     options.Autoplay = true;
     EXPECT_EQ(App::Run(options), 0);
@@ -67,7 +71,7 @@ Engine::Json::Value RunIdle(const std::string& variant, double seconds) {
     return report ? *report : Engine::Json::Value();
 }
 
-// A new game in Green where the player only answers the autopilot's station offers: the autopilot
+// A game in Green past the tutorial where the player only answers the autopilot's station offers: the autopilot
 // alone drives, delivers and earns.
 TEST(IdleScenario, UnlimitedIdleDeliversAndEarnsWithTheDrivingLeftToIt) {
     const auto report = RunIdle("A", 300.0);

@@ -49,6 +49,8 @@ protected:
         ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));
         auto loaded = Game::Runtime::Data::Configs::MainConfigLoader::LoadFromAssets();
         ASSERT_TRUE(loaded) << loaded.Error;
+        // Scenes of these tests start past the tutorial unless a test plays it.
+        loaded.Config->Debug.IsSkipTutor = skipTutorial;
         Game::Runtime::Boot::GlobalInstaller(loaded.Config).InstallBindings(app);
         app.Build();
         Engine::SceneLoader::SetAppContainer(&app);
@@ -112,6 +114,8 @@ protected:
         return doc;
     }
 
+    // False in the tests that play the tutorial of a new game.
+    bool skipTutorial = true;
     PrefsTest::TempDir dir;
     Engine::Di::Container app{nullptr, "app"};
 };

@@ -45,6 +45,8 @@ protected:
         Game::Runtime::Data::GameSettings::Init();
         auto loaded = Game::Runtime::Data::Configs::MainConfigLoader::LoadFromAssets();
         ASSERT_TRUE(loaded) << loaded.Error;
+        // Scenes of these tests start past the tutorial unless a test plays it.
+        loaded.Config->Debug.IsSkipTutor = skipTutorial;
         Game::Runtime::Boot::GlobalInstaller(loaded.Config).InstallBindings(app);
         app.Build();
         Engine::SceneLoader::SetAppContainer(&app);
@@ -100,6 +102,8 @@ protected:
         ASSERT_TRUE(FramesUntil(Playing));
     }
 
+    // False in the tests that play the tutorial of a new game.
+    bool skipTutorial = true;
     PrefsTest::TempDir dir;
     Engine::Di::Container app{nullptr, "app"};
     Engine::ScriptedTouches touches;
