@@ -102,6 +102,7 @@
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
 #include "quests/standins/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/side/SideQuestTemplates.h"
 #include "quests/world/QuestTemplates.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
@@ -413,6 +414,7 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
         Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
+        Gameplay::Quests::Side::SideQuestTemplates::Register(*library, config.Factory.Quests);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
