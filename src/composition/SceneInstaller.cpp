@@ -100,6 +100,7 @@
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
 #include "quests/standins/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/side/SideQuestTemplates.h"
 #include "quests/world/QuestTemplates.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
@@ -426,6 +427,7 @@ void SceneInstaller::BindFactories(Container& container) {
                                                           config.Factory.UIItems.SkinBonusViewPrefab,
                                                           config.Factory.UIItems.PreviewBonusViewPrefab);
         Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
+        Gameplay::Quests::Side::SideQuestTemplates::Register(*library, config.Factory.Quests);
         return library;
     });
     container.Bind<Services::Factories::Factory>();

@@ -121,6 +121,70 @@ def unlock_quests(prices, line_count, scale):
     return quests
 
 
+# Orders offered now and then beside the main quests, per location: (passenger types, cargo).
+SIDE_QUEST_THEMES = {
+    "Green": (["Footballer_Red", "Footballer_Blue"], ["Balls", "Turbine"]),
+    "Desert": (["Man_Blue", "Girl_Pink"], ["Carpets", "AladdinLamp"]),
+    "Mountains": (["Worker_Orange", "Man_Red"], ["CableCar", "Telescope"]),
+    "Islands": (["Cook", "Man_Green"], ["Suitcases", "Moai"]),
+    "Europe": (["Mayor", "Man_Blue"], ["Coffee", "PalletBricksRed"]),
+    "USA": (["AstronautMale", "AstronautFemale"], ["Car", "ReactionEngine"]),
+    "Zen": (["Cook", "Girl_Pink"], ["Cup", "Yarn"]),
+    "Minecraft": (["Worker_White", "Man_Green"], ["MineWood", "MineIce"]),
+    "Dreamland": (["Pootler", "Girl_Pink"], ["GingerbreadMan", "Potions"]),
+    "SouthAmerica": (["GasStationMan", "Man_Red"], ["Alpaca", "Coffee"]),
+    "BackToSchool": (["Doctor", "Worker_Orange"], ["Book", "Computer"]),
+}
+
+
+def side_quests(name, lines, scale):
+    """Passenger and wagon orders between the location's first stations and its quest zones."""
+    people, cargo = SIDE_QUEST_THEMES[name]
+    a, b = lines[0], lines[1]
+    reward = lambda base: round(base * scale)
+    return [
+        {"$type": "DeliveryPassengers", "id": f"side_{name.lower()}_group", "Title": "Group trip",
+         "Description": f"A group is waiting at {a[1]}. Bring them all to {a[0]} before the time runs out!",
+         "Character": "Conductor", "CoinRewardAmount": reward(100),
+         "DeliverySupportingMsg": "Bring the passengers to {0}", "PickupSupportingMsg": "Pick up passengers from {0}",
+         "TimeSeconds": 150, "FromStationDistanceThreshold": 40.0, "IsRandomFromStation": False,
+         "FromStation": a[1], "ToStation": a[0],
+         "Passengers": [{"Count": 2, "PassengerType": people[0]}, {"Count": 1, "PassengerType": people[1]}]},
+        {"$type": "DeliveryPassengers", "id": f"side_{name.lower()}_transfer", "Title": "Urgent transfer",
+         "Description": f"Two passengers must reach {a[1]} in a hurry. Pick them up where they wait!",
+         "Character": "Courier", "CoinRewardAmount": reward(120),
+         "DeliverySupportingMsg": "Hurry to {0}", "PickupSupportingMsg": "Pick up passengers from {0}",
+         "TimeSeconds": 120, "FromStationDistanceThreshold": 40.0, "IsRandomFromStation": True,
+         "FromStation": a[0], "ToStation": a[1],
+         "Passengers": [{"Count": 2, "PassengerType": people[1]}]},
+        {"$type": "DeliveryPassengers", "id": f"side_{name.lower()}_new_line", "Title": "First visitors",
+         "Description": f"The first visitors want to see {b[0]}. Take them there from {a[0]}!",
+         "Character": "Builder", "CoinRewardAmount": reward(160),
+         "DeliverySupportingMsg": "Bring the visitors to {0}", "PickupSupportingMsg": "Pick up the visitors at {0}",
+         "TimeSeconds": 180, "FromStationDistanceThreshold": 40.0, "IsRandomFromStation": False,
+         "FromStation": a[0], "ToStation": b[0],
+         "Passengers": [{"Count": 3, "PassengerType": people[0]}]},
+        {"$type": "DeliveryWagons", "id": f"side_{name.lower()}_cargo", "Title": "Lost cargo",
+         "Description": f"A car of cargo stands by the line. Fetch it and bring it to {a[0]}!",
+         "Character": "Engineer", "CoinRewardAmount": reward(120),
+         "PickupMsg": "Stop at the car to couple it", "IsRandomFromStation": True,
+         "MinDistToRandomQuestPoint": 40.0, "MinDistanceFromTrainToStation": 30.0,
+         "FromStation": a[1], "ToStation": a[0], "PickupWagonTime": 2.0, "WagonType": "Platform", "Item": cargo[0]},
+        {"$type": "DeliveryWagons", "id": f"side_{name.lower()}_delivery", "Title": "Special delivery",
+         "Description": f"{a[1]} has a car for {a[0]}. Couple it and hand it over!",
+         "Character": "Courier", "CoinRewardAmount": reward(140),
+         "PickupMsg": f"Pick up the car at {a[1]}", "IsRandomFromStation": False,
+         "MinDistToRandomQuestPoint": 40.0, "MinDistanceFromTrainToStation": 30.0,
+         "FromStation": a[1], "ToStation": a[0], "PickupWagonTime": 2.0, "WagonType": "Platform", "Item": cargo[1]},
+        {"$type": "DeliveryWagons", "id": f"side_{name.lower()}_ambulance", "Title": "Emergency",
+         "Description": f"The hospital car is needed at {a[1]}. Fetch it quickly!",
+         "Character": "Doctor", "CoinRewardAmount": reward(150),
+         "PickupMsg": "Stop at the ambulance car", "IsRandomFromStation": True,
+         "MinDistToRandomQuestPoint": 40.0, "MinDistanceFromTrainToStation": 30.0,
+         "FromStation": a[0], "ToStation": a[1], "PickupWagonTime": 2.0, "WagonType": "Ambulance", "Item": "Asteroid"},
+    ]
+
+
 def location(index, spec):
     name, lines, multiplier, sun, stop_color, direction, resources, vehicles, base_speed = spec
     scale = 1 + 0.25 * index  # stored amounts grow a little; the multiplier does the rest on screen
@@ -137,7 +201,8 @@ def location(index, spec):
             "Stations": rows,
             "Quest": {"StarQuestSystemDelay": 1.0,
                       "Main": {"RunNextMainQuestTimeout": 60.0, "QuestConfigs": unlock_quests(prices, len(lines), scale)},
-                      "Side": {"StartNextSideQuestTime": 120, "SkipQuestTimer": 300, "Questes": []}},
+                      "Side": {"StartNextSideQuestTime": 120, "SkipQuestTimer": 300,
+                               "Questes": side_quests(name, lines, scale)}},
             "LineRequire": prices,
         })
     lower = name.lower()
@@ -596,6 +661,11 @@ def flow_windows():
             ["LevelUpWindow", "OfflineEarningsWindow", "WelcomeWindow"]]
 
 
+def side_quest_windows():
+    """The result window of an order, made from its code-built template."""
+    return [{"WindowPrefab": "ui/windows/QuestResultWindow"}]
+
+
 def write(relative, data):
     path = os.path.join(OUT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -612,6 +682,7 @@ def main():
     FACTORY["Factory"]["UIItems"]["Windows"] += progress_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += event_quest_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += flow_windows()
+    FACTORY["Factory"]["UIItems"]["Windows"] += side_quest_windows()
     write("main.json", MAIN)
     write("train.json", TRAIN)
     write("factory.json", FACTORY)

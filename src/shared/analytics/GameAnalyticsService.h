@@ -10,6 +10,7 @@
 #include "frame/types/LeaderboardEventId.h"
 #include "frame/types/LocationID.h"
 #include "frame/types/MainQuestType.h"
+#include "frame/types/SideQuestType.h"
 #include "frame/types/RailwayCrossingPassedResult.h"
 #include "frame/types/StationID.h"
 #include "platform/async/Task.h"
@@ -103,6 +104,7 @@ public:
     void OnSettingsButtonClicked();
     void OnMainQuestCreated(Data::MainQuestType subtype, std::string_view title);
     void OnMainQuestRewardClaimed(Data::MainQuestType subtype, std::string_view title, std::string_view place);
+    void OnSideQuestRewardClaimed(Data::SideQuestType subtype, std::string_view title, std::string_view place);
     void OnQuestPending(std::string_view type);
     void OnClickMainQuestInfo(Data::MainQuestType subtype, std::string_view title);
     void HardSpent(std::string_view actionGroup, std::string_view objectName, int32_t amount);

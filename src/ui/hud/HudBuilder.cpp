@@ -1,4 +1,5 @@
 #include "ui/hud/HudBuilder.h"
+#include "ui/windows/sidequests/SideQuestViewController.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -555,6 +556,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     parts.ShopButton = &BuildShopButton(main);
     parts.CustomizationButton = &BuildDepotButton(main);
     bar.TimeWarpButton = &BuildTimeWarpButton(main);
+    SideQuestViewController::Build(main, *bar.SideQuestMenuButton);
 
     // The full-screen windows stand under the pop-up windows, which open over the shop.
     auto& fullscreen = UiLook::Fill("FullscreenWindows", gameplayRect);
