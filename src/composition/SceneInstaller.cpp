@@ -100,7 +100,7 @@
 #include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
 #include "quests/standins/QuestManager.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/world/QuestTemplates.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"

@@ -14,11 +14,16 @@
 #include "platform/ui/Image.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/path/SelectPathButton.h"
+#include "ui/hud/path/RailwayDeadEndWidget.h"
 #include "ui/hud/path/SelectPathViewPanel.h"
+#include "platform/ui/Text.h"
+#include "world/rail/RailwayDeadEnd.h"
 #include "world/arrows/ArrowIndicatorService.h"
 #include "world/camera/MainCameraHolder.h"
 #include "world/map/MapController.h"
 
+
+#include <set>
 
 namespace {
 
@@ -184,6 +189,30 @@ TEST_F(NavigationScenario, GuidanceRunningWhenTheSceneEndsStopsWithIt) {
     ASSERT_TRUE(FramesUntil(Playing));
     Frames(3.0f, kDt);
     EXPECT_FALSE(Get<TrainNavigator>().IsActiveNavigation()) << "the new scene's navigator starts idle";
+}
+
+TEST_F(NavigationScenario, TheBufferStopsOfClosedLinesShowTheLevelThatOpensThem) {
+    Start();
+    const auto& widgets = Get<Game::Runtime::UI::GameplayScreen>().DeadEndWidgets();
+    ASSERT_FALSE(widgets.empty());
+    std::set<std::string> shownLevels;
+    for (auto* widget : widgets) {
+        auto* deadEnd = widget->DeadEnd();
+        ASSERT_NE(deadEnd, nullptr);
+        EXPECT_EQ(widget->gameObject().ActiveSelf(), deadEnd->IsActive());
+        EXPECT_EQ(widget->_text->GetText(), std::to_string(deadEnd->Level));
+        EXPECT_EQ(widget->_requireText->GetText(), "Requires");
+        if (widget->IsShown()) shownLevels.insert(widget->_text->GetText());
+    }
+    // Lines A to C are open: the stops before D and E remain, with the levels 4 and 5.
+    EXPECT_EQ(shownLevels, (std::set<std::string>{"4", "5"}));
+    // A stop that goes (its line opens) takes its label with it.
+    for (auto* widget : widgets)
+        if (widget->IsShown()) {
+            widget->DeadEnd()->gameObject().SetActive(false);
+            EXPECT_FALSE(widget->gameObject().ActiveSelf());
+            break;
+        }
 }
 
 }  // namespace

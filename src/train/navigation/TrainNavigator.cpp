@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
+#include "platform/host/RunReport.h"
 #include "platform/spline/SplineComputer.h"
 #include "shared/factories/Factory.h"
 #include "shared/factories/ItemGenerator.h"
@@ -76,6 +77,11 @@ void TrainNavigator::Init(World::PathManager& pathManager, TrainWorldInteractor&
     _subscriptions += trainInteractor.TrainSelectPathCompletedEvent.Subscribe(
         [this](Stations::StationController* station) { SetNextStation(station); });
     _isInit = true;
+    std::weak_ptr<int64_t> shown = _arrowsShown;
+    Engine::RunReport::Add("guidance_arrows", [shown]() -> Engine::Json::Value {
+        auto count = shown.lock();
+        return count ? Engine::Json::Value(*count) : Engine::Json::Value(nullptr);
+    });
 }
 
 void TrainNavigator::Dispose() {
@@ -107,11 +113,15 @@ void TrainNavigator::SetHint(bool shown) {
 }
 
 void TrainNavigator::ShowNavigationToObject(const Engine::Component& target, bool loop) {
+    ShowNavigationToObject(target.gameObject(), loop);
+}
+
+void TrainNavigator::ShowNavigationToObject(const Engine::GameObject& target, bool loop) {
     HideLastNavigation();
     if (!_isInit || !_train) return;
     _cts = std::make_unique<Engine::CancellationTokenSource>(
         Engine::CancellationTokenSource::CreateLinked({Engine::Async::LifetimeToken(*_train)}));
-    ShowNavigationToObjectAsync(this, Engine::Handle<Engine::GameObject>(target.gameObject()), _cts->Token(), loop)
+    ShowNavigationToObjectAsync(this, Engine::Handle<Engine::GameObject>(const_cast<Engine::GameObject&>(target)), _cts->Token(), loop)
         .Forget();
 }
 
@@ -235,7 +245,7 @@ Engine::Task<void> TrainNavigator::ShowArrowsAsync(Engine::SplineComputer& splin
         const Engine::SplineSample sample = line->Evaluate(travel.percent);
         if (NavigationArrow* arrow = GetNavigationArrow()) {
             arrow->Show(sample.position, sample.Rotation());
-            ++_arrowsShown;
+            ++*_arrowsShown;
         }
         start = travel.percent;
         co_await Engine::Async::Delay(_config.ArrowsSpawnTimeInterval, token);

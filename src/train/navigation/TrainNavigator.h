@@ -60,6 +60,7 @@ public:
     // with `loop` the way is searched again every pass until stopped, else guidance ends once no
     // way is found.
     void ShowNavigationToObject(const Engine::Component& target, bool loop);
+    void ShowNavigationToObject(const Engine::GameObject& target, bool loop);
     void HideLastNavigation();
     bool IsActiveNavigation() const { return _isActiveNavigation; }
 
@@ -77,7 +78,7 @@ public:
                                    std::vector<Engine::SplinePoint>& points);
     Engine::SplineComputer* GuidanceCurve() const;
     // Chevrons laid since the scene began (the run report and the tests read it).
-    int64_t ArrowsShown() const { return _arrowsShown; }
+    int64_t ArrowsShown() const { return *_arrowsShown; }
 
     Engine::Event<TrainNavigator&> ChangeNextStationEvent;
     Engine::Event<const std::vector<World::Node*>&> OnShowNavigationPath;
@@ -106,7 +107,7 @@ private:
     Engine::Handle<Engine::GameObject> _curveObject;
     std::unique_ptr<Services::ObjectPool::UniversalPoolGO<NavigationArrow>> _pool;
     std::string _prefabName;
-    int64_t _arrowsShown = 0;
+    std::shared_ptr<int64_t> _arrowsShown = std::make_shared<int64_t>(0);
     Engine::SubscriptionBag _subscriptions;
 };
 
