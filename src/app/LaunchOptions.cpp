@@ -45,7 +45,7 @@ std::string Usage() {
            "  --autoplay-hold       hold the screen for the whole run\n"
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --look-at X,Z         once playing, the map camera looks at that point of the world\n"
-           "  --quest-point NAME    once playing, the camera flies to station NAME and the guidance leads there\n"
+           "  --quest-point NAME    8 s into play, the camera flies to station NAME, then guidance leads there\n"
            "  --arrow-over NAME     once playing, a quest's 3D arrow hangs over station NAME\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"

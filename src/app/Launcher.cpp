@@ -152,7 +152,9 @@ public:
         if (_options.Autoplay || !_options.OpenWindow.empty() || !_options.Taps.empty()) _flow.Tick(dt);
         if (!_options.Booster.empty()) StartBoosterOnce();
         if (_options.LookAt) LookAtOnce();
-        if (!_options.QuestPoint.empty() && !_questPointShown) _questPointShown = ShowQuestPointOnce();
+        // After the first seconds of play, once the start's own windows have been answered.
+        if (!_options.QuestPoint.empty() && !_questPointShown && Engine::Time::TimeSinceStart() > QuestPointAfter)
+            _questPointShown = ShowQuestPointOnce();
         if (!_options.ArrowOver.empty() && !_arrowShown) _arrowShown = ShowArrowOnce();
         if (IsShopWindow(_options.OpenWindow))
             PressShopButtonsOnce();
@@ -402,6 +404,7 @@ private:
     Engine::Handle<Game::Runtime::Boot::GameStartup> _idleStartup;
     bool _lookedAt = false;
     bool _questPointShown = false;
+    static constexpr double QuestPointAfter = 8.0;
     bool _arrowShown = false;
     std::unique_ptr<Game::App::ScreenPointTaps> _pointTaps;
     int _shopStep = 0;

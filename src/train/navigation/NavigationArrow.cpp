@@ -20,12 +20,13 @@ std::shared_ptr<Engine::Mesh> ChevronMesh() {
         const glm::vec4 edge{0.1f, 0.55f, 0.2f, 1.0f};
         auto result = std::make_shared<Engine::Mesh>();
         // Two slanted bars meeting at the tip, over a darker, slightly wider copy for an outline.
+        // About a track's width across, so it reads from the follow camera's height.
         for (const float side : {-1.0f, 1.0f}) {
-            glm::mat4 bar = glm::translate(glm::mat4(1.0f), {side * 0.42f, 0.0f, -0.1f});
+            glm::mat4 bar = glm::translate(glm::mat4(1.0f), {side * 0.72f, 0.0f, -0.2f});
             bar = glm::rotate(bar, side * glm::radians(-40.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-            Engine::MeshBuilder::Append(*result, Engine::MeshBuilder::Box({0.34f, 0.12f, 1.25f}, light),
-                                        glm::translate(glm::mat4(1.0f), {0.0f, 0.04f, 0.0f}) * bar);
-            Engine::MeshBuilder::Append(*result, Engine::MeshBuilder::Box({0.5f, 0.08f, 1.4f}, edge), bar);
+            Engine::MeshBuilder::Append(*result, Engine::MeshBuilder::Box({0.55f, 0.16f, 2.1f}, light),
+                                        glm::translate(glm::mat4(1.0f), {0.0f, 0.06f, 0.0f}) * bar);
+            Engine::MeshBuilder::Append(*result, Engine::MeshBuilder::Box({0.8f, 0.1f, 2.35f}, edge), bar);
         }
         return result;
     }();

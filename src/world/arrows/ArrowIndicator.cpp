@@ -26,15 +26,17 @@ std::shared_ptr<Engine::Mesh> ArrowMesh() {
         const glm::vec4 body{1.0f, 0.74f, 0.12f, 1.0f};
         const glm::vec4 rim{0.86f, 0.36f, 0.08f, 1.0f};
         auto result = std::make_shared<Engine::Mesh>();
+        // Scaled up as a whole: a big arrow stands about as tall as a station's roof is wide.
+        const glm::mat4 scale = glm::scale(glm::mat4(1.0f), glm::vec3(1.8f));
         const glm::mat4 headDown = glm::rotate(glm::translate(glm::mat4(1.0f), {0.0f, 0.85f, 0.0f}), glm::pi<float>(),
                                                glm::vec3(1.0f, 0.0f, 0.0f));
-        Engine::MeshBuilder::Append(*result, Engine::MeshBuilder::Cone(1.25f, 1.7f, 10, body), headDown);
+        Engine::MeshBuilder::Append(*result, Engine::MeshBuilder::Cone(1.25f, 1.7f, 10, body), scale * headDown);
         Engine::MeshBuilder::Append(*result, Engine::MeshBuilder::Cylinder(1.3f, 0.22f, 10, rim),
-                                    glm::translate(glm::mat4(1.0f), {0.0f, 1.75f, 0.0f}));
+                                    scale * glm::translate(glm::mat4(1.0f), {0.0f, 1.75f, 0.0f}));
         Engine::MeshBuilder::Append(*result, Engine::MeshBuilder::Cylinder(0.52f, 2.0f, 10, body),
-                                    glm::translate(glm::mat4(1.0f), {0.0f, 2.85f, 0.0f}));
+                                    scale * glm::translate(glm::mat4(1.0f), {0.0f, 2.85f, 0.0f}));
         Engine::MeshBuilder::Append(*result, Engine::MeshBuilder::Cylinder(0.6f, 0.25f, 10, rim),
-                                    glm::translate(glm::mat4(1.0f), {0.0f, 3.9f, 0.0f}));
+                                    scale * glm::translate(glm::mat4(1.0f), {0.0f, 3.9f, 0.0f}));
         return result;
     }();
     return mesh;

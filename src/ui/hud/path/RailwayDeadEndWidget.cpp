@@ -16,13 +16,13 @@ RailwayDeadEndWidget& RailwayDeadEndWidget::Build(Engine::Ui::RectTransform& lay
     auto& widget = rect.gameObject().AddComponent<RailwayDeadEndWidget>();
     auto& pill = UiLook::Rect("Pill", rect, {0.5f, 0.5f}, {190.0f, 132.0f});
     UiLook::AddPanel(pill, UiLook::PanelDark).RaycastTarget = false;
-    widget._requireText = &UiLook::AddLabel(pill, "Require", "", UiLook::TextHudLabel, {176.0f, 40.0f}, {0.0f, -26.0f}, {0.5f, 1.0f});
+    widget._requireText = &UiLook::AddLabel(pill, "Require", "", UiLook::TextHudLabel, {176.0f, 40.0f}, {0.0f, -10.0f}, {0.5f, 1.0f});
     widget._requireText->Settings.AutoSize = true;
     widget._requireText->Settings.MaxSize = 30.0f;
     // The level under a star, the way levels read everywhere on the HUD.
-    auto& level = UiLook::Rect("Level", pill, {0.5f, 0.0f}, {150.0f, 74.0f}, {0.0f, 46.0f});
-    UiLook::AddIcon(UiLook::Rect("Star", level, {0.0f, 0.5f}, {58.0f, 58.0f}, {36.0f, 0.0f}), 3).RaycastTarget = false;
-    widget._text = &UiLook::AddLabel(level, "Text", "", UiLook::TextHudValue, {84.0f, 70.0f}, {-30.0f, 0.0f}, {1.0f, 0.5f});
+    auto& level = UiLook::Rect("Level", pill, {0.5f, 0.0f}, {150.0f, 72.0f}, {0.0f, 8.0f});
+    UiLook::AddIcon(UiLook::Rect("Star", level, {0.0f, 0.5f}, {58.0f, 58.0f}, {12.0f, 0.0f}), 3).RaycastTarget = false;
+    widget._text = &UiLook::AddLabel(level, "Text", "", UiLook::TextHudValue, {80.0f, 68.0f}, {-6.0f, 0.0f}, {1.0f, 0.5f});
     rect.gameObject().SetActive(false);
     return widget;
 }
