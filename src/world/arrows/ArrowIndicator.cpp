@@ -49,6 +49,9 @@ void ArrowIndicator::Register(Engine::TemplateLibrary& library, const std::strin
     if (library.Find(name)) return;
     library.Add(name, Engine::ObjectTemplate(name, [](Engine::GameObject& root) {
                     auto& model = Engine::GameObject::Create("Model", &root.transform());
+                    // Leaning away from the camera it faces, so from the follow camera's height the
+                    // arrow shows its side (head and shaft) rather than its top.
+                    model.transform().SetLocalRotation(glm::angleAxis(glm::radians(-40.0f), glm::vec3(1.0f, 0.0f, 0.0f)));
                     auto& renderer = model.AddComponent<Engine::MeshRenderer>();
                     renderer.Mesh = ArrowMesh();
                     renderer.CastShadows = false;
