@@ -67,6 +67,7 @@ class TrainSeatRegistry;
 class TrainWorldInteractor;
 class TrainControllerView;
 class TrainJunctionChoice;
+class TrainNavigator;
 class IRailPaths;
 namespace Stats {
 class TrainStatsService;
@@ -118,6 +119,7 @@ public:
     // The lines the locomotive has run on since the train was set up, in the order first reached.
     const std::vector<Data::BranchType>& LinesDriven() const { return _linesDriven; }
     TrainJunctionChoice* JunctionChoice() const { return _junctionChoice; }
+    TrainNavigator* Navigator() const { return _navigator; }
 
     // ---- Move and stop ----
     void EnableMove() { _isCanMove = true; }
@@ -189,6 +191,7 @@ private:
     TrainJunctionChoice* _junctionChoice = nullptr;
     World::MapController* _map = nullptr;
     ::Game::Runtime::UI::DirectionControl* _directionControl = nullptr;
+    TrainNavigator* _navigator = nullptr;
     const Engine::SplineComputer* _lineSpline = nullptr;
     std::vector<Data::BranchType> _linesDriven;
     TrainSeatRegistry* _seatRegistry = nullptr;
