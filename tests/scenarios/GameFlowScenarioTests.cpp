@@ -171,7 +171,8 @@ TEST_F(GameFlowScenario, AFinishedLocationOpensTheNextCardAndTheTravelGreetsTheN
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->LocationNameText()->GetText(),
               Game::Runtime::Util::Extensions::LocalizationExtension::Localize(Game::Runtime::Data::LocationID::Desert));
-    EXPECT_FALSE(welcome->IsSkinBlockShown()) << "no skin of Desert is ready";
+    // Desert's own skin came with the arrival and has not been looked at: the welcome offers it.
+    EXPECT_TRUE(welcome->IsSkinBlockShown());
     EXPECT_TRUE(locations.IsFinishedLocation(0));
     // The time here counts from now, so a first absence from the new location is paid.
     Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().ForceSave();
