@@ -165,7 +165,6 @@ public:
     void UnlockLoadingAndUnloadingPassengers();
     // Quest passengers still waiting here become ordinary ones (an order that ended).
     void TryResetSpecialUnits();
-    void SetCanShowEmotion(bool isCanShowEmotion) { _isCanShowEmotion = isCanShowEmotion; }
     void RefreshBoardingProcess();
     // The boarding queues hand a passenger that reached its door; false when the train refused it.
     bool OnUnitBoarded(Units::IUnit& unit);
