@@ -55,7 +55,7 @@
 #include "economy/timewarp/TimeWarpRewardGranter.h"
 #include "economy/timewarp/TimeWarpService.h"
 #include "economy/timewarp/TimeWarpYieldModel.h"
-#include "flow/standins/EventQuestFlowSystem.h"
+#include "flow/gates/EventQuestFlowSystem.h"
 #include "flow/standins/FreeUsesSystem.h"
 #include "flow/standins/GameFlowSystem.h"
 #include "flow/standins/IdleModeAvailabilitySystem.h"
@@ -67,7 +67,7 @@
 #include "flow/standins/ProgressionTaskSystem.h"
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
-#include "flow/standins/UnlockGateSystem.h"
+#include "flow/gates/UnlockGateSystem.h"
 #include "leaderboard/EventRewardAggregator.h"
 #include "leaderboard/EventRewardSorter.h"
 #include "leaderboard/EventScoreSystem.h"
@@ -101,7 +101,7 @@
 #include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
 #include "quests/standins/QuestManager.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/side/SideQuestTemplates.h"
 #include "quests/world/QuestTemplates.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
@@ -109,8 +109,8 @@
 #include "stations/progression/ProgressionManager.h"
 #include "ui/windows/online/GdprWindow.h"
 #include "ui/standins/DevelopmentPanel.h"
-#include "ui/standins/EventQuestFailPresentation.h"
-#include "ui/standins/EventQuestStartPresentation.h"
+#include "ui/windows/quests/EventQuestFailPresentation.h"
+#include "ui/windows/quests/EventQuestStartPresentation.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudEventMediator.h"
@@ -134,6 +134,7 @@
 #include "ui/windows/progress/TrainUpgradeStationWidget.h"
 #include "ui/windows/progress/UpgradeStatsView.h"
 #include "train/upgrades/UpgradeManager.h"
+#include "world/arrows/ArrowIndicatorService.h"
 #include "world/audio/AudioManager.h"
 #include "shared/connectivity/ConnectivityService.h"
 #include "shared/factories/UIElementFactory.h"
@@ -149,6 +150,7 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "shared/input/InputHandler.h"
 #include "stations/units/CharacterFactory.h"
+#include "train/navigation/TrainNavigator.h"
 #include "train/input/PlayerController.h"
 #include "train/mode/DeliveryModeProvider.h"
 #include "train/autopilot/AutopilotContext.h"
@@ -363,14 +365,14 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Services::Calculations::GameStatsCalculator>();
     container.Bind<UI::HudEventMediator>();
     container.Bind<TrainArea::Stats::TrainStatsService>(Form::SelfAndInterfaces);
-    // TrainNavigator comes with the train's route planning; not bound yet.
+    container.Bind<TrainArea::TrainNavigator>(Form::SelfAndInterfaces);
     container.Bind<Gameplay::Player::PlayerController>(Form::SelfAndInterfaces);
     container.Bind<Economy::AdsManager>(Form::SelfAndInterfaces);
     container.Bind<Economy::BoosterManager>(Form::SelfAndInterfaces);
     container.Bind<Quests::QuestManager>(Form::SelfAndInterfaces);
     container.Bind<Quests::QuestShowInfoProvider>(Form::SelfAndInterfaces);
     container.Bind<Stations::ProgressionManager>(Form::SelfAndInterfaces);
-    // ArrowIndicatorService comes with the 3D arrows; not bound yet.
+    container.Bind<Gameplay::ArrowIndicator::ArrowIndicatorService>();
     container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
     container.Bind<TrainArea::AddictiveTrainCapacityWorker>(Form::SelfAndInterfaces);
     container.BindTo<Flow::ILocationSkinOffer, LocationSkinOfferAdapter>(When::FirstUse);
@@ -415,6 +417,8 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
         Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
         Gameplay::Quests::Side::SideQuestTemplates::Register(*library, config.Factory.Quests);
+        Gameplay::ArrowIndicator::ArrowIndicator::Register(*library, config.Factory.Quests.ArrowIndicatorPrefab);
+        TrainArea::NavigationArrow::Register(*library, config.Factory.Quests.NavigationArrowPrefab);
         return library;
     });
     container.Bind<Services::Factories::Factory>();

@@ -36,6 +36,8 @@ class StationController;
 
 namespace Game::Runtime::UI {
 
+class RailwayDeadEndWidget;
+
 class HudButtonsController;
 class NoConnectionOverlay;
 class IUpdatableWidget;
@@ -90,6 +92,9 @@ public:
     void RemoveWidget(IUpdatableWidget& widget);
     size_t WidgetCount() const { return _widgets.size(); }
     void BindQuestWidget();
+    // One level label over each buffer stop of a line not open yet.
+    void BindRailwayDeadEndWidgets();
+    const std::vector<RailwayDeadEndWidget*>& DeadEndWidgets() const { return _deadEndWidgets; }
     // The station toast follows every station's purchase and upgrades.
     void BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations);
     // Emotion icons over units: at most three at a time, a fourth request is dropped.
@@ -140,6 +145,7 @@ private:
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Engine::Di::Container* _diContainer = nullptr;
     std::vector<IUpdatableWidget*> _widgets;
+    std::vector<RailwayDeadEndWidget*> _deadEndWidgets;
     void OnSmileHide(Gameplay::Units::UnitSmileWidget& widget);
     std::vector<Gameplay::Units::UnitSmileWidget*> _smiles;
     std::vector<Engine::Subscription> _smileSubscriptions;
