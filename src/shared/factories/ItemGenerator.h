@@ -55,17 +55,19 @@ public:
         return CreateQuest<TArea>(QuestTable().WagonReceiveAreaPrefab, spawnPoint.Position(), spawnPoint.Rotation(),
                                   WorldContainer());
     }
-    // The first order interactor of the quest table whose kind matches, at the pose, with no
-    // parent; none (with one error line) when the table has no interactor of that kind.
+    // The order interactor the quest table names for the kind (one entry per kind, in kind
+    // order), at the pose, with no parent; none, with one error line, when the entry is missing
+    // or is an interactor of another kind.
     template <class TInteractor>
     TInteractor* GetSideQuestTrigger(Data::SideQuestType type, const glm::vec3& position, const glm::quat& rotation) {
-        for (const auto& name : QuestTable().SideQuestIteractorPrefabs) {
-            auto prefab = _factory.FindTemplate(name);
-            if (!prefab) continue;
+        const auto& names = QuestTable().SideQuestIteractorPrefabs;
+        const auto index = static_cast<size_t>(type);
+        auto prefab = index < names.size() ? _factory.FindTemplate(names[index]) : std::nullopt;
+        if (prefab) {
             Engine::GameObject& copy = _factory.CreateObject(*prefab, position, rotation, nullptr);
             auto* interactor = copy.GetComponent<TInteractor>();
             if (interactor && interactor->Type() == type) return interactor;
-            Engine::GameObject::DestroyImmediate(&copy);
+            Engine::GameObject::Destroy(&copy);
         }
         Engine::Log::Error("[ItemGenerator] No side quest interactor template of kind {}", static_cast<int32_t>(type));
         return nullptr;
