@@ -83,7 +83,10 @@ TEST(FlowRunScenario, TheScriptedPlayerMovesOnFromAFinishedLocationAndTheNextRun
     // Green with its last level reached.
     ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
     Engine::PlayerPrefs::SetString("GameState",
-                                   R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","Locations":{"Green":{"LocationLevel":6,"Stations":{}}}}})");
+                                   R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","CompletedTutorials":["ShowControlTrainStep",)"
+                                   R"("StopTrainAtFirstStationStep","BoardingPassengersStep","TrainUseUpgradeStationStep",)"
+                                   R"("PlayerSelectPathOnCrossroadsStep","ShowLocationMenuWindowStep"],)"
+                                   R"("Locations":{"Green":{"LocationLevel":6,"Stations":{}}}}})");
     Engine::PlayerPrefs::Close();
 
     auto options = At(dir, T0);
