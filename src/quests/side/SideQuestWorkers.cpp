@@ -11,6 +11,8 @@
 #include "world/quests/QuestZone.h"
 #include "world/rail/PathManager.h"
 
+#include <optional>
+
 namespace Game::Runtime::Gameplay::Quests::Side {
 
 namespace {
@@ -43,6 +45,45 @@ template <class T>
 T* Spawn(Engine::Di::Container& container, Data::SideQuestType type, const Engine::Transform& pose) {
     auto* items = container.TryResolve<Services::Items::ItemGenerator>();
     return items ? items->GetSideQuestTrigger<T>(type, pose.Position(), pose.Rotation()) : nullptr;
+}
+
+// Where a wagon order runs: its station, and the spot the wagon waits at (a quest zone or the
+// order's own station) with that spot's look. Nothing when either cannot be found. Wagon and event
+// orders differ only in how far from the train a random zone must lie.
+struct WagonRoute {
+    StationController* To = nullptr;
+    Engine::Transform* Origin = nullptr;
+    Data::QuestWagonAreaViewType Look = Data::QuestWagonAreaViewType::Generic;
+};
+
+template <class Record>
+std::optional<WagonRoute> FindWagonRoute(const Record& record, const std::vector<StationController*>& stations,
+                                         World::MapController& map, Engine::Di::Container& container,
+                                         const glm::vec3& train, float zoneDistanceFromTrain,
+                                         Data::QuestWagonAreaViewType look) {
+    auto* to = FirstStation(stations, record.ToStation, [&](StationController& s) {
+        return Beyond(s.Position(), train, record.MinDistanceFromTrainToStation);
+    });
+    if (!to) return std::nullopt;
+    const glm::vec3 destination = to->Position();
+    Engine::Transform* origin = nullptr;
+    if (record.IsRandomFromStation) {
+        auto zones = UsableZones(map, container, [&](const glm::vec3& p) {
+            return Beyond(p, train, zoneDistanceFromTrain) && Beyond(p, destination, record.MinDistToRandomQuestPoint);
+        });
+        if (!zones.empty()) {
+            auto* zone = Util::Extensions::CollectionExtension::RandomElement(zones);
+            origin = &zone->transform();
+            look = zone->ViewType();
+        }
+    } else if (auto* from = FirstStation(stations, record.FromStation, [&](StationController& s) {
+                   return Beyond(s.Position(), train, record.MinDistanceFromTrainToStation) &&
+                          Beyond(s.Position(), destination, record.MinDistToRandomQuestPoint);
+               })) {
+        origin = &from->transform();
+    }
+    if (!origin) return std::nullopt;
+    return WagonRoute{to, origin, look};
 }
 
 }  // namespace
@@ -89,36 +130,14 @@ bool DeliveryWagonsQuestWorker::IsCanStartQuest(const Data::Configs::SideQuestDa
     auto record = std::dynamic_pointer_cast<const Data::Configs::DeliveryWagons>(data);
     auto* map = Map();
     if (!record || !map || !Train()) return false;
-    const auto stations = ActiveStations();
-    const glm::vec3 train = TrainPosition();
-    auto* to = FirstStation(stations, record->ToStation, [&](StationController& s) {
-        return Beyond(s.Position(), train, record->MinDistanceFromTrainToStation);
-    });
-    if (!to) return false;
-    const glm::vec3 destination = to->Position();
-    Engine::Transform* origin = nullptr;
-    auto look = _questWagonAreaViewType;
-    if (record->IsRandomFromStation) {
-        auto zones = UsableZones(*map, _diContainer, [&](const glm::vec3& p) {
-            return Beyond(p, train, record->MinDistToRandomQuestPoint) && Beyond(p, destination, record->MinDistToRandomQuestPoint);
-        });
-        if (!zones.empty()) {
-            auto* zone = Util::Extensions::CollectionExtension::RandomElement(zones);
-            origin = &zone->transform();
-            look = zone->ViewType();
-        }
-    } else if (auto* from = FirstStation(stations, record->FromStation, [&](StationController& s) {
-                   return Beyond(s.Position(), train, record->MinDistanceFromTrainToStation) &&
-                          Beyond(s.Position(), destination, record->MinDistToRandomQuestPoint);
-               })) {
-        origin = &from->transform();
-    }
-    if (!origin) return false;
+    const auto route = FindWagonRoute(*record, ActiveStations(), *map, _diContainer, TrainPosition(),
+                                      record->MinDistToRandomQuestPoint, _questWagonAreaViewType);
+    if (!route) return false;
     _data = record;
     _myCurrentQuestData = data;
-    _toStation = to;
-    _targetPoint = origin;
-    _questWagonAreaViewType = look;
+    _toStation = route->To;
+    _targetPoint = route->Origin;
+    _questWagonAreaViewType = route->Look;
     return true;
 }
 
@@ -137,36 +156,14 @@ bool EventQuestWorker::IsCanStartQuest(const Data::Configs::SideQuestDataPtr& da
     auto record = std::dynamic_pointer_cast<const Data::Configs::EventQuest>(data);
     auto* map = Map();
     if (!record || !map || !Train()) return false;
-    const auto stations = ActiveStations();
-    const glm::vec3 train = TrainPosition();
-    auto* to = FirstStation(stations, record->ToStation, [&](StationController& s) {
-        return Beyond(s.Position(), train, record->MinDistanceFromTrainToStation);
-    });
-    if (!to) return false;
-    const glm::vec3 destination = to->Position();
-    Engine::Transform* origin = nullptr;
-    auto look = _questWagonAreaViewType;
-    if (record->IsRandomFromStation) {
-        auto zones = UsableZones(*map, _diContainer, [&](const glm::vec3& p) {
-            return Beyond(p, destination, record->MinDistToRandomQuestPoint) && Beyond(p, train, record->MinDistanceFromTrainToStation);
-        });
-        if (!zones.empty()) {
-            auto* zone = Util::Extensions::CollectionExtension::RandomElement(zones);
-            origin = &zone->transform();
-            look = zone->ViewType();
-        }
-    } else if (auto* from = FirstStation(stations, record->FromStation, [&](StationController& s) {
-                   return Beyond(s.Position(), train, record->MinDistanceFromTrainToStation) &&
-                          Beyond(s.Position(), destination, record->MinDistToRandomQuestPoint);
-               })) {
-        origin = &from->transform();
-    }
-    if (!origin) return false;
+    const auto route = FindWagonRoute(*record, ActiveStations(), *map, _diContainer, TrainPosition(),
+                                      record->MinDistanceFromTrainToStation, _questWagonAreaViewType);
+    if (!route) return false;
     _data = record;
     _myCurrentQuestData = data;
-    _toStation = to;
-    _targetPoint = origin;
-    _questWagonAreaViewType = look;
+    _toStation = route->To;
+    _targetPoint = route->Origin;
+    _questWagonAreaViewType = route->Look;
     return true;
 }
 
