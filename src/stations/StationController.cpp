@@ -137,8 +137,8 @@ void StationController::Init(Data::BranchType branch, std::vector<StationControl
     _services.UpdateService->AddUpdate(*this);
     _subscriptions += _services.TrainInteractor->Ledger().OnAllChangeTrainStateEvent().Subscribe([this] { UpdateStationInfo(); });
     if (_trainTrigger) {
-        _subscriptions += _trainTrigger->OnTrainEnterEvent.Subscribe([this](Train::BaseWagonController*) { OnTrainEnter(); });
-        _subscriptions += _trainTrigger->OnTrainExitEvent.Subscribe([this](Train::BaseWagonController*) { OnTrainExit(); });
+        _subscriptions += _trainTrigger->OnTrainEnterEvent.Subscribe([this](Train::ITrainWagon*) { OnTrainEnter(); });
+        _subscriptions += _trainTrigger->OnTrainExitEvent.Subscribe([this](Train::ITrainWagon*) { OnTrainExit(); });
     }
     UpdateStationInfo();
     _isInitialized = true;

@@ -1,23 +1,30 @@
 // Green's roads as a player meets them: a held screen drives the train over the level crossing of
 // line A; its barriers come down before the train gets there with cars waiting at them and go up
 // once it has passed. A car run into by the train knocks passengers off by the ledger's rounding,
-// shakes the camera and hands the clock back at exactly 1.
+// shakes the camera and hands the clock back at exactly 1. A car that runs into the side of the
+// train meets the car it hits, not only the locomotive's front.
 #include "support/GameSceneFixture.h"
 
 #include "app/ScriptedPlayer.h"
 
 #include "platform/core/Random.h"
+#include "platform/templates/TemplateLibrary.h"
+#include "platform/templates/Templates.h"
 #include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
 #include "train/TrainAutoplay.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsService.h"
+#include "train/view/TrainModels.h"
 #include "train/wagons/HeadWagonController.h"
+#include "train/wagons/WagonController.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/crossings/RailwayCrossingController.h"
 #include "world/map/MapController.h"
 #include "world/roads/TrafficManager.h"
+#include "world/triggers/TrainTrigger.h"
 #include "world/vehicles/VehiclePart.h"
 #include "world/vehicles/VehicleController.h"
 #include "world/vehicles/VehicleFactory.h"
@@ -56,6 +63,51 @@ protected:
             }
         return false;
     }
+
+    // Couples more cars behind the train the way the start sequence does.
+    static void CoupleCars(int count) {
+        auto& train = Get<Train::TrainController>();
+        const auto* prefab = Get<Engine::TemplateLibrary>().Find(Train::TrainModels::WagonTemplateName);
+        ASSERT_NE(prefab, nullptr);
+        for (int i = 0; i < count; ++i) {
+            auto& object = Engine::Templates::Instantiate(*prefab, train.transform().Parent(), &GameScope());
+            auto* wagon = object.GetComponent<Train::WagonController>();
+            ASSERT_NE(wagon, nullptr);
+            train.AddWagon(*wagon, false);
+        }
+    }
+
+    // Where the car and the car it ran into stood when the train heard of the accident.
+    struct Hit {
+        World::VehicleController* Car = nullptr;
+        glm::vec3 CarAt{0.0f}, WagonAt{0.0f}, LocomotiveAt{0.0f};
+        bool Happened = false;
+    };
+    // A car comes from the side at 10 units a second, square onto the middle of the wagon, from
+    // `from` units off, and keeps coming until it hits something or has driven through the train.
+    static Hit DriveCarInto(Train::BaseWagonController& wagon, float side = 1.0f, float from = 9.0f) {
+        auto& train = Get<Train::TrainWorldInteractor>();
+        Hit hit;
+        auto subscription = train.AccidentEvent.Subscribe([&] {
+            if (hit.Happened) return;
+            hit.Happened = true;
+            hit.CarAt = hit.Car->transform().Position();
+            hit.WagonAt = wagon.transform().Position();
+            hit.LocomotiveAt = train.Position();
+        });
+        hit.Car = Get<World::VehicleFactory>().GetSmallVehicle(wagon.transform().Position(), glm::quat(1, 0, 0, 0));
+        if (!hit.Car) return hit;
+        hit.Car->Init(Game::Runtime::Data::VehiclesType::URBAN);
+        hit.Car->SetTriggerColliderActive(true);
+        for (float d = from; d > -from && !hit.Happened; d -= 10.0f * 0.02f) {
+            const glm::vec3 across = glm::normalize(glm::cross(glm::vec3(0, 1, 0), wagon.transform().Forward())) * side;
+            hit.Car->transform().SetPosition(wagon.transform().Position() + across * d);
+            hit.Car->transform().SetRotation(Engine::LookRotation(-across));
+            Engine::FrameLoop::RunFrame(0.02f);
+        }
+        return hit;
+    }
+    static glm::vec2 Flat(const glm::vec3& v) { return glm::normalize(glm::vec2(v.x, v.z)); }
 };
 
 TEST_F(TrafficScenario, BarriersComeDownBeforeTheTrainAndGoUpAfterItWhileCarsWait) {
@@ -187,6 +239,103 @@ TEST_F(TrafficScenario, ALorrysLoadFliesOffOnItsOwnAndIsBackOnItForTheNextTrip) 
         EXPECT_FALSE(parts[i]->IsPhysicsOn());
         EXPECT_LT(glm::distance(parts[i]->transform().LocalPosition(), seated[i]), 1e-4f) << "back in its place";
     }
+}
+
+// A car runs into the side of a moving train, two cars behind the locomotive: the train takes the
+// accident once, with its drop and coin penalty, and the car flies off from the car it hit.
+TEST_F(TrafficScenario, ACarRunningIntoTheMiddleOfTheTrainIsThrownOffThatCarWithOnePenalty) {
+    auto& stats = Get<Train::Stats::TrainStatsService>();
+    auto& train = Get<Train::TrainWorldInteractor>();
+    {
+        Game::App::ScriptedPlayer player;
+        player.Install(train, {270.0f, 600.0f}, 20.0f);
+        // A full train: a fifth of five passengers or a tenth and a bit more is one off.
+        for (int i = 0; i < 4000 && stats.GetPassengersCount() < 5; ++i) {
+            player.Tick(0.05f);
+            Engine::FrameLoop::RunFrame(0.05f);
+        }
+        player.Uninstall();
+    }
+    ASSERT_GE(stats.GetPassengersCount(), 5);
+    CoupleCars(2);
+    const auto& wagons = Get<Train::TrainController>().Head().AllWagons();
+    ASSERT_EQ(wagons.size(), 4u) << "the locomotive and three cars";
+    auto* middle = wagons[2];
+
+    Train::TrainAutoplay::HoldScreenForRun({270.0f, 600.0f});
+    ASSERT_TRUE(FramesUntil([&] { return Get<Train::TrainController>().CurrentSpeed() > 3.0f; }, 0.05f, 400));
+    const int32_t aboard = stats.GetPassengersCount();
+    const int32_t coins = stats.MyCurrency();
+    const int64_t before = train.Accidents();
+
+    const Hit hit = DriveCarInto(*middle);
+    ASSERT_TRUE(hit.Happened) << "the car drove through the train";
+    EXPECT_EQ(train.Accidents(), before + 1);
+    EXPECT_FALSE(hit.Car->IsActive());
+    EXPECT_EQ(hit.Car->MyState(), World::VehicleState::NONE);
+    EXPECT_LT(glm::distance(hit.CarAt, hit.WagonAt), 4.0f) << "it met the middle car";
+    EXPECT_GT(glm::distance(hit.CarAt, hit.LocomotiveAt), 6.0f) << "not the locomotive";
+    ASSERT_NE(hit.Car->Body(), nullptr) << "knocked away by physics";
+    // Thrown from the middle car's centre, square off the train's side.
+    EXPECT_GT(glm::dot(Flat(hit.Car->Body()->Velocity), Flat(hit.CarAt - hit.WagonAt)), 0.95f);
+    EXPECT_LT(glm::dot(Flat(hit.Car->Body()->Velocity), Flat(hit.CarAt - hit.LocomotiveAt)), 0.9f);
+    const int32_t dropped = aboard - stats.GetPassengersCount();
+    EXPECT_GT(dropped, 0) << "passengers fell off";
+    const int32_t penalty = coins - stats.MyCurrency();
+    EXPECT_GT(penalty, 0) << "the drop cost coins";
+
+    // The car tumbles on past the other cars while the world runs slow: nothing more is charged.
+    Frames(4.0f, 0.02f);
+    EXPECT_EQ(train.Accidents(), before + 1);
+    EXPECT_EQ(coins - stats.MyCurrency(), penalty) << "one penalty";
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+// The level crossing sees the whole train: the barriers stay down while a car is still on the
+// crossing after the locomotive has gone, and a road vehicle hitting that car spoils the passage.
+TEST_F(TrafficScenario, ACrossingHoldsItsBarriersForTheCarsAndCountsAHitOnOneAsAnAccident) {
+    auto& map = Get<World::MapController>();
+    RailwayCrossingController* crossing = nullptr;
+    for (auto* c : map.RailwayCrossings())
+        if (c->Branch() == Game::Runtime::Data::BranchType::A) crossing = c;
+    ASSERT_NE(crossing, nullptr);
+    CoupleCars(2);
+    auto& train = Get<Train::TrainWorldInteractor>();
+    const auto& wagons = Get<Train::TrainController>().Head().AllWagons();
+    const float radius = crossing->_entityTrigger->radius;
+    const int64_t bonuses = train.CrossingBonuses();
+    const int64_t accidents = train.Accidents();
+
+    Train::TrainAutoplay::HoldScreenForRun({270.0f, 600.0f});
+    ASSERT_TRUE(FramesUntil([&] { return crossing->MyState() == RailwayCrossingState::CLOSE; }, 0.05f, 2400));
+    // The locomotive is over and past; a car is on the crossing.
+    Train::BaseWagonController* onCrossing = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            const glm::vec3 at = crossing->MyPosition();
+            if (World::TrainTrigger::SegmentIntersectsSphere(wagons[0]->FrontPoint(), wagons[0]->BackPoint(), at, radius + 1.0f))
+                return false;
+            for (size_t i = 1; i < wagons.size(); ++i)
+                if (World::TrainTrigger::SegmentIntersectsSphere(wagons[i]->FrontPoint(), wagons[i]->BackPoint(), at, radius)) {
+                    onCrossing = wagons[i];
+                    return true;
+                }
+            return false;
+        },
+        0.02f, 1000));
+    EXPECT_EQ(crossing->MyState(), RailwayCrossingState::CLOSE) << "down while a car is on the crossing";
+    EXPECT_TRUE(crossing->IsTrainExist());
+
+    const Hit hit = DriveCarInto(*onCrossing, -1.0f, 3.0f);
+    ASSERT_TRUE(hit.Happened);
+    EXPECT_EQ(train.Accidents(), accidents + 1);
+    ASSERT_TRUE(FramesUntil([&] { return crossing->MyState() == RailwayCrossingState::OPEN; }, 0.05f, 600));
+    for (auto* wagon : wagons)
+        EXPECT_FALSE(World::TrainTrigger::SegmentIntersectsSphere(wagon->FrontPoint(), wagon->BackPoint(),
+                                                                  crossing->MyPosition(), radius))
+            << "up only once the last car has cleared";
+    EXPECT_EQ(crossing->LastResult(), Game::Runtime::Data::RailwayCrossingPassedResult::FailAccident);
+    EXPECT_EQ(train.CrossingBonuses(), bonuses) << "no lucky bonus for a passage with an accident";
 }
 
 }  // namespace

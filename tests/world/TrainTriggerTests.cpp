@@ -10,7 +10,7 @@
 #include <string>
 
 using Game::Runtime::Gameplay::World::TrainTrigger;
-using Game::Runtime::Gameplay::Train::BaseWagonController;
+using Game::Runtime::Gameplay::Train::ITrainWagon;
 using Game::Runtime::Gameplay::Train::TrainWorldInteractor;
 
 TEST(TrainTrigger, SegmentTouchesTheSphereWhereItsNearestPointIsWithinTheRadius) {
@@ -39,10 +39,10 @@ struct TriggerFixture {
         trigger = &Engine::GameObject::Create("Trigger").AddComponent<TrainTrigger>();
         trigger->Construct(interactor, nullptr);
         trigger->radius = 2.0f;
-        enter = trigger->OnTrainEnterEvent.Subscribe([this](BaseWagonController*) {
+        enter = trigger->OnTrainEnterEvent.Subscribe([this](ITrainWagon*) {
             log += trigger->Train() == interactor ? "E" : "e?";
         });
-        exit = trigger->OnTrainExitEvent.Subscribe([this](BaseWagonController*) {
+        exit = trigger->OnTrainExitEvent.Subscribe([this](ITrainWagon*) {
             log += trigger->Train() == interactor ? (trigger->IsTrainStopped() ? "Xs" : "X") : "x?";
         });
     }

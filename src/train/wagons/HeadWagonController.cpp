@@ -6,6 +6,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "train/TrainController.h"
+#include "train/interactor/TrainWorldInteractor.h"
 #include "train/junction/TrainJunctionInteractor.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsService.h"
@@ -33,6 +34,7 @@ void HeadWagonController::Init(TrainId trainID, const Data::Configs::TrainConfig
     _train = train;
     _trainStats = trainStats;
     _trainAudioHandler = GetComponent<TrainAudioHandler>();
+    _interactor = GetComponent<TrainWorldInteractor>();
     if (_wagon) {
         _wagon->isEngine = true;
         _wagon->SetTracer(_follower);
@@ -137,6 +139,8 @@ void HeadWagonController::AddWagon(BaseWagonController& wagon) {
                 break;
             }
     }
+    if (!_interactor) _interactor = GetComponent<TrainWorldInteractor>();
+    if (auto* car = dynamic_cast<WagonController*>(&wagon)) car->SetInteractor(_interactor);
     wagon.SetSkin(_trainID);
     if (wagon.MyWagon()) wagon.MyWagon()->set_reverse(_reverse);
     _allWagons[k]->AddToBack(wagon.MyWagon());

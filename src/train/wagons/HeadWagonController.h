@@ -8,6 +8,7 @@
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplineTypes.h"
 #include "train/wagons/BaseWagonController.h"
+#include "train/wagons/ITrainWagon.h"
 
 #include <deque>
 #include <vector>
@@ -19,11 +20,12 @@ class TrainAudioHandler;
 class TrainJunctionInteractor;
 class WagonController;
 class SpecialWagonController;
+class TrainWorldInteractor;
 namespace Stats {
 class TrainStatsService;
 }
 
-class HeadWagonController : public BaseWagonController {
+class HeadWagonController : public BaseWagonController, public ITrainWagon {
 public:
     static constexpr float IDLE_SPEED_MULTIPLIER_A = 1.0f;
     static constexpr float IDLE_SPEED_MULTIPLIER_B = 1.2f;
@@ -80,8 +82,8 @@ public:
     const std::vector<BaseWagonController*>& AllWagons() const { return _allWagons; }
     int32_t AllWagonCount() const { return static_cast<int32_t>(_allWagons.size()); }
     std::vector<BaseWagonController*> PassengerWagons() const;
-    bool IsMoving() const { return _trainVelocity > 0.0f; }
-    bool IsAlive() const { return _isAlive; }
+    bool IsMoving() const override { return _trainVelocity > 0.0f; }
+    bool IsAlive() const override { return _isAlive; }
     float CurrentWorldSpeed() const;
     float Speed() const { return CalculateFinalSpeed(); }
     bool Reverse() const { return _reverse; }
@@ -115,6 +117,8 @@ private:
     Data::Configs::TrainConfig::EngineConfig _config;
     TrainAudioHandler* _trainAudioHandler = nullptr;
     TrainController* _train = nullptr;
+    // The train's face to the world, handed to every car at coupling.
+    TrainWorldInteractor* _interactor = nullptr;
     Stats::TrainStatsService* _trainStats = nullptr;
     TrainId _trainID = TrainId::L1;
     float _trainVelocity = 0.0f;

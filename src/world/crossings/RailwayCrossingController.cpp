@@ -21,8 +21,8 @@ float ZAngle(const Engine::Transform& t) { return t.LocalEulerAngles().z; }
 void RailwayCrossingController::Awake() {
     if (!_entityTrigger) _entityTrigger = gameObject().GetComponentInChildren<TrainTrigger>(true);
     if (_entityTrigger) {
-        _triggerSubscriptions += _entityTrigger->OnTrainEnterEvent.Subscribe([this](Train::BaseWagonController*) { TrainEnter(); });
-        _triggerSubscriptions += _entityTrigger->OnTrainExitEvent.Subscribe([this](Train::BaseWagonController*) { TrainExit(); });
+        _triggerSubscriptions += _entityTrigger->OnTrainEnterEvent.Subscribe([this](Train::ITrainWagon*) { TrainEnter(); });
+        _triggerSubscriptions += _entityTrigger->OnTrainExitEvent.Subscribe([this](Train::ITrainWagon*) { TrainExit(); });
     }
 }
 

@@ -7,8 +7,8 @@ namespace Game::Runtime::Gameplay::World {
 
 void PiranhaIncreaseJumpChanceTrigger::Start() {
     if (!_trainTrigger) return;
-    _enterSubscription = _trainTrigger->OnTrainEnterEvent.Subscribe([this](Train::BaseWagonController*) { OnTrainEnter(); });
-    _exitSubscription = _trainTrigger->OnTrainExitEvent.Subscribe([this](Train::BaseWagonController*) { OnTrainExit(); });
+    _enterSubscription = _trainTrigger->OnTrainEnterEvent.Subscribe([this](Train::ITrainWagon*) { OnTrainEnter(); });
+    _exitSubscription = _trainTrigger->OnTrainExitEvent.Subscribe([this](Train::ITrainWagon*) { OnTrainExit(); });
 }
 
 void PiranhaIncreaseJumpChanceTrigger::OnDestroy() {

@@ -17,12 +17,12 @@ void TrainUpgradeStation::Init(UpgradeSystem::IUpgradePanel* panel, IDepotLabel*
     _label = label;
     _subscriptions.Clear();
     if (_entityTrigger) {
-        _subscriptions += _entityTrigger->OnTrainEnterEvent.Subscribe([this](BaseWagonController*) { TrainEnter(); });
-        _subscriptions += _entityTrigger->OnTrainExitEvent.Subscribe([this](BaseWagonController*) { TrainExit(); });
+        _subscriptions += _entityTrigger->OnTrainEnterEvent.Subscribe([this](ITrainWagon*) { TrainEnter(); });
+        _subscriptions += _entityTrigger->OnTrainExitEvent.Subscribe([this](ITrainWagon*) { TrainExit(); });
     }
     if (_textTrigger) {
-        _subscriptions += _textTrigger->OnTrainEnterEvent.Subscribe([this](BaseWagonController*) { ShowWidget(); });
-        _subscriptions += _textTrigger->OnTrainExitEvent.Subscribe([this](BaseWagonController*) { HideWidget(); });
+        _subscriptions += _textTrigger->OnTrainEnterEvent.Subscribe([this](ITrainWagon*) { ShowWidget(); });
+        _subscriptions += _textTrigger->OnTrainExitEvent.Subscribe([this](ITrainWagon*) { HideWidget(); });
     }
 }
 

@@ -3,7 +3,7 @@
 // a level crossing, a decoration) hears when the train comes within `radius` of the point, when
 // it has left again, and can read whether the train stood still while inside.
 //
-//   trigger.OnTrainEnterEvent.Subscribe([&](Train::BaseWagonController*) { ... trigger.Train() ... });
+//   trigger.OnTrainEnterEvent.Subscribe([&](Train::ITrainWagon*) { ... trigger.Train() ... });
 //
 // Enter and exit always alternate, enter first. A switched-off trigger keeps what it knew and
 // reports nothing until it is switched on again.
@@ -16,7 +16,7 @@
 #include <vector>
 
 namespace Game::Runtime::Gameplay::Train {
-class BaseWagonController;
+class ITrainWagon;
 class TrainController;
 class TrainWorldInteractor;
 }  // namespace Game::Runtime::Gameplay::Train
@@ -58,8 +58,8 @@ public:
     static bool SegmentIntersectsSphere(const glm::vec3& start, const glm::vec3& end, const glm::vec3& center, float r);
 
     // The argument is always null: owners read `Train()`.
-    Engine::Event<Train::BaseWagonController*> OnTrainEnterEvent;
-    Engine::Event<Train::BaseWagonController*> OnTrainExitEvent;
+    Engine::Event<Train::ITrainWagon*> OnTrainEnterEvent;
+    Engine::Event<Train::ITrainWagon*> OnTrainExitEvent;
 
 protected:
     void Update() override;

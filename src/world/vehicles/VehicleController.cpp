@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "train/wagons/ITrainWagonInteractor.h"
 #include "world/vehicles/VehiclePart.h"
 #include "world/vehicles/VehicleView.h"
 
@@ -59,11 +60,19 @@ void VehicleController::SetActivePhysicsBody(bool active) {
     }
 }
 
+// The locomotive's body tells its train directly; a car's body tells the train it is coupled to,
+// and the vehicle flies off from that car. Anything else it drives through.
 void VehicleController::OnTriggerEnter(Engine::Collider& other) {
     if (!_isAlive) return;
-    auto* train = other.gameObject().GetComponent<Train::TrainWorldInteractor>();
+    Train::TrainWorldInteractor* train = other.gameObject().GetComponent<Train::TrainWorldInteractor>();
+    glm::vec3 contact(0.0f);
+    if (train) {
+        contact = train->Position();
+    } else if (auto* wagon = other.gameObject().GetComponent<Train::ITrainWagonInteractor>()) {
+        train = wagon->TrainInteractor();
+        contact = wagon->Position();
+    }
     if (!train) return;
-    const glm::vec3 contact = train->Position();
     train->ContactWithUnit(*this, contact);
     SetDamage(contact);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // A car or lorry of the road traffic. It leaves its pool for a lane, wears a look the location
-// allows, and when the player's train runs into it (its collider is on only near a level
-// crossing) it tells the train, leaves traffic at once, is thrown off by physics, sinks into the
-// ground and goes back to its pool.
+// allows, and when the train runs into it (the locomotive or any of its cars; its collider is on
+// only near a level crossing) it tells the train, leaves traffic at once, is thrown off by
+// physics, sinks into the ground and goes back to its pool.
 #include <vector>
 #include "frame/config/VehicleConfig.h"
 #include "platform/async/Async.h"
