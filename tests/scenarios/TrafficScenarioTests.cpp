@@ -12,6 +12,7 @@
 #include "platform/templates/Templates.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
+#include "shared/factories/VfxFactory.h"
 #include "train/TrainAutoplay.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -107,7 +108,8 @@ protected:
         }
         return hit;
     }
-    static glm::vec2 Flat(const glm::vec3& v) { return glm::normalize(glm::vec2(v.x, v.z)); }
+    static glm::vec2 Flat2(const glm::vec3& v) { return {v.x, v.z}; }
+    static glm::vec2 Flat(const glm::vec3& v) { return glm::normalize(Flat2(v)); }
 };
 
 TEST_F(TrafficScenario, BarriersComeDownBeforeTheTrainAndGoUpAfterItWhileCarsWait) {
@@ -283,6 +285,15 @@ TEST_F(TrafficScenario, ACarRunningIntoTheMiddleOfTheTrainIsThrownOffThatCarWith
     EXPECT_GT(dropped, 0) << "passengers fell off";
     const int32_t penalty = coins - stats.MyCurrency();
     EXPECT_GT(penalty, 0) << "the drop cost coins";
+    // The lost coins burst from the middle car, where the car hit.
+    bool coinsAtWagon = false;
+    if (auto* pool = Get<Game::Runtime::Services::Factories::VfxFactory>().GetPool(Game::Runtime::Data::VFXType::Money))
+        for (auto* child : pool->Holder()->transform().Children()) {
+            auto* effect = child->gameObject().GetComponent<Game::Runtime::Gameplay::VFX::VfxItem>();
+            if (effect && effect->IsAlive() && glm::distance(Flat2(child->Position()), Flat2(hit.WagonAt)) < 0.5f)
+                coinsAtWagon = true;
+        }
+    EXPECT_TRUE(coinsAtWagon);
 
     // The car tumbles on past the other cars while the world runs slow: nothing more is charged.
     Frames(4.0f, 0.02f);
