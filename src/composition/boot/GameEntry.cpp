@@ -7,6 +7,7 @@
 #include "economy/shop/DailyGemsSystem.h"
 #include "economy/boosters/BoosterManager.h"
 #include "frame/config/MainConfigLoader.h"
+#include "quests/config/MainQuestConfigs.h"
 #include "frame/constants/GameConstants.h"
 #include "frame/save/SaveLoadManager.h"
 #include "frame/save/data/GameStateData.h"
@@ -81,6 +82,7 @@ void AddShopReport(const Data::GameStateData* state) {
 }  // namespace
 
 void GameEntry::Install(Engine::Di::Container& appScope) {
+    Data::Configs::RegisterMainQuestKinds();
     auto loaded = Data::Configs::MainConfigLoader::LoadFromAssets();
     if (!loaded) throw std::runtime_error("the designer data does not load: " + loaded.Error);
     GlobalInstaller(loaded.Config).InstallBindings(appScope);

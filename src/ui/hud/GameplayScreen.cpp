@@ -13,6 +13,9 @@
 #include "ui/windows/shop/ShopWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
+#include "ui/windows/progress/ProgressionWidget.h"
+#include "world/camera/MainCameraHolder.h"
+#include "platform/ui/RectTransform.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
@@ -84,6 +87,19 @@ void GameplayScreen::RegisterWidget(IUpdatableWidget& widget) { _widgets.push_ba
 
 void GameplayScreen::RemoveWidget(IUpdatableWidget& widget) {
     _widgets.erase(std::remove(_widgets.begin(), _widgets.end(), &widget), _widgets.end());
+}
+
+ProgressionWidget& GameplayScreen::BindProgressionWidget(Gameplay::Stations::ProgressionTask& task,
+                                                         const glm::vec3& position) {
+    auto* layer = WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>();
+    auto& widget = ProgressionWidget::Build(*layer, "BranchBuildWidget");
+    if (_diContainer)
+        if (auto* holder = _diContainer->TryResolve<Gameplay::World::MainCameraHolder>()) widget.SetCamera(&holder->Camera());
+    widget.Init(position);
+    widget.BindAndShow(task);
+    widget.Show();
+    RegisterWidget(widget);
+    return widget;
 }
 
 void GameplayScreen::BindQuestWidget() {

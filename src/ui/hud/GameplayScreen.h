@@ -30,8 +30,9 @@ namespace Game::Runtime::Gameplay::Train::View {
 class TrainStatsViewPanel;
 }
 namespace Game::Runtime::Gameplay::Stations {
+class ProgressionTask;
 class StationController;
-}
+}  // namespace Game::Runtime::Gameplay::Stations
 
 
 namespace Game::Runtime::UI {
@@ -43,6 +44,7 @@ class LocationProgressView;
 class ResourcesStatsViewPanel;
 class RewardAnimationProvider;
 class StationLevelUpPanelNew;
+class ProgressionWidget;
 class QuestAreaWidget;
 class ShopWindow;
 class StationInfoTextWidget;
@@ -90,6 +92,9 @@ public:
     void RemoveWidget(IUpdatableWidget& widget);
     size_t WidgetCount() const { return _widgets.size(); }
     void BindQuestWidget();
+    // A build task's widget hovering at `position` (a line's dead end), shown at once and kept
+    // registered for the scene.
+    ProgressionWidget& BindProgressionWidget(Gameplay::Stations::ProgressionTask& task, const glm::vec3& position);
     // The station toast follows every station's purchase and upgrades.
     void BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations);
     // Emotion icons over units: at most three at a time, a fourth request is dropped.
