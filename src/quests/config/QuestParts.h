@@ -5,8 +5,9 @@
 #include "frame/constants/QuestPassengerType.h"
 #include "frame/constants/SpecialWagonType.h"
 #include "frame/types/StationID.h"
-#include "quests/config/QuestCutsceneType.h"
-#include "quests/config/QuestItemType.h"
+#include "frame/constants/QuestItemType.h"
+#include "frame/types/EventPlace.h"
+#include "frame/types/QuestCutsceneType.h"
 
 namespace Game::Runtime::Data {
 
@@ -60,11 +61,5 @@ struct PointWagonsContainer {
     RAILTRIP_FIELDS(PointWagonsContainer, Points)
 };
 
-struct EventPlace {
-    QuestCutsceneType Type = QuestCutsceneType::Fire;
-    Data::StationID StationID = Data::StationID::Airport;
-
-    RAILTRIP_FIELDS(EventPlace, Type, StationID)
-};
 
 }  // namespace Game::Runtime::Data::Configs

@@ -1,5 +1,5 @@
 #pragma once
-// The kinds of incident an event quest stages at a station.
+// The incidents an event quest stages at its stations.
 #include "platform/data/Record.h"
 
 #include <cstdint>
