@@ -13,6 +13,7 @@
 #include "quests/main/MainQuestWorkerFactory.h"
 #include "quests/main/QuestWorkerDataProvider.h"
 #include "shared/analytics/GameAnalyticsService.h"
+#include "ui/hud/GameplayScreen.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/online/RateUsWindow.h"
 #include "world/map/MapController.h"
@@ -44,6 +45,7 @@ MainQuestRunner::MainQuestRunner(Engine::Di::Container& container)
       _gameDataProvider(container.Resolve<Data::Providers::GameDataProvider>()),
       _mapController(container.TryResolve<World::MapController>()),
       _rewardSystem(container.TryResolve<Services::Economy::RewardSystem>()) {
+    if (auto* screen = container.TryResolve<UI::GameplayScreen>()) screen->BindMainQuestDataWithView(*this);
     if (_mapController)
         _openBranchSubscription = _mapController->OpenBranchEvent.Subscribe([this](Data::StationID) { RaiseUpdateData(); });
 }

@@ -14,6 +14,8 @@
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
 #include "ui/windows/progress/ProgressionWidget.h"
+#include "ui/hud/quests/GameQuestPanel.h"
+#include "ui/hud/quests/MainQuestScreenViewContainer.h"
 #include "world/camera/MainCameraHolder.h"
 #include "platform/ui/RectTransform.h"
 #include "train/player/PlayerStatsViewPanel.h"
@@ -100,6 +102,17 @@ ProgressionWidget& GameplayScreen::BindProgressionWidget(Gameplay::Stations::Pro
     widget.Show();
     RegisterWidget(widget);
     return widget;
+}
+
+void GameplayScreen::BindMainQuestDataWithView(Gameplay::Quests::MainQuestRunner& runner) {
+    auto* panel = _parts.QuestPanel;
+    if (!panel) return;
+    if (auto* cards = panel->MainQuestViewPanel(); cards && _diContainer) {
+        auto* config = _diContainer->TryResolve<Data::Configs::MainConfig>();
+        cards->Construct(_diContainer->TryResolve<Services::Factories::Factory>(),
+                         config ? config->Factory.Quests.CentralMainQuestViewPrefab : std::string());
+    }
+    panel->BindMainQuestData(runner);
 }
 
 void GameplayScreen::BindQuestWidget() {

@@ -29,6 +29,9 @@ class PlayerStatsViewPanel;
 namespace Game::Runtime::Gameplay::Train::View {
 class TrainStatsViewPanel;
 }
+namespace Game::Runtime::Gameplay::Quests {
+class MainQuestRunner;
+}
 namespace Game::Runtime::Gameplay::Stations {
 class ProgressionTask;
 class StationController;
@@ -44,6 +47,7 @@ class LocationProgressView;
 class ResourcesStatsViewPanel;
 class RewardAnimationProvider;
 class StationLevelUpPanelNew;
+class GameQuestPanel;
 class ProgressionWidget;
 class QuestAreaWidget;
 class ShopWindow;
@@ -64,6 +68,7 @@ public:
         ShopWindow* Shop = nullptr;
         HudButtonsController* HudButtons = nullptr;
         QuestAreaWidget* QuestArea = nullptr;
+        GameQuestPanel* QuestPanel = nullptr;
         StationInfoTextWidget* StationInfoText = nullptr;
         Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
         Gameplay::Train::View::TrainStatsViewPanel* TrainStats = nullptr;
@@ -124,6 +129,9 @@ public:
     Engine::Transform& NitroRoot() const;
     HudButtonsController* HudButtons() const { return _parts.HudButtons; }
     QuestAreaWidget* QuestArea() const { return _parts.QuestArea; }
+    GameQuestPanel* QuestPanel() const { return _parts.QuestPanel; }
+    // The main quest runner hands itself to the quest panel's cards here.
+    void BindMainQuestDataWithView(Gameplay::Quests::MainQuestRunner& runner);
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
     UI::NoConnectionOverlay* NoConnectionOverlay() const { return _parts.NoConnectionOverlay; }
