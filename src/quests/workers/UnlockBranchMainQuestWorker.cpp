@@ -35,7 +35,8 @@ bool AllCovered(const std::vector<Stations::ResourcesAmounts>& lines) {
 }
 }  // namespace
 
-UnlockBranchMainQuestWorker::~UnlockBranchMainQuestWorker() { ReleaseTask(); }
+// The scene's end takes the build manager with it; only a quest cleared in play hands its task back.
+UnlockBranchMainQuestWorker::~UnlockBranchMainQuestWorker() = default;
 
 int32_t UnlockBranchMainQuestWorker::RequirementIndex(Data::BranchType branch, size_t lineRequireCount) {
     if (lineRequireCount == 0) return -1;
