@@ -41,9 +41,11 @@ Gameplay::Quests::IMainQuestWorker* ActiveQuest() {
     return nullptr;
 }
 
+// A button a person can press: its middle is on the screen.
 bool OnScreen(const glm::vec4& r) {
     const glm::vec2 size = Engine::Screen::Size();
-    return r.x >= 0.0f && r.y >= 0.0f && r.x + r.z <= size.x && r.y + r.w <= size.y && r.z > 0.0f;
+    const glm::vec2 middle(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
+    return r.z > 0.0f && middle.x > 0.0f && middle.y > 0.0f && middle.x < size.x && middle.y < size.y;
 }
 }  // namespace
 

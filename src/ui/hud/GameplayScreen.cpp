@@ -99,6 +99,8 @@ ProgressionWidget& GameplayScreen::BindProgressionWidget(Gameplay::Stations::Pro
         if (auto* holder = _diContainer->TryResolve<Gameplay::World::MainCameraHolder>()) widget.SetCamera(&holder->Camera());
     widget.Init(position);
     widget.BindAndShow(task);
+    // A new widget counts as shown while its object is still off: reset, then pop it in.
+    widget.HideImmediate();
     widget.Show();
     RegisterWidget(widget);
     return widget;
