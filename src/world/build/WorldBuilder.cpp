@@ -12,6 +12,7 @@
 #include "world/placeholders/LocationExitManager.h"
 #include "world/quests/QuestZone.h"
 #include "world/animals/AnimalsBuilder.h"
+#include "world/decorations/DecorationsBuilder.h"
 #include "world/crossings/CrossingBuilder.h"
 #include "world/football/FootballBuilder.h"
 #include "world/water/WaterLifeBuilder.h"
@@ -70,6 +71,11 @@ public:
     void Run() {
         _map = &_root.AddComponent<MapController>();
         _map->LocationID = _layout.LocationID;
+        // Pickup areas at stations take the location's own look: wooden piers on the islands,
+        // blocks in the block world.
+        _map->DefaultQuestZoneView = _layout.LocationID == Data::LocationID::Islands     ? Data::QuestWagonAreaViewType::Barge
+                                     : _layout.LocationID == Data::LocationID::Minecraft ? Data::QuestWagonAreaViewType::Minecraft
+                                                                                         : Data::QuestWagonAreaViewType::Generic;
         _network = &_root.AddComponent<PathManager>();
         _root.AddComponent<SplineGraphBuilder>();
         _root.AddComponent<CrossroadsGenerator>();
@@ -423,12 +429,13 @@ private:
     }
 
     // The ambient life of the world: the match on each stadium, camels on the paths, fish and boats
-    // on the rivers.
+    // on the rivers, the cable cars.
     void BuildLife() {
         for (auto& prop : _layout.Props)
             if (prop.Kind == PropKind::Stadium) Football::FootballBuilder::Build(_root, prop, _meshes);
         Animals::AnimalsBuilder::Build(_layout, _root, _meshes);
         WaterLifeBuilder::Build(_layout, _root, _meshes);
+        DecorationsBuilder::Build(_layout, _root, _meshes);
     }
 
     const WorldLayout& _layout;
