@@ -14,6 +14,7 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/path/SelectPathButton.h"
+#include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionView.h"
 #include "ui/windows/progress/ProgressionWidget.h"
 #include "world/map/MapController.h"
@@ -49,27 +50,37 @@ bool OnScreen(const glm::vec4& r) {
 }
 }  // namespace
 
+bool ScriptedQuests::TapButton(UI::UIButton* button) {
+    if (!button || !button->gameObject().ActiveInHierarchy() || !button->IsInteractable()) return false;
+    auto* rect = button->gameObject().GetComponent<Engine::Ui::RectTransform>();
+    if (!rect) return false;
+    const glm::vec4 r = rect->ScreenRect();
+    if (!OnScreen(r)) return false;
+    _tap = glm::vec2(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
+    _wait = TapPause;
+    return true;
+}
+
 void ScriptedQuests::Tick(float deltaTime) {
     _wait = std::max(0.0f, _wait - deltaTime);
     if (_wait > 0.0f || _tap) return;
+    auto* scope = Scope();
+    auto* screen = scope ? scope->TryResolve<UI::GameplayScreen>() : nullptr;
+    if (!screen) return;
+    // The rate-us request after the fifth quest: the player answers "later" and plays on.
+    for (auto* window : screen->gameObject().GetComponentsInChildren<UI::RateUsWindow>(false))
+        if (TapButton(window->NegativeButton())) {
+            Engine::Log::Info("[ScriptedPlayer] Answers the rate-us request at {:.2f} s", Engine::Time::UnscaledTimeSinceStart());
+            return;
+        }
     auto* quest = ActiveQuest();
     auto* task = quest ? quest->ProgressionTask() : nullptr;
     // A line's build at its dead ends, or the build widget of the station the quest asks for.
     if (!quest || !task || !task->CanRun()) return;
-    auto* scope = Scope();
-    auto* screen = scope ? scope->TryResolve<UI::GameplayScreen>() : nullptr;
-    if (!screen) return;
     for (auto* widget : screen->gameObject().GetComponentsInChildren<UI::ProgressionWidget>(false)) {
         auto* view = widget->View();
         if (!view || view->Task() != task) continue;
-        auto* button = view->RunButton();
-        if (!button || !button->gameObject().ActiveInHierarchy() || !button->IsInteractable()) continue;
-        auto* rect = button->gameObject().GetComponent<Engine::Ui::RectTransform>();
-        if (!rect) continue;
-        const glm::vec4 r = rect->ScreenRect();
-        if (!OnScreen(r)) continue;
-        _tap = glm::vec2(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
-        _wait = TapPause;
+        if (!TapButton(view->RunButton())) continue;
         ++_buildsPaid;
         Engine::Log::Info("[ScriptedPlayer] Taps the build of {} at {:.2f} s", quest->QuestId(),
                           Engine::Time::UnscaledTimeSinceStart());

@@ -2,8 +2,8 @@
 // What the scripted player does for the main quests, as a person would: it drives toward the
 // running quest's target (at a junction it takes the way that leads there) and, when the quest's
 // build (a line's at its dead ends, a station's over it) shows its lit build button on screen,
-// taps it. The cards take their rewards
-// by themselves.
+// taps it; it answers the rate-us request that follows a quest. The cards take their rewards by
+// themselves.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -12,7 +12,8 @@
 
 namespace Game::Runtime::UI {
 class SelectPathButton;
-}
+class UIButton;
+}  // namespace Game::Runtime::UI
 
 namespace Game::App {
 
@@ -26,6 +27,9 @@ public:
     int32_t BuildsPaid() const { return _buildsPaid; }
 
 private:
+    // A press at the button's middle, when it is on screen and can be pressed.
+    bool TapButton(Runtime::UI::UIButton* button);
+
     std::optional<glm::vec2> _tap;
     float _wait = 0.0f;
     int32_t _buildsPaid = 0;

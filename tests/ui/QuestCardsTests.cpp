@@ -1,6 +1,6 @@
 // The quest cards on the real HUD: the running quest's card shows its text, a tap on it asks the
 // quest to show its target, and a completed quest's card takes its reward by itself and goes;
-// the row's rules for how many cards it shows and the timing bar's pointer and zone.
+// and the row's rule for how many cards it shows.
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -12,7 +12,6 @@
 #include "ui/hud/quests/GameQuestPanel.h"
 #include "ui/hud/quests/MainQuestScreenViewContainer.h"
 #include "ui/hud/quests/MainQuestViewItem.h"
-#include "ui/hud/quests/QuestRouletteView.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/look/UiLook.h"
 #include "world/map/MapController.h"
@@ -67,27 +66,6 @@ TEST(QuestCardRow, ShowsOneToThreeCards) {
     row.SetOnScreenDefaultMaxCount();
     EXPECT_EQ(row.MaxItemCount(), 3);
     EXPECT_FLOAT_EQ(row.ItemOffset(), 400.0f);
-    Engine::SceneManager::UnloadAll();
-}
-
-TEST(QuestRoulette, ThePointerTravelsFiveToNinetyFivePercentAndTheZoneSaysWhenToTap) {
-    Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("RouletteTest"));
-    auto& canvas = Engine::GameObject::Create("Canvas").AddComponent<Engine::Ui::RectTransform>();
-    auto& bar = UI::QuestRouletteView::Build(canvas);
-    const float width = bar._bg->SizeDelta.x;
-    struct Case {
-        float value;
-        float pointer;  // share of the bar's width
-        bool success;
-    };
-    for (auto [value, pointer, success] : std::initializer_list<Case>{
-             {-0.2f, 0.05f, false}, {0.3f, 0.32f, false}, {0.4f, 0.41f, true}, {0.5f, 0.5f, false}, {1.3f, 0.95f, false}}) {
-        bar.SetProgress(value, 0.3f, 0.5f);
-        EXPECT_NEAR(bar.PointerX(), pointer * width, 0.01f * width) << value;
-        EXPECT_EQ(bar.IsSuccessShown(), success) << value;
-    }
-    EXPECT_NEAR(bar._succesZone->AnchoredPosition().x, 0.3f * width, 0.5f) << "the zone is laid out on the whole bar";
-    EXPECT_NEAR(bar._succesZone->SizeDelta.x, 0.2f * width, 0.5f);
     Engine::SceneManager::UnloadAll();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
-// The quest area of the gameplay screen: the row of main-quest cards, the event quests' timing
-// bar, the place of an event quest's progress view, and a status block for a quest world
-// interactor (only side quests bind one, so in play it stays hidden).
+// The quest area of the gameplay screen: the row of main-quest cards and the place of an event
+// quest's progress view. (The event quests' timing bar has its own HUD.)
 #include "platform/core/Component.h"
 
 namespace Engine {
@@ -17,7 +16,6 @@ class MainQuestRunner;
 namespace Game::Runtime::UI {
 
 class MainQuestScreenViewContainer;
-class QuestRouletteView;
 
 class GameQuestPanel final : public Engine::Component {
 public:
@@ -29,16 +27,11 @@ public:
     template <class SideQuestRunner>
     void BindSideQuestData(SideQuestRunner&) {}
 
-    void ShowRoulet(float value, float rangeMin, float rangeMax);
-    void HideRoulet();
-
     Engine::Transform* CutsceneProgressViewRoot() const { return _cutsceneProgressViewRoot; }
     MainQuestScreenViewContainer* MainQuestViewPanel() const { return _mainQuestViewController; }
-    QuestRouletteView* Roulette() const { return _roulet; }
 
 private:
     Engine::Transform* _cutsceneProgressViewRoot = nullptr;
-    QuestRouletteView* _roulet = nullptr;
     MainQuestScreenViewContainer* _mainQuestViewController = nullptr;
 };
 
