@@ -45,6 +45,8 @@ std::string Usage() {
            "  --autoplay-hold       hold the screen for the whole run\n"
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --look-at X,Z         once playing, the map camera looks at that point of the world\n"
+           "  --quest-point NAME    8 s into play, the camera flies to station NAME, then guidance leads there\n"
+           "  --arrow-over NAME     once playing, a quest's 3D arrow hangs over station NAME\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
@@ -81,6 +83,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             uint64_t n = 0;
             if (!value(v) || !ParseU64(v, n) || n > 100000) return fail("--debug-leave needs a location index >= 0");
             o.DebugLeave = static_cast<int>(n);
+        } else if (a == "--quest-point") {
+            if (!value(o.QuestPoint) || o.QuestPoint.empty()) return fail("--quest-point needs a station name");
+        } else if (a == "--arrow-over") {
+            if (!value(o.ArrowOver) || o.ArrowOver.empty()) return fail("--arrow-over needs a station name");
         } else if (a == "--look-at") {
             float x = 0.0f, z = 0.0f;
             if (!value(v) || std::sscanf(v.c_str(), "%f,%f", &x, &z) != 2) return fail("--look-at needs X,Z");

@@ -28,6 +28,8 @@ struct LaunchOptions {
     bool AutoplayHold = false;  // the screen is held the whole run
     int DebugLeave = -1;        // once playing, leave for this absolute location index
     std::optional<glm::vec2> LookAt;  // once playing, the overview camera looks at this (x, z) of the world
+    std::string QuestPoint;     // once playing, fly to this station as a quest card's info button does
+    std::string ArrowOver;      // once playing, hang a quest's 3D arrow over this station
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
     std::vector<std::string> Taps;  // once playing, tap these HUD buttons by name, one a second
     std::string OpenWindow;     // once playing, open this economy window the way the game does

@@ -67,6 +67,9 @@
 #include "ui/hud/LocationMapScreen.h"
 #include "stations/StationUpgradeProvider.h"
 #include "world/map/MapController.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
+#include "stations/StationController.h"
+#include "world/arrows/ArrowIndicatorService.h"
 #include "leaderboard/ILeaderboardUnlockedFlow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/leaderboard/ChangeNameWindow.h"
@@ -152,6 +155,10 @@ public:
         if (_options.Autoplay || !_options.OpenWindow.empty() || !_options.Taps.empty()) _flow.Tick(dt);
         if (!_options.Booster.empty()) StartBoosterOnce();
         if (_options.LookAt) LookAtOnce();
+        // After the first seconds of play, once the start's own windows have been answered.
+        if (!_options.QuestPoint.empty() && !_questPointShown && Engine::Time::TimeSinceStart() > QuestPointAfter)
+            _questPointShown = ShowQuestPointOnce();
+        if (!_options.ArrowOver.empty() && !_arrowShown) _arrowShown = ShowArrowOnce();
         if (IsShopWindow(_options.OpenWindow))
             PressShopButtonsOnce();
         else if (!_options.OpenWindow.empty())
@@ -178,6 +185,34 @@ private:
         target.transform().SetPosition({_options.LookAt->x, 0.0f, _options.LookAt->y});
         camera->ActiveOverviewMapCamera(target.transform());
         camera->SetOverviewMapCameraFOV(-1.0f);  // as close as the map camera comes
+    }
+
+    // A station of the playing location by its name, once the world stands.
+    static Game::Runtime::Gameplay::Stations::StationController* PlayingStation(const std::string& name) {
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (!startup || !startup->IsInitialized() || !startup->Scope()) return nullptr;
+        auto* map = startup->Scope()->TryResolve<Game::Runtime::Gameplay::World::MapController>();
+        if (!map) return nullptr;
+        for (auto* station : map->GetAllStations())
+            if (station && station->Name() == name) return station;
+        Engine::Log::Warning("[Launcher] No station named '{}' in this location", name);
+        return nullptr;
+    }
+    // The flight of a quest card's info button to a station, with the guidance after it.
+    bool ShowQuestPointOnce() {
+        auto* station = PlayingStation(_options.QuestPoint);
+        if (!station) return Game::Runtime::Boot::GameStartup::HasStartedOnce();
+        auto* info = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Game::Runtime::Gameplay::Quests::QuestShowInfoProvider>();
+        if (info) info->ShowMapPoint(station->transform());
+        return true;
+    }
+    bool ShowArrowOnce() {
+        auto* station = PlayingStation(_options.ArrowOver);
+        if (!station) return Game::Runtime::Boot::GameStartup::HasStartedOnce();
+        namespace Arrows = Game::Runtime::Gameplay::ArrowIndicator;
+        if (auto* arrows = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Arrows::ArrowIndicatorService>())
+            arrows->ShowArrow(station->transform(), Arrows::Size::Big, Arrows::Height::Default);
+        return true;
     }
 
     static constexpr const char* ProgressReportKeys[] = {"speed_level", "income_level", "capacity_level",
@@ -390,6 +425,9 @@ private:
     bool _windowOpened = false;
     Engine::Handle<Game::Runtime::Boot::GameStartup> _idleStartup;
     bool _lookedAt = false;
+    bool _questPointShown = false;
+    static constexpr double QuestPointAfter = 8.0;
+    bool _arrowShown = false;
     std::unique_ptr<Game::App::ScreenPointTaps> _pointTaps;
     int _shopStep = 0;
     float _shopWait = 0.0f;

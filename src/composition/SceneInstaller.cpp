@@ -102,7 +102,7 @@
 #include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
 #include "quests/main/QuestManager.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/world/QuestTemplates.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
@@ -134,6 +134,7 @@
 #include "ui/windows/progress/TrainUpgradeStationWidget.h"
 #include "ui/windows/progress/UpgradeStatsView.h"
 #include "train/upgrades/UpgradeManager.h"
+#include "world/arrows/ArrowIndicatorService.h"
 #include "world/audio/AudioManager.h"
 #include "shared/connectivity/ConnectivityService.h"
 #include "shared/factories/UIElementFactory.h"
@@ -149,6 +150,7 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "shared/input/InputHandler.h"
 #include "stations/units/CharacterFactory.h"
+#include "train/navigation/TrainNavigator.h"
 #include "train/input/PlayerController.h"
 #include "train/mode/DeliveryModeProvider.h"
 #include "train/autopilot/AutopilotContext.h"
@@ -363,14 +365,14 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Services::Calculations::GameStatsCalculator>();
     container.Bind<UI::HudEventMediator>();
     container.Bind<TrainArea::Stats::TrainStatsService>(Form::SelfAndInterfaces);
-    // TrainNavigator comes with the train's route planning; not bound yet.
+    container.Bind<TrainArea::TrainNavigator>(Form::SelfAndInterfaces);
     container.Bind<Gameplay::Player::PlayerController>(Form::SelfAndInterfaces);
     container.Bind<Economy::AdsManager>(Form::SelfAndInterfaces);
     container.Bind<Economy::BoosterManager>(Form::SelfAndInterfaces);
     container.Bind<Quests::QuestManager>(Form::SelfAndInterfaces);
     container.Bind<Quests::QuestShowInfoProvider>(Form::SelfAndInterfaces);
     container.Bind<Stations::ProgressionManager>(Form::SelfAndInterfaces);
-    // ArrowIndicatorService comes with the 3D arrows; not bound yet.
+    container.Bind<Gameplay::ArrowIndicator::ArrowIndicatorService>();
     container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
     container.Bind<TrainArea::AddictiveTrainCapacityWorker>(Form::SelfAndInterfaces);
     container.BindTo<Flow::ILocationSkinOffer, LocationSkinOfferAdapter>(When::FirstUse);
@@ -416,6 +418,8 @@ void SceneInstaller::BindFactories(Container& container) {
         if (const auto& card = config.Factory.Quests.CentralMainQuestViewPrefab; !card.empty())
             library->Add(card, UI::MainQuestViewItem::Template(card));
         Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
+        Gameplay::ArrowIndicator::ArrowIndicator::Register(*library, config.Factory.Quests.ArrowIndicatorPrefab);
+        TrainArea::NavigationArrow::Register(*library, config.Factory.Quests.NavigationArrowPrefab);
         return library;
     });
     container.Bind<Services::Factories::Factory>();

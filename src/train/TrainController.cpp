@@ -15,6 +15,7 @@
 #include "train/view/TrainControllerView.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/junction/TrainJunctionChoice.h"
+#include "train/navigation/TrainNavigator.h"
 #include "train/junction/TrainJunctionInteractor.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "ui/hud/GameplayScreen.h"
@@ -140,6 +141,9 @@ void TrainController::InitJunctionChoice() {
     parts.Interactor = _interactor;
     parts.Paths = _map ? &_map->GetPathManager() : nullptr;
     parts.Ledger = _trainStats;
+    if (_container) _navigator = _container->TryResolve<TrainNavigator>();
+    if (_navigator && _map) _navigator->Init(_map->GetPathManager(), *_interactor, _config ? _config->Navigation : Data::Configs::TrainConfig::NavigationConfig{});
+    parts.Navigator = _navigator;
     if (_container)
         if (auto* screen = _container->TryResolve<UI::GameplayScreen>()) parts.Panel = screen->GetChildUIElement<UI::SelectPathViewPanel>();
     if (parts.Panel && _gameModeSwitcher) parts.Panel->Construct(*_gameModeSwitcher);
@@ -148,12 +152,14 @@ void TrainController::InitJunctionChoice() {
     _interactor->SetJunctionChoice(_junctionChoice);
     if (parts.Paths) parts.Paths->BindPathSelectionEvents(_interactor->TrainStartSelectPathEvent, _interactor->TrainSelectPathCompletedEvent);
     if (auto* junctionInteractor = _head->JunctionInteractor()) junctionInteractor->SetInteractor(_interactor);
-    // Once the train is clear of a station, a share of the riders is bound for the station ahead.
+    // Once the train is clear of a station, a share of the riders is bound for a new station ahead.
     if (parts.Paths && _trainStats)
         _subscriptions += _interactor->TrainLeftStationEvent.Subscribe([this](Stations::StationController*) {
             if (!_map || !_trainStats) return;
-            if (auto* next = _map->GetPathManager().FindNextStation(RailPlace()))
-                _trainStats->TryRecalculatePassengerDestinationForNextStation(next);
+            Stations::StationController* next = nullptr;
+            const bool changed = _navigator ? _navigator->TryChangeNextStation(next)
+                                            : (next = _map->GetPathManager().FindNextStation(RailPlace())) != nullptr;
+            if (changed && next) _trainStats->TryRecalculatePassengerDestinationForNextStation(next);
         });
 }
 

@@ -63,6 +63,7 @@ class TrainSeatRegistry;
 class TrainWorldInteractor;
 class TrainControllerView;
 class TrainJunctionChoice;
+class TrainNavigator;
 class SkinServiceStandIn;
 class IRailPaths;
 namespace Stats {
@@ -114,6 +115,7 @@ public:
     // The lines the locomotive has run on since the train was set up, in the order first reached.
     const std::vector<Data::BranchType>& LinesDriven() const { return _linesDriven; }
     TrainJunctionChoice* JunctionChoice() const { return _junctionChoice; }
+    TrainNavigator* Navigator() const { return _navigator; }
 
     // ---- Move and stop ----
     void EnableMove() { _isCanMove = true; }
@@ -185,6 +187,7 @@ private:
     TrainJunctionChoice* _junctionChoice = nullptr;
     World::MapController* _map = nullptr;
     UI::DirectionControl* _directionControl = nullptr;
+    TrainNavigator* _navigator = nullptr;
     const Engine::SplineComputer* _lineSpline = nullptr;
     std::vector<Data::BranchType> _linesDriven;
     TrainSeatRegistry* _seatRegistry = nullptr;

@@ -9,6 +9,7 @@
 #include "flow/offline/OfflineEarningsSystem.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
+#include "frame/save/SaveLoadManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
@@ -172,6 +173,9 @@ TEST_F(GameFlowScenario, AFinishedLocationOpensTheNextCardAndTheTravelGreetsTheN
               Game::Runtime::Util::Extensions::LocalizationExtension::Localize(Game::Runtime::Data::LocationID::Desert));
     EXPECT_FALSE(welcome->IsSkinBlockShown()) << "no skin of Desert is ready";
     EXPECT_TRUE(locations.IsFinishedLocation(0));
+    // The time here counts from now, so a first absence from the new location is paid.
+    Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().ForceSave();
+    EXPECT_TRUE(FramesUntil([&] { return locations.LastLocationTime() > 0; }, kDt, 60));
     Tap(*welcome->ContinueButton());
     Frames(0.5f, kDt);
     EXPECT_EQ(OpenWindow<UI::WelcomeWindow>(), nullptr);

@@ -5,7 +5,7 @@
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/di/Container.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "shared/factories/ItemGenerator.h"
 #include "stations/progression/ProgressionManager.h"
 #include "train/interactor/TrainWorldInteractor.h"

@@ -4,7 +4,7 @@
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "platform/core/GameObject.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/workers/QuestGuidance.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/time/TimeExtensions.h"
@@ -178,7 +178,7 @@ void UnlockBranchMainQuestWorker::HideGuidance() {
 
 void UnlockBranchMainQuestWorker::OnTryShowQuestDetail() {
     auto* info = _questWorkerDataProvider.ShowInfoProvider;
-    if (auto* nearest = NearestDeadEnd(); info && nearest) info->ShowMapPoint(nearest->Widget(), &nearest->transform());
+    if (auto* nearest = NearestDeadEnd(); info && nearest) info->ShowMapPoint(nearest->Widget(), nearest);
 }
 
 IdleStep UnlockBranchMainQuestWorker::GetIdleStep() {

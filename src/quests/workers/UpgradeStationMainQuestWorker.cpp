@@ -1,7 +1,7 @@
 #include "quests/workers/UpgradeStationMainQuestWorker.h"
 
 #include "platform/di/Container.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/workers/QuestGuidance.h"
 #include "stations/IStationMenu.h"
 #include "stations/StationController.h"

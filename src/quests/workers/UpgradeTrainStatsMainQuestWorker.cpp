@@ -3,7 +3,7 @@
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "train/autopilot/AutopilotContext.h"
 #include "train/upgrades/UpgradeManager.h"
 #include "ui/windows/progress/UpgradeStatsView.h"

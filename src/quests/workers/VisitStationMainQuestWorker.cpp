@@ -1,6 +1,6 @@
 #include "quests/workers/VisitStationMainQuestWorker.h"
 
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/workers/QuestGuidance.h"
 #include "stations/StationController.h"
 #include "train/interactor/TrainWorldInteractor.h"

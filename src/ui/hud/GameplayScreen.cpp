@@ -1,5 +1,10 @@
 #include "ui/hud/GameplayScreen.h"
 
+#include "platform/ui/RectTransform.h"
+#include "ui/hud/path/RailwayDeadEndWidget.h"
+#include "world/map/MapController.h"
+#include "world/rail/PathManager.h"
+
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -76,7 +81,24 @@ void GameplayScreen::Init() {
     if (auto* overlay = _parts.NoConnectionOverlay) overlay->Init();
     if (auto* train = _parts.TrainStats; train && train->UnitsCounter()) RegisterWidget(*train->UnitsCounter());
     if (_parts.ShopButton) _shopSubscription = _parts.ShopButton->PressButtonEvent.Subscribe([this] { OpenShop(); });
+    BindRailwayDeadEndWidgets();
     ShowMainUI();
+}
+
+void GameplayScreen::BindRailwayDeadEndWidgets() {
+    auto* map = _diContainer ? _diContainer->TryResolve<Gameplay::World::MapController>() : nullptr;
+    auto* layer = map ? WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    if (!layer || !_deadEndWidgets.empty()) return;
+    for (const auto& branch : map->GetPathManager().Branches())
+        for (const auto& view : branch.Decorations())
+            for (auto* deadEnd : view.CloseBranchDecorations) {
+                if (!deadEnd) continue;
+                auto& widget = RailwayDeadEndWidget::Build(*layer);
+                if (_diContainer) widget.InjectDependencies(*_diContainer);
+                widget.Init(*deadEnd);
+                RegisterWidget(widget);
+                _deadEndWidgets.push_back(&widget);
+            }
 }
 
 void GameplayScreen::Clear() {

@@ -40,6 +40,8 @@ class StationController;
 
 namespace Game::Runtime::UI {
 
+class RailwayDeadEndWidget;
+
 class HudButtonsController;
 class NoConnectionOverlay;
 class IUpdatableWidget;
@@ -100,6 +102,9 @@ public:
     // A build task's widget hovering at `position` (a line's dead end), shown at once and kept
     // registered for the scene.
     ProgressionWidget& BindProgressionWidget(Gameplay::Stations::ProgressionTask& task, const glm::vec3& position);
+    // One level label over each buffer stop of a line not open yet.
+    void BindRailwayDeadEndWidgets();
+    const std::vector<RailwayDeadEndWidget*>& DeadEndWidgets() const { return _deadEndWidgets; }
     // The station toast follows every station's purchase and upgrades.
     void BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations);
     // Emotion icons over units: at most three at a time, a fourth request is dropped.
@@ -153,6 +158,7 @@ private:
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Engine::Di::Container* _diContainer = nullptr;
     std::vector<IUpdatableWidget*> _widgets;
+    std::vector<RailwayDeadEndWidget*> _deadEndWidgets;
     void OnSmileHide(Gameplay::Units::UnitSmileWidget& widget);
     std::vector<Gameplay::Units::UnitSmileWidget*> _smiles;
     std::vector<Engine::Subscription> _smileSubscriptions;
