@@ -13,6 +13,8 @@
 #include "train/stats/TrainStatsService.h"
 #include "ui/hud/GameplayScreen.h"
 #include "world/map/MapController.h"
+#include "train/navigation/TrainNavigator.h"
+#include "world/arrows/ArrowIndicatorService.h"
 
 namespace Game::Runtime::Gameplay::Quests {
 
@@ -29,6 +31,8 @@ QuestWorkerDataProvider::QuestWorkerDataProvider(Engine::Di::Container& containe
       TrainStatsDataProvider(container.TryResolve<Data::Providers::TrainStatsDataProvider>()),
       ProgressionManager(container.TryResolve<Stations::ProgressionManager>()),
       ItemGenerator(container.TryResolve<Services::Items::ItemGenerator>()),
+      ArrowIndicator(container.TryResolve<Gameplay::ArrowIndicator::ArrowIndicatorService>()),
+      TrainNavigator(container.TryResolve<Train::TrainNavigator>()),
       Container(&container) {}
 
 }  // namespace Game::Runtime::Gameplay::Quests

@@ -34,6 +34,13 @@ namespace Game::Runtime::UI {
 class GameplayScreen;
 }
 
+namespace Game::Runtime::Gameplay::ArrowIndicator {
+class ArrowIndicatorService;
+}
+namespace Game::Runtime::Gameplay::Train {
+class TrainNavigator;
+}
+
 namespace Game::Runtime::Gameplay::Quests {
 
 class QuestShowInfoProvider;
@@ -56,6 +63,8 @@ public:
     Data::Providers::TrainStatsDataProvider* TrainStatsDataProvider = nullptr;
     Stations::ProgressionManager* ProgressionManager = nullptr;
     Services::Items::ItemGenerator* ItemGenerator = nullptr;
+    Gameplay::ArrowIndicator::ArrowIndicatorService* ArrowIndicator = nullptr;
+    Train::TrainNavigator* TrainNavigator = nullptr;
     // Kept for workers that resolve further services.
     Engine::Di::Container* Container = nullptr;
 };

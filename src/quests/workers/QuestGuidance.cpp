@@ -1,5 +1,9 @@
 #include "quests/workers/QuestGuidance.h"
 
+#include "platform/core/Transform.h"
+#include "train/navigation/TrainNavigator.h"
+#include "world/arrows/ArrowIndicatorService.h"
+
 namespace Game::Runtime::Gameplay::Quests {
 
 void QuestGuidance::Show(const QuestWorkerDataProvider& data, Engine::Transform& target, ArrowSize size,
@@ -13,11 +17,25 @@ void QuestGuidance::Hide(const QuestWorkerDataProvider& data, Engine::Transform*
     StopGuide(data);
 }
 
-// The arrows and the route guidance come with the train's navigation; until the scene has them
-// a quest guides through its card alone.
-void QuestGuidance::ShowArrow(const QuestWorkerDataProvider&, Engine::Transform&, ArrowSize, ArrowHeight) {}
-void QuestGuidance::HideArrow(const QuestWorkerDataProvider&, Engine::Transform&) {}
-void QuestGuidance::Guide(const QuestWorkerDataProvider&, Engine::Transform&) {}
-void QuestGuidance::StopGuide(const QuestWorkerDataProvider&) {}
+void QuestGuidance::ShowArrow(const QuestWorkerDataProvider& data, Engine::Transform& target, ArrowSize size,
+                              ArrowHeight height) {
+    namespace Arrows = ArrowIndicator;
+    if (data.ArrowIndicator)
+        data.ArrowIndicator->ShowArrow(target, static_cast<Arrows::Size>(static_cast<int32_t>(size)),
+                                       static_cast<Arrows::Height>(static_cast<int32_t>(height)));
+}
+
+void QuestGuidance::HideArrow(const QuestWorkerDataProvider& data, Engine::Transform& target) {
+    if (data.ArrowIndicator) data.ArrowIndicator->HideArrow(target);
+}
+
+// The train's route guidance toward the target, pass after pass until the quest stops it.
+void QuestGuidance::Guide(const QuestWorkerDataProvider& data, Engine::Transform& target) {
+    if (data.TrainNavigator) data.TrainNavigator->ShowNavigationToObject(target.gameObject(), true);
+}
+
+void QuestGuidance::StopGuide(const QuestWorkerDataProvider& data) {
+    if (data.TrainNavigator) data.TrainNavigator->HideLastNavigation();
+}
 
 }  // namespace Game::Runtime::Gameplay::Quests
