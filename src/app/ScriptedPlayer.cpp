@@ -15,6 +15,7 @@
 #include "ui/windows/economy/NoAdsPopup.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
+#include "ui/windows/quests/EventQuestHud.h"
 
 namespace Game::App {
 
@@ -222,6 +223,31 @@ bool ScriptedPlayer::TickEvents(float deltaTime) {
     }
     _frame.push_back({0, _eventTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
     _eventTapStep = 0;
+    return true;
+}
+
+bool ScriptedPlayer::TickMiniGame() {
+    if (!_eventQuestHud) _eventQuestHud = Engine::Handle<Runtime::UI::EventQuestHud>(
+        Engine::SceneManager::FindObjectOfType<Runtime::UI::EventQuestHud>(true));
+    auto* hud = _eventQuestHud.Get();
+    const bool playing = hud && hud->IsRouletteShown();
+    if (!playing && _miniGameTapStep == 0) return false;
+    _frame.clear();
+    if (_touchDown) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _touchDown = false;
+        return true;
+    }
+    if (_miniGameTapStep == 1) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _miniGameTapStep = 0;
+        return true;
+    }
+    if (playing && hud->IsRouletteOnHit()) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _miniGameTapStep = 1;
+        ++_miniGameTaps;
+    }
     return true;
 }
 

@@ -28,6 +28,7 @@ class TrainWorldInteractor;
 }
 
 namespace Game::Runtime::UI {
+class EventQuestHud;
 class NoConnectionOverlay;
 class SelectPathViewPanel;
 class SelectPathButton;
@@ -57,6 +58,7 @@ public:
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
     int EventTaps() const { return _events.Taps(); }
+    int32_t MiniGameTaps() const { return _miniGameTaps; }
     // The way it would take now among the panel's buttons (null without any).
     Runtime::UI::SelectPathButton* PickWay() const;
 
@@ -68,6 +70,9 @@ private:
     // One tap on a button over two frames (down, then up over it); true once the finger is up.
     bool TapButton(Runtime::UI::UIButton& button);
     bool TickEvents(float deltaTime);
+    // An incident's mini-game: the driving finger comes up and a tap lands whenever the
+    // roulette's pointer stands in the green zone, as a person watching the bar would tap.
+    bool TickMiniGame();
     // This frame's second-finger tap and the hand-over of the frame's touches.
     void FlushTaps();
     static std::string WayKey(const Runtime::UI::SelectPathButton& button);
@@ -102,6 +107,9 @@ private:
     float _buyWait = 0.0f;  // game seconds until the buy button is tapped again
     int _buttonTapStep = 0;
     glm::vec2 _buttonTapPoint{0.0f};
+    Engine::Handle<Runtime::UI::EventQuestHud> _eventQuestHud;
+    int _miniGameTapStep = 0;  // 1: the tapping finger is down
+    int32_t _miniGameTaps = 0;
 };
 
 }  // namespace Game::App
