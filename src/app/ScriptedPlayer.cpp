@@ -90,6 +90,8 @@ std::string ScriptedPlayer::WayKey(const Runtime::UI::SelectPathButton& button) 
 Runtime::UI::SelectPathButton* ScriptedPlayer::PickWay() const {
     auto* panel = _panel.Get();
     if (!panel) return nullptr;
+    // The way toward the running quest's target comes first.
+    if (auto* way = _quests.PreferredWay(panel->Buttons())) return way;
     Runtime::UI::SelectPathButton* best = nullptr;
     for (auto* button : panel->Buttons())
         if (button->Data().Station && button->Data().InStationCount > 0 &&
@@ -253,6 +255,7 @@ bool ScriptedPlayer::TickMiniGame() {
 
 void ScriptedPlayer::Tick(float deltaTime) {
     if (!_train) return;
+    _quests.Tick(deltaTime);
     if (TickOffline(deltaTime)) return;
     if (TickJunction()) return;
     if (TickEvents(deltaTime)) return;
@@ -311,6 +314,9 @@ void ScriptedPlayer::FlushTaps() {
     } else if (auto tap = _progress.TakeTap()) {
         _frame.push_back({1, *tap, {0.0f, 0.0f}, Engine::TouchPhase::Began});
         _tapUp = tap;
+    } else if (auto questTap = _quests.TakeTap()) {
+        _frame.push_back({1, *questTap, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _tapUp = questTap;
     }
     // Headless runs have no backend to clear the last frame's touches: a lifted finger is gone.
     if (_frame.empty()) {

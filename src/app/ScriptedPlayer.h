@@ -9,6 +9,7 @@
 #include "app/ScriptedEventPlayer.h"
 #include "platform/core/Event.h"
 #include "app/ScriptedProgress.h"
+#include "app/ScriptedQuests.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 
@@ -55,6 +56,7 @@ public:
     Phase CurrentPhase() const { return _phase; }
     int32_t StopsMade() const { return _stops; }
     const ScriptedProgress& Progress() const { return _progress; }
+    const ScriptedQuests& Quests() const { return _quests; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
     int EventTaps() const { return _events.Taps(); }
@@ -90,6 +92,7 @@ private:
     float _maxStopSeconds = 30.0f;
     int32_t _stops = 0;
     ScriptedProgress _progress;
+    ScriptedQuests _quests;
     std::optional<glm::vec2> _tapUp;
     Engine::Handle<Runtime::UI::SelectPathViewPanel> _panel;
     ScriptedEventPlayer _events;

@@ -97,10 +97,11 @@
 #include "leaderboard/LeaderboardEventRewardCoordinator.h"
 #include "leaderboard/LeaderboardEventUnlockedPresenter.h"
 #include "leaderboard/MilestoneAnimationPlanner.h"
+#include "ui/hud/quests/MainQuestViewItem.h"
 #include "ui/hud/LeaderboardEventButtonView.h"
 #include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
-#include "quests/standins/QuestManager.h"
+#include "quests/main/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
 #include "quests/world/QuestTemplates.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
@@ -412,6 +413,8 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
+        if (const auto& card = config.Factory.Quests.CentralMainQuestViewPrefab; !card.empty())
+            library->Add(card, UI::MainQuestViewItem::Template(card));
         Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
         return library;
     });

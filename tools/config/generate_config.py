@@ -8,6 +8,7 @@ the numbers of eleven locations consistent. Run it from anywhere:
 
 Field names are the records' own (misspellings included: they are the data's names).
 """
+import csv
 import json
 import math
 import os
@@ -57,6 +58,20 @@ LOCATIONS = [
 ]
 
 LINE_NAMES = ["A", "B", "C", "D", "E"]
+TEXT = os.path.join(ROOT, "assets", "text")
+
+
+def read_texts(name):
+    texts = {}
+    with open(os.path.join(TEXT, name), encoding="utf-8") as f:
+        for row in list(csv.reader(f))[1:]:
+            if len(row) >= 2:
+                texts[row[0]] = row[1]
+    return texts
+
+
+LOC_TEXTS = read_texts("localization.csv")
+QUEST_TEXTS = {}  # the "quests" table: quest card texts by key, filled while the lists are written
 STATION_LEVELS = 5
 OPEN_AT_START = 2  # the first stations of line A need no build
 # (cost factor, time factor) of each balance variant; the remote default picks variant 1.
@@ -109,16 +124,83 @@ def line_prices(line_count, resources, scale, cost_factor, time_factor):
     return prices
 
 
-def unlock_quests(prices, line_count, scale):
-    quests = []
-    for k in range(1, line_count):
-        quests.append({"$type": "UnlockBranchMainQuestConfig", "id": f"unlock_branch_{LINE_NAMES[k]}",
-                       "Icon": "quest_icons/unlock_branch", "CoinRewardAmount": round(100 * k * scale),
-                       "Description": "quest_unlock_branch", "BranchType": LINE_NAMES[k], "Require": prices[k - 1]})
-    quests.append({"$type": "UnlockBranchMainQuestConfig", "id": "unlock_exit", "Icon": "quest_icons/unlock_exit",
-                   "CoinRewardAmount": round(100 * line_count * scale), "Description": "quest_unlock_exit",
-                   "BranchType": "Exit", "Require": prices[-1]})
-    return quests
+def station_name(station):
+    """The English name the game shows for a station (the localization table's, else the id in words)."""
+    text = LOC_TEXTS.get(station.lower())
+    if text:
+        return text
+    return "".join(" " + c if c.isupper() and i > 0 and not station[i - 1].isupper() else c
+                   for i, c in enumerate(station))
+
+
+STAT_WORDS = {"Speed": "speed", "Income": "income", "Capacity": "seats", "Fuel": "fuel"}
+
+
+class QuestList:
+    """The main quests of one location in the order they run. Each quest gets the next number in
+    its id ("5_..." is the fifth), a description key of the "quests" table and a coin reward that
+    grows along the list. Other kinds of quest are added with add()."""
+
+    def __init__(self, scale):
+        self.scale = scale
+        self.quests = []
+
+    def add(self, kind, name, key, text, icon, **fields):
+        n = len(self.quests) + 1
+        QUEST_TEXTS[key] = text
+        self.quests.append({"$type": kind, "id": f"{n}_{name}", "Icon": icon,
+                            "CoinRewardAmount": round((30 + 15 * n) * self.scale), "Description": key, **fields})
+
+    def visit(self, station):
+        self.add("VisitStationMainQuestConfig", f"VisitStation_{station}", f"quest_visit_{station.lower()}",
+                 f"Visit {station_name(station)}", "quest_icons/visit_station", TargetStation=station)
+
+    def upgrade(self, station, level):
+        if level == 1:
+            key, text = f"quest_build_{station.lower()}", f"Build {station_name(station)}"
+        else:
+            key, text = f"quest_upgrade_{station.lower()}_{level}", f"Upgrade {station_name(station)} to level {level}"
+        self.add("UpgradeStationMainQuestConfig", f"UpgradeStation_{station}_{level}", key, text,
+                 "quest_icons/upgrade_station", TargetStation=station, TargetValue=level)
+
+    def stat(self, stat, level):
+        self.add("UpgradeTrainStatsMainQuestConfig", f"UpgradeTrainStats_{stat}_{level}",
+                 f"quest_train_{stat.lower()}_{level}", f"Upgrade train {STAT_WORDS[stat]} to level {level}",
+                 f"quest_icons/train_{stat.lower()}", TargetStats=stat, TargetValue=level)
+
+    def unlock(self, line, price):
+        if line == "Exit":
+            key, text, icon = "quest_unlock_exit", "Open the way to the next location", "quest_icons/unlock_exit"
+        else:
+            key, text, icon = f"quest_unlock_branch_{line.lower()}", f"Open line {line}", "quest_icons/unlock_branch"
+        self.add("UnlockBranchMainQuestConfig", f"UnlockBranch_{line}", key, text, icon, BranchType=line,
+                 Require=price)
+
+
+def main_quests(lines, prices, scale):
+    """Line A first: visit, build its third station, upgrades of stations and train; then for every
+    further line its opening, the purchase of its stations and an upgrade; the exit last. The
+    first station quests of Green take Airport to level 3 and Police and Hospital to level 2."""
+    q = QuestList(scale)
+    a = lines[0]
+    q.visit(a[1])
+    q.upgrade(a[2], 1)
+    q.stat("Speed", 2)
+    q.upgrade(a[0], 2)
+    q.upgrade(a[1], 2)
+    q.stat("Capacity", 2)
+    q.upgrade(a[2], 2)
+    q.stat("Income", 2)
+    q.upgrade(a[0], 3)
+    for k in range(1, len(lines)):
+        q.unlock(LINE_NAMES[k], prices[k - 1])
+        for station in lines[k]:
+            q.upgrade(station, 1)
+        q.stat("Speed", 2 + k)
+        q.upgrade(lines[k][0], 2)
+        q.stat("Capacity", 2 + k)
+    q.unlock("Exit", prices[-1])
+    return q.quests
 
 
 def location(index, spec):
@@ -136,7 +218,7 @@ def location(index, spec):
             "StationsConfig": {"StationId": [s for s, _ in stations]},
             "Stations": rows,
             "Quest": {"StarQuestSystemDelay": 1.0,
-                      "Main": {"RunNextMainQuestTimeout": 60.0, "QuestConfigs": unlock_quests(prices, len(lines), scale)},
+                      "Main": {"RunNextMainQuestTimeout": 60.0, "QuestConfigs": main_quests(lines, prices, scale)},
                       "Side": {"StartNextSideQuestTime": 120, "SkipQuestTimer": 300, "Questes": []}},
             "LineRequire": prices,
         })
@@ -578,6 +660,11 @@ def main():
     for name, data in SCENE.items():
         write(f"scene/{name}", data)
     assert sum(len(line) for spec in LOCATIONS for line in spec[1]) == 119
+    with open(os.path.join(TEXT, "quests.csv"), "w", encoding="utf-8", newline="") as f:
+        out = csv.writer(f, lineterminator="\n")
+        out.writerow(["Key", "en"])
+        for key in sorted(QUEST_TEXTS):
+            out.writerow([key, QUEST_TEXTS[key]])
 
 
 if __name__ == "__main__":

@@ -385,6 +385,20 @@ void GameAnalyticsService::OnMainQuestRewardClaimed(Data::MainQuestType subtype,
     SendEvent("quest_reward_claimed", {{"type", "main"}, {"subtype", *name}, {"title", title}, {"place", place}});
 }
 
+void GameAnalyticsService::OnMainQuestEnded(Data::MainQuestType subtype, std::string_view title,
+                                            QuestResultType result) {
+    auto name = QuestTypeOrWarn(subtype, "OnMainQuestEnded");
+    if (!name) return;
+    std::string_view text = "completed";
+    switch (result) {
+        case QuestResultType::Completed: text = "completed"; break;
+        case QuestResultType::Failed: text = "failed"; break;
+        case QuestResultType::Accepted: text = "accepted"; break;
+        case QuestResultType::Declined: text = "declined"; break;
+    }
+    SendEvent("quest_ended", {{"type", "main"}, {"subtype", *name}, {"title", title}, {"result", text}});
+}
+
 void GameAnalyticsService::OnQuestPending(std::string_view type) { SendEvent("quest_pending", {{"type", type}}); }
 
 void GameAnalyticsService::OnClickMainQuestInfo(Data::MainQuestType subtype, std::string_view title) {

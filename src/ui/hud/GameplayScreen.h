@@ -29,9 +29,13 @@ class PlayerStatsViewPanel;
 namespace Game::Runtime::Gameplay::Train::View {
 class TrainStatsViewPanel;
 }
-namespace Game::Runtime::Gameplay::Stations {
-class StationController;
+namespace Game::Runtime::Gameplay::Quests {
+class MainQuestRunner;
 }
+namespace Game::Runtime::Gameplay::Stations {
+class ProgressionTask;
+class StationController;
+}  // namespace Game::Runtime::Gameplay::Stations
 
 
 namespace Game::Runtime::UI {
@@ -43,6 +47,8 @@ class LocationProgressView;
 class ResourcesStatsViewPanel;
 class RewardAnimationProvider;
 class StationLevelUpPanelNew;
+class GameQuestPanel;
+class ProgressionWidget;
 class QuestAreaWidget;
 class ShopWindow;
 class StationInfoTextWidget;
@@ -62,6 +68,7 @@ public:
         ShopWindow* Shop = nullptr;
         HudButtonsController* HudButtons = nullptr;
         QuestAreaWidget* QuestArea = nullptr;
+        GameQuestPanel* QuestPanel = nullptr;
         StationInfoTextWidget* StationInfoText = nullptr;
         Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
         Gameplay::Train::View::TrainStatsViewPanel* TrainStats = nullptr;
@@ -90,6 +97,9 @@ public:
     void RemoveWidget(IUpdatableWidget& widget);
     size_t WidgetCount() const { return _widgets.size(); }
     void BindQuestWidget();
+    // A build task's widget hovering at `position` (a line's dead end), shown at once and kept
+    // registered for the scene.
+    ProgressionWidget& BindProgressionWidget(Gameplay::Stations::ProgressionTask& task, const glm::vec3& position);
     // The station toast follows every station's purchase and upgrades.
     void BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations);
     // Emotion icons over units: at most three at a time, a fourth request is dropped.
@@ -119,6 +129,9 @@ public:
     Engine::Transform& NitroRoot() const;
     HudButtonsController* HudButtons() const { return _parts.HudButtons; }
     QuestAreaWidget* QuestArea() const { return _parts.QuestArea; }
+    GameQuestPanel* QuestPanel() const { return _parts.QuestPanel; }
+    // The main quest runner hands itself to the quest panel's cards here.
+    void BindMainQuestDataWithView(Gameplay::Quests::MainQuestRunner& runner);
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
     UI::NoConnectionOverlay* NoConnectionOverlay() const { return _parts.NoConnectionOverlay; }
