@@ -235,13 +235,19 @@ bool ScriptedPlayer::TickMiniGame() {
     const bool playing = hud && hud->IsRouletteShown();
     if (!playing && _miniGameTapStep == 0) return false;
     _frame.clear();
+    // A lifted finger needs a frame with no touch before the next press counts as a new one.
     if (_touchDown) {
         _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
         _touchDown = false;
+        _miniGameTapStep = 2;
         return true;
     }
     if (_miniGameTapStep == 1) {
         _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _miniGameTapStep = 2;
+        return true;
+    }
+    if (_miniGameTapStep == 2) {
         _miniGameTapStep = 0;
         return true;
     }

@@ -111,7 +111,7 @@ private:
     int _buttonTapStep = 0;
     glm::vec2 _buttonTapPoint{0.0f};
     Engine::Handle<Runtime::UI::EventQuestHud> _eventQuestHud;
-    int _miniGameTapStep = 0;  // 1: the tapping finger is down
+    int _miniGameTapStep = 0;  // 1: the tapping finger is down, 2: it has just come up
     int32_t _miniGameTaps = 0;
 };
 
