@@ -265,6 +265,7 @@ void ScriptedPlayer::Tick(float deltaTime) {
     if (TickOffline(deltaTime)) return;
     if (TickJunction()) return;
     if (TickEvents(deltaTime)) return;
+    if (TickMiniGame()) return;
     // Idle driving drives itself: the player's finger stays up and only answers the station menus
     // the autopilot offers.
     if (_progress.IsIdleDriving()) {
