@@ -16,6 +16,7 @@
 #include "ui/windows/economy/NoAdsPopup.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
+#include "ui/windows/quests/EventQuestHud.h"
 
 namespace Game::App {
 
@@ -298,6 +299,37 @@ bool ScriptedPlayer::TickTutorial(float deltaTime) {
     return false;
 }
 
+bool ScriptedPlayer::TickMiniGame() {
+    if (!_eventQuestHud) _eventQuestHud = Engine::Handle<Runtime::UI::EventQuestHud>(
+        Engine::SceneManager::FindObjectOfType<Runtime::UI::EventQuestHud>(true));
+    auto* hud = _eventQuestHud.Get();
+    const bool playing = hud && hud->IsRouletteShown();
+    if (!playing && _miniGameTapStep == 0) return false;
+    _frame.clear();
+    // A lifted finger needs a frame with no touch before the next press counts as a new one.
+    if (_touchDown) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _touchDown = false;
+        _miniGameTapStep = 2;
+        return true;
+    }
+    if (_miniGameTapStep == 1) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _miniGameTapStep = 2;
+        return true;
+    }
+    if (_miniGameTapStep == 2) {
+        _miniGameTapStep = 0;
+        return true;
+    }
+    if (playing && hud->IsRouletteOnHit()) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _miniGameTapStep = 1;
+        ++_miniGameTaps;
+    }
+    return true;
+}
+
 void ScriptedPlayer::Tick(float deltaTime) {
     if (!_train) return;
     _quests.Tick(deltaTime);
@@ -305,6 +337,7 @@ void ScriptedPlayer::Tick(float deltaTime) {
     if (TickJunction()) return;
     if (TickTutorial(deltaTime)) return;
     if (TickEvents(deltaTime)) return;
+    if (TickMiniGame()) return;
     // Idle driving drives itself: the player's finger stays up and only answers the station menus
     // the autopilot offers.
     if (_progress.IsIdleDriving()) {

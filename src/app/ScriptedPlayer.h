@@ -32,6 +32,7 @@ class TrainWorldInteractor;
 }
 
 namespace Game::Runtime::UI {
+class EventQuestHud;
 class NoConnectionOverlay;
 class SelectPathViewPanel;
 class SelectPathButton;
@@ -66,6 +67,7 @@ public:
     int32_t WaysChosen() const { return _waysChosen; }
     int EventTaps() const { return _events.Taps(); }
     int TutorialTaps() const { return _tutorialTaps; }
+    int32_t MiniGameTaps() const { return _miniGameTaps; }
     // The way it would take now among the panel's buttons (null without any).
     Runtime::UI::SelectPathButton* PickWay() const;
 
@@ -79,6 +81,9 @@ private:
     bool TickEvents(float deltaTime);
     // The tutorial overlay's finger; true when it decided this frame's touch.
     bool TickTutorial(float deltaTime);
+    // An incident's mini-game: the driving finger comes up and a tap lands whenever the
+    // roulette's pointer stands in the green zone, as a person watching the bar would tap.
+    bool TickMiniGame();
     // This frame's second-finger tap and the hand-over of the frame's touches.
     void FlushTaps();
     static std::string WayKey(const Runtime::UI::SelectPathButton& button);
@@ -120,6 +125,9 @@ private:
     int _tutorialTaps = 0;
     int _buttonTapStep = 0;
     glm::vec2 _buttonTapPoint{0.0f};
+    Engine::Handle<Runtime::UI::EventQuestHud> _eventQuestHud;
+    int _miniGameTapStep = 0;  // 1: the tapping finger is down, 2: it has just come up
+    int32_t _miniGameTaps = 0;
 };
 
 }  // namespace Game::App

@@ -176,8 +176,54 @@ class QuestList:
         self.add("UnlockBranchMainQuestConfig", f"UnlockBranch_{line}", key, text, icon, BranchType=line,
                  Require=price)
 
+    def deliver_passengers(self, origin, target, kind, count):
+        self.add("DeliveryPassengersMainQuestConfig", f"DeliveryPassengers_{target}",
+                 f"quest_deliver_{kind.lower()}_{target.lower()}",
+                 f"Bring {count} {PASSENGER_WORDS.get(kind, 'passengers')} to {station_name(target)}",
+                 "quest_icons/delivery_passengers", TargetStation=target,
+                 Passengers={"Stations": [{"Station": origin, "Passengers": [{"Count": count, "PassengerType": kind}]}]})
 
-def main_quests(lines, prices, scale):
+    def deliver_wagon(self, point, target, wagon, item):
+        """A quest wagon waiting at a station, or on a quest zone (an int: its place in the world's list)."""
+        where = {"Point": "QuestZone", "QuestZone": f"Zone{point + 1}"} if isinstance(point, int) else \
+                {"Point": "Station", "StationID": point}
+        self.add("DeliveryWagonMainQuestConfig", f"DeliveryWagon_{item}_{target}",
+                 f"quest_deliver_{item.lower()}_{target.lower()}",
+                 f"Deliver the {ITEM_WORDS.get(item, item.lower())} to {station_name(target)}",
+                 "quest_icons/delivery_wagon", TargetStation=target, AllowPartialDelivery=False,
+                 Wagons={"Points": [{**where, "WagonType": wagon, "Item": item}]})
+
+    def event(self, kind, place, wagon_at, wagon, item, passenger_at, passenger):
+        """An incident at a station: the wagon it needs and a helper to collect first."""
+        key = f"quest_event_{kind.lower()}_{place.lower()}"
+        self.add("EventMainQuestConfig", f"Event_{kind}_{place}", key,
+                 f"{EVENT_WORDS[kind]} at {station_name(place)}", "quest_icons/event",
+                 Passengers={"Stations": [{"Station": passenger_at, "Passengers": [{"Count": 1, "PassengerType": passenger}]}]},
+                 Wagons={"Points": [{"Point": "Station", "StationID": wagon_at, "WagonType": wagon, "Item": item}]},
+                 Places=[{"Type": kind, "StationID": place}], LockBoardingExplanation="quest_event_station_closed",
+                 FinalResource="Star", HasTargetStation=False, CompleteTime=120)
+        QUEST_TEXTS["quest_event_station_closed"] = "The station is closed until the trouble is over"
+
+
+# Words of the delivery and event quest texts.
+PASSENGER_WORDS = {"Doctor": "doctors", "PoliceOfficer": "police officers", "Cook": "cooks", "Worker_Orange": "workers",
+                   "AstronautMale": "astronauts", "Mayor": "mayors", "Firefighter": "firefighters"}
+ITEM_WORDS = {"Telescope": "telescope", "OilDerrick": "oil derrick", "GasolineTank_Green": "fuel tanks",
+              "PalletBricksRed": "bricks", "Potions": "potions", "Moai": "statue", "MineWood": "timber",
+              "Carnival": "carousel", "Computer": "computer", "Generator": "generator", "EmptyCage": "cage",
+              "FirstAidKit": "first aid kit", "Suitcases": "suitcases", "Coffee": "coffee", "Book": "books"}
+EVENT_WORDS = {"Fire": "Put out the fire", "Electrical": "Bring the lights back", "Thief": "Catch the thief",
+               "PassengerInjury": "Help the injured passenger", "Crane": "Finish the building"}
+# Per location: the quest passengers' kind and the cargo of its wagon quests.
+DELIVERIES = {"Green": ("Doctor", "Telescope", "Generator"), "Desert": ("PoliceOfficer", "OilDerrick", "Suitcases"),
+              "Mountains": ("Cook", "MineWood", "FirstAidKit"), "Islands": ("Worker_Orange", "Moai", "Coffee"),
+              "Europe": ("Mayor", "PalletBricksRed", "Book"), "USA": ("AstronautMale", "Computer", "Suitcases"),
+              "Zen": ("Cook", "Potions", "Coffee"), "Minecraft": ("Worker_Orange", "MineWood", "Generator"),
+              "Dreamland": ("Mayor", "Carnival", "Potions"), "SouthAmerica": ("Worker_Orange", "Coffee", "Book"),
+              "BackToSchool": ("Doctor", "Book", "Computer")}
+
+
+def main_quests(lines, prices, scale, location=None):
     """Line A first: visit, build its third station, upgrades of stations and train; then for every
     further line its opening, the purchase of its stations and an upgrade; the exit last. The
     first station quests of Green take Airport to level 3 and Police and Hospital to level 2."""
@@ -188,10 +234,21 @@ def main_quests(lines, prices, scale):
     q.stat("Speed", 2)
     q.upgrade(a[0], 2)
     q.upgrade(a[1], 2)
+    # Carrying work on line A: passengers and a wagon from the first station to the second, and in
+    # Green and Desert an incident at the second station.
+    kind, cargo, cargo2 = DELIVERIES.get(location, ("Doctor", "Suitcases", "Coffee"))
+    q.deliver_passengers(a[0], a[1], kind, 3)
+    q.deliver_wagon(a[0], a[1], "Platform", cargo)
+    if location == "Green":
+        q.event("Fire", a[1], a[0], "Fire", "Asteroid", a[0], "Firefighter")
+    elif location == "Desert":
+        q.event("Thief", a[1], a[0], "Platform", "EmptyCage", a[0], "PoliceOfficer")
     q.stat("Capacity", 2)
     q.upgrade(a[2], 2)
     q.stat("Income", 2)
     q.upgrade(a[0], 3)
+    # A wagon waiting on the quest zone beside the first station, for the third one.
+    q.deliver_wagon(0, a[2], "Crane", cargo2)
     for k in range(1, len(lines)):
         q.unlock(LINE_NAMES[k], prices[k - 1])
         for station in lines[k]:
@@ -282,7 +339,7 @@ def location(index, spec):
             "StationsConfig": {"StationId": [s for s, _ in stations]},
             "Stations": rows,
             "Quest": {"StarQuestSystemDelay": 1.0,
-                      "Main": {"RunNextMainQuestTimeout": 60.0, "QuestConfigs": main_quests(lines, prices, scale)},
+                      "Main": {"RunNextMainQuestTimeout": 60.0, "QuestConfigs": main_quests(lines, prices, scale, name)},
                       "Side": {"StartNextSideQuestTime": 120, "SkipQuestTimer": 300,
                                "Questes": side_quests(name, lines, scale)}},
             "LineRequire": prices,

@@ -1,5 +1,8 @@
 #include "quests/main/MainQuestWorkerFactory.h"
 
+#include "quests/delivery/DeliveryPassengersQuestWorker.h"
+#include "quests/delivery/DeliveryWagonMainQuestWorker.h"
+#include "quests/events/EventMainQuestWorker.h"
 #include "quests/main/QuestWorkerDataProvider.h"
 #include "quests/workers/UnlockBranchMainQuestWorker.h"
 #include "quests/workers/UpgradeStationMainQuestWorker.h"
@@ -20,10 +23,9 @@ std::unique_ptr<IMainQuestWorker> MainQuestWorkerFactory::Create(Data::MainQuest
         case MainQuestType::UpgradeStation: return std::make_unique<UpgradeStationMainQuestWorker>(data);
         case MainQuestType::UnlockBranch: return std::make_unique<UnlockBranchMainQuestWorker>(data);
         case MainQuestType::UpgradeTrainStats: return std::make_unique<UpgradeTrainStatsMainQuestWorker>(data);
-        // The delivery and event kinds come with the quest deliveries.
-        case MainQuestType::DeliveryPassengers:
-        case MainQuestType::DeliveryWagon:
-        case MainQuestType::Event: break;
+        case MainQuestType::DeliveryPassengers: return std::make_unique<DeliveryPassengersQuestWorker>(data);
+        case MainQuestType::DeliveryWagon: return std::make_unique<DeliveryWagonMainQuestWorker>(data);
+        case MainQuestType::Event: return std::make_unique<EventMainQuestWorker>(data);
     }
     throw std::invalid_argument(fmt::format("There is no worker for the quest type [{}]", static_cast<int32_t>(type)));
 }
