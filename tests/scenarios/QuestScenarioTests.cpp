@@ -10,6 +10,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "quests/main/QuestManager.h"
 #include "stations/StationController.h"
+#include "support/ReturningPlayer.h"
 #include "support/GameSceneFixture.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "world/map/MapController.h"
@@ -114,6 +115,7 @@ void EditSave(const std::filesystem::path& dir, const std::function<void(Data::G
 // once with that record, and nothing done is started again.
 TEST(QuestRestartScenario, ARestartResumesTheRunningQuestWithItsSavedRecord) {
     const auto dir = FreshFolder("resume");
+    TestSupport::SeedTutorialDone(dir);
     auto first = RunHeadless(dir, 10.0);
     EXPECT_EQ(ActiveQuest(first), "1_VisitStation_Police") << App::LastRunReport();
     EditSave(dir, [](Data::GameStateData& state) {

@@ -2,7 +2,7 @@
 
 #include "frame/constants/GameConstants.h"
 #include "quests/delivery/QuestPassengerSpawner.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/workers/QuestGuidance.h"
 #include "stations/StationController.h"
 #include "stations/progression/ProgressionTask.h"

@@ -1,7 +1,7 @@
 #include "quests/delivery/DeliveryWagonMainQuestWorker.h"
 
 #include "platform/core/GameObject.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/workers/QuestGuidance.h"
 #include "quests/world/QuestWagonPickupArea.h"
 #include "quests/world/QuestWagonReceiveArea.h"

@@ -14,7 +14,7 @@
 #include "platform/prefs/PlayerPrefs.h"
 #include "quests/delivery/QuestPassengerSpawner.h"
 #include "quests/events/BaseQuestCutsceneZone.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/workers/QuestGuidance.h"
 #include "quests/world/QuestWagonPickupArea.h"
 #include "quests/world/QuestWagonReceiveArea.h"

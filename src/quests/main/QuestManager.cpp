@@ -48,6 +48,7 @@ Engine::Task<void> QuestManager::RunAsync() { return RunRoutine(this, _lifetime.
 Engine::Task<void> QuestManager::RunRoutine(QuestManager* self, Engine::CancellationToken token) {
     if (!self->_isCanRunQuests || self->_isRunning || self->_isStarting) co_return;
     self->_isStarting = true;
+    const uint32_t generation = self->_startGeneration;
     const float delay = self->_starQuestSystemDelay;
     bool cancelled = false;
     try {
@@ -55,7 +56,7 @@ Engine::Task<void> QuestManager::RunRoutine(QuestManager* self, Engine::Cancella
     } catch (const Engine::OperationCanceled&) {
         cancelled = true;
     }
-    if (cancelled) co_return;
+    if (cancelled || generation != self->_startGeneration) co_return;
     self->_isStarting = false;
     self->_isRunning = true;
     for (auto& runner : self->_runners) runner->Run();
@@ -68,6 +69,8 @@ void QuestManager::Tick() {
 
 void QuestManager::Stop() {
     _isRunning = false;
+    _isStarting = false;
+    ++_startGeneration;
     for (auto& runner : _runners) runner->Stop();
 }
 

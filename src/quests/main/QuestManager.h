@@ -72,6 +72,8 @@ private:
     bool _isCanRunQuests = false;
     bool _isRunning = false;
     bool _isStarting = false;
+    // Raised by Stop, so that a start still waiting out its delay does not run the quests after all.
+    uint32_t _startGeneration = 0;
     Engine::Subscription _tutorialSubscription;
     Engine::CancellationTokenSource _lifetime;
 };

@@ -19,9 +19,12 @@ void VisitStationMainQuestWorker::Start() {
     if (_targetStation) QuestGuidance::Show(data, _targetStation->transform(), ArrowSize::Big, ArrowHeight::Default);
 }
 
+// A stopped quest takes its arrow and the route toward its station with it.
 void VisitStationMainQuestWorker::Stop() {
+    const bool guiding = _isRunning && _stopSubscription;
     MainQuestWorkerBase::Stop();
     _stopSubscription.Reset();
+    if (guiding && _targetStation) QuestGuidance::Hide(_questWorkerDataProvider, &_targetStation->transform());
 }
 
 void VisitStationMainQuestWorker::OnTrainStop(Stations::StationController* station) {
