@@ -339,13 +339,14 @@ void ScriptedPlayer::Tick(float deltaTime) {
     if (TickEvents(deltaTime)) return;
     if (TickMiniGame()) return;
     // Idle driving drives itself: the player's finger stays up and only answers the station menus
-    // the autopilot offers.
+    // the autopilot offers and buys at the depots it stops at.
     if (_progress.IsIdleDriving()) {
         _frame.clear();
         if (_touchDown) _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
         _touchDown = false;
         _phase = Phase::Holding;
-        if (!_tapUp) _progress.AnswerOffer(deltaTime);
+        // The autopilot also parks at a depot for a train upgrade a quest asks for: buy there as by hand.
+        if (!_tapUp && !_progress.AnswerOffer(deltaTime)) _progress.AtDepot(*_train, deltaTime);
         FlushTaps();
         return;
     }
