@@ -4,7 +4,12 @@
 #include "composition/GameStartup.h"
 #include "composition/boot/GameEntry.h"
 #include "economy/offers/OfferFeatureSystem.h"
+// The idle-mode unlock moves out of the stand-ins.
+#if __has_include("flow/start/IdleModeAvailabilitySystem.h")
+#include "flow/start/IdleModeAvailabilitySystem.h"
+#else
 #include "flow/standins/IdleModeAvailabilitySystem.h"
+#endif
 #include "frame/providers/TutorialDataProvider.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "platform/app/Application.h"
