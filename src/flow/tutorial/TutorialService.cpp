@@ -116,6 +116,7 @@ Engine::Task<void> TutorialService::TryShowNonMainTutorial(std::string_view step
     for (const auto& s : _nonMainTutorial)
         if (s->ClassName() == stepClass) step = s.get();
     if (!step) co_return;
+    ++_nonMainRun;
     if (_nonMainCts) _nonMainCts->Cancel();
     _nonMainCts.emplace();
     const std::string name(step->Name());

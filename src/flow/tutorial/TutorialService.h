@@ -10,6 +10,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -59,6 +60,9 @@ public:
     Engine::Task<void> TryShowNonMainTutorial(std::string_view stepClass, bool oneUse);
 
     const std::string& CurrentStepName() const { return _currentStepName; }
+    // Counts the non-main requests that ran a step: a step cut short by a newer one sees the
+    // count moved on and leaves the overlay to it.
+    uint32_t NonMainRun() const { return _nonMainRun; }
     void Dispose() override;
 
     Engine::Event<> OnMainTutorialCompleted;
@@ -86,6 +90,7 @@ private:
     std::optional<Engine::CancellationTokenSource> _cts;
     std::optional<Engine::CancellationTokenSource> _nonMainCts;
     std::string _currentStepName;
+    uint32_t _nonMainRun = 0;
     std::shared_ptr<bool> _sceneAlive = std::make_shared<bool>(true);
 };
 

@@ -1,5 +1,6 @@
 #include "flow/tutorial/steps/TapFeverTutorialStep.h"
 
+#include "flow/tutorial/TutorialService.h"
 #include "platform/async/OperationCanceled.h"
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
@@ -11,6 +12,8 @@
 #include "train/autopilot/IdleAutopilot.h"
 #include "train/autopilot/OpportunisticStationUpgradeRule.h"
 #include "train/autopilot/QuestExecutionRule.h"
+#include "train/input/MapOverviewState.h"
+#include "train/input/PlayerController.h"
 #include "train/tapfever/TapFeverController.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
@@ -48,9 +51,11 @@ struct Paused {
             if (auto* train = Train.Get()) train->SetMovementLocked(false);
         MovementLocked = false;
     }
-    void ReleaseAll() {
+    // `keepTimers`: someone else paused the timers after this hint did and resumes them itself
+    // (the pause does not nest).
+    void ReleaseAll(bool keepTimers = false) {
         ReleaseAutopilotAndTrain();
-        if (TimersPaused && Timers) Timers->Resume();
+        if (TimersPaused && Timers && !keepTimers) Timers->Resume();
         TimersPaused = false;
         if (RulesOff && Autopilot) {
             Autopilot->SetRuleLocked<Rules::OpportunisticStationUpgradeRule>(true);
@@ -77,6 +82,8 @@ Engine::Task<void> StopPulsingLater(Engine::Handle<Indicator> indicator, Engine:
 Engine::Task<void> TapFeverTutorialStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
     const auto alive = SceneAlive();
     auto& container = Container();
+    auto* tutorial = container.TryResolve<TutorialService>();
+    const uint32_t run = tutorial ? tutorial->NonMainRun() : 0;
     auto& tapFever = container.Resolve<Gameplay::GameMode::TapFever::TapFeverController>();
     auto& windows = container.Resolve<UI::WindowManager>();
     auto ready = [&tapFever, &windows] { return tapFever.IsAvailable() && !tapFever.IsPaused() && windows.IsAllWindowsClosed(); };
@@ -164,17 +171,26 @@ Engine::Task<void> TapFeverTutorialStep::Execute(Engine::CancellationToken token
     }
     // Cancelled with its scene: nothing of it is left to give back to.
     if (!*alive) throw Engine::OperationCanceled();
-    // Cancelled otherwise (another hint, a window): nothing it held back stays held, and the
-    // player is not left under the dimmed screen.
+    // Cancelled otherwise (another hint took over): nothing it held back stays held, and the
+    // player is not left under the dimmed screen. The map overview that cut it short holds the
+    // timers itself until it closes.
     StopPulsing(indicator);
-    paused.ReleaseAll();
+    auto* player = container.TryResolve<Gameplay::Player::PlayerController>();
+    const bool overviewOpen = player && player->IsIn<Gameplay::Player::FSM::State::MapOverviewState>();
+    paused.ReleaseAll(overviewOpen);
     if (auto* view = indicator.Get(); view && indicatorParent && view->transform().Parent() != indicatorParent) {
         UI::TutorialScreen::Reparent(view->transform(), *indicatorParent, indicatorSibling);
     }
-    if (auto* tutorial = hud.Tutorial()) {
-        tutorial->ResetAllAnimation();
-        tutorial->ClearHoldMsg();
-        tutorial->Hide();
+    if (auto* overlay = hud.Tutorial()) {
+        overlay->ClearHoldMsg();
+        if (tutorial && tutorial->NonMainRun() != run) {
+            // The newer hint already shows itself on the overlay: only this hint's parts go.
+            overlay->StopPointerAnimation();
+            overlay->HideClickZone();
+        } else {
+            overlay->ResetAllAnimation();
+            overlay->Hide();
+        }
     }
     token.ThrowIfCancellationRequested();
 }
