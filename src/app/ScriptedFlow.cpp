@@ -16,11 +16,13 @@
 #include "ui/hud/LocationMapItemView.h"
 #include "ui/hud/LocationMapItemWidget.h"
 #include "ui/hud/LocationMapScreen.h"
+#include "ui/hud/path/LocationExitWidget.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/flow/LevelUpWindow.h"
 #include "ui/windows/flow/LocationMapItemWindow.h"
 #include "ui/windows/flow/OfflineEarningsWindow.h"
 #include "ui/windows/flow/WelcomeWindow.h"
+#include "world/exit/LocationExitManager.h"
 #include "world/map/MapController.h"
 
 namespace Game::App {
@@ -117,6 +119,13 @@ bool ScriptedFlow::MoveOn() {
         return false;
     auto* gameplay = hud->Gameplay();
     auto* buttons = gameplay ? gameplay->HudButtons() : nullptr;
+    // The train waiting in the open exit: leave by the sign's button.
+    if (gameplay)
+        for (auto* widget : gameplay->ExitWidgets())
+            if (auto* exit = widget->Exit(); exit && exit->IsAvailable() && exit->NextLocationIndex == next) {
+                TapAt(widget->Button());
+                return true;
+            }
     if (!buttons || !buttons->SelectLocationButton) return false;
     TapAt(buttons->SelectLocationButton);
     return true;

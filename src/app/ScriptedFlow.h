@@ -2,8 +2,9 @@
 // What the scripted player does about the game flow, as a person would, with the real buttons
 // where they are drawn: it takes a level-up reward plain ("no thanks"), collects the offline
 // earnings by closing their window, goes on from the welcome of a new location, and, when asked
-// to move on, opens the locations map once the current location is at its last level and the
-// next can be opened, and travels there from the next location's card.
+// to move on, once the current location is at its last level and the next can be opened, leaves
+// by the exit's button when the train waits in the open exit, else opens the locations map and
+// travels there from the next location's card.
 #include "app/ScreenPointTaps.h"
 
 #include <memory>

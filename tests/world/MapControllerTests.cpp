@@ -2,7 +2,7 @@
 #include "WorldFixture.h"
 
 #include "platform/core/Log.h"
-#include "world/placeholders/LocationExitManager.h"
+#include "world/exit/LocationExitManager.h"
 #include "world/rail/RailwayDeadEnd.h"
 
 namespace WorldTesting {
@@ -207,49 +207,62 @@ TEST_F(MapControllerTest, LeavingJudgesTheWrappedEntryButPassesTheIndexOn) {
     map.LeaveLocation(40);
     EXPECT_EQ(Analytics.Statuses.size(), 2u);
     map._exitManager->LeaveLocation();
-    EXPECT_EQ(left.back(), 1);
+    EXPECT_EQ(left.back(), 40) << "nobody leaves by a gate the train is not in";
 }
 
-// The gates lead where the location chain says, and their triggers raise the move when the train
-// comes in while they are open; a way in with nothing behind it stays barred.
-TEST_F(MapControllerTest, TheGatesLeadWhereTheChainSaysWhenTheTrainComesIn) {
+// The gates lead where the location chain says. The train in an open gate makes it available (the
+// sign's leave button shows), and only the leave request moves it, once; a way in with nothing
+// behind it stays barred, and an exit with nothing behind it keeps the train with one log line.
+TEST_F(MapControllerTest, TheGatesLeadWhereTheChainSaysWhenThePlayerLeavesFromInside) {
     struct Case {
         bool exit;
         int32_t level;         // 6 opens Green's exit
         int32_t chainIndex;    // what the chain gives the gate
+        bool available;        // with the train inside
         std::vector<int32_t> left;
+        size_t nowhereLogs;
     };
-    for (auto& c : std::vector<Case>{{true, 6, 12, {12}},      // the exit of Green in the second cycle
-                                     {true, 3, 12, {}},        // a closed exit lets nobody through
-                                     {false, 1, 21, {21}},     // the way back in
-                                     {false, 1, -1, {}}}) {    // the first location: nowhere to go back to
-        SCOPED_TRACE(std::to_string(c.exit) + " " + std::to_string(c.chainIndex));
+    for (auto& c : std::vector<Case>{{true, 6, 12, true, {12}, 0},     // the exit of Green in the second cycle
+                                     {true, 3, 12, false, {}, 0},      // a closed exit lets nobody through
+                                     {true, 6, -1, true, {}, 1},       // an exit to a location still to come
+                                     {false, 1, 21, true, {21}, 0},    // the way back in
+                                     {false, 1, -1, false, {}, 0}}) {  // the first location: nowhere to go back to
+        SCOPED_TRACE(std::to_string(c.exit) + " " + std::to_string(c.level) + " " + std::to_string(c.chainIndex));
         Data.Level = c.level;
         (c.exit ? Data.NextAbsolute : Data.PreviousAbsolute) = c.chainIndex;
+        Analytics = {};
         Engine::LogCapture log;
         auto& map = LoadWorld("green");
         auto* gate = c.exit ? map._exitManager : map._enterManager;
         ASSERT_NE(gate, nullptr);
         EXPECT_EQ(gate->NextLocationIndex, c.chainIndex);
+        EXPECT_EQ(gate->NextLocationName, Data.GateSignName(c.chainIndex));
         std::vector<int32_t> left;
         auto sub = map.PlayerLeftLocationEvent.Subscribe([&](int32_t i) { left.push_back(i); });
+        int changes = 0;
+        auto changed = gate->OnChangeActiveStateEvent.Subscribe([&](auto&) { ++changes; });
         Presentation.Train = {500.0f, 0.0f, 500.0f};
         Frames(3);
+        gate->LeaveLocation();
         EXPECT_TRUE(left.empty()) << "the train is far away";
-        // The train's middle some metres short of the gate, along its track, then inside it again.
+        EXPECT_FALSE(gate->IsAvailable());
+        // The train's middle some metres short of the gate, along its track.
         const glm::vec3 gatePoint = gate->transform().Position();
         Presentation.Train = gatePoint - gate->transform().Forward() * (c.exit ? 10.0f : -10.0f);
         Frames(3);
-        EXPECT_EQ(left, c.left);
-        Frames(3);
-        EXPECT_EQ(left, c.left) << "staying inside moves once";
-        if (c.chainIndex < 0) {
-            EXPECT_FALSE(gate->IsActive());
+        EXPECT_TRUE(left.empty()) << "the trigger alone moves nobody";
+        EXPECT_EQ(gate->IsAvailable(), c.available);
+        EXPECT_EQ(changes, c.available ? 1 : 0);
+        gate->LeaveLocation();
+        gate->LeaveLocation();
+        EXPECT_EQ(left, c.left) << "a second request does nothing";
+        EXPECT_EQ(Analytics.Switches.size(), c.left.size());
+        if (!c.left.empty()) {
+            EXPECT_FALSE(gate->IsAvailable()) << "the button goes once the player leaves";
+        }
+        EXPECT_EQ(log.CountContaining("[LocationExitManager]"), c.nowhereLogs);
+        if (!c.exit && !c.available) {
             for (auto* barrier : gate->NotActiveDecorations) EXPECT_TRUE(barrier->ActiveSelf());
-            gate->LeaveLocation();
-            gate->LeaveLocation();
-            EXPECT_TRUE(left.empty());
-            EXPECT_EQ(log.CountContaining("[LocationExitManager]"), 1u);
         }
         Engine::GameObject::DestroyImmediate(&map.gameObject());
         Data.NextAbsolute = 1;

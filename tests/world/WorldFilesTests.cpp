@@ -9,7 +9,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "world/build/WorldTemplates.h"
-#include "world/placeholders/LocationExitManager.h"
+#include "world/exit/LocationExitManager.h"
 #include "train/junction/TrainJunctionInteractor.h"
 #include "world/depot/TrainUpgradeStation.h"
 #include "world/plots/BuildingPlotController.h"

@@ -134,6 +134,10 @@ public:
     void OnNextRailwayLineOpened(BranchType b) override { LinesOpened.push_back(b); }
     void OnLocationExitOpened() override { ++ExitsOpened; }
     void LocationStatusChanged(const std::string& status) override { Statuses.push_back(status); }
+    std::vector<std::string> Switches;  // "from>to>source"
+    void LocationSwitched(const std::string& from, const std::string& to, const std::string& source) override {
+        Switches.push_back(from + ">" + to + ">" + source);
+    }
 };
 
 class WorldTest : public testing::Test {

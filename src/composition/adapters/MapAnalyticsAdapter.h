@@ -11,6 +11,9 @@ public:
     void OnNextRailwayLineOpened(Data::BranchType branch) override { Analytics().OnNextRailwayLineOpened(branch); }
     void OnLocationExitOpened() override { Analytics().OnLocationExitOpened(); }
     void LocationStatusChanged(const std::string& status) override { Analytics().LocationStatusChanged(status); }
+    void LocationSwitched(const std::string& from, const std::string& to, const std::string& source) override {
+        Analytics().OnLocationSwitched(from, to, source);
+    }
 
 private:
     static Services::Analytics::GameAnalyticsService& Analytics() {

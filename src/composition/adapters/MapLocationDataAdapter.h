@@ -2,6 +2,9 @@
 // The saved location data as the location world asks for it.
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
+#include "platform/data/Record.h"
+#include "shared/localization/LocKeys.h"
+#include "shared/texts/LocalizationExtension.h"
 #include "world/services/IMapLocationData.h"
 
 namespace Game::Runtime::Boot {
@@ -42,6 +45,17 @@ public:
     }
 
     Engine::Event<int32_t, bool>& LevelUpEvent() override { return _locations.LevelUpdateEvent; }
+
+    std::string GateSignName(int32_t absoluteIndex) const override {
+        if (absoluteIndex < 0) return LocKeys::ComingSoon();
+        const auto id = Engine::ParseEnum<Data::LocationID>(
+            _locations.GetLocationNameByIndex(_locations.GetMapSlot(absoluteIndex)));
+        return id ? Util::Extensions::LocalizationExtension::Localize(*id) : LocKeys::ComingSoon();
+    }
+    std::string CurrentLocationKey() const override { return _locations.CurLocationName(); }
+    std::string LocationKeyByAbsolute(int32_t absoluteIndex) const override {
+        return _locations.GetLocationKeyByAbsolute(absoluteIndex);
+    }
 
 private:
     Data::Providers::GameDataProvider& _game;

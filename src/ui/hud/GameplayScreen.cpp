@@ -1,6 +1,8 @@
 #include "ui/hud/GameplayScreen.h"
 
 #include "platform/ui/RectTransform.h"
+#include "ui/hud/path/LocationExitWidget.h"
+#include "world/exit/LocationExitManager.h"
 #include "ui/hud/path/RailwayDeadEndWidget.h"
 #include "world/map/MapController.h"
 #include "world/rail/PathManager.h"
@@ -99,6 +101,15 @@ void GameplayScreen::BindRailwayDeadEndWidgets() {
                 RegisterWidget(widget);
                 _deadEndWidgets.push_back(&widget);
             }
+    // The signs over the location's gates, with their leave buttons.
+    for (auto* gate : {map->_exitManager, map->_enterManager}) {
+        if (!gate) continue;
+        auto& widget = LocationExitWidget::Build(*layer);
+        if (_diContainer) widget.InjectDependencies(*_diContainer);
+        widget.Init(*gate);
+        RegisterWidget(widget);
+        _exitWidgets.push_back(&widget);
+    }
 }
 
 void GameplayScreen::Clear() {

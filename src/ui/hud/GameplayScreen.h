@@ -41,6 +41,7 @@ class StationController;
 namespace Game::Runtime::UI {
 
 class RailwayDeadEndWidget;
+class LocationExitWidget;
 
 class HudButtonsController;
 class NoConnectionOverlay;
@@ -109,6 +110,7 @@ public:
     // One level label over each buffer stop of a line not open yet.
     void BindRailwayDeadEndWidgets();
     const std::vector<RailwayDeadEndWidget*>& DeadEndWidgets() const { return _deadEndWidgets; }
+    const std::vector<LocationExitWidget*>& ExitWidgets() const { return _exitWidgets; }
     // The station toast follows every station's purchase and upgrades.
     void BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations);
     // Emotion icons over units: at most three at a time, a fourth request is dropped.
@@ -166,6 +168,7 @@ private:
     Engine::Di::Container* _diContainer = nullptr;
     std::vector<IUpdatableWidget*> _widgets;
     std::vector<RailwayDeadEndWidget*> _deadEndWidgets;
+    std::vector<LocationExitWidget*> _exitWidgets;
     void OnSmileHide(Gameplay::Units::UnitSmileWidget& widget);
     std::vector<Gameplay::Units::UnitSmileWidget*> _smiles;
     std::vector<Engine::Subscription> _smileSubscriptions;

@@ -9,7 +9,7 @@
 #include "world/map/GroundTag.h"
 #include "world/map/MapController.h"
 #include "world/placeholders/CrossroadsGenerator.h"
-#include "world/placeholders/LocationExitManager.h"
+#include "world/exit/LocationExitManager.h"
 #include "world/quests/QuestZone.h"
 #include "world/animals/AnimalsBuilder.h"
 #include "world/decorations/DecorationsBuilder.h"

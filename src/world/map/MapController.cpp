@@ -6,7 +6,7 @@
 #include "shared/localization/LocKeys.h"
 #include "world/stoplines/BaseStopLineController.h"
 #include "world/plots/BuildingPlotController.h"
-#include "world/placeholders/LocationExitManager.h"
+#include "world/exit/LocationExitManager.h"
 #include "world/quests/QuestZone.h"
 #include "world/crossings/RailwayCrossingController.h"
 #include "stations/StationController.h"
@@ -120,8 +120,9 @@ void MapController::InitLocationExitManager() {
     auto train = [presentation] { return presentation->TrainPosition(); };
     if (_exitManager) {
         _exitManager->NextLocationIndex = _locationData->NextLocationAbsoluteIndex();
+        _exitManager->NextLocationName = _locationData->GateSignName(_exitManager->NextLocationIndex);
         _exitManager->TrainPoint = train;
-        _worldSubscriptions += _exitManager->PlayerExitLocationEvent.Subscribe([this](int32_t i) { LeaveLocation(i); });
+        _worldSubscriptions += _exitManager->PlayerExitLocationEvent.Subscribe([this](int32_t i) { LeaveByGate(i); });
         if (_locationData->IsMaxLevel()) {
             if (_locationData->HasNextLocationToOpen()) _presentation->ShowLocationButtonBig();
             _exitManager->TryActivate();
@@ -129,8 +130,9 @@ void MapController::InitLocationExitManager() {
     }
     if (_enterManager) {
         _enterManager->NextLocationIndex = _locationData->PreviousLocationAbsoluteIndex();
+        _enterManager->NextLocationName = _locationData->GateSignName(_enterManager->NextLocationIndex);
         _enterManager->TrainPoint = train;
-        _worldSubscriptions += _enterManager->PlayerExitLocationEvent.Subscribe([this](int32_t i) { LeaveLocation(i); });
+        _worldSubscriptions += _enterManager->PlayerExitLocationEvent.Subscribe([this](int32_t i) { LeaveByGate(i); });
         // The first location has nothing to go back to: its way in stays barred.
         if (_enterManager->NextLocationIndex >= 0) _enterManager->TryActivate();
     }
@@ -382,6 +384,11 @@ Engine::Task<void> MapController::ShowOpenLocationExit() {
     if (_locationData->HasNextLocationToOpen()) _presentation->ShowLocationButtonBig();
     _analytics->OnLocationExitOpened();
     _isShowLocationRunning = false;
+}
+
+void MapController::LeaveByGate(int32_t index) {
+    _analytics->LocationSwitched(_locationData->CurrentLocationKey(), _locationData->LocationKeyByAbsolute(index), "world");
+    LeaveLocation(index);
 }
 
 void MapController::LeaveLocation(int32_t index) {

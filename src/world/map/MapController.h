@@ -109,6 +109,8 @@ private:
     void SetupRailwayBranches();
     void ForceOpenBranch();
     void InitLocationExitManager();
+    // A move through the exit or the way back in.
+    void LeaveByGate(int32_t index);
     void OnBuyStation(Stations::StationController* station);
     Engine::Task<void> RunDelayedLevelUp(int32_t level);
 

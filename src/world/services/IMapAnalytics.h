@@ -14,6 +14,9 @@ public:
     virtual void OnNextRailwayLineOpened(Data::BranchType branch) = 0;
     virtual void OnLocationExitOpened() = 0;
     virtual void LocationStatusChanged(const std::string& status) = 0;
+    virtual void LocationSwitched(const std::string& from, const std::string& to, const std::string& source) {
+        (void)from, (void)to, (void)source;
+    }
 };
 
 }  // namespace Game::Runtime::Gameplay::World

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // What the location world asks of the saved location data (and the level-up it relays). The
 // gameplay scope binds an adapter over the location data provider; tests bind a fake.
 #include "frame/types/BranchType.h"
@@ -38,6 +39,12 @@ public:
 
     // (new location level, with show): false for the level reached when the location starts.
     virtual Engine::Event<int32_t, bool>& LevelUpEvent() = 0;
+
+    // The sign text of a gate leading to the given instance ("coming soon" for none), and the
+    // location keys the analytics name a move by.
+    virtual std::string GateSignName(int32_t absoluteIndex) const { return std::to_string(absoluteIndex); }
+    virtual std::string CurrentLocationKey() const { return {}; }
+    virtual std::string LocationKeyByAbsolute(int32_t) const { return {}; }
 };
 
 }  // namespace Game::Runtime::Gameplay::World

@@ -1,12 +1,15 @@
 #pragma once
-// Stand-in for a location's exit (and its way back in) until the game-flow subsystem replaces it:
-// closed until activated, then its trigger lets the train leave.
+// A location's exit (and its way back in): closed until activated, with barriers standing in
+// front of it; once open, its trigger watches for the train. The train inside an open gate makes
+// the gate available, and the leave button over it (the HUD's exit widget) asks to leave; the
+// trigger itself moves nobody.
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Game::Runtime::Gameplay::Locations {
@@ -15,6 +18,8 @@ class LocationExitManager : public Engine::Component {
 public:
     // The view's decorations that stand while the exit is closed.
     std::vector<Engine::GameObject*> NotActiveDecorations;
+    // The sign over the gate: the location it leads to.
+    std::string NextLocationName;
     // The location instance it leads to (absolute index in the chain), set when the world starts;
     // -1 while it leads nowhere.
     int32_t NextLocationIndex = -1;
@@ -22,14 +27,22 @@ public:
     // and where the train is. It watches only while the gate is active.
     glm::vec3 TriggerHalfExtents{7.0f, 8.0f, 22.0f};
     std::function<glm::vec3()> TrainPoint;
+    // Where the sign and its button hang, above the arch.
+    float WidgetHeight = 9.0f;
 
     bool IsActive() const { return _isActive; }
     void TryActivate();
     Engine::Task<void> TryActivateAsync();
-    // The train went through. A gate that leads nowhere keeps the train here.
+    glm::vec3 WidgetPosition() const;
+    // An open gate with the train inside, that the player has not left by yet.
+    bool IsAvailable() const { return _isActive && _trainInside && !_isPlayerLeaveLocation; }
+    void UpdateState() { OnChangeActiveStateEvent.Invoke(*this); }
+    // The player asked to leave here. Does nothing unless available; a gate that leads nowhere
+    // keeps the train here.
     void LeaveLocation();
 
     Engine::Event<int32_t> PlayerExitLocationEvent;
+    Engine::Event<LocationExitManager&> OnChangeActiveStateEvent;
 
 protected:
     void Update() override;
@@ -37,6 +50,7 @@ protected:
 private:
     bool _isActive = false;
     bool _trainInside = false;
+    bool _isPlayerLeaveLocation = false;
     bool _reportedNowhere = false;
 };
 

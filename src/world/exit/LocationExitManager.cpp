@@ -1,4 +1,4 @@
-#include "world/placeholders/LocationExitManager.h"
+#include "world/exit/LocationExitManager.h"
 
 #include "platform/async/Awaitables.h"
 #include "platform/core/Log.h"
@@ -12,21 +12,29 @@ void LocationExitManager::TryActivate() {
     _isActive = true;
     for (auto* decoration : NotActiveDecorations)
         if (decoration) decoration->SetActive(false);
+    UpdateState();
 }
 
 Engine::Task<void> LocationExitManager::TryActivateAsync() {
     if (_isActive) co_return;
-    co_await Engine::Async::Delay(0.5f);
+    co_await Engine::Async::Delay(0.5f, Engine::Async::LifetimeToken(*this));
     TryActivate();
 }
 
+glm::vec3 LocationExitManager::WidgetPosition() const {
+    return transform().Position() + glm::vec3(0.0f, WidgetHeight, 0.0f);
+}
+
 void LocationExitManager::LeaveLocation() {
+    if (!IsAvailable()) return;
     if (NextLocationIndex < 0) {
         if (!_reportedNowhere)
             Engine::Log::Warning("[LocationExitManager] {} leads to no location; the train stays", gameObject().Name());
         _reportedNowhere = true;
         return;
     }
+    _isPlayerLeaveLocation = true;
+    UpdateState();
     PlayerExitLocationEvent.Invoke(NextLocationIndex);
 }
 
@@ -37,7 +45,7 @@ void LocationExitManager::Update() {
                         std::abs(local.z) <= TriggerHalfExtents.z;
     if (inside == _trainInside) return;
     _trainInside = inside;
-    if (inside) LeaveLocation();
+    UpdateState();
 }
 
 }  // namespace Game::Runtime::Gameplay::Locations
