@@ -54,7 +54,8 @@ std::string Usage() {
            "                        settings, rate_us: the settings panel and the rate-us window;\n"
            "                        shop: a tap on the HUD button, shop_daily: and a tap on the free gems,\n"
            "                        shop_warps, shop_boosts, shop_coins or shop_gems: scrolled there,\n"
-           "                        time_warp_offer or time_warp: a tap on the HUD warp, one in stock)\n"
+           "                        time_warp_offer or time_warp: a tap on the HUD warp, one in stock;\n"
+           "                        event_start: an incident quest's start window, as its timed start)\n"
            "  --idle [A|B]          once playing, switch idle driving on (variant A unless B is given)\n"
            "  --tap-fever           switch the remote tap-fever feature on for this run\n"
            "  --dev-panel           keep the development screen; three taps on its DEV tag open it\n"
@@ -109,11 +110,11 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
                 "no_ads",     "not_enough_gems", "text_info",   "leaderboard", "change_name",     "settings",
                 "rate_us",    "shop",            "shop_daily",  "shop_warps",  "shop_boosts",     "shop_coins",
                 "shop_gems",  "time_warp_offer", "time_warp",    "level_up",    "locations_map",   "location_card",
-                "depot"};
+                "depot",      "event_start"};
             if (!value(o.OpenWindow) || !windows.contains(o.OpenWindow))
                 return fail("--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, settings, "
                             "rate_us, shop, shop_daily, shop_warps, shop_boosts, shop_coins, shop_gems, time_warp_offer, "
-                            "time_warp, level_up, locations_map, location_card or depot");
+                            "time_warp, level_up, locations_map, location_card, depot or event_start");
         } else if (a == "--idle") {
             o.Idle = "A";
             if (i + 1 < args.size() && (args[i + 1] == "A" || args[i + 1] == "B")) o.Idle = args[++i];

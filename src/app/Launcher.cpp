@@ -41,6 +41,7 @@
 #include "platform/scene/SceneLoader.h"
 #include "platform/window/Window.h"
 #include "customization/CustomizationFlow.h"
+#include "flow/gates/EventQuestFlowSystem.h"
 #include "shared/connectivity/ConnectivityService.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
@@ -301,6 +302,13 @@ private:
             if (auto* locations = scope->TryResolve<Game::Runtime::Data::Providers::LocationDataProvider>()) locations->LevelUp();
         } else if (_options.OpenWindow == "locations_map" || _options.OpenWindow == "location_card") {
             OpenLocationsMap(*scope, _options.OpenWindow == "location_card");
+        } else if (_options.OpenWindow == "event_start") {
+            // Green's incident quest as its timed start offers it: the fire at Police, two minutes.
+            if (auto* flow = scope->TryResolve<Game::Runtime::Systems::EventQuestFlowSystem>()) {
+                Game::Runtime::Data::Configs::EventPlace place;
+                place.StationID = Game::Runtime::Data::StationID::Police;
+                flow->RunNewQuest(120, Localization::Get("quest_event_fire_police"), false, place).Forget();
+            }
         } else if (_options.OpenWindow == "not_enough_gems") {
             auto* spend = scope->TryResolve<Economy::GemsSpendSystem>();
             auto* gems = scope->TryResolve<Economy::CurrencyService>();

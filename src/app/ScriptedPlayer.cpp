@@ -16,7 +16,7 @@
 #include "ui/windows/economy/NoAdsPopup.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
-#include "ui/windows/quests/EventQuestHud.h"
+#include "ui/hud/quests/GameQuestPanel.h"
 
 namespace Game::App {
 
@@ -30,7 +30,9 @@ constexpr int kInputOrder = 50;
 ScriptedPlayer::~ScriptedPlayer() { Uninstall(); }
 
 void ScriptedPlayer::AddTouches() {
-    if (_frame.empty()) return;
+    // A frame with no touch of ours must say so: otherwise the lifted finger's last touch stays.
+    if (_frame.empty() && !_fingerUpFrame) return;
+    _fingerUpFrame = false;
     std::vector<Engine::Touch> touches;
     // Fingers 0 (the hold) and 1 (taps) are ours: this frame's say where they are.
     for (const auto& touch : Engine::Input::Touches())
@@ -300,9 +302,9 @@ bool ScriptedPlayer::TickTutorial(float deltaTime) {
 }
 
 bool ScriptedPlayer::TickMiniGame() {
-    if (!_eventQuestHud) _eventQuestHud = Engine::Handle<Runtime::UI::EventQuestHud>(
-        Engine::SceneManager::FindObjectOfType<Runtime::UI::EventQuestHud>(true));
-    auto* hud = _eventQuestHud.Get();
+    if (!_questPanel) _questPanel = Engine::Handle<Runtime::UI::GameQuestPanel>(
+        Engine::SceneManager::FindObjectOfType<Runtime::UI::GameQuestPanel>(true));
+    auto* hud = _questPanel.Get();
     const bool playing = hud && hud->IsRouletteShown();
     if (!playing && _miniGameTapStep == 0) return false;
     _frame.clear();
@@ -320,6 +322,7 @@ bool ScriptedPlayer::TickMiniGame() {
     }
     if (_miniGameTapStep == 2) {
         _miniGameTapStep = 0;
+        _fingerUpFrame = true;
         return true;
     }
     if (playing && hud->IsRouletteOnHit()) {

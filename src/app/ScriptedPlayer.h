@@ -32,7 +32,7 @@ class TrainWorldInteractor;
 }
 
 namespace Game::Runtime::UI {
-class EventQuestHud;
+class GameQuestPanel;
 class NoConnectionOverlay;
 class SelectPathViewPanel;
 class SelectPathButton;
@@ -125,9 +125,10 @@ private:
     int _tutorialTaps = 0;
     int _buttonTapStep = 0;
     glm::vec2 _buttonTapPoint{0.0f};
-    Engine::Handle<Runtime::UI::EventQuestHud> _eventQuestHud;
+    Engine::Handle<Runtime::UI::GameQuestPanel> _questPanel;
     int _miniGameTapStep = 0;  // 1: the tapping finger is down, 2: it has just come up
     int32_t _miniGameTaps = 0;
+    bool _fingerUpFrame = false;  // this frame has none of our touches, not the last frame's
 };
 
 }  // namespace Game::App

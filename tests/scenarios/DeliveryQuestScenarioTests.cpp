@@ -11,6 +11,7 @@
 #include "quests/delivery/DeliveryWagonMainQuestWorker.h"
 #include "quests/events/BaseQuestCutsceneZone.h"
 #include "quests/events/EventMainQuestWorker.h"
+#include "quests/main/QuestManager.h"
 #include "quests/main/QuestWorkerDataProvider.h"
 #include "quests/world/QuestWagonPickupArea.h"
 #include "quests/world/QuestWagonReceiveArea.h"
@@ -19,12 +20,15 @@
 #include "support/HudSceneFixture.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "train/navigation/TrainNavigator.h"
 #include "train/stats/TrainStatsService.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/quests/EventQuestFailWindow.h"
-#include "ui/windows/quests/EventQuestHud.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/quests/GameQuestPanel.h"
 #include "ui/windows/quests/EventQuestStartWindow.h"
 #include "ui/buttons/UIButton.h"
+#include "world/arrows/ArrowIndicatorService.h"
 #include "world/map/MapController.h"
 
 namespace ScenarioTest {
@@ -165,6 +169,56 @@ TEST_F(DeliveryQuests, AWagonPickedUpInItsAreaAndHandedOverInTheReceiveAreaCompl
     EXPECT_TRUE(worker.IsCompleted());
 }
 
+// Leaving the location stops the running quests: a delivery quest stopped halfway, with arrows
+// over what still waits and over its target and the train guided there, takes all of them away.
+TEST_F(DeliveryQuests, AStoppedDeliveryQuestTakesItsArrowsAndGuidanceAway) {
+    StartGame();
+    // Only the workers under test point at anything.
+    Get<QuestManager>().Stop();
+    auto& arrows = Get<Game::Runtime::Gameplay::ArrowIndicator::ArrowIndicatorService>();
+    auto& navigator = Get<Game::Runtime::Gameplay::Train::TrainNavigator>();
+    const size_t arrowsBefore = arrows.ActiveCount();
+
+    auto passengers = std::make_shared<DeliveryPassengersMainQuestConfig>();
+    passengers->id = "deliver_doctors";
+    passengers->TargetStation = StationID::Police;
+    passengers->Passengers.Stations = {{StationID::Airport, {{2, QuestPassengerType::Doctor}}}};
+    QuestData passengersSave{passengers->id, 0, 0};
+    DeliveryPassengersQuestWorker passengerWorker{QuestWorkerDataProvider(GameScope())};
+    passengerWorker.Init(passengers, passengersSave);
+    passengerWorker.Start();
+    auto& airport = Station(StationID::Airport);
+    Board(*Waiting(airport, true), airport);
+    ASSERT_EQ(arrows.ActiveCount(), arrowsBefore + 2) << "one passenger still waits, one rides to Police";
+    ASSERT_TRUE(navigator.IsActiveNavigation());
+    passengerWorker.Stop();
+    EXPECT_EQ(arrows.ActiveCount(), arrowsBefore);
+    EXPECT_FALSE(navigator.IsActiveNavigation());
+
+    auto wagons = std::make_shared<DeliveryWagonMainQuestConfig>();
+    wagons->id = "deliver_cranes";
+    wagons->TargetStation = StationID::Police;
+    wagons->AllowPartialDelivery = true;
+    PointWagons point;
+    point.Point = Game::Runtime::Data::PointType::Station;
+    point.StationID = StationID::Airport;
+    point.WagonType = SpecialWagonType::Crane;
+    PointWagons second = point;
+    second.Point = Game::Runtime::Data::PointType::QuestZone;
+    second.QuestZone = Game::Runtime::Data::QuestZone::Zone2;
+    wagons->Wagons.Points = {point, second};
+    QuestData wagonsSave{wagons->id, 0, 0};
+    DeliveryWagonMainQuestWorker wagonWorker{QuestWorkerDataProvider(GameScope())};
+    wagonWorker.Init(wagons, wagonsSave);
+    wagonWorker.Start();
+    ASSERT_EQ(wagonWorker.PickupAreas().size(), 2u);
+    Stand(*wagonWorker.PickupAreas().front().Area, 1.2f);
+    ASSERT_NE(wagonWorker.ReceiveArea(), nullptr);
+    ASSERT_EQ(arrows.ActiveCount(), arrowsBefore + 2) << "one wagon still waits, the receive area has its arrow";
+    wagonWorker.Stop();
+    EXPECT_EQ(arrows.ActiveCount(), arrowsBefore);
+}
+
 // An event quest with a fire at Police: the fire wagon waits at the Airport.
 std::shared_ptr<EventMainQuestConfig> FireAtPolice() {
     auto config = std::make_shared<EventMainQuestConfig>();
@@ -195,11 +249,11 @@ protected:
         ASSERT_TRUE(worker.CanPlayMiniGame());
         EXPECT_TRUE(Station(StationID::Police).IsBoardingLocked()) << "the incident's station boards nobody";
         Get<Game::Runtime::Gameplay::Train::TrainWorldInteractor>().TrainStopAtStationEvent(&Station(StationID::Police));
-        ASSERT_TRUE(FramesUntil([&] { return Game::Runtime::UI::EventQuestHud::Of(Get<Game::Runtime::UI::GameplayScreen>()).IsRouletteShown(); }));
+        ASSERT_TRUE(FramesUntil([&] { return Get<Game::Runtime::UI::GameplayScreen>().QuestPanel()->IsRouletteShown(); }));
     }
     // Taps as a player watching the bar: when the pointer is in the green, or, to miss, outside it.
     void TapRoulette(bool hit) {
-        auto& hud = Game::Runtime::UI::EventQuestHud::Of(Get<Game::Runtime::UI::GameplayScreen>());
+        auto& hud = *Get<Game::Runtime::UI::GameplayScreen>().QuestPanel();
         ASSERT_TRUE(FramesUntil([&] { return hud.IsRouletteShown() && hud.IsRouletteOnHit() == hit; }, 0.02f));
         touches.Tap({540.0f, 900.0f});
         FramesUntil([this] { return touches.Done(); }, 0.02f);

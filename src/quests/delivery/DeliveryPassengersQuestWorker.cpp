@@ -37,9 +37,17 @@ void DeliveryPassengersQuestWorker::Start() {
     UpdateProgress();
 }
 
+// A stopped quest takes its pointers with it: the arrows over the passengers still waiting, the
+// one over the target station and the route guidance.
 void DeliveryPassengersQuestWorker::Stop() {
+    const bool running = _isRunning;
     MainQuestWorkerBase::Stop();
     Unsubscribe();
+    if (!running) return;
+    for (auto& [unit, station] : _trackedUnits)
+        if (unit) QuestGuidance::HideArrow(_questWorkerDataProvider, unit->MyTransform());
+    HideTargetGuidance();
+    QuestGuidance::StopGuide(_questWorkerDataProvider);
 }
 
 void DeliveryPassengersQuestWorker::Unsubscribe() {

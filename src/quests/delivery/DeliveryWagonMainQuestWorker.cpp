@@ -41,10 +41,19 @@ void DeliveryWagonMainQuestWorker::Start() {
     UpdateProgress();
 }
 
+// A stopped quest takes its pointers with it: the arrows over the waiting wagons, the one over
+// the target station and the route guidance.
 void DeliveryWagonMainQuestWorker::Stop() {
+    const bool running = _isRunning;
     MainQuestWorkerBase::Stop();
     _pickupSubscriptions.Clear();
     _receiveSubscription.Reset();
+    if (!running) return;
+    auto& data = _questWorkerDataProvider;
+    for (auto& pickup : _pickupAreas)
+        if (pickup.Area && pickup.Area->WagonSpawnPoint) QuestGuidance::HideArrow(data, *pickup.Area->WagonSpawnPoint);
+    if (_targetStation) QuestGuidance::HideArrow(data, _targetStation->transform());
+    QuestGuidance::StopGuide(data);
 }
 
 // The quest's objects go with it: waiting wagons, their areas and the receive area.

@@ -7,7 +7,7 @@
 #include "platform/di/Container.h"
 #include "shared/factories/ItemGenerator.h"
 #include "ui/hud/GameplayScreen.h"
-#include "ui/windows/quests/EventQuestHud.h"
+#include "ui/hud/quests/GameQuestPanel.h"
 #include "world/audio/AudioManager.h"
 
 #include <algorithm>
@@ -52,14 +52,17 @@ void BaseQuestCutsceneZone::StartInteract(Train::ISpecialInteractionWagon*, cons
     PingPong(this, Engine::CancellationTokenSource::CreateLinked({_pinpongRoutine->Token(), Lifetime()}).Token()).Forget();
 }
 
+Runtime::UI::GameQuestPanel* BaseQuestCutsceneZone::QuestPanel() const {
+    return _gameplayScreen ? _gameplayScreen->QuestPanel() : nullptr;
+}
+
 bool BaseQuestCutsceneZone::IsRouletteRunning() const { return _pinpongRoutine != nullptr; }
 
 Engine::Task<void> BaseQuestCutsceneZone::PingPong(BaseQuestCutsceneZone* self, Engine::CancellationToken token) {
     while (true) {
         self->_rouletProgress = PointerAt(Engine::Time::TimeSinceStart());
-        if (self->_gameplayScreen)
-            Runtime::UI::EventQuestHud::Of(*self->_gameplayScreen)
-                .ShowRoulet(self->_rouletProgress, self->_succesRange.Min, self->_succesRange.Max);
+        if (auto* panel = self->QuestPanel())
+            panel->ShowRoulet(self->_rouletProgress, self->_succesRange.Min, self->_succesRange.Max);
         co_await Engine::Async::NextFrame(token);
     }
 }
@@ -112,7 +115,7 @@ void BaseQuestCutsceneZone::SetPlatformSide(float side) {
 Engine::Task<void> BaseQuestCutsceneZone::CompleteAsync(bool) {
     co_await Engine::Async::NextFrame(Lifetime());
     StopRouletteRoutine();
-    if (_gameplayScreen) Runtime::UI::EventQuestHud::Of(*_gameplayScreen).HideRoulet();
+    if (auto* panel = QuestPanel()) panel->HideRoulet();
 }
 
 void BaseQuestCutsceneZone::ReclaimProgressView() {
@@ -124,7 +127,7 @@ void BaseQuestCutsceneZone::ReclaimProgressView() {
 
 void BaseQuestCutsceneZone::Reclaim() {
     StopRouletteRoutine();
-    if (_gameplayScreen) Runtime::UI::EventQuestHud::Of(*_gameplayScreen).HideRoulet();
+    if (auto* panel = QuestPanel()) panel->HideRoulet();
     Engine::GameObject::Destroy(&gameObject());
     ReclaimProgressView();
 }

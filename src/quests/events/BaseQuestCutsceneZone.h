@@ -10,7 +10,8 @@
 #include "platform/core/Component.h"
 #include "quests/events/BaseCutsceneProgressView.h"
 #include "stations/units/views/UnitEmotionType.h"
-#include "ui/windows/quests/EventQuestHud.h"
+#include "shared/factories/ItemGenerator.h"
+#include "ui/hud/GameplayScreen.h"
 
 #include <optional>
 #include <vector>
@@ -23,6 +24,7 @@ class ItemGenerator;
 }
 namespace Game::Runtime::UI {
 class GameplayScreen;
+class GameQuestPanel;
 }
 namespace Game::Runtime::Gameplay::Train {
 class ISpecialInteractionWagon;
@@ -92,6 +94,7 @@ protected:
     virtual std::string Title() const = 0;
     void ReclaimProgressView();
     Engine::CancellationToken Lifetime() const;
+    Runtime::UI::GameQuestPanel* QuestPanel() const;
 
     Runtime::UI::GameplayScreen* _gameplayScreen = nullptr;
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
@@ -114,7 +117,7 @@ private:
 template <class TView>
 TView* BaseQuestCutsceneZone::CreateProgressView() {
     if (!_gameplayScreen || !_itemGenerator) return nullptr;
-    TView* view = Runtime::UI::EventQuestHud::Of(*_gameplayScreen).CreateCutsceneProgressView<TView>(*_itemGenerator);
+    TView* view = _gameplayScreen->CreateCutsceneProgressView<TView>(*_itemGenerator);
     if (view) view->SetProgress(0.0f);
     _progressViewReclaimed = false;
     return view;

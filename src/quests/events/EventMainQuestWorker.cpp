@@ -81,7 +81,10 @@ void EventMainQuestWorker::Start() {
     StartAttempt(this, false, _scope->Token()).Forget();
 }
 
+// A stopped quest takes its pointers with it: the arrows over what still waits, over the places
+// and over the target station, and the route guidance.
 void EventMainQuestWorker::Stop() {
+    const bool running = _isRunning;
     MainQuestWorkerBase::Stop();
     if (_scope) _scope->Cancel();
     _boardSubscription.Reset();
@@ -89,6 +92,16 @@ void EventMainQuestWorker::Stop() {
     _receiveSubscription.Reset();
     _pickupSubscriptions.Clear();
     StopTimer();
+    if (!running) return;
+    auto& data = _questWorkerDataProvider;
+    for (auto& [unit, station] : _trackedUnits)
+        if (unit) QuestGuidance::HideArrow(data, unit->MyTransform());
+    for (auto& pickup : _pickupAreas)
+        if (pickup.Area && pickup.Area->WagonSpawnPoint) QuestGuidance::HideArrow(data, *pickup.Area->WagonSpawnPoint);
+    for (auto& [station, zone] : _cutscenes)
+        if (zone) zone->HideArrows();
+    if (_targetStation) QuestGuidance::HideArrow(data, _targetStation->transform());
+    QuestGuidance::StopGuide(data);
 }
 
 void EventMainQuestWorker::Clear() {
@@ -289,8 +302,11 @@ Engine::Task<void> EventMainQuestWorker::MiniGame(EventMainQuestWorker* self, Ba
     };
     while (self->_tapsLeft > 0) {
         co_await Engine::Async::WaitUntil(pressed, token);
-        co_await Engine::Async::NextFrame(token);  // one press is one tap
-        if (zone->IsInteractSuccess()) {
+        // The pointer is judged where it stands on the frame the finger comes down; the wait
+        // after makes one press one tap.
+        const bool hit = zone->IsInteractSuccess();
+        co_await Engine::Async::NextFrame(token);
+        if (hit) {
             --self->_tapsLeft;
             if (audio) audio->PlaySuccessUpgradeSound();
             zone->SetInteractProgress(1.0f - static_cast<float>(self->_tapsLeft) / RequiredHits);

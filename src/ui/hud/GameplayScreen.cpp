@@ -139,6 +139,12 @@ ProgressionWidget& GameplayScreen::BindProgressionWidget(Gameplay::Stations::Pro
     return widget;
 }
 
+Engine::Transform* GameplayScreen::CutsceneProgressViewRoot() const {
+    return _parts.QuestPanel ? _parts.QuestPanel->CutsceneProgressViewRoot() : nullptr;
+}
+
+void GameplayScreen::OnReclaimQuestCutsceneProgressView() { ShowMainUI(); }
+
 void GameplayScreen::BindMainQuestDataWithView(Gameplay::Quests::MainQuestRunner& runner) {
     auto* panel = _parts.QuestPanel;
     if (!panel) return;

@@ -99,6 +99,20 @@ public:
     void ShowQuestOverviewMapUI() { _showHideElementsProvider.ShowQuestOverviewMapUI(); }
     void ShowEventQuestUI() { _showHideElementsProvider.ShowEventQuestUI(); }
 
+    // An incident's progress view of kind T under the quest panel's place for it; the screen
+    // switches to its event-quest elements until the view is reclaimed.
+    template <class T, class Items>
+    T* CreateCutsceneProgressView(Items& items) {
+        Engine::Transform* root = CutsceneProgressViewRoot();
+        if (!root) return nullptr;
+        T* view = items.template GetCutsceneProgressView<T>(*root);
+        if (!view) return nullptr;
+        view->transform().SetLocalPosition(glm::vec3(0.0f));
+        _cutsceneProgressReclaim = view->OnReclaimEvent.Subscribe([this](auto*) { OnReclaimQuestCutsceneProgressView(); });
+        ShowEventQuestUI();
+        return view;
+    }
+
     // The widget registry. Widgets stay until they are removed (quest zones, actors) or the scene ends.
     void RegisterWidget(IUpdatableWidget& widget);
     void RemoveWidget(IUpdatableWidget& widget);
@@ -163,6 +177,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    Engine::Transform* CutsceneProgressViewRoot() const;
+    // Called from the view's own reclaim event; the subscription goes with the next view.
+    void OnReclaimQuestCutsceneProgressView();
     Parts _parts;
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Engine::Di::Container* _diContainer = nullptr;
@@ -176,6 +193,7 @@ private:
     bool _smilePoolFailed = false;
     ShowHideElementsProvider _showHideElementsProvider;
     Engine::Subscription _settingsSubscription;
+    Engine::Subscription _cutsceneProgressReclaim;
     Engine::Subscription _shopSubscription;
     std::vector<Engine::Subscription> _stationSubscriptions;
     int _placementHook = 0;

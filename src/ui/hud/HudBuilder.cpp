@@ -551,7 +551,12 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
         parts.Resources = &BuildResources(main, coins ? coins->gameObject().GetComponent<RectTransform>() : nullptr);
     }
     parts.LocationProgress = &BuildLocationProgress(main);
-    parts.QuestPanel = &GameQuestPanel::Build(main);
+    // An event quest's mini-game: shown instead of the driving HUD while its progress view is up.
+    auto& eventQuest = UiLook::Fill("EventQuestElements", safe);
+    auto& eventQuestGroup = eventQuest.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
+    eventQuestGroup.BlocksRaycasts = false;
+    gameplay.ElementGroups()._eventQuestElements.push_back(&eventQuestGroup);
+    parts.QuestPanel = &GameQuestPanel::Build(main, eventQuest);
     parts.StationLevelUp = &BuildStationToast(main);
     BuildLocationStats(main);
     MainScreenOffersView::Build(main);

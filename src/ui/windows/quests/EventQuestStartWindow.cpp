@@ -25,7 +25,7 @@ using Engine::Ui::RectTransform;
 
 // One offer: a gem button and an ad button side by side.
 void Offer(RectTransform& body, const char* name, UIButton*& gems, UIButton*& ads, Engine::GameObject*& root) {
-    auto& offer = UiLook::Rect(name, body, {0.5f, 0.0f}, {800.0f, 140.0f}, {0.0f, 200.0f});
+    auto& offer = UiLook::Rect(name, body, {0.5f, 0.0f}, {800.0f, 140.0f}, {0.0f, 70.0f});
     root = &offer.gameObject();
     ButtonSpec gemsSpec;
     gemsSpec.Style = UIButton::ButtonStyle::Green;
@@ -61,12 +61,13 @@ void EventQuestStartWindow::BuildTemplate(Engine::GameObject& root) {
     ButtonSpec action;
     action.Style = UIButton::ButtonStyle::Blue;
     action.Size = {460.0f, 130.0f};
-    action.Anchor = {0.5f, 1.0f};
-    action.Position = {0.0f, -640.0f};
+    // Under the time limit: the button, then the offer's line and its two buttons at the bottom.
+    action.Anchor = {0.5f, 0.0f};
+    action.Position = {0.0f, 310.0f};
     action.Text = " ";
     window._actionButton = &ButtonBuilder::Create(*frame.Body, "ActionButton", action);
     window._bottomText = &UiLook::AddLabel(*frame.Body, "BottomText", "", UiLook::TextWindowBody, {800.0f, 80.0f},
-                                           {0.0f, 300.0f}, {0.5f, 0.0f});
+                                           {0.0f, 195.0f}, {0.5f, 0.0f});
     Offer(*frame.Body, "SpeedBooster", window._speedGemsButton, window._speedAdsButton, window._speedBooster);
     Offer(*frame.Body, "StartNow", window._startNowGemsButton, window._startNowAdsButton, window._startNow);
     window._eventQuestBannerProvider = Gameplay::UI::Util::EventQuestBannerProvider::Default();
