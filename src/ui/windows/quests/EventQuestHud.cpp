@@ -9,7 +9,14 @@
 namespace Game::Runtime::UI {
 
 EventQuestHud& EventQuestHud::Of(GameplayScreen& screen) {
-    if (auto* hud = screen.gameObject().GetComponentInChildren<EventQuestHud>(true)) return *hud;
+    // Asked every frame while a roulette runs: the HUD found last is kept (it goes with its screen)
+    // instead of searching the whole screen again.
+    static Engine::Handle<EventQuestHud> last;
+    if (auto* hud = last.Get(); hud && hud->_screen == &screen) return *hud;
+    if (auto* hud = screen.gameObject().GetComponentInChildren<EventQuestHud>(true)) {
+        last = Engine::Handle<EventQuestHud>(hud);
+        return *hud;
+    }
     auto* screenRect = screen.gameObject().GetComponent<Engine::Ui::RectTransform>();
     auto& rect = UiLook::Fill("EventQuestElements", *screenRect);
     auto& group = rect.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
@@ -21,6 +28,7 @@ EventQuestHud& EventQuestHud::Of(GameplayScreen& screen) {
     auto& rouletteSlot = UiLook::Rect("RouletteSlot", rect, {0.5f, 0.0f}, {900.0f, 200.0f}, {0.0f, 300.0f});
     hud._roulette = &EventQuestRouletteBar::Build(rouletteSlot);
     hud._roulette->Hide();
+    last = Engine::Handle<EventQuestHud>(&hud);
     return hud;
 }
 
