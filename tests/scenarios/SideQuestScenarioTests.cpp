@@ -269,9 +269,7 @@ TEST_F(SideQuestScenario, AnAcceptedPassengerOrderSpawnsItsPassengersAndPaysItsR
     EXPECT_EQ(stats.GetQuestPassengers().size(), 0u);
 }
 
-// Switched off: its checks pass, but the scene's teardown after the two orders crashes while the
-// reused result window is destroyed; to be found before it runs again.
-TEST_F(SideQuestScenario, DISABLED_AWagonOrdersCountdownFailsItBeforeThePickupAndStopsAtThePickup) {
+TEST_F(SideQuestScenario, AWagonOrdersCountdownFailsItBeforeThePickupAndStopsAtThePickup) {
     // A hold too long to finish: driving off breaks it and starts the 60 s countdown.
     auto& side = MakeRunner({WagonOrder(StationID::Airport, StationID::Police, 30.0f)});
     side.Run();
