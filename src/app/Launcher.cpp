@@ -79,6 +79,8 @@
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/leaderboard/ChangeNameWindow.h"
 #include "world/audio/AudioManager.h"
+#include "app/QuestsCompletedReport.h"
+#include "frame/save/data/GameStateData.h"
 
 #include <cmath>
 #include <cstdio>
@@ -151,6 +153,7 @@ public:
 
     // Before each frame.
     void BeforeFrame(float dt) {
+        if (auto* state = Resolve<Game::Runtime::Data::GameStateData>()) _questsCompleted.Observe(*state);
         using Game::Runtime::Gameplay::Train::TrainWorldInteractor;
         if (!_train) {
             // Every gameplay scene load brings a new train.
@@ -431,6 +434,7 @@ private:
 
     const LaunchOptions& _options;
     Game::App::ScriptedPlayer _player;
+    Game::App::QuestsCompletedReport _questsCompleted;
     Game::App::ScriptedFlow _flow{_options.Autoplay, _options.OpenWindow};
     Game::App::ScriptedTaps _taps;
     bool _tapsStarted = false;

@@ -16,6 +16,7 @@
 #include "ui/windows/economy/NoAdsPopup.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
+#include "ui/windows/quests/EventQuestHud.h"
 
 namespace Game::App {
 
@@ -96,6 +97,8 @@ std::string ScriptedPlayer::WayKey(const Runtime::UI::SelectPathButton& button) 
 Runtime::UI::SelectPathButton* ScriptedPlayer::PickWay() const {
     auto* panel = _panel.Get();
     if (!panel) return nullptr;
+    // The way toward the running quest's target comes first.
+    if (auto* way = _quests.PreferredWay(panel->Buttons())) return way;
     Runtime::UI::SelectPathButton* best = nullptr;
     for (auto* button : panel->Buttons())
         if (button->Data().Station && button->Data().InStationCount > 0 &&
@@ -296,20 +299,54 @@ bool ScriptedPlayer::TickTutorial(float deltaTime) {
     return false;
 }
 
+bool ScriptedPlayer::TickMiniGame() {
+    if (!_eventQuestHud) _eventQuestHud = Engine::Handle<Runtime::UI::EventQuestHud>(
+        Engine::SceneManager::FindObjectOfType<Runtime::UI::EventQuestHud>(true));
+    auto* hud = _eventQuestHud.Get();
+    const bool playing = hud && hud->IsRouletteShown();
+    if (!playing && _miniGameTapStep == 0) return false;
+    _frame.clear();
+    // A lifted finger needs a frame with no touch before the next press counts as a new one.
+    if (_touchDown) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _touchDown = false;
+        _miniGameTapStep = 2;
+        return true;
+    }
+    if (_miniGameTapStep == 1) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _miniGameTapStep = 2;
+        return true;
+    }
+    if (_miniGameTapStep == 2) {
+        _miniGameTapStep = 0;
+        return true;
+    }
+    if (playing && hud->IsRouletteOnHit()) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _miniGameTapStep = 1;
+        ++_miniGameTaps;
+    }
+    return true;
+}
+
 void ScriptedPlayer::Tick(float deltaTime) {
     if (!_train) return;
+    _quests.Tick(deltaTime);
     if (TickOffline(deltaTime)) return;
     if (TickJunction()) return;
     if (TickTutorial(deltaTime)) return;
     if (TickEvents(deltaTime)) return;
+    if (TickMiniGame()) return;
     // Idle driving drives itself: the player's finger stays up and only answers the station menus
-    // the autopilot offers.
+    // the autopilot offers and buys at the depots it stops at.
     if (_progress.IsIdleDriving()) {
         _frame.clear();
         if (_touchDown) _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
         _touchDown = false;
         _phase = Phase::Holding;
-        if (!_tapUp) _progress.AnswerOffer(deltaTime);
+        // The autopilot also parks at a depot for a train upgrade a quest asks for: buy there as by hand.
+        if (!_tapUp && !_progress.AnswerOffer(deltaTime)) _progress.AtDepot(*_train, deltaTime);
         FlushTaps();
         return;
     }
@@ -357,6 +394,9 @@ void ScriptedPlayer::FlushTaps() {
     } else if (auto tap = _progress.TakeTap()) {
         _frame.push_back({1, *tap, {0.0f, 0.0f}, Engine::TouchPhase::Began});
         _tapUp = tap;
+    } else if (auto questTap = _quests.TakeTap()) {
+        _frame.push_back({1, *questTap, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _tapUp = questTap;
     }
     // Headless runs have no backend to clear the last frame's touches: a lifted finger is gone.
     if (_frame.empty()) {

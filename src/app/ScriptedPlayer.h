@@ -12,6 +12,7 @@
 #include "app/ScriptedEventPlayer.h"
 #include "platform/core/Event.h"
 #include "app/ScriptedProgress.h"
+#include "app/ScriptedQuests.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 
@@ -31,6 +32,7 @@ class TrainWorldInteractor;
 }
 
 namespace Game::Runtime::UI {
+class EventQuestHud;
 class NoConnectionOverlay;
 class SelectPathViewPanel;
 class SelectPathButton;
@@ -60,10 +62,12 @@ public:
     Phase CurrentPhase() const { return _phase; }
     int32_t StopsMade() const { return _stops; }
     const ScriptedProgress& Progress() const { return _progress; }
+    const ScriptedQuests& Quests() const { return _quests; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
     int EventTaps() const { return _events.Taps(); }
     int TutorialTaps() const { return _tutorialTaps; }
+    int32_t MiniGameTaps() const { return _miniGameTaps; }
     // The way it would take now among the panel's buttons (null without any).
     Runtime::UI::SelectPathButton* PickWay() const;
 
@@ -77,6 +81,9 @@ private:
     bool TickEvents(float deltaTime);
     // The tutorial overlay's finger; true when it decided this frame's touch.
     bool TickTutorial(float deltaTime);
+    // An incident's mini-game: the driving finger comes up and a tap lands whenever the
+    // roulette's pointer stands in the green zone, as a person watching the bar would tap.
+    bool TickMiniGame();
     // This frame's second-finger tap and the hand-over of the frame's touches.
     void FlushTaps();
     static std::string WayKey(const Runtime::UI::SelectPathButton& button);
@@ -94,6 +101,7 @@ private:
     float _maxStopSeconds = 30.0f;
     int32_t _stops = 0;
     ScriptedProgress _progress;
+    ScriptedQuests _quests;
     std::optional<glm::vec2> _tapUp;
     Engine::Handle<Runtime::UI::SelectPathViewPanel> _panel;
     ScriptedEventPlayer _events;
@@ -117,6 +125,9 @@ private:
     int _tutorialTaps = 0;
     int _buttonTapStep = 0;
     glm::vec2 _buttonTapPoint{0.0f};
+    Engine::Handle<Runtime::UI::EventQuestHud> _eventQuestHud;
+    int _miniGameTapStep = 0;  // 1: the tapping finger is down, 2: it has just come up
+    int32_t _miniGameTaps = 0;
 };
 
 }  // namespace Game::App

@@ -20,7 +20,7 @@
 #include "platform/core/Event.h"
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
-#include "quests/standins/QuestManager.h"
+#include "quests/main/QuestManager.h"
 #include "shared/scenes/SceneService.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "ui/hud/HudManager.h"

@@ -95,10 +95,11 @@
 #include "leaderboard/LeaderboardEventRewardCoordinator.h"
 #include "leaderboard/LeaderboardEventUnlockedPresenter.h"
 #include "leaderboard/MilestoneAnimationPlanner.h"
+#include "ui/hud/quests/MainQuestViewItem.h"
 #include "ui/hud/LeaderboardEventButtonView.h"
 #include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
-#include "quests/standins/QuestManager.h"
+#include "quests/main/QuestManager.h"
 #include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/side/SideQuestTemplates.h"
 #include "quests/world/QuestTemplates.h"
@@ -428,6 +429,8 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::CustomizationWindowBuilder::RegisterTemplates(*library, config.Factory.UIItems.TrainSlotViewPrefab,
                                                           config.Factory.UIItems.SkinBonusViewPrefab,
                                                           config.Factory.UIItems.PreviewBonusViewPrefab);
+        if (const auto& card = config.Factory.Quests.CentralMainQuestViewPrefab; !card.empty())
+            library->Add(card, UI::MainQuestViewItem::Template(card));
         Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
         Gameplay::Quests::Side::SideQuestTemplates::Register(*library, config.Factory.Quests);
         Gameplay::ArrowIndicator::ArrowIndicator::Register(*library, config.Factory.Quests.ArrowIndicatorPrefab);

@@ -12,6 +12,7 @@
 #include "train/navigation/TrainNavigator.h"
 #include "train/wagons/HeadWagonController.h"
 #include "platform/ui/Image.h"
+#include "quests/main/QuestManager.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/path/SelectPathButton.h"
 #include "ui/hud/path/RailwayDeadEndWidget.h"
@@ -43,6 +44,8 @@ class NavigationScenario : public SceneTest::DrivingScene {
 protected:
     void Start() {
         StartAtLevelThree();
+        // The guidance under test is the only one: a running main quest would guide toward its own target.
+        Get<Game::Runtime::Gameplay::Quests::QuestManager>().Stop();
         train = &Get<TrainController>();
         navigator = &Get<TrainNavigator>();
         panel = Get<Game::Runtime::UI::GameplayScreen>().GetChildUIElement<SelectPathViewPanel>();
@@ -187,6 +190,7 @@ TEST_F(NavigationScenario, GuidanceRunningWhenTheSceneEndsStopsWithIt) {
     ASSERT_TRUE(navigator->IsActiveNavigation());
     Engine::SceneLoader::Load("Game");
     ASSERT_TRUE(FramesUntil(Playing));
+    Get<Game::Runtime::Gameplay::Quests::QuestManager>().Stop();
     Frames(3.0f, kDt);
     EXPECT_FALSE(Get<TrainNavigator>().IsActiveNavigation()) << "the new scene's navigator starts idle";
 }

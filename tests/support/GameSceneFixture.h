@@ -6,6 +6,7 @@
 #include "composition/boot/GlobalInstaller.h"
 #include "economy/offers/OfferFeatureSystem.h"
 #include "frame/config/MainConfigLoader.h"
+#include "quests/config/MainQuestConfigs.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "frame/save/Repository.h"
 #include "platform/app/Application.h"
@@ -47,6 +48,7 @@ protected:
         Engine::AnalyticsSink::SetFileEnabled(false);
         Game::Runtime::Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
         ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));
+        Game::Runtime::Data::Configs::RegisterMainQuestKinds();
         auto loaded = Game::Runtime::Data::Configs::MainConfigLoader::LoadFromAssets();
         ASSERT_TRUE(loaded) << loaded.Error;
         // Scenes of these tests start past the tutorial unless a test plays it.

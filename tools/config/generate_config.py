@@ -8,6 +8,7 @@ the numbers of eleven locations consistent. Run it from anywhere:
 
 Field names are the records' own (misspellings included: they are the data's names).
 """
+import csv
 import json
 import math
 import os
@@ -57,6 +58,20 @@ LOCATIONS = [
 ]
 
 LINE_NAMES = ["A", "B", "C", "D", "E"]
+TEXT = os.path.join(ROOT, "assets", "text")
+
+
+def read_texts(name):
+    texts = {}
+    with open(os.path.join(TEXT, name), encoding="utf-8") as f:
+        for row in list(csv.reader(f))[1:]:
+            if len(row) >= 2:
+                texts[row[0]] = row[1]
+    return texts
+
+
+LOC_TEXTS = read_texts("localization.csv")
+QUEST_TEXTS = {}  # the "quests" table: quest card texts by key, filled while the lists are written
 STATION_LEVELS = 5
 OPEN_AT_START = 2  # the first stations of line A need no build
 # (cost factor, time factor) of each balance variant; the remote default picks variant 1.
@@ -109,16 +124,140 @@ def line_prices(line_count, resources, scale, cost_factor, time_factor):
     return prices
 
 
-def unlock_quests(prices, line_count, scale):
-    quests = []
-    for k in range(1, line_count):
-        quests.append({"$type": "UnlockBranchMainQuestConfig", "id": f"unlock_branch_{LINE_NAMES[k]}",
-                       "Icon": "quest_icons/unlock_branch", "CoinRewardAmount": round(100 * k * scale),
-                       "Description": "quest_unlock_branch", "BranchType": LINE_NAMES[k], "Require": prices[k - 1]})
-    quests.append({"$type": "UnlockBranchMainQuestConfig", "id": "unlock_exit", "Icon": "quest_icons/unlock_exit",
-                   "CoinRewardAmount": round(100 * line_count * scale), "Description": "quest_unlock_exit",
-                   "BranchType": "Exit", "Require": prices[-1]})
-    return quests
+def station_name(station):
+    """The English name the game shows for a station (the localization table's, else the id in words)."""
+    text = LOC_TEXTS.get(station.lower())
+    if text:
+        return text
+    return "".join(" " + c if c.isupper() and i > 0 and not station[i - 1].isupper() else c
+                   for i, c in enumerate(station))
+
+
+STAT_WORDS = {"Speed": "speed", "Income": "income", "Capacity": "seats", "Fuel": "fuel"}
+
+
+class QuestList:
+    """The main quests of one location in the order they run. Each quest gets the next number in
+    its id ("5_..." is the fifth), a description key of the "quests" table and a coin reward that
+    grows along the list. Other kinds of quest are added with add()."""
+
+    def __init__(self, scale):
+        self.scale = scale
+        self.quests = []
+
+    def add(self, kind, name, key, text, icon, **fields):
+        n = len(self.quests) + 1
+        QUEST_TEXTS[key] = text
+        self.quests.append({"$type": kind, "id": f"{n}_{name}", "Icon": icon,
+                            "CoinRewardAmount": round((30 + 15 * n) * self.scale), "Description": key, **fields})
+
+    def visit(self, station):
+        self.add("VisitStationMainQuestConfig", f"VisitStation_{station}", f"quest_visit_{station.lower()}",
+                 f"Visit {station_name(station)}", "quest_icons/visit_station", TargetStation=station)
+
+    def upgrade(self, station, level):
+        if level == 1:
+            key, text = f"quest_build_{station.lower()}", f"Build {station_name(station)}"
+        else:
+            key, text = f"quest_upgrade_{station.lower()}_{level}", f"Upgrade {station_name(station)} to level {level}"
+        self.add("UpgradeStationMainQuestConfig", f"UpgradeStation_{station}_{level}", key, text,
+                 "quest_icons/upgrade_station", TargetStation=station, TargetValue=level)
+
+    def stat(self, stat, level):
+        self.add("UpgradeTrainStatsMainQuestConfig", f"UpgradeTrainStats_{stat}_{level}",
+                 f"quest_train_{stat.lower()}_{level}", f"Upgrade train {STAT_WORDS[stat]} to level {level}",
+                 f"quest_icons/train_{stat.lower()}", TargetStats=stat, TargetValue=level)
+
+    def unlock(self, line, price):
+        if line == "Exit":
+            key, text, icon = "quest_unlock_exit", "Open the way to the next location", "quest_icons/unlock_exit"
+        else:
+            key, text, icon = f"quest_unlock_branch_{line.lower()}", f"Open line {line}", "quest_icons/unlock_branch"
+        self.add("UnlockBranchMainQuestConfig", f"UnlockBranch_{line}", key, text, icon, BranchType=line,
+                 Require=price)
+
+    def deliver_passengers(self, origin, target, kind, count):
+        self.add("DeliveryPassengersMainQuestConfig", f"DeliveryPassengers_{target}",
+                 f"quest_deliver_{kind.lower()}_{target.lower()}",
+                 f"Bring {count} {PASSENGER_WORDS.get(kind, 'passengers')} to {station_name(target)}",
+                 "quest_icons/delivery_passengers", TargetStation=target,
+                 Passengers={"Stations": [{"Station": origin, "Passengers": [{"Count": count, "PassengerType": kind}]}]})
+
+    def deliver_wagon(self, point, target, wagon, item):
+        """A quest wagon waiting at a station, or on a quest zone (an int: its place in the world's list)."""
+        where = {"Point": "QuestZone", "QuestZone": f"Zone{point + 1}"} if isinstance(point, int) else \
+                {"Point": "Station", "StationID": point}
+        self.add("DeliveryWagonMainQuestConfig", f"DeliveryWagon_{item}_{target}",
+                 f"quest_deliver_{item.lower()}_{target.lower()}",
+                 f"Deliver the {ITEM_WORDS.get(item, item.lower())} to {station_name(target)}",
+                 "quest_icons/delivery_wagon", TargetStation=target, AllowPartialDelivery=False,
+                 Wagons={"Points": [{**where, "WagonType": wagon, "Item": item}]})
+
+    def event(self, kind, place, wagon_at, wagon, item, passenger_at, passenger):
+        """An incident at a station: the wagon it needs and a helper to collect first."""
+        key = f"quest_event_{kind.lower()}_{place.lower()}"
+        self.add("EventMainQuestConfig", f"Event_{kind}_{place}", key,
+                 f"{EVENT_WORDS[kind]} at {station_name(place)}", "quest_icons/event",
+                 Passengers={"Stations": [{"Station": passenger_at, "Passengers": [{"Count": 1, "PassengerType": passenger}]}]},
+                 Wagons={"Points": [{"Point": "Station", "StationID": wagon_at, "WagonType": wagon, "Item": item}]},
+                 Places=[{"Type": kind, "StationID": place}], LockBoardingExplanation="quest_event_station_closed",
+                 FinalResource="Star", HasTargetStation=False, CompleteTime=120)
+        QUEST_TEXTS["quest_event_station_closed"] = "The station is closed until the trouble is over"
+
+
+# Words of the delivery and event quest texts.
+PASSENGER_WORDS = {"Doctor": "doctors", "PoliceOfficer": "police officers", "Cook": "cooks", "Worker_Orange": "workers",
+                   "AstronautMale": "astronauts", "Mayor": "mayors", "Firefighter": "firefighters"}
+ITEM_WORDS = {"Telescope": "telescope", "OilDerrick": "oil derrick", "GasolineTank_Green": "fuel tanks",
+              "PalletBricksRed": "bricks", "Potions": "potions", "Moai": "statue", "MineWood": "timber",
+              "Carnival": "carousel", "Computer": "computer", "Generator": "generator", "EmptyCage": "cage",
+              "FirstAidKit": "first aid kit", "Suitcases": "suitcases", "Coffee": "coffee", "Book": "books"}
+EVENT_WORDS = {"Fire": "Put out the fire", "Electrical": "Bring the lights back", "Thief": "Catch the thief",
+               "PassengerInjury": "Help the injured passenger", "Crane": "Finish the building"}
+# Per location: the quest passengers' kind and the cargo of its wagon quests.
+DELIVERIES = {"Green": ("Doctor", "Telescope", "Generator"), "Desert": ("PoliceOfficer", "OilDerrick", "Suitcases"),
+              "Mountains": ("Cook", "MineWood", "FirstAidKit"), "Islands": ("Worker_Orange", "Moai", "Coffee"),
+              "Europe": ("Mayor", "PalletBricksRed", "Book"), "USA": ("AstronautMale", "Computer", "Suitcases"),
+              "Zen": ("Cook", "Potions", "Coffee"), "Minecraft": ("Worker_Orange", "MineWood", "Generator"),
+              "Dreamland": ("Mayor", "Carnival", "Potions"), "SouthAmerica": ("Worker_Orange", "Coffee", "Book"),
+              "BackToSchool": ("Doctor", "Book", "Computer")}
+
+
+def main_quests(lines, prices, scale, location=None):
+    """Line A first: visit, build its third station, upgrades of stations and train; then for every
+    further line its opening, the purchase of its stations and an upgrade; the exit last. The
+    first station quests of Green take Airport to level 3 and Police and Hospital to level 2."""
+    q = QuestList(scale)
+    a = lines[0]
+    q.visit(a[1])
+    q.upgrade(a[2], 1)
+    q.stat("Speed", 2)
+    q.upgrade(a[0], 2)
+    q.upgrade(a[1], 2)
+    # Carrying work on line A: passengers and a wagon from the first station to the second, and in
+    # Green and Desert an incident at the second station.
+    kind, cargo, cargo2 = DELIVERIES.get(location, ("Doctor", "Suitcases", "Coffee"))
+    q.deliver_passengers(a[0], a[1], kind, 3)
+    q.deliver_wagon(a[0], a[1], "Platform", cargo)
+    if location == "Green":
+        q.event("Fire", a[1], a[0], "Fire", "Asteroid", a[0], "Firefighter")
+    elif location == "Desert":
+        q.event("Thief", a[1], a[0], "Platform", "EmptyCage", a[0], "PoliceOfficer")
+    q.stat("Capacity", 2)
+    q.upgrade(a[2], 2)
+    q.stat("Income", 2)
+    q.upgrade(a[0], 3)
+    # A wagon waiting on the quest zone beside the first station, for the third one.
+    q.deliver_wagon(0, a[2], "Crane", cargo2)
+    for k in range(1, len(lines)):
+        q.unlock(LINE_NAMES[k], prices[k - 1])
+        for station in lines[k]:
+            q.upgrade(station, 1)
+        q.stat("Speed", 2 + k)
+        q.upgrade(lines[k][0], 2)
+        q.stat("Capacity", 2 + k)
+    q.unlock("Exit", prices[-1])
+    return q.quests
 
 
 # Orders offered now and then beside the main quests, per location: (passenger types, cargo).
@@ -247,7 +386,7 @@ def location(index, spec):
             "StationsConfig": {"StationId": [s for s, _ in stations]},
             "Stations": rows,
             "Quest": {"StarQuestSystemDelay": 1.0,
-                      "Main": {"RunNextMainQuestTimeout": 60.0, "QuestConfigs": unlock_quests(prices, len(lines), scale)},
+                      "Main": {"RunNextMainQuestTimeout": 60.0, "QuestConfigs": main_quests(lines, prices, scale, name)},
                       "Side": {"StartNextSideQuestTime": 120, "SkipQuestTimer": 300,
                                "Questes": side_quests(name, lines, scale)}},
             "LineRequire": prices,
@@ -744,6 +883,11 @@ def main():
     for name, data in SCENE.items():
         write(f"scene/{name}", data)
     assert sum(len(line) for spec in LOCATIONS for line in spec[1]) == 119
+    with open(os.path.join(TEXT, "quests.csv"), "w", encoding="utf-8", newline="") as f:
+        out = csv.writer(f, lineterminator="\n")
+        out.writerow(["Key", "en"])
+        for key in sorted(QUEST_TEXTS):
+            out.writerow([key, QUEST_TEXTS[key]])
 
 
 if __name__ == "__main__":

@@ -1,18 +1,26 @@
 #include "composition/adapters/TutorialQuestsAdapter.h"
 
-#include "quests/standins/QuestManager.h"
+#include "platform/core/Transform.h"
+#include "quests/main/QuestManager.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/hud/quests/GameQuestPanel.h"
+#include "ui/hud/quests/MainQuestScreenViewContainer.h"
+#include "ui/hud/quests/MainQuestViewItem.h"
 
 namespace Game::Runtime::Boot {
 
-// The quest manager of today has no quests to start: the first quest is there at once, and no
-// card stands on the HUD.
-void TutorialQuestsAdapter::TryActiveQuests() {}
-bool TutorialQuestsAdapter::IsHasRunningMainQuest() const { return true; }
-void TutorialQuestsAdapter::UpdateMainQuestModel() {}
+void TutorialQuestsAdapter::TryActiveQuests() { _questManager.TryActiveQuests(); }
+
+bool TutorialQuestsAdapter::IsHasRunningMainQuest() const { return _questManager.IsHasRunningMainQuest(); }
+
+void TutorialQuestsAdapter::UpdateMainQuestModel() { _questManager.UpdateMainQuestModel(); }
+
 Engine::Transform* TutorialQuestsAdapter::FirstQuestCard() const {
-    (void)_questManager;
-    (void)_gameplay;
+    auto* panel = _gameplay.QuestPanel();
+    auto* cards = panel ? panel->MainQuestViewPanel() : nullptr;
+    if (!cards) return nullptr;
+    for (auto* card : cards->ViewItems())
+        if (card && card->gameObject().ActiveInHierarchy()) return &card->transform();
     return nullptr;
 }
 

@@ -9,6 +9,8 @@
 #include "economy/boosters/BoosterManager.h"
 #include "flow/offline/OfflineEarningsSystem.h"
 #include "frame/config/MainConfigLoader.h"
+#include "quests/config/MainQuestConfigs.h"
+#include "quests/main/QuestManager.h"
 #include "frame/constants/GameConstants.h"
 #include "frame/save/SaveLoadManager.h"
 #include "frame/save/data/GameStateData.h"
@@ -103,6 +105,7 @@ void AddFlowReport() {
 }  // namespace
 
 void GameEntry::Install(Engine::Di::Container& appScope) {
+    Data::Configs::RegisterMainQuestKinds();
     auto loaded = Data::Configs::MainConfigLoader::LoadFromAssets();
     if (!loaded) throw std::runtime_error("the designer data does not load: " + loaded.Error);
     GlobalInstaller(loaded.Config).InstallBindings(appScope);
@@ -114,6 +117,20 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
     auto* state = &appScope.Resolve<Data::GameStateData>();
     Engine::RunReport::Add("location", [state] {
         return state->CurrentLocation ? Engine::Json::Value(*state->CurrentLocation) : Engine::Json::Value(nullptr);
+    });
+    // Main quests completed in the current location, and the one running now.
+    Engine::RunReport::Add("quests_completed", [state] {
+        const auto* groups = CurrentRecord(state->LocationQuests, state->CurrentLocation);
+        const auto* group = groups ? groups->TryGet(0) : nullptr;
+        const auto count = group && group->CompletedQuests ? group->CompletedQuests->size() : size_t{0};
+        return Engine::Json::Value(static_cast<int64_t>(count));
+    });
+    Engine::RunReport::Add("quest_active", [] {
+        auto* startup = GameStartup::Current();
+        auto* quests = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Quests::QuestManager>() : nullptr;
+        auto* runner = quests ? quests->MainRunner() : nullptr;
+        if (!runner || runner->GetActiveQuests().empty()) return Engine::Json::Value(nullptr);
+        return Engine::Json::Value(runner->GetActiveQuests().front()->QuestId());
     });
     Engine::RunReport::Add("level", [state] {
         const auto* location = CurrentRecord(state->Locations, state->CurrentLocation);

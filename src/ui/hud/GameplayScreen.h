@@ -29,9 +29,13 @@ class PlayerStatsViewPanel;
 namespace Game::Runtime::Gameplay::Train::View {
 class TrainStatsViewPanel;
 }
-namespace Game::Runtime::Gameplay::Stations {
-class StationController;
+namespace Game::Runtime::Gameplay::Quests {
+class MainQuestRunner;
 }
+namespace Game::Runtime::Gameplay::Stations {
+class ProgressionTask;
+class StationController;
+}  // namespace Game::Runtime::Gameplay::Stations
 
 
 namespace Game::Runtime::UI {
@@ -45,6 +49,8 @@ class LocationProgressView;
 class ResourcesStatsViewPanel;
 class RewardAnimationProvider;
 class StationLevelUpPanelNew;
+class GameQuestPanel;
+class ProgressionWidget;
 class QuestAreaWidget;
 class ShopWindow;
 class CustomizationWindow;
@@ -68,6 +74,7 @@ public:
         CustomizationOpenButton* CustomizationButton = nullptr;
         HudButtonsController* HudButtons = nullptr;
         QuestAreaWidget* QuestArea = nullptr;
+        GameQuestPanel* QuestPanel = nullptr;
         StationInfoTextWidget* StationInfoText = nullptr;
         Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
         Gameplay::Train::View::TrainStatsViewPanel* TrainStats = nullptr;
@@ -96,6 +103,9 @@ public:
     void RemoveWidget(IUpdatableWidget& widget);
     size_t WidgetCount() const { return _widgets.size(); }
     void BindQuestWidget();
+    // A build task's widget hovering at `position` (a line's dead end), shown at once and kept
+    // registered for the scene.
+    ProgressionWidget& BindProgressionWidget(Gameplay::Stations::ProgressionTask& task, const glm::vec3& position);
     // One level label over each buffer stop of a line not open yet.
     void BindRailwayDeadEndWidgets();
     const std::vector<RailwayDeadEndWidget*>& DeadEndWidgets() const { return _deadEndWidgets; }
@@ -131,6 +141,9 @@ public:
     Engine::Transform& NitroRoot() const;
     HudButtonsController* HudButtons() const { return _parts.HudButtons; }
     QuestAreaWidget* QuestArea() const { return _parts.QuestArea; }
+    GameQuestPanel* QuestPanel() const { return _parts.QuestPanel; }
+    // The main quest runner hands itself to the quest panel's cards here.
+    void BindMainQuestDataWithView(Gameplay::Quests::MainQuestRunner& runner);
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
     UI::NoConnectionOverlay* NoConnectionOverlay() const { return _parts.NoConnectionOverlay; }

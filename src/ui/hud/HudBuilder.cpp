@@ -46,6 +46,7 @@
 #include "ui/hud/HudManager.h"
 #include "ui/hud/LocationMapScreen.h"
 #include "ui/hud/QuestAreaWidget.h"
+#include "ui/hud/quests/GameQuestPanel.h"
 #include "ui/hud/StationInfoTextWidget.h"
 #include "ui/hud/TutorialScreen.h"
 #include "ui/hud/WinScreen.h"
@@ -550,6 +551,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
         parts.Resources = &BuildResources(main, coins ? coins->gameObject().GetComponent<RectTransform>() : nullptr);
     }
     parts.LocationProgress = &BuildLocationProgress(main);
+    parts.QuestPanel = &GameQuestPanel::Build(main);
     parts.StationLevelUp = &BuildStationToast(main);
     BuildLocationStats(main);
     MainScreenOffersView::Build(main);

@@ -1,4 +1,4 @@
-#include "ui/windows/quests/QuestRouletteView.h"
+#include "ui/windows/quests/EventQuestRouletteBar.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -15,7 +15,7 @@ namespace {
 constexpr glm::vec2 BarSize{820.0f, 70.0f};
 }
 
-QuestRouletteView& QuestRouletteView::Build(Engine::Ui::RectTransform& parent) {
+EventQuestRouletteBar& EventQuestRouletteBar::Build(Engine::Ui::RectTransform& parent) {
     auto& root = UiLook::Rect("Roulette", parent, {0.5f, 0.5f}, {BarSize.x + 40.0f, BarSize.y + 130.0f});
     UiLook::AddPanel(root, UiLook::PanelDark).RaycastTarget = false;
     auto& bg = UiLook::Rect("Bar", root, {0.5f, 0.0f}, {0.5f, 0.0f}, BarSize, {0.0f, 20.0f});
@@ -27,7 +27,7 @@ QuestRouletteView& QuestRouletteView::Build(Engine::Ui::RectTransform& parent) {
     UiLook::AddPanel(pointer, "panel_rounded", {1.0f, 1.0f, 1.0f, 1.0f}).RaycastTarget = false;
     auto& tip = UiLook::Rect("Tip", pointer, {0.5f, 1.0f}, {44.0f, 44.0f}, {0.0f, 8.0f});
     UiLook::AddIcon(tip, "circle", {1.0f, 0.85f, 0.2f, 1.0f}).RaycastTarget = false;
-    auto& view = root.gameObject().AddComponent<QuestRouletteView>();
+    auto& view = root.gameObject().AddComponent<EventQuestRouletteBar>();
     view._bg = &bg;
     view._succesZone = &zone;
     view._pointer = &pointer;
@@ -38,7 +38,7 @@ QuestRouletteView& QuestRouletteView::Build(Engine::Ui::RectTransform& parent) {
     return view;
 }
 
-void QuestRouletteView::Awake() {
+void EventQuestRouletteBar::Awake() {
     if (!_bg) return;
     _widthBG = _bg->SizeDelta.x;
     _minValue = 0.05f * _widthBG;
@@ -49,7 +49,7 @@ void QuestRouletteView::Awake() {
     }
 }
 
-void QuestRouletteView::SetProgress(float value, float rangeMin, float rangeMax) {
+void EventQuestRouletteBar::SetProgress(float value, float rangeMin, float rangeMax) {
     const float v = std::clamp(value, 0.0f, 1.0f);
     if (_pointer) {
         glm::vec2 at = _pointer->AnchoredPosition();
@@ -63,10 +63,10 @@ void QuestRouletteView::SetProgress(float value, float rangeMin, float rangeMax)
     }
 }
 
-void QuestRouletteView::Show() { gameObject().SetActive(true); }
-void QuestRouletteView::Hide() { gameObject().SetActive(false); }
-bool QuestRouletteView::IsShown() const { return gameObject().ActiveInHierarchy(); }
-bool QuestRouletteView::IsSuccessShown() const { return _successText && _successText->gameObject().ActiveSelf(); }
-float QuestRouletteView::PointerX() const { return _pointer ? _pointer->AnchoredPosition().x : 0.0f; }
+void EventQuestRouletteBar::Show() { gameObject().SetActive(true); }
+void EventQuestRouletteBar::Hide() { gameObject().SetActive(false); }
+bool EventQuestRouletteBar::IsShown() const { return gameObject().ActiveInHierarchy(); }
+bool EventQuestRouletteBar::IsSuccessShown() const { return _successText && _successText->gameObject().ActiveSelf(); }
+float EventQuestRouletteBar::PointerX() const { return _pointer ? _pointer->AnchoredPosition().x : 0.0f; }
 
 }  // namespace Game::Runtime::UI

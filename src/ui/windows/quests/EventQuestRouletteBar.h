@@ -10,14 +10,14 @@ class Text;
 
 namespace Game::Runtime::UI {
 
-class QuestRouletteView final : public Engine::Component {
+class EventQuestRouletteBar final : public Engine::Component {
 public:
     Engine::Ui::RectTransform* _bg = nullptr;
     Engine::Ui::RectTransform* _succesZone = nullptr;
     Engine::Ui::RectTransform* _pointer = nullptr;
     Engine::Ui::Text* _successText = nullptr;
 
-    static QuestRouletteView& Build(Engine::Ui::RectTransform& parent);
+    static EventQuestRouletteBar& Build(Engine::Ui::RectTransform& parent);
 
     void SetProgress(float value, float rangeMin, float rangeMax);
     void Show();

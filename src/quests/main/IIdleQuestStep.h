@@ -6,10 +6,13 @@ class Transform;
 
 namespace Game::Runtime::Gameplay::Quests {
 
-// Where to drive; an empty step has no target.
+// Where to drive; an empty step (None) has no target.
 struct IdleStep {
     Engine::Transform* Target = nullptr;
-    bool CenterStop = false;
+    bool CenterStop = false;  // stop with the train centred on the target rather than merely reaching it
+
+    static constexpr IdleStep None() { return {}; }
+    bool operator==(const IdleStep&) const = default;
 };
 
 class IIdleQuestStep {
