@@ -20,7 +20,6 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/windows/quests/EventQuestHud.h"
-#include "ui/windows/quests/QuestRouletteView.h"
 #include "world/audio/AudioManager.h"
 #include "ui/windows/sidequests/QuestResultWindow.h"
 #include "ui/windows/sidequests/SideQuestPanels.h"
@@ -383,7 +382,7 @@ TEST_F(SideQuestScenario, AnEventOrdersMiniGameStartsOnlyAfterThePickupAndThreeH
     Frames(2.0f);
     EXPECT_FALSE(interactor->IsRunningFinalStage());
     EXPECT_FALSE(zone->IsRouletteRunning());
-    EXPECT_FALSE(hud.Roulette().IsShown());
+    EXPECT_FALSE(hud.IsRouletteShown());
     EXPECT_EQ(side.State(), SideQuestState::Executed);
 
     ASSERT_TRUE(DriveToAndStopAt(StationID::Hospital));
@@ -394,7 +393,7 @@ TEST_F(SideQuestScenario, AnEventOrdersMiniGameStartsOnlyAfterThePickupAndThreeH
 
     ASSERT_TRUE(DriveToAndStopAt(StationID::Police));
     ASSERT_TRUE(RunUntil([&] { return interactor->IsRunningFinalStage() && zone->IsRouletteRunning(); }, 5.0f));
-    EXPECT_TRUE(hud.Roulette().IsShown()) << "the roulette bar is on the screen";
+    EXPECT_TRUE(hud.IsRouletteShown()) << "the roulette bar is on the screen";
     EXPECT_EQ(interactor->TapsLeft(), 3);
 
     // A miss: one sound, and nothing else moves.
@@ -424,5 +423,5 @@ TEST_F(SideQuestScenario, AnEventOrdersMiniGameStartsOnlyAfterThePickupAndThreeH
     ASSERT_TRUE(RunUntil([&] { return Coins() == before + reward; }, 10.0f)) << Coins() - before;
     EXPECT_EQ(side.State(), SideQuestState::PrepareNext);
     EXPECT_FALSE(Get<Gameplay::Train::TrainController>().IsHasSpecialWagons()) << "the fire car leaves with the order";
-    EXPECT_FALSE(hud.Roulette().IsShown());
+    EXPECT_FALSE(hud.IsRouletteShown());
 }
