@@ -19,7 +19,7 @@
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/GameplayScreen.h"
-#include "ui/windows/quests/EventQuestHud.h"
+#include "ui/hud/quests/GameQuestPanel.h"
 #include "world/audio/AudioManager.h"
 #include "ui/windows/sidequests/QuestResultWindow.h"
 #include "ui/windows/sidequests/SideQuestPanels.h"
@@ -375,7 +375,7 @@ TEST_F(SideQuestScenario, AnEventOrdersMiniGameStartsOnlyAfterThePickupAndThreeH
     EXPECT_EQ(zone->Type(), Data::QuestCutsceneType::Fire);
     ASSERT_NE(interactor->PickupArea(), nullptr) << "the fire car waits at the origin";
     EXPECT_TRUE(Station(StationID::Police).IsBoardingLocked()) << "the burning station boards nobody";
-    auto& hud = UI::EventQuestHud::Of(Get<UI::GameplayScreen>());
+    auto& hud = *Get<UI::GameplayScreen>().QuestPanel();
 
     // At the burning station before the pickup: nothing starts.
     ASSERT_TRUE(DriveToAndStopAt(StationID::Police));
