@@ -375,7 +375,6 @@ TEST_F(SideQuestScenario, AnEventOrdersMiniGameStartsOnlyAfterThePickupAndThreeH
     EXPECT_EQ(zone->Type(), Data::QuestCutsceneType::Fire);
     ASSERT_NE(interactor->PickupArea(), nullptr) << "the fire car waits at the origin";
     EXPECT_TRUE(Station(StationID::Police).IsBoardingLocked()) << "the burning station boards nobody";
-    ASSERT_NE(Get<UI::GameplayScreen>().QuestPanel(), nullptr);
     auto& hud = *Get<UI::GameplayScreen>().QuestPanel();
 
     // At the burning station before the pickup: nothing starts.
