@@ -6,7 +6,7 @@
 #include "customization/standins/SkinUnlockCoordinator.h"
 #include "economy/wallet/CurrencyService.h"
 #include "economy/store/IAPService.h"
-#include "flow/standins/GameFlowSystem.h"
+#include "flow/start/GameFlowSystem.h"
 #include "flow/standins/LocationMapController.h"
 #include "flow/standins/LocationWelcomeService.h"
 #include "flow/standins/OfflineEarningsSystem.h"

@@ -19,9 +19,9 @@
 #include "customization/standins/SkinUnlockCoordinator.h"
 #include "customization/standins/SkinUnlockSystem.h"
 #include "customization/standins/TrainSlotViewFactory.h"
-#include "economy/standins/AdsAdapter.h"
-#include "economy/standins/AdsManager.h"
-#include "economy/standins/AdsService.h"
+#include "economy/ads/AdsAdapter.h"
+#include "economy/ads/AdsManager.h"
+#include "economy/ads/AdsService.h"
 #include "economy/wallet/CurrencyService.h"
 #include "economy/shop/DailyGemsSystem.h"
 #include "economy/rewards/GemsSpendSystem.h"
@@ -57,8 +57,8 @@
 #include "economy/timewarp/TimeWarpYieldModel.h"
 #include "flow/standins/EventQuestFlowSystem.h"
 #include "flow/standins/FreeUsesSystem.h"
-#include "flow/standins/GameFlowSystem.h"
-#include "flow/standins/IdleModeAvailabilitySystem.h"
+#include "flow/start/GameFlowSystem.h"
+#include "flow/start/IdleModeAvailabilitySystem.h"
 #include "flow/standins/LevelUpSystem.h"
 #include "flow/standins/LocationMapController.h"
 #include "flow/standins/LocationWelcomeService.h"
@@ -378,7 +378,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Economy::LocationResourcesService>();
     container.Bind<Economy::PlayerFeatures>();
     container.Bind<Economy::OffersService>();
-    container.Bind<Economy::AdsService>();
+    container.Bind<Economy::AdsService>(Form::SelfAndInterfaces);
     container.Bind<Economy::OffersConfigService>(Form::SelfAndInterfaces);
     container.Bind<Economy::ProfitMultiplierService>();
     container.Bind<Economy::IapPriceService>();

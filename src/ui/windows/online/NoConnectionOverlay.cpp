@@ -1,6 +1,6 @@
 #include "ui/windows/online/NoConnectionOverlay.h"
 
-#include "economy/standins/AdsManager.h"
+#include "economy/ads/AdsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
