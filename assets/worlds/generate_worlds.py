@@ -92,7 +92,9 @@ STYLES = {
 
 # Stations line by line, in the order of the location list; the loop's width, height and corner.
 LOCATIONS = [
-    dict(id="Green", loop=(150.0, 110.0, 22.0), first_gap=22.5, seed=7,
+    # Green's world stands so that line A runs through the tutorial's seats-upgrade start point
+    # (-60, 0, 0) some 18 m past the Airport, a lap before the first depot.
+    dict(id="Green", loop=(150.0, 110.0, 22.0), first_gap=22.5, seed=7, shift=(15.0, -30.0),
          lines=dict(A=["Airport", "Police", "Hospital"], B=["Pizzeria", "Stadium"], C=["Observatory", "PowerPlant"],
                     D=["Gas", "Spaceport"], E=["Windmills"])),
     dict(id="Desert", loop=(190.0, 170.0, 26.0), seed=11,
@@ -145,6 +147,30 @@ def read_config(loc):
         "%s: one line per level" % loc["id"]
 
 
+def shifted(node, dx, dz):
+    """The layout moved by (dx, dz) on the ground: every position, point and centre; directions,
+    sizes and indices stay."""
+    def move(v):
+        return [round(v[0] + dx, 3), v[1], round(v[2] + dz, 3)]
+
+    def is_vec(v):
+        return isinstance(v, list) and len(v) == 3 and all(isinstance(c, (int, float)) for c in v)
+
+    if isinstance(node, list):
+        return [shifted(n, dx, dz) for n in node]
+    if not isinstance(node, dict):
+        return node
+    out = {}
+    for k, v in node.items():
+        if k in ("Position", "Point", "Center", "ZoneCenter") and is_vec(v):
+            out[k] = move(v)
+        elif k == "Points" and isinstance(v, list) and all(is_vec(p) for p in v):
+            out[k] = [move(p) for p in v]
+        else:
+            out[k] = shifted(v, dx, dz)
+    return out
+
+
 def build(loc):
     read_config(loc)
     random.seed(loc["seed"])
@@ -171,6 +197,8 @@ def build(loc):
         SyncTriggers=out["SyncTriggers"], QuestZones=out["QuestZones"], WalkableAreas=out["WalkableAreas"],
         Exit=out["Exit"], Enter=out["Enter"], Roads=roads, Waters=waters, Paths=paths, Trees=trees, Houses=houses,
         Props=placed, RailGraph=out["RailGraph"])
+    if loc.get("shift"):
+        layout = shifted(layout, *loc["shift"])
     return layout
 
 

@@ -230,6 +230,17 @@ void ScriptedPlayer::Tick(float deltaTime) {
     if (TickOffline(deltaTime)) return;
     if (TickJunction()) return;
     if (TickEvents(deltaTime)) return;
+    // Idle driving drives itself: the player's finger stays up and only answers the station menus
+    // the autopilot offers.
+    if (_progress.IsIdleDriving()) {
+        _frame.clear();
+        if (_touchDown) _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _touchDown = false;
+        _phase = Phase::Holding;
+        if (!_tapUp) _progress.AnswerOffer(deltaTime);
+        FlushTaps();
+        return;
+    }
     switch (_phase) {
         case Phase::Holding: break;
         case Phase::Stopping:
@@ -263,6 +274,10 @@ void ScriptedPlayer::Tick(float deltaTime) {
         _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
     }
     _touchDown = wantDown;
+    FlushTaps();
+}
+
+void ScriptedPlayer::FlushTaps() {
     // A tap with a second finger: down this frame, up the next.
     if (_tapUp) {
         _frame.push_back({1, *_tapUp, {0.0f, 0.0f}, Engine::TouchPhase::Ended});

@@ -68,6 +68,8 @@ private:
     // One tap on a button over two frames (down, then up over it); true once the finger is up.
     bool TapButton(Runtime::UI::UIButton& button);
     bool TickEvents(float deltaTime);
+    // This frame's second-finger tap and the hand-over of the frame's touches.
+    void FlushTaps();
     static std::string WayKey(const Runtime::UI::SelectPathButton& button);
 
     Runtime::Gameplay::Train::TrainWorldInteractor* _train = nullptr;

@@ -15,6 +15,7 @@
 #include "ui/windows/progress/ProgressHud.h"
 #include "ui/windows/progress/ProgressionView.h"
 #include "ui/windows/progress/ProgressionWidget.h"
+#include "train/mode/IGameModeSwitcher.h"
 #include "ui/windows/progress/StationMenuPopup.h"
 #include "ui/windows/progress/StationMenuWidget.h"
 #include "ui/windows/progress/TrainUpgradeStationWidget.h"
@@ -120,6 +121,33 @@ bool ScriptedProgress::AtStation(StationController& station, float deltaTime) {
         case Step::Done: break;
     }
     return false;
+}
+
+bool ScriptedProgress::IsIdleDriving() {
+    auto* startup = Runtime::Boot::GameStartup::Current();
+    auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
+    auto* switcher = scope ? scope->TryResolve<Runtime::Gameplay::GameMode::IGameModeSwitcher>() : nullptr;
+    return switcher && switcher->CurrentMode() == Runtime::Gameplay::GameMode::GameMode::Idle;
+}
+
+bool ScriptedProgress::AnswerOffer(float deltaTime) {
+    auto* hud = Hud();
+    if (!hud || !hud->Menu().IsOpen()) {
+        _offerPaid = false;
+        return false;
+    }
+    if (_wait > 0.0f) {
+        _wait -= deltaTime;
+        return true;
+    }
+    auto& menu = hud->Menu();
+    if (!_offerPaid && menu.TaskView() && Tap(menu.TaskView()->RunButton())) {
+        ++_buildsPressed;
+        _offerPaid = true;
+        return true;
+    }
+    Tap(menu.CloseButton());
+    return true;
 }
 
 bool ScriptedProgress::AtDepot(Runtime::Gameplay::Train::TrainWorldInteractor&, float deltaTime) {

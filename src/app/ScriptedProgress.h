@@ -32,6 +32,11 @@ public:
     bool AtStation(Runtime::Gameplay::Stations::StationController& station, float deltaTime);
     // Every frame while driving: true when the player lets go to stop (or stay) in a depot.
     bool AtDepot(Runtime::Gameplay::Train::TrainWorldInteractor& train, float deltaTime);
+    // A station menu that opened by itself while driving (the idle autopilot's offer): the player
+    // pays the upgrade when its button is lit, else closes the menu. True while it is open.
+    bool AnswerOffer(float deltaTime);
+    // The game drives in idle mode now.
+    static bool IsIdleDriving();
     // The tap the player makes this frame, if any (a screen point).
     std::optional<glm::vec2> TakeTap();
     void Reset();
@@ -53,6 +58,7 @@ private:
     bool _inDepot = false;
     bool _depotDone = false;
     float _depotTime = 0.0f;
+    bool _offerPaid = false;
     int32_t _depotBuys = 0;
     int32_t _upgradesPressed = 0;
     int32_t _buildsPressed = 0;

@@ -64,13 +64,14 @@
 #include "flow/standins/LocationWelcomeService.h"
 #include "flow/standins/OfflineEarningsSystem.h"
 #include "flow/standins/ProgressionTaskSystem.h"
-#include "flow/standins/TutorialArrow3D.h"
+#include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
 #include "flow/standins/UnlockGateSystem.h"
 #include "leaderboard/EventRewardAggregator.h"
 #include "leaderboard/EventRewardSorter.h"
 #include "leaderboard/EventScoreSystem.h"
 #include "leaderboard/LastOpenedResourcesProvider.h"
+#include "leaderboard/LeaderboardBotDebugDump.h"
 #include "leaderboard/LeaderboardBotRoster.h"
 #include "leaderboard/LeaderboardEventAvailabilitySystem.h"
 #include "leaderboard/LeaderboardEventController.h"
@@ -100,6 +101,7 @@
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
 #include "quests/standins/QuestManager.h"
 #include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/world/QuestTemplates.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/progression/ProgressionManager.h"
@@ -408,6 +410,7 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
+        Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
@@ -575,7 +578,7 @@ void SceneInstaller::BindLeaderboard(Container& container) {
     container.Bind<LeaderboardBotRoster>(Form::Self, When::FirstUse);
     container.Bind<PlayerNameValidator>(Form::Self, When::FirstUse);
     container.Bind<PlayerNameSystem>();
-    // LeaderboardBotDebugDump comes with the feature utilities; not bound yet.
+    container.Bind<LeaderboardBotDebugDump>(Form::Self, When::FirstUse);
     container.Bind<EventScoreFlyFactory>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<EventScoreFlyDispatcher>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<PlayerCountryResolver>(Form::Self, When::FirstUse);

@@ -1,5 +1,6 @@
 // The leaderboard's designer records: the cycle's order, durations, place rewards, step curves,
 // flags, rewards read from JSON, and the shipped data within the limits the game relies on.
+#include "shared/util/ScoreCurveParser.h"
 #include "frame/config/LeaderboardEventCycleConfig.h"
 #include "frame/config/FlagAtlasConfig.h"
 #include "frame/config/MainConfigLoader.h"
@@ -137,6 +138,15 @@ TEST(LeaderboardConfig, ShippedDataRespectsTheLimitsOfTheGame) {
         for (const auto& bot : bots) {
             EXPECT_FLOAT_EQ(bot.Curve.Evaluate(1.0f), 1.0f) << bot.Curve.Pattern() << ": the bot ends at its end score";
             EXPECT_GE(bot.EndScore, event.ScoreEntryThreshold);
+            // The generator writes each curve's segments from its pattern; the game's reading agrees.
+            const auto parsed = Game::App::Scripts::Runtime::Util::ScoreCurveParser::Parse(bot.Curve.Pattern());
+            ASSERT_TRUE(parsed) << bot.Curve.Pattern();
+            ASSERT_EQ(parsed->size(), bot.Curve._segments.size()) << bot.Curve.Pattern();
+            for (size_t i = 0; i < parsed->size(); ++i) {
+                EXPECT_NEAR((*parsed)[i].Share, bot.Curve._segments[i].Share, 1e-6f) << bot.Curve.Pattern();
+                EXPECT_NEAR((*parsed)[i].TimeFrom, bot.Curve._segments[i].TimeFrom, 1e-6f) << bot.Curve.Pattern();
+                EXPECT_NEAR((*parsed)[i].TimeTo, bot.Curve._segments[i].TimeTo, 1e-6f) << bot.Curve.Pattern();
+            }
         }
     }
     EXPECT_EQ(ids.size(), 2u) << "both kinds of event are in the cycle";

@@ -1,5 +1,6 @@
 // The bots of an event: their scores along their curves, the ranked table and the player's
 // place, and a roster that is the same on every run and never repeats a name.
+#include "leaderboard/LeaderboardBotDebugDump.h"
 #include "leaderboard/LeaderboardFixture.h"
 
 #include "platform/core/Log.h"
@@ -121,4 +122,30 @@ TEST_F(LeaderboardTest, ShortOrMissingNamesNeverRepeatAndNeverReadOutOfRange) {
             Engine::Resources::SetAssetsRoot(RAILTRIP_ASSETS_DIR);
         }
     }
+}
+
+TEST_F(LeaderboardTest, BotDumpListsEveryBotAsTheTableShowsIt) {
+    Unlock();
+    auto& s = StartScene();
+    Engine::Clock::Advance(1800);  // half way: shares 0.5, 0.5 and 0 of 30, 20 and 12
+    LeaderboardBotDebugDump dump(s.session, s.roster);
+    const auto lines = dump.Dump();
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "[BOTS] Event: FirstToTheStation | Bots: 3 | Progress: 0.50 | Threshold: 10");
+    EXPECT_EQ(lines[1], "[BOTS] #    Name                  Country   End     Now     Share");
+    const std::vector<std::pair<int32_t, std::string>> rows{{15, "50%"}, {10, "50%"}, {10, "0%"}};  // now, share
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto index = static_cast<int32_t>(i);
+        const std::string expected =
+            "[BOTS] " + LeaderboardBotDebugDump::Row(std::to_string(i), s.roster.NameOf(index),
+                                                     Engine::EnumName(s.roster.CountryOf(index)),
+                                                     std::to_string(s.session.Current().BotsConfig.Bots[i].EndScore),
+                                                     std::to_string(rows[i].first), rows[i].second);
+        EXPECT_EQ(lines[i + 2], expected);
+        EXPECT_NE(lines[i + 2].find("  " + std::to_string(rows[i].first) + " "), std::string::npos) << lines[i + 2];
+    }
+    // Columns are cut and padded to their widths; an empty one shows a dash.
+    EXPECT_EQ(LeaderboardBotDebugDump::Fit("Bartholomew-Montgomery", 20), "Bartholomew-Montgome");
+    EXPECT_EQ(LeaderboardBotDebugDump::Fit("", 3), "-  ");
+    EXPECT_EQ(LeaderboardBotDebugDump::Fit("US", 8), "US      ");
 }

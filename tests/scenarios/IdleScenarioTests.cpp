@@ -15,6 +15,7 @@
 #include "train/TrainController.h"
 #include "train/input/PlayerController.h"
 #include "train/autopilot/IdleAutopilot.h"
+#include "train/autopilot/OpportunisticStationUpgradeRule.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/nitro/NitroController.h"
@@ -25,6 +26,9 @@
 #include "ui/hud/idle/NitroView.h"
 #include "ui/hud/idle/NitroViewBase.h"
 #include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
+#include "ui/windows/progress/UpgradeStatsView.h"
+#include "stations/IStationMenu.h"
+#include "frame/providers/TrainStatsDataProvider.h"
 #include "ui/standins/RefillNitroPresentation.h"
 #include "ui/floating/PopupText.h"
 
@@ -55,29 +59,33 @@ Engine::Json::Value RunIdle(const std::string& variant, double seconds) {
     options.DataDir = dir.string();
     options.LogLevel = "error";
     options.Idle = variant;
+    // The scripted player only answers the station menus the autopilot offers; it never drives.
+    options.Autoplay = true;
     EXPECT_EQ(App::Run(options), 0);
     std::filesystem::remove_all(dir);
     auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
     return report ? *report : Engine::Json::Value();
 }
 
-// A new game in Green with nobody touching the screen: the autopilot alone delivers and earns.
-TEST(IdleScenario, UnlimitedIdleDeliversAndEarnsWithoutATouch) {
+// A new game in Green where the player only answers the autopilot's station offers: the autopilot
+// alone drives, delivers and earns.
+TEST(IdleScenario, UnlimitedIdleDeliversAndEarnsWithTheDrivingLeftToIt) {
     const auto report = RunIdle("A", 300.0);
     EXPECT_EQ(report.value("game_mode", std::string()), "Idle") << App::LastRunReport();
     EXPECT_GT(report.value("passengers_delivered", int64_t{0}), 20) << App::LastRunReport();
-    EXPECT_GT(report.value("coins", int64_t{0}), 50) << App::LastRunReport();
+    EXPECT_GE(report.value("builds_completed", int64_t{0}), 1) << "an offered station upgrade was paid";
     EXPECT_FLOAT_EQ(report.value("nitro", 0.0f), 10.0f) << "variant A burns no fuel";
     EXPECT_EQ(report.value("suction_boardings", int64_t{0}), 0) << "variant A boards through the doors";
 }
 
-// The nitro variant boards by jumps until the tank is dry, then hands the train back.
+// The nitro variant boards by jumps until the tank is dry, then hands the train back: the player
+// drives on by hand and earns fuel back by unloading, a little at a time.
 TEST(IdleScenario, NitroIdleBoardsByJumpsUntilTheTankIsDryThenDrivesManually) {
     const auto report = RunIdle("B", 600.0);
     EXPECT_GT(report.value("suction_boardings", int64_t{0}), 20) << App::LastRunReport();
     EXPECT_GT(report.value("passengers_delivered", int64_t{0}), 20) << App::LastRunReport();
     EXPECT_EQ(report.value("game_mode", std::string()), "Manual") << App::LastRunReport();
-    EXPECT_NEAR(report.value("nitro", 1.0f), 0.0f, 0.001f) << App::LastRunReport();
+    EXPECT_LT(report.value("nitro", 10.0f), 5.0f) << App::LastRunReport();
 }
 
 class IdleInScene : public SceneTest::GameScene {
@@ -99,6 +107,8 @@ protected:
 
 TEST_F(IdleInScene, NitroBurnsAPortionPerThreeSecondsOfMovingAndRunsOutIntoManualWithAnOffer) {
     StartIdle(Data::AutoModeVariant::B);
+    // Nobody answers station offers here: they would hold the train for good.
+    Get<Gameplay::GameMode::IdleAutopilot>().SetRuleLocked<Gameplay::GameMode::Autopilot::Rules::OpportunisticStationUpgradeRule>(false);
     ASSERT_EQ(Mode(), GameMode::Idle);
     EXPECT_NEAR(Nitro(), 9.9f, 1e-4f) << "switching idle on pays one portion";
     auto& interactor = Get<Gameplay::Train::TrainWorldInteractor>();
@@ -232,3 +242,32 @@ TEST_F(IdleInScene, HoldingDrainsTheTapFeverRingAndItsBonusesLastWhileEnergyRema
 }
 
 }  // namespace
+
+// With the resources for a station's upgrade, the idle train that stands at that station opens
+// its menu and waits while the player decides; closed, the offer is over for this visit.
+TEST_F(IdleInScene, AStationWhoseUpgradeCanStartIsOfferedOncePerVisitWhileTheTrainWaits) {
+    StartIdle(Data::AutoModeVariant::A);
+    Get<Data::Providers::TrainStatsDataProvider>().AddAllResources(100000);
+    auto& menu = Get<Gameplay::Stations::IStationMenu>();
+    auto& train = Get<Gameplay::Train::TrainController>();
+    auto& upgrades = Get<UI::UpgradeStatsView>();
+    ASSERT_TRUE(FramesUntil([&] { return menu.IsOpen(); }, 0.05f, 2400)) << "an offer within two minutes";
+    auto* offered = menu.CurrentStation();
+    ASSERT_NE(offered, nullptr);
+    EXPECT_EQ(offered, Get<Gameplay::World::MapController>().GetPathManager().GetCurrentStation());
+    Frames(3.0f);
+    EXPECT_TRUE(menu.IsOpen()) << "the offer stays while the player thinks";
+    EXPECT_TRUE(train.IdlePaused()) << "and the train waits for the answer";
+    EXPECT_TRUE(upgrades.IsHiddenForStationPopup() || !upgrades.IsIdlePlacement());
+
+    menu.Hide();  // the player closes it without buying
+    ASSERT_TRUE(FramesUntil([&] { return !train.IdlePaused(); }, 0.05f, 200)) << "closed: the train goes on";
+    EXPECT_FALSE(upgrades.IsHiddenForStationPopup());
+    // Not offered again on this visit; a later station (or this one, after another) may be.
+    auto& paths = Get<Gameplay::World::MapController>().GetPathManager();
+    for (int i = 0; i < 400 && paths.GetCurrentStation() == offered; ++i) {
+        Engine::FrameLoop::RunFrame(0.05f);
+        ASSERT_FALSE(menu.IsOpen() && menu.CurrentStation() == offered) << "offered twice in one visit";
+    }
+    EXPECT_EQ(Mode(), GameMode::Idle);
+}

@@ -292,6 +292,13 @@ TEST_F(WorldFilesTest, GreenSuitsTheTutorial) {
     ASSERT_TRUE(map.TryGetStationByID(StationID::Airport, airport));
     ASSERT_NE(map.GetStationByID(StationID::Stadium), nullptr);
     EXPECT_LT(glm::distance(airport->transform().Position(), glm::vec3(-60, 0, 0)), 20.0f);
+    // The seats-upgrade step waits for the train within 5 of that point, on the start rail past
+    // the airport.
+    const auto* startRail = network.GetPathByIndex(0, 0);
+    ASSERT_NE(startRail, nullptr);
+    const auto atPoint = startRail->Project(glm::vec3(-60, 0, 0));
+    EXPECT_LT(glm::distance(atPoint.position, glm::vec3(-60, 0, 0)), 1.0f);
+    EXPECT_GT(atPoint.percent, startRail->Project(airport->transform().Position()).percent);
     // The first station ahead of the start is the airport, and the hospital comes later on line A.
     EXPECT_EQ(network.FindNextStation(StartPlace(network, config)), airport);
     auto lineA = network.GetStationsByBranch(BranchType::A);

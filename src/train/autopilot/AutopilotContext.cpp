@@ -6,7 +6,9 @@
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IDeliveryModeProvider.h"
+#include "stations/IStationMenu.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/windows/progress/UpgradeStatsView.h"
 #include "world/map/MapController.h"
 #include "world/depot/TrainUpgradeStation.h"
 
@@ -29,6 +31,9 @@ Train::TrainController* AutopilotContext::Train() { return Lazy(_train, _contain
 Train::TrainWorldInteractor* AutopilotContext::Interactor() { return Lazy(_interactor, _container); }
 World::MapController* AutopilotContext::MapController() { return Lazy(_mapController, _container); }
 Runtime::UI::GameplayScreen* AutopilotContext::GameplayScreen() { return Lazy(_gameplayScreen, _container); }
+Runtime::UI::UpgradeStatsView* AutopilotContext::UpgradeStats() { return Lazy(_upgradeStats, _container); }
+// Not cached: the menu is a scene object of the HUD and the lookup is one per pass.
+Stations::IStationMenu* AutopilotContext::StationMenu() { return _container.TryResolve<Stations::IStationMenu>(); }
 
 DeliveryType AutopilotContext::ActiveDeliveryType() {
     if (!_deliveryModeProvider) _deliveryModeProvider = _container.TryResolve<IDeliveryModeProvider>();

@@ -27,8 +27,12 @@ class TrainWorldInteractor;
 namespace Game::Runtime::Gameplay::World {
 class MapController;
 }
+namespace Game::Runtime::Gameplay::Stations {
+class IStationMenu;
+}
 namespace Game::Runtime::UI {
 class GameplayScreen;
+class UpgradeStatsView;
 }
 
 namespace Game::Runtime::Gameplay::GameMode {
@@ -48,6 +52,9 @@ public:
     Train::TrainWorldInteractor* Interactor();
     World::MapController* MapController();
     Runtime::UI::GameplayScreen* GameplayScreen();
+    // The station menu of the gameplay screen and its train-upgrade row; none until the HUD has them.
+    Stations::IStationMenu* StationMenu();
+    Runtime::UI::UpgradeStatsView* UpgradeStats();
     DeliveryType ActiveDeliveryType();
 
     Quests::IMainQuestWorker* ActiveWorker = nullptr;
@@ -72,6 +79,7 @@ private:
     Engine::Handle<Train::TrainWorldInteractor> _interactor;
     Engine::Handle<World::MapController> _mapController;
     Engine::Handle<Runtime::UI::GameplayScreen> _gameplayScreen;
+    Engine::Handle<Runtime::UI::UpgradeStatsView> _upgradeStats;
     IDeliveryModeProvider* _deliveryModeProvider = nullptr;
     Engine::Transform* _navTarget = nullptr;
     bool _navCenterStop = false;

@@ -1,17 +1,25 @@
 #include "train/autopilot/BlockedPauseRule.h"
 
+#include "stations/IStationMenu.h"
 #include "train/TrainController.h"
 #include "train/autopilot/AutopilotContext.h"
 #include "train/autopilot/PlayerViewState.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/windows/progress/UpgradeStatsView.h"
+#include "ui/windows/shop/ShopWindow.h"
 #include "world/map/MapController.h"
 
 namespace Game::Runtime::Gameplay::GameMode::Autopilot::Rules {
 
-// The shop, the station menu and the depot window join this list when the HUD has them.
 bool BlockedPauseRule::ShouldPause(AutopilotContext& context) const {
     if (auto* map = context.MapController(); map && map->IsShowLocationRunning()) return true;
     if (!IsPlayerDriving(_playerController)) return true;
-    return context.HoldRequested;
+    if (context.HoldRequested) return true;
+    if (auto* screen = context.GameplayScreen()) {
+        if (auto* shop = screen->Shop(); shop && shop->IsOpen()) return true;
+    }
+    auto* menu = context.StationMenu();
+    return menu && menu->IsOpen();
 }
 
 void BlockedPauseRule::Tick(AutopilotContext& context) {
@@ -19,6 +27,14 @@ void BlockedPauseRule::Tick(AutopilotContext& context) {
     auto* train = context.Train();
     if (!train) return;
     train->SetIdlePaused(ShouldPause(context));
+    // The train-upgrade row makes room for the station menu while it is open.
+    if (auto* upgrades = context.UpgradeStats()) {
+        auto* menu = context.StationMenu();
+        if (menu && menu->IsOpen())
+            upgrades->HideForStationPopup();
+        else
+            upgrades->ShowAfterStationPopup();
+    }
 }
 
 }  // namespace Game::Runtime::Gameplay::GameMode::Autopilot::Rules

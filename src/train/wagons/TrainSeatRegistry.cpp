@@ -133,7 +133,7 @@ bool TrainSeatRegistry::TryReserveSeat(Engine::Transform*& seat, BaseWagonContro
         e.State = SeatState::Reserved;
         seat = e.Seat;
         wagon = e.Wagon;
-        Engine::Log::Info("Reserve W{}:S{}", e.WagonIndex, e.SeatIndex);
+        Engine::Log::Debug("Reserve W{}:S{}", e.WagonIndex, e.SeatIndex);
         return true;
     }
     seat = nullptr;
@@ -154,7 +154,7 @@ void TrainSeatRegistry::Occupy(Engine::Transform* seat, int32_t destination) {
     e->State = SeatState::Occupied;
     e->Destination = destination;
     e->HasCard = true;
-    Engine::Log::Info("Occupy W{}:S{} -> dest={}", e->WagonIndex, e->SeatIndex, destination);
+    Engine::Log::Debug("Occupy W{}:S{} -> dest={}", e->WagonIndex, e->SeatIndex, destination);
 }
 
 void TrainSeatRegistry::Release(Engine::Transform* seat) {

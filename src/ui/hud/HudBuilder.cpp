@@ -534,7 +534,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     hudParts.MainCanvas = &canvas;
     hudParts.Gameplay = &gameplay;
     hudParts.Win = &Screen<WinScreen>("WinScreen", hudRect);
-    hudParts.Tutorial = &Screen<TutorialScreen>("TutorialScreen", hudRect);
+    hudParts.Tutorial = &TutorialScreen::Build(hudRect);
     hudParts.LocationMap = &LocationMapScreen::Build(hudRect);
     auto& blocker = Overlay("GameplayScreenBlocker", hudRect, {0.0f, 0.0f, 0.0f, 0.0f});
     hudParts.GameplayScreenBlocker = &blocker;

@@ -10,7 +10,7 @@
 #include "world/map/MapController.h"
 #include "world/placeholders/CrossroadsGenerator.h"
 #include "world/placeholders/LocationExitManager.h"
-#include "world/placeholders/QuestZone.h"
+#include "world/quests/QuestZone.h"
 #include "world/animals/AnimalsBuilder.h"
 #include "world/crossings/CrossingBuilder.h"
 #include "world/football/FootballBuilder.h"
@@ -310,7 +310,7 @@ private:
         for (auto& source : _layout.QuestZones) {
             auto& object = Child(zones, "QuestZone");
             object.transform().SetPositionAndRotation(source.Position, Facing(source.Forward));
-            object.AddComponent<Quests::QuestZone>();
+            object.AddComponent<Quests::QuestZone>().Place(source.Branch, source.ViewType);
         }
         auto& walkable = Child(_root, "Walkable");
         for (auto& source : _layout.WalkableAreas) {

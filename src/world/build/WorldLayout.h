@@ -4,6 +4,7 @@
 // graph and the scenery. WorldBuilder turns it into the scene hierarchy.
 #include "frame/types/BranchType.h"
 #include "frame/types/LocationID.h"
+#include "frame/types/QuestWagonAreaViewType.h"
 #include "frame/types/StationID.h"
 #include "frame/types/VectorJson.h"
 #include "platform/data/Record.h"
@@ -99,6 +100,14 @@ struct WorldLayout {
         glm::vec3 Position{0.0f};
         glm::vec3 Forward{0.0f, 0.0f, 1.0f};
         RAILTRIP_FIELDS(Placement, Position, Forward)
+    };
+    // A quest pickup spot: its line and the look of an area placed on it.
+    struct QuestZonePlace {
+        glm::vec3 Position{0.0f};
+        glm::vec3 Forward{0.0f, 0.0f, 1.0f};
+        Data::BranchType Branch = Data::BranchType::A;
+        Data::QuestWagonAreaViewType ViewType = Data::QuestWagonAreaViewType::Generic;
+        RAILTRIP_FIELDS(QuestZonePlace, Position, Forward, Branch, ViewType)
     };
     struct DeadEndView {
         Data::BranchType ActiveBranch = Data::BranchType::B;
@@ -209,7 +218,7 @@ struct WorldLayout {
     std::vector<Crossing> Crossings;
     std::vector<OnSpline> StopLines;
     std::vector<OnSpline> SyncTriggers;
-    std::vector<Placement> QuestZones;
+    std::vector<QuestZonePlace> QuestZones;
     std::vector<Area> WalkableAreas;
     std::optional<Gate> Exit;
     std::optional<Gate> Enter;

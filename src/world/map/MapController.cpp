@@ -7,7 +7,7 @@
 #include "world/stoplines/BaseStopLineController.h"
 #include "world/plots/BuildingPlotController.h"
 #include "world/placeholders/LocationExitManager.h"
-#include "world/placeholders/QuestZone.h"
+#include "world/quests/QuestZone.h"
 #include "world/crossings/RailwayCrossingController.h"
 #include "stations/StationController.h"
 #include "world/roads/TrafficManager.h"

@@ -6,6 +6,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiParticles.h"
+#include "shared/util/EnergySuctionFx.h"
 #include "ui/elements/RoundedRadialProgress.h"
 #include "ui/hud/idle/IdleHudLook.h"
 #include "ui/look/UiLook.h"
@@ -48,7 +49,7 @@ TapFeverEnergyIndicatorView& TapFeverEnergyIndicatorView::Build(Engine::Ui::Rect
     UiLook::AddIcon(energy, Nitro::IdleHudLook::TapIcon).RaycastTarget = false;
     view._energy = &energy.transform();
     auto& sparks = Nitro::IdleHudLook::Sparks(root);
-    view.SuctionFx = sparks.gameObject().GetComponent<Engine::ParticleSystem>();
+    view.SuctionFx = &sparks.gameObject().AddComponent<Game::App::Scripts::Runtime::Util::EnergySuctionFx>();
     return view;
 }
 

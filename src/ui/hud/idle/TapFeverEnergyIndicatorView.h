@@ -16,6 +16,9 @@ namespace Ui {
 class RectTransform;
 }
 }  // namespace Engine
+namespace Game::App::Scripts::Runtime::Util {
+class EnergySuctionFx;
+}
 
 namespace Game::Runtime::Gameplay::UI::TapFever {
 
@@ -26,7 +29,7 @@ public:
 
     // Set by the HUD's layout.
     Engine::Transform* Root = nullptr;
-    Engine::ParticleSystem* SuctionFx = nullptr;
+    Game::App::Scripts::Runtime::Util::EnergySuctionFx* SuctionFx = nullptr;
     Engine::Transform* _energy = nullptr;
     RoundedRadialProgress* _ring = nullptr;
 

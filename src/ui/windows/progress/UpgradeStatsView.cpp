@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/tween/Sequence.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/UiTweens.h"
 #include "platform/ui/RectTransform.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/LocalizationExtension.h"
@@ -28,6 +30,7 @@ constexpr std::array<UpgradeStatsType, 3> Stats{UpgradeStatsType::Speed, Upgrade
 UpgradeStatsView& UpgradeStatsView::Build(Engine::Ui::RectTransform& parent) {
     auto& row = UiLook::Rect("UpgradeStatsView", parent, {0.5f, 0.0f}, {1040.0f, 420.0f}, {0.0f, 250.0f});
     auto& view = row.gameObject().AddComponent<UpgradeStatsView>();
+    view._group = &row.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
     const std::array<glm::vec4, 3> accents{glm::vec4(0.95f, 0.55f, 0.15f, 1.0f), glm::vec4(0.25f, 0.55f, 0.95f, 1.0f),
                                            glm::vec4(0.3f, 0.75f, 0.3f, 1.0f)};
     const std::array<int32_t, 3> icons{4, 1, 0};
@@ -126,8 +129,34 @@ void UpgradeStatsView::ShowForIdle() {
     }
 }
 
+void UpgradeStatsView::HideForStationPopup() {
+    if (!_isIdle || _isHiddenForPopup || !_group) return;
+    _isHiddenForPopup = true;
+    if (_fade) _fade->Kill(false);
+    _group->Interactable = false;
+    _group->BlocksRaycasts = false;
+    _fade = Engine::Ui::UiTweens::Fade(*_group, 0.0f, 0.15f);
+}
+
+void UpgradeStatsView::ShowAfterStationPopup() {
+    if (!_isIdle || !_isHiddenForPopup || !_group) return;
+    _isHiddenForPopup = false;
+    if (_fade) _fade->Kill(false);
+    _group->Interactable = true;
+    _group->BlocksRaycasts = true;
+    _fade = Engine::Ui::UiTweens::Fade(*_group, 1.0f, 0.15f);
+}
+
 void UpgradeStatsView::HideForIdle() {
     _isIdle = false;
+    if (_isHiddenForPopup && _group) {
+        // Leaving idle driving clears the pop-up fade: the depot governs the row from here on.
+        _isHiddenForPopup = false;
+        if (_fade) _fade->Kill(false);
+        _group->Alpha = 1.0f;
+        _group->Interactable = true;
+        _group->BlocksRaycasts = true;
+    }
     if (!_isAtUpgradeStation && _isButtonsShow) HideButtons();
 }
 
@@ -140,6 +169,7 @@ void UpgradeStatsView::TryChangeVisibilityButtons(bool visible) {
 void UpgradeStatsView::OnDestroy() {
     _subscriptions.Clear();
     if (_sequence) _sequence->Kill();
+    if (_fade) _fade->Kill();
 }
 
 }  // namespace Game::Runtime::UI

@@ -11,6 +11,7 @@
 #include <array>
 
 namespace Engine::Ui {
+class CanvasGroup;
 class RectTransform;
 }
 namespace Game::Runtime::Gameplay::UpgradeSystem {
@@ -44,6 +45,10 @@ public:
     void TryShow() { TryChangeVisibilityButtons(true); }
     void TryHide() { TryChangeVisibilityButtons(false); }
     void OnUpdateManagerState();
+    // The idle row fades out while a station menu that the autopilot opened covers it, and back.
+    void HideForStationPopup();
+    void ShowAfterStationPopup();
+    bool IsHiddenForStationPopup() const { return _isHiddenForPopup; }
 
     bool IsAtUpgradeStation() const { return _isAtUpgradeStation; }
     // Speed, seats, income.
@@ -63,7 +68,10 @@ private:
     bool _isButtonsShow = false;
     bool _isIdle = false;
     bool _isAtUpgradeStation = false;
+    bool _isHiddenForPopup = false;
+    Engine::Ui::CanvasGroup* _group = nullptr;
     Engine::TweenPtr _sequence;
+    Engine::TweenPtr _fade;
     Engine::SubscriptionBag _subscriptions;
 };
 

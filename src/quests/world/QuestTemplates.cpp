@@ -1,0 +1,26 @@
+#include "quests/world/QuestTemplates.h"
+
+#include "frame/config/Quest.h"
+#include "platform/templates/TemplateLibrary.h"
+#include "quests/world/QuestAreaModels.h"
+#include "quests/world/QuestItemModels.h"
+
+namespace Game::Runtime::Gameplay::Quests {
+
+namespace {
+void AddAs(Engine::TemplateLibrary& library, const std::string& configured, const char* own,
+           Engine::ObjectTemplate::Builder builder) {
+    Engine::ObjectTemplate source(own, std::move(builder));
+    library.Add(own, source);
+    if (!configured.empty() && configured != own) library.Add(configured, source);
+}
+}  // namespace
+
+void QuestTemplates::Register(Engine::TemplateLibrary& library, const Data::Configs::Quest& table) {
+    AddAs(library, table.UniversalQuestItemPrefab, QuestItemModels::TemplateName, &QuestItemModels::BuildTemplate);
+    AddAs(library, table.WagonPickupAreaPrefab, QuestAreaModels::PickupTemplateName, &QuestAreaModels::BuildPickupTemplate);
+    AddAs(library, table.WagonReceiveAreaPrefab, QuestAreaModels::ReceiveTemplateName,
+          &QuestAreaModels::BuildReceiveTemplate);
+}
+
+}  // namespace Game::Runtime::Gameplay::Quests
