@@ -162,7 +162,7 @@ def shifted(node, dx, dz):
         return node
     out = {}
     for k, v in node.items():
-        if k in ("Position", "Point", "Center", "ZoneCenter") and is_vec(v):
+        if k in ("Position", "Point", "Center", "ZoneCenter", "GearA", "GearB") and is_vec(v):
             out[k] = move(v)
         elif k == "Points" and isinstance(v, list) and all(is_vec(p) for p in v):
             out[k] = [move(p) for p in v]
@@ -185,6 +185,7 @@ def build(loc):
     roads = rails_mod.roads_and_crossings(rails, loc, size, waters)
     space.roads = roads + paths
     placed = props_mod.build_props(style, rails, space)
+    cable_cars = props_mod.cable_cars(space, placed)
     trees, houses = scenery_mod.build_scenery(style, rails, space)
     out = rails.emit(loc["direction"] == "Backward")
     layout = dict(
@@ -196,7 +197,7 @@ def build(loc):
         UpgradeStations=out["UpgradeStations"], Crossings=out["Crossings"], StopLines=out["StopLines"],
         SyncTriggers=out["SyncTriggers"], QuestZones=out["QuestZones"], WalkableAreas=out["WalkableAreas"],
         Exit=out["Exit"], Enter=out["Enter"], Roads=roads, Waters=waters, Paths=paths, Trees=trees, Houses=houses,
-        Props=placed, RailGraph=out["RailGraph"])
+        Props=placed, CableCars=cable_cars, RailGraph=out["RailGraph"])
     if loc.get("shift"):
         layout = shifted(layout, *loc["shift"])
     return layout

@@ -3,6 +3,7 @@
 #include "world/camera/VirtualCameraController.h"
 
 #include "app/EngineDemo.h"
+#include "app/ScriptedFlow.h"
 #include "app/ScriptedPlayer.h"
 #include "app/ScreenPointTaps.h"
 #include "economy/timewarp/TimeWarpService.h"
@@ -144,6 +145,8 @@ public:
                 Game::Runtime::Gameplay::Train::TrainAutoplay::HoldScreenForRun(TouchPoint());
         }
         if (_options.Autoplay && _train) _player.Tick(dt);
+        // The flow's windows get in the way of whatever the run asked for; answered as a person would.
+        if (_options.Autoplay || !_options.OpenWindow.empty() || !_options.Taps.empty()) _flow.Tick(dt);
         if (!_options.Booster.empty()) StartBoosterOnce();
         if (_options.LookAt) LookAtOnce();
         if (IsShopWindow(_options.OpenWindow))
@@ -356,6 +359,7 @@ private:
 
     const LaunchOptions& _options;
     Game::App::ScriptedPlayer _player;
+    Game::App::ScriptedFlow _flow{_options.Autoplay, _options.OpenWindow};
     Game::App::ScriptedTaps _taps;
     bool _tapsStarted = false;
     Engine::Handle<Game::Runtime::Gameplay::Train::TrainWorldInteractor> _train;

@@ -337,6 +337,8 @@ Engine::Task<void> GameStartup::RunStartSequence(Engine::Handle<GameStartup> sel
         const bool isWelcomeDue = isNewLocation && locations.CurLocationIndex() > 0;
         Log::Debug("[GameStartup] InitLevels location={} new={} welcome={}", locations.CurLocationName(), isNewLocation,
                    isWelcomeDue);
+        if (!s_lastStartedLocation.empty() && s_lastStartedLocation != locations.CurLocationName()) ++s_locationsEntered;
+        s_lastStartedLocation = locations.CurLocationName();
 
         // Spawned objects go under the world root's container.
         if (auto* items = s._container->TryResolve<Services::Items::ItemGenerator>())

@@ -7,9 +7,9 @@
 #include "economy/wallet/CurrencyService.h"
 #include "economy/store/IAPService.h"
 #include "flow/start/GameFlowSystem.h"
-#include "flow/standins/LocationMapController.h"
-#include "flow/standins/LocationWelcomeService.h"
-#include "flow/standins/OfflineEarningsSystem.h"
+#include "flow/locations/LocationMapController.h"
+#include "flow/locations/LocationWelcomeService.h"
+#include "flow/offline/OfflineEarningsSystem.h"
 #include "frame/config/MainConfig.h"
 #include "frame/providers/GameDataProvider.h"
 #include "frame/save/ISaveDataScheduler.h"
@@ -28,6 +28,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace Game::Runtime::Gameplay::Train {
@@ -70,6 +71,12 @@ public:
     static GameStartup* Current();
     // True once any start sequence of this run reached play.
     static bool HasStartedOnce() { return s_startedOnce; }
+    // Starts of play in another location than the start before, since the count was reset.
+    static int32_t LocationsEntered() { return s_locationsEntered; }
+    static void ResetLocationsEntered() {
+        s_locationsEntered = 0;
+        s_lastStartedLocation.clear();
+    }
     // The launcher's and the tests' way to leave the location for the one at `nextAbsoluteIndex`
     // (as the world's exit does); false when no gameplay scene is playing.
     static bool RequestLeaveLocation(int32_t nextAbsoluteIndex);
@@ -124,6 +131,8 @@ private:
 
     static inline GameStartup* s_current = nullptr;
     static inline bool s_startedOnce = false;
+    static inline int32_t s_locationsEntered = 0;
+    static inline std::string s_lastStartedLocation;
 
     Gameplay::Train::TrainController* _train = nullptr;
     Data::Configs::MainConfig* _config = nullptr;

@@ -59,10 +59,11 @@
 #include "flow/standins/FreeUsesSystem.h"
 #include "flow/start/GameFlowSystem.h"
 #include "flow/start/IdleModeAvailabilitySystem.h"
-#include "flow/standins/LevelUpSystem.h"
-#include "flow/standins/LocationMapController.h"
-#include "flow/standins/LocationWelcomeService.h"
-#include "flow/standins/OfflineEarningsSystem.h"
+#include "flow/levelup/LevelUpSystem.h"
+#include "flow/locations/LocationMapController.h"
+#include "flow/locations/LocationWelcomeService.h"
+#include "flow/offline/OfflineEarningsSystem.h"
+#include "composition/adapters/LocationSkinOfferAdapter.h"
 #include "flow/standins/ProgressionTaskSystem.h"
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
@@ -115,11 +116,11 @@
 #include "ui/hud/HudBuilder.h"
 #include "ui/hud/HudManager.h"
 #include "ui/standins/IdleUpgradePanelPresentation.h"
-#include "ui/standins/LevelUpPresentation.h"
+#include "ui/presenters/LevelUpPresentation.h"
 #include "ui/hud/idle/NitroViewFactory.h"
 #include "ui/presenters/NotEnoughGemsPresentation.h"
 #include "ui/presenters/OfferPopupPresentation.h"
-#include "ui/standins/OfflineEarningsPresentation.h"
+#include "ui/presenters/OfflineEarningsPresentation.h"
 #include "ui/windows/progress/ProgressionTaskPresentation.h"
 #include "ui/presenters/PurchasesPresentation.h"
 #include "ui/standins/RefillNitroPresentation.h"
@@ -371,6 +372,7 @@ void SceneInstaller::BindServices(Container& container) {
     // ArrowIndicatorService comes with the 3D arrows; not bound yet.
     container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
     container.Bind<TrainArea::AddictiveTrainCapacityWorker>(Form::SelfAndInterfaces);
+    container.BindTo<Flow::ILocationSkinOffer, LocationSkinOfferAdapter>(When::FirstUse);
     container.Bind<Flow::LocationWelcomeService>();
     container.Bind<::Game::Assets::App::Scripts::Runtime::Gameplay::Locations::SelectLocatioManager>(Form::SelfAndInterfaces);
     container.Bind<SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);

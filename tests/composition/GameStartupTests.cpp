@@ -1,5 +1,5 @@
-#include "flow/standins/LocationWelcomeService.h"
-#include "flow/standins/OfflineEarningsSystem.h"
+#include "flow/locations/LocationWelcomeService.h"
+#include "flow/offline/OfflineEarningsSystem.h"
 #include "composition/boot/GlobalInstaller.h"
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"

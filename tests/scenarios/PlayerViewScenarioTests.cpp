@@ -1,9 +1,9 @@
 // The player's three views through the HUD's own buttons: the overview button lifts the camera
 // over the location and a drag pans it (gliding on after the lift, pulled back inside the open
 // lines), its close button brings the driving view back; the locations button swaps the gameplay
-// screen for the locations map with the current and the next location, and its close button
+// screen for the locations map with the first cycle of the location chain, and its close button
 // returns to driving.
-#include "flow/standins/LocationMapController.h"
+#include "flow/locations/LocationMapController.h"
 #include "support/DrivingSceneFixture.h"
 #include "train/input/PlayerController.h"
 #include "ui/hud/GameplayScreen.h"
@@ -74,7 +74,8 @@ TEST_F(PlayerViewScenario, TheLocationsMapReplacesTheGameplayScreenUntilItIsClos
     size_t shown = 0;
     for (auto* item : screen->Items())
         if (item->gameObject().ActiveSelf()) ++shown;
-    ASSERT_EQ(shown, 2u) << "the current location and the next";
+    ASSERT_EQ(shown, Get<Game::Runtime::Data::Configs::MainConfig>().Level.Maps.size())
+        << "every configured location of the first cycle";
     EXPECT_TRUE(screen->Items()[0]->Widget()._currentLabel->ActiveSelf());
     EXPECT_FALSE(screen->Items()[0]->Widget()._name->GetText().empty());
 

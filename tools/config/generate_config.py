@@ -539,6 +539,12 @@ def progress_windows():
     return [{"WindowPrefab": "ui/windows/ProgressionTaskWindow"}]
 
 
+def flow_windows():
+    """The level-up, offline-earnings and welcome windows, made from their code-built templates."""
+    return [{"WindowPrefab": f"ui/windows/{name}"} for name in
+            ["LevelUpWindow", "OfflineEarningsWindow", "WelcomeWindow"]]
+
+
 def write(relative, data):
     path = os.path.join(OUT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -553,6 +559,7 @@ def main():
     FACTORY["Factory"]["UIItems"]["Windows"] += economy_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += leaderboard_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += progress_windows()
+    FACTORY["Factory"]["UIItems"]["Windows"] += flow_windows()
     write("main.json", MAIN)
     write("train.json", TRAIN)
     write("factory.json", FACTORY)

@@ -88,18 +88,19 @@ def place_many(space, out, count, kind, radius_range, region, make, **kw):
         out.append(make(kind, spot[0], spot[1], radius))
 
 
-def river(space, side, width, wiggle, region_pad=6.0):
+def river(space, side, width, wiggle, region_pad=6.0, share=0.5):
     """A river running the length of the ground beside one edge (`side` "north" or "south"),
-    as far from the rails as the ground allows."""
+    `share` of the way from the outermost rails to the edge (a half: as far from both as the
+    ground allows)."""
     gx, gz = space.gx, space.gz
     sign = 1.0 if side == "north" else -1.0
     # The line between the outermost rails and the edge.
     rail_edge = max(p[1] * sign for p in space.rail_pts)
-    base = (rail_edge + gz / 2) / 2
+    base = rail_edge + (gz / 2 - rail_edge) * share
     pts = []
     n = 24
     phase = random.uniform(0, math.pi)
-    room = max(0.0, (gz / 2 - rail_edge) / 2 - width / 2 - region_pad)
+    room = max(0.0, (gz / 2 - rail_edge) * min(share, 1.0 - share) - width / 2 - region_pad)
     amp = min(wiggle, room)
     for i in range(n + 1):
         x = -gx / 2 - 4 + (gx + 8) * i / n
@@ -150,10 +151,15 @@ def build_waters(style, space):
     the roads stop at the water's edge."""
     waters, paths = [], []
     kind = style["name"]
-    if kind == "desert":
+    if kind == "green":
+        # A river north of the line for the piranhas and a boat, clear of the road.
+        waters.append(river(space, "north", 12.0, 6.0, share=0.4))
+    elif kind == "desert":
         # Camel paths wind through the sand along the edges.
         for side in ("north", "south"):
             paths.append(river(space, side, 3.0, 10.0))
+        # An oasis river between the line and the southern camel path.
+        waters.append(river(space, "south", 11.0, 4.0, region_pad=3.0, share=0.3))
     elif kind == "islands":
         waters.append(sea(space, "south", 46.0))
         waters.append(sea(space, "east", 40.0))
@@ -212,6 +218,45 @@ def showcase(style, rails, space, props):
         near("Lake", 9, (16, 28), (-10, 40), lambda k, x, z, r: prop(k, x, z, (r * 1.4, 0.1, r * 0.6), 80.0, (0.35, 0.55, 0.45, 1)))
     elif kind == "backtoschool":
         near("SportsField", 15, (46, 60), (0, 60), lambda k, x, z, r: prop(k, x, z, (26, 0.1, 18), 0.0, (0.35, 0.65, 0.32, 1)))
+
+
+def cable_cars(space, props):
+    """Each cable-car station on a peak is moved out onto the peak's slope facing the middle of
+    the map, and gets a valley station below it on free ground that way; the cable loop runs
+    between their wheels: (gear A, gear B). Searched without random draws so the rest of the
+    world stays as it was."""
+    cars = []
+    mountains = [p for p in props if p["Kind"] == "Mountain"]
+    for top in [p for p in props if p["Kind"] == "CableCarStation"]:
+        tx, tz = top["Position"][0], top["Position"][2]
+        peak = min(mountains, key=lambda m: math.hypot(m["Position"][0] - tx, m["Position"][2] - tz), default=None)
+        if not peak:
+            continue
+        px, pz = peak["Position"][0], peak["Position"][2]
+        r, h = peak["Size"][0], peak["Size"][1]
+        length = math.hypot(px, pz) or 1.0
+        ux, uz = -px / length, -pz / length
+        # On the slope, its platform just out of the rock.
+        top["Position"] = v3(px + ux * r * 0.74, pz + uz * r * 0.74)
+        top["Size"][1] = round(h * 0.22, 2)
+        tx, tz = top["Position"][0], top["Position"][2]
+        spot = None
+        for d in range(26, 62, 2):
+            for lateral in (0, 4, -4, 8, -8, 12, -12):
+                x, z = tx + ux * d - uz * lateral, tz + uz * d + ux * lateral
+                if space.free(x, z, 5.0, rail_margin=6.0):
+                    spot = (x, z)
+                    break
+            if spot:
+                break
+        if not spot:
+            continue
+        space.take(spot[0], spot[1], 5.0)
+        valley = prop("CableCarStation", spot[0], spot[1], (4, 1.2, 4), top["Yaw"], top["Color"])
+        props.append(valley)
+        gear = lambda p: [round(p["Position"][0], 3), round(p["Size"][1] + 2.3, 3), round(p["Position"][2], 3)]
+        cars.append(dict(GearA=gear(valley), GearB=gear(top), Cabins=6))
+    return cars
 
 
 def build_props(style, rails, space):

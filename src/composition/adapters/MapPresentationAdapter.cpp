@@ -2,6 +2,8 @@
 
 #include "ui/windows/progress/ProgressHud.h"
 
+#include "flow/levelup/LevelUpSystem.h"
+
 #include "platform/async/Async.h"
 #include "platform/di/Container.h"
 #include "shared/input/InputHandler.h"
@@ -44,9 +46,11 @@ float MapPresentationAdapter::CameraMaxMoveSpeed() const { return _camera.MaxMov
 
 void MapPresentationAdapter::ActiveFollowCamera() { _camera.ActiveFollowCamera(); }
 
-// The level-up reward window comes with the HUD; until then a line opens without one.
-Engine::Task<void> MapPresentationAdapter::LevelUpReward(Data::BranchType, Gameplay::World::PathManager&) {
-    return Engine::Async::Completed();
+// The level-up reward window, with the reward of the line (or exit) that opened.
+Engine::Task<void> MapPresentationAdapter::LevelUpReward(Data::BranchType opened, Gameplay::World::PathManager& network) {
+    auto* levelUp = _scope.TryResolve<Systems::LevelUpSystem>();
+    if (!levelUp) return Engine::Async::Completed();
+    return levelUp->LevelUp(opened, network);
 }
 
 }  // namespace Game::Runtime::Boot

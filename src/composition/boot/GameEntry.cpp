@@ -6,6 +6,7 @@
 #include "composition/SceneInstaller.h"
 #include "economy/shop/DailyGemsSystem.h"
 #include "economy/boosters/BoosterManager.h"
+#include "flow/offline/OfflineEarningsSystem.h"
 #include "frame/config/MainConfigLoader.h"
 #include "frame/constants/GameConstants.h"
 #include "frame/save/SaveLoadManager.h"
@@ -78,6 +79,13 @@ void AddShopReport(const Data::GameStateData* state) {
         return out;
     });
 }
+// The game flow of the run: coins paid for the time away, and locations entered.
+void AddFlowReport() {
+    Systems::OfflineEarningsSystem::ResetPaidThisRun();
+    GameStartup::ResetLocationsEntered();
+    Engine::RunReport::Add("offline_earned", [] { return Engine::Json::Value(Systems::OfflineEarningsSystem::PaidThisRun()); });
+    Engine::RunReport::Add("locations_entered", [] { return Engine::Json::Value(GameStartup::LocationsEntered()); });
+}
 }  // namespace
 
 void GameEntry::Install(Engine::Di::Container& appScope) {
@@ -104,6 +112,7 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
     Engine::RunReport::Add("gems", [state] { return Engine::Json::Value(state->Gems); });
     AddBoosterReport();
     AddShopReport(state);
+    AddFlowReport();
     Engine::RunReport::Add("passengers_delivered", [state] {
         // Deliveries are counted on each station's record.
         int64_t delivered = 0;

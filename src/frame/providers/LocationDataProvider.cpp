@@ -121,6 +121,7 @@ LocationID LocationDataProvider::CurrentLocationID() const {
 int32_t LocationDataProvider::CycleIndex() const { return _playerStatsDataProvider.CycleIndex; }
 int32_t LocationDataProvider::AbsoluteLocationIndex() const { return _playerStatsDataProvider.AbsoluteLocationIndex; }
 int32_t LocationDataProvider::LastLocationTime() { return CurrentRecord().LastTime; }
+void LocationDataProvider::SetLastLocationTime(int32_t time) { CurrentRecord().LastTime = time; }
 
 LocationData& LocationDataProvider::CurrentRecord() {
     if (auto* record = _locationData->TryGet(CurLocationName())) return *record;

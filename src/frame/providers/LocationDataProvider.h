@@ -53,6 +53,8 @@ public:
     int32_t MapsCount() const { return static_cast<int32_t>(_levelConfig.Maps.size()); }
     int32_t MaxPlayableLocationIndex() const { return MapsCount() - 1; }
     int32_t LastLocationTime();
+    // The absence starts again from here: set when the offline earnings are granted.
+    void SetLastLocationTime(int32_t time);
     bool CanChangeOfflineTime = false;
 
     // ---- Level of the current location ----

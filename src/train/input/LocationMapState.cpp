@@ -1,6 +1,6 @@
 #include "train/input/LocationMapState.h"
 
-#include "flow/standins/LocationMapController.h"
+#include "flow/locations/LocationMapController.h"
 #include "platform/di/Container.h"
 #include "train/input/PlayerController.h"
 #include "train/input/TrainControlState.h"

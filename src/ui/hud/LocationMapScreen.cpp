@@ -11,6 +11,7 @@
 #include "ui/hud/LocationMapItemView.h"
 #include "ui/hud/LocationMapItemWidget.h"
 #include "ui/look/UiLook.h"
+#include "ui/windows/flow/LocationMapItemWindow.h"
 
 #include <algorithm>
 
@@ -56,6 +57,7 @@ LocationMapScreen& LocationMapScreen::Build(RectTransform& parent) {
     screen._scrollRect = &scroll;
     screen._content = &content;
     screen._itemsContainer = &items;
+    screen._locationMapItemWindow = &LocationMapItemWindow::Build(rect);
     caption.SetText(LocKeys::Lvl());
     return screen;
 }
@@ -66,9 +68,21 @@ void LocationMapScreen::Awake() {
 
 void LocationMapScreen::Init() {
     if (_closeButton) _close = _closeButton->PressButtonEvent.Subscribe([this] { ClickCloseButton(); });
+    if (_locationMapItemWindow)
+        _move = _locationMapItemWindow->MoveToNextLocationEvent.Subscribe([this](int32_t index) { MoveToNextLocationEvent(index); });
 }
 
-void LocationMapScreen::ClickCloseButton() { OnExitPress(); }
+void LocationMapScreen::ClickCloseButton() {
+    if (_locationMapItemWindow) _locationMapItemWindow->Close(false);
+    OnExitPress();
+}
+
+void LocationMapScreen::ShowMapItemWindow(const Game::Assets::App::Scripts::Runtime::Gameplay::Locations::LocationViewData& data,
+                                          int32_t maxLevel, bool isNextComingLocation, int32_t coinsMultiplier) {
+    if (!_locationMapItemWindow) return;
+    _locationMapItemWindow->Show();
+    _locationMapItemWindow->PostInit(data, maxLevel, isNextComingLocation, coinsMultiplier);
+}
 
 void LocationMapScreen::BuildList(const std::vector<LocationScrollItemData>& entries) {
     const size_t n = entries.size();

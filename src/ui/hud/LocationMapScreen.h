@@ -4,6 +4,7 @@
 // state machine shows it in place of the gameplay screen.
 #include "platform/core/Event.h"
 #include "ui/hud/BaseHudScreen.h"
+#include "shared/locations/LocationViewData.h"
 #include "ui/hud/LocationScrollItemData.h"
 
 #include <vector>
@@ -17,6 +18,7 @@ class Text;
 namespace Game::Runtime::UI {
 
 class LocationMapItemView;
+class LocationMapItemWindow;
 class UIButton;
 
 class LocationMapScreen final : public BaseHudScreen {
@@ -26,6 +28,7 @@ public:
     Engine::Event<int32_t> MoveToNextLocationEvent;
 
     UIButton* _closeButton = nullptr;
+    LocationMapItemWindow* _locationMapItemWindow = nullptr;
     Engine::Ui::Text* _levelStarText = nullptr;
     Engine::Ui::Text* _levelText = nullptr;
     Engine::Ui::ScrollRect* _scrollRect = nullptr;
@@ -41,6 +44,10 @@ public:
     void BuildList(const std::vector<LocationScrollItemData>& items);
     void ScrollToCurrent(int32_t currentIndex, int32_t totalCount);
     void SetGeneralLevel(int32_t level);
+    // The card of one entry, shown at once (not through the window queue) and filled.
+    void ShowMapItemWindow(const Game::Assets::App::Scripts::Runtime::Gameplay::Locations::LocationViewData& data,
+                           int32_t maxLevel, bool isNextComingLocation, int32_t coinsMultiplier);
+    LocationMapItemWindow* MapItemWindow() const { return _locationMapItemWindow; }
     const std::vector<LocationMapItemView*>& Items() const { return _items; }
 
     // Lays the screen out under the HUD root, hidden.
@@ -53,6 +60,7 @@ private:
     std::vector<LocationMapItemView*> _items;
     Engine::SubscriptionBag _itemClicks;
     Engine::Subscription _close;
+    Engine::Subscription _move;
 };
 
 }  // namespace Game::Runtime::UI

@@ -16,6 +16,9 @@
 #include "ui/hud/idle/NitroView.h"
 #include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionTaskWindow.h"
+#include "ui/windows/flow/LevelUpWindow.h"
+#include "ui/windows/flow/OfflineEarningsWindow.h"
+#include "ui/windows/flow/WelcomeWindow.h"
 
 #include <typeindex>
 
@@ -38,6 +41,9 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<TimeWarpRewardWindow>(library);
     AddWindow<RateUsWindow>(library);
     AddWindow<ProgressionTaskWindow>(library);
+    AddWindow<LevelUpWindow>(library);
+    AddWindow<OfflineEarningsWindow>(library);
+    AddWindow<WelcomeWindow>(library);
     // The idle toggles of the gameplay screen, made by the nitro view factory.
     using Gameplay::UI::Nitro::InfinitiveNitroView;
     using Gameplay::UI::Nitro::NitroView;

@@ -12,6 +12,7 @@
 #include "world/placeholders/LocationExitManager.h"
 #include "world/quests/QuestZone.h"
 #include "world/animals/AnimalsBuilder.h"
+#include "world/decorations/DecorationsBuilder.h"
 #include "world/crossings/CrossingBuilder.h"
 #include "world/football/FootballBuilder.h"
 #include "world/water/WaterLifeBuilder.h"
@@ -423,12 +424,13 @@ private:
     }
 
     // The ambient life of the world: the match on each stadium, camels on the paths, fish and boats
-    // on the rivers.
+    // on the rivers, the cable cars.
     void BuildLife() {
         for (auto& prop : _layout.Props)
             if (prop.Kind == PropKind::Stadium) Football::FootballBuilder::Build(_root, prop, _meshes);
         Animals::AnimalsBuilder::Build(_layout, _root, _meshes);
         WaterLifeBuilder::Build(_layout, _root, _meshes);
+        DecorationsBuilder::Build(_layout, _root, _meshes);
     }
 
     const WorldLayout& _layout;

@@ -187,6 +187,13 @@ struct WorldLayout {
         glm::vec4 Color{0.6f, 0.6f, 0.6f, 1.0f};
         RAILTRIP_FIELDS(Prop, Kind, Position, Size, Yaw, Color)
     };
+    // A cable car: its cabins circle a cable loop between the wheels of two stations.
+    struct CableCar {
+        glm::vec3 GearA{0.0f};
+        glm::vec3 GearB{0.0f};
+        int32_t Cabins = 6;
+        RAILTRIP_FIELDS(CableCar, GearA, GearB, Cabins)
+    };
     struct GraphNode {
         glm::vec3 Point{0.0f};
         std::vector<int32_t> Splines;
@@ -229,11 +236,12 @@ struct WorldLayout {
     std::vector<Tree> Trees;
     std::vector<House> Houses;
     std::vector<Prop> Props;
+    std::vector<CableCar> CableCars;
     Graph RailGraph;
 
     RAILTRIP_FIELDS(WorldLayout, LocationID, Terrain, Splines, Nodes, Branches, Stations, UpgradeStations, Crossings,
                     StopLines, SyncTriggers, QuestZones, WalkableAreas, Exit, Enter, Roads, Waters, Paths, Trees, Houses,
-                    Props, RailGraph)
+                    Props, CableCars, RailGraph)
 
     // The layout of a world file below the assets folder ("worlds/green.json"); none, with one
     // error line, when it is missing or does not read.

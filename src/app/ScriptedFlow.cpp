@@ -1,0 +1,146 @@
+#include "app/ScriptedFlow.h"
+
+#include "composition/GameStartup.h"
+#include "frame/providers/LocationDataProvider.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
+#include "train/input/PlayerController.h"
+#include "train/input/TrainControlState.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudButtonsController.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/LocationMapItemView.h"
+#include "ui/hud/LocationMapItemWidget.h"
+#include "ui/hud/LocationMapScreen.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/flow/LevelUpWindow.h"
+#include "ui/windows/flow/LocationMapItemWindow.h"
+#include "ui/windows/flow/OfflineEarningsWindow.h"
+#include "ui/windows/flow/WelcomeWindow.h"
+#include "world/map/MapController.h"
+
+namespace Game::App {
+
+namespace UI = Runtime::UI;
+
+namespace {
+constexpr float SettleSeconds = 0.8f;  // a window slides in before a person reads and taps it
+constexpr float TapSpacing = 0.5f;
+
+// The centre of a UI element that a tap would hit now; none while something else covers it.
+std::optional<glm::vec2> HitPoint(Engine::Component& element) {
+    auto* rect = element.gameObject().GetComponent<Engine::Ui::RectTransform>();
+    if (!rect || !element.gameObject().ActiveInHierarchy()) return std::nullopt;
+    const glm::vec4 r = rect->ScreenRect();
+    const glm::vec2 centre{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
+    Engine::GameObject* hit = Engine::Ui::UiSystem::Raycast(centre);
+    if (!hit || !hit->transform().IsChildOf(element.transform())) return std::nullopt;
+    return centre;
+}
+}  // namespace
+
+void ScriptedFlow::TapAt(Engine::Component* element) {
+    if (!element) return;
+    const auto point = HitPoint(*element);
+    if (!point) return;
+    if (!_fingers) _fingers = std::make_unique<ScreenPointTaps>();
+    _fingers->Tap(*point);
+    _cooldown = TapSpacing;
+    ++_taps;
+}
+
+bool ScriptedFlow::AnswerWindow(UI::BaseUIWindow& window) {
+    if (_seenWindow != &window) {
+        _seenWindow = &window;
+        _seenFor = 0.0f;
+    }
+    if (_seenFor < SettleSeconds) return true;
+    if (auto* levelUp = dynamic_cast<UI::LevelUpWindow*>(&window)) {
+        if (_keepOpen == "level_up") return true;
+        TapAt(levelUp->NoThanksButton());
+        return true;
+    }
+    if (auto* offline = dynamic_cast<UI::OfflineEarningsWindow*>(&window)) {
+        if (_keepOpen == "offline_earnings") return true;
+        TapAt(offline->CloseButton());
+        return true;
+    }
+    if (auto* welcome = dynamic_cast<UI::WelcomeWindow*>(&window)) {
+        if (_keepOpen == "welcome") return true;
+        TapAt(welcome->ContinueButton());
+        return true;
+    }
+    return false;
+}
+
+bool ScriptedFlow::MoveOn() {
+    auto* startup = Runtime::Boot::GameStartup::Current();
+    auto* scope = startup->Scope();
+    auto* locations = scope->TryResolve<Runtime::Data::Providers::LocationDataProvider>();
+    auto* hud = scope->TryResolve<UI::HudManager>();
+    auto* player = scope->TryResolve<Runtime::Gameplay::Player::PlayerController>();
+    auto* windows = scope->TryResolve<UI::WindowManager>();
+    if (!locations || !hud || !player || !windows) return false;
+    if (!locations->IsMaxLevel() || !locations->HasNextLocationToOpen()) return false;
+    const int32_t next = locations->NextLocationAbsoluteIndex();
+
+    auto* screen = hud->LocationMap();
+    if (screen && screen->IsActive()) {
+        auto* card = screen->MapItemWindow();
+        if (card && card->IsOpened()) {
+            if (_seenWindow != card) {
+                _seenWindow = card;
+                _seenFor = 0.0f;
+            }
+            if (_seenFor < SettleSeconds) return true;
+            if (card->Data().Id == next && card->MoveButton() && card->MoveButton()->IsInteractable())
+                TapAt(card->MoveButton());
+            else
+                card->PressClose();
+            return true;
+        }
+        for (auto* item : screen->Items())
+            if (item->gameObject().ActiveSelf() && item->Widget().AbsoluteIndex() == next) {
+                TapAt(item->Widget()._button);
+                return true;
+            }
+        return false;
+    }
+    // From the driving view, with nothing else going on.
+    auto* map = scope->TryResolve<Runtime::Gameplay::World::MapController>();
+    if (!player->IsIn<Runtime::Gameplay::Player::FSM::State::TrainControlState>() || !windows->IsAllWindowsClosed() ||
+        (map && map->IsShowLocationRunning()))
+        return false;
+    auto* gameplay = hud->Gameplay();
+    auto* buttons = gameplay ? gameplay->HudButtons() : nullptr;
+    if (!buttons || !buttons->SelectLocationButton) return false;
+    TapAt(buttons->SelectLocationButton);
+    return true;
+}
+
+void ScriptedFlow::Tick(float deltaTime) {
+    _cooldown -= deltaTime;
+    _seenFor += deltaTime;
+    auto* startup = Runtime::Boot::GameStartup::Current();
+    auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
+    if (!scope) {
+        _seenWindow = nullptr;
+        return;
+    }
+    if (_cooldown > 0.0f || (_fingers && !_fingers->IsIdle())) return;
+    if (auto* windows = scope->TryResolve<UI::WindowManager>()) {
+        const auto& open = windows->OpenedWindows();
+        // The top window answers first; anyone else's window is not ours to touch.
+        if (!open.empty()) {
+            AnswerWindow(*open.back());
+            return;
+        }
+    }
+    if (_moveOn) MoveOn();
+}
+
+}  // namespace Game::App

@@ -1,0 +1,295 @@
+// The game flow through the HUD's real buttons: the locations map lists the chain with the level
+// each location needs and its welcome coins, a finished location opens the next one's card and
+// travels there (the new location greets the player), a level-up pays its reward however its
+// window is left and saves it, and a return after time away pays the offline earnings once.
+#include "economy/features/PlayerFeatures.h"
+#include "economy/wallet/CurrencyService.h"
+#include "flow/levelup/LevelUpSystem.h"
+#include "flow/locations/LocationMapController.h"
+#include "flow/offline/OfflineEarningsSystem.h"
+#include "frame/providers/LocationDataProvider.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "shared/localization/LocKeys.h"
+#include "shared/texts/LocalizationExtension.h"
+#include "shared/time/TimeExtensions.h"
+#include "ui/elements/UIProgressBarWithPercentage.h"
+#include "support/DrivingSceneFixture.h"
+#include "train/input/PlayerController.h"
+#include "train/stats/TrainStatsModifierSystem.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudButtonsController.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/LocationMapItemView.h"
+#include "ui/hud/LocationMapItemWidget.h"
+#include "ui/hud/LocationMapScreen.h"
+#include "ui/windows/WindowManager.h"
+#include "ui/windows/economy/NotEnoughGemsWindow.h"
+#include "ui/windows/flow/LevelUpWindow.h"
+#include "ui/windows/flow/LocationMapItemWindow.h"
+#include "ui/windows/flow/OfflineEarningsWindow.h"
+#include "ui/windows/flow/WelcomeWindow.h"
+#include "ui/windows/shop/ShopViewItem.h"
+#include "world/map/MapController.h"
+
+#include <string>
+
+namespace {
+
+namespace UI = Game::Runtime::UI;
+using Game::Runtime::Boot::GameStartup;
+using Game::Runtime::Data::Configs::MainConfig;
+using Game::Runtime::Data::Providers::LocationDataProvider;
+using Game::Runtime::Data::Providers::TrainStatsDataProvider;
+using Game::Runtime::Gameplay::Player::PlayerController;
+using Game::Runtime::Gameplay::Player::FSM::State::LocationMapState;
+using Game::Runtime::Gameplay::Player::FSM::State::TrainControlState;
+using Game::Runtime::Systems::OfflineEarningsSystem;
+using Game::Runtime::Util::Extensions::TimeExtensions;
+
+class GameFlowScenario : public SceneTest::DrivingScene {
+protected:
+    // Green at `level` with its first lines' stations bought; `lastTime` stamps its last save.
+    static std::string Green(int level, int64_t lastTime = 0, const std::string& extra = {}) {
+        std::string save = GreenAtLevelThree();
+        const std::string from = R"("LocationLevel":3)";
+        save.replace(save.find(from), from.size(),
+                     "\"LocationLevel\":" + std::to_string(level) + ",\"LastTime\":" + std::to_string(lastTime));
+        if (!extra.empty()) save.insert(save.size() - 2, "," + extra);
+        return save;
+    }
+    void Start(const std::string& save) {
+        Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, save);
+        StartGame();
+    }
+    template <class T>
+    T* OpenWindow() {
+        for (auto* window : Get<UI::WindowManager>().OpenedWindows())
+            if (auto* typed = dynamic_cast<T*>(window)) return typed;
+        return nullptr;
+    }
+    // Until the window is open and has slid in.
+    template <class T>
+    T* WaitForWindow(float seconds) {
+        if (!RunUntil([this] { return OpenWindow<T>() != nullptr; }, seconds)) return nullptr;
+        Frames(0.5f, kDt);
+        return OpenWindow<T>();
+    }
+    UI::LocationMapScreen& OpenMap() {
+        Tap(*Get<UI::GameplayScreen>().HudButtons()->SelectLocationButton);
+        return *Get<UI::HudManager>().LocationMap();
+    }
+    static int32_t MaxLevelOf(const MainConfig& config, size_t slot) {
+        return static_cast<int32_t>(config.Level.Maps[slot].OpenBuildingRequirements.size());
+    }
+};
+
+TEST_F(GameFlowScenario, TheLocationsMapListsTheChainWithTheLevelsTheyNeedAndTheirWelcomeCoins) {
+    Start(Green(3));
+    auto& screen = OpenMap();
+    ASSERT_TRUE(Get<PlayerController>().IsIn<LocationMapState>());
+    const auto& config = Get<MainConfig>();
+    const auto& items = Get<Game::Runtime::Systems::LocationMapController>().Items();
+    ASSERT_EQ(items.size(), config.Level.Maps.size());
+    const int64_t bonus = Get<Game::Runtime::Systems::Train::TrainStatsModifierSystem>().GetModifiedNewLocationBonus();
+    int32_t level = 1;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const auto& item = items[i];
+        const auto& map = config.Level.Maps[i];
+        EXPECT_EQ(item.AbsoluteIndex, static_cast<int32_t>(i));
+        EXPECT_EQ(item.ID, map.LocationID);
+        EXPECT_EQ(item.RequiredLevel, level) << i;
+        EXPECT_EQ(item.Coins, bonus * map.CoinsMultiplier) << i;
+        EXPECT_EQ(item.IsCurrent, i == 0) << i;
+        EXPECT_EQ(item.IsShown, i <= 1) << "the current location and the next one are shown: " << i;
+        EXPECT_EQ(item.IsUnlocked, i == 0) << "the next opens once the current one is finished: " << i;
+        EXPECT_FALSE(item.IsNextComing);
+        // The card on the map reads the same.
+        const auto& widget = screen.Items()[i]->Widget();
+        EXPECT_EQ(widget._starCount->GetText(), std::to_string(level));
+        EXPECT_EQ(widget._multiplierText->GetText(), "X" + std::to_string(map.CoinsMultiplier));
+        level += MaxLevelOf(config, i);
+    }
+    Frames(0.5f, kDt);
+
+    // A location not shown yet opens no card; the next one shows what it takes.
+    auto* card = screen.MapItemWindow();
+    ASSERT_NE(card, nullptr);
+    Tap(*screen.Items()[2]->Widget()._button);
+    EXPECT_FALSE(card->IsOpened());
+    Tap(*screen.Items()[1]->Widget()._button);
+    ASSERT_TRUE(card->IsOpened());
+    Frames(0.5f, kDt);
+    EXPECT_EQ(card->ConditionsText()->GetText(), LocKeys::ConstructBuildingsToUnlock());
+    EXPECT_FALSE(card->MoveButton()->IsInteractable());
+    EXPECT_FALSE(card->IsCompletedShown());
+    Tap(*card->MoveButton());
+    EXPECT_TRUE(Get<PlayerController>().IsIn<LocationMapState>()) << "a locked location goes nowhere";
+
+    // The current location's card continues: the map closes and the train drives on, no reload.
+    card->Close(false);
+    Tap(*screen.Items()[0]->Widget()._button);
+    ASSERT_TRUE(card->IsOpened());
+    Frames(0.5f, kDt);
+    EXPECT_EQ(card->MoveButton()->Label()->GetText(), LocKeys::Continue());
+    const int loads = Engine::SceneLoader::LoadCount();
+    Tap(*card->MoveButton());
+    EXPECT_TRUE(Get<PlayerController>().IsIn<TrainControlState>());
+    EXPECT_FALSE(card->IsOpened());
+    Frames(0.5f, kDt);
+    EXPECT_EQ(Engine::SceneLoader::LoadCount(), loads);
+}
+
+TEST_F(GameFlowScenario, AFinishedLocationOpensTheNextCardAndTheTravelGreetsTheNewLocation) {
+    const int32_t max = MaxLevelOf(*app.TryResolve<MainConfig>(), 0);
+    Start(Green(max + 1));
+    const int entered = GameStartup::LocationsEntered();
+    auto& screen = OpenMap();
+    auto* card = screen.MapItemWindow();
+    ASSERT_TRUE(card->IsOpened()) << "the next location's card opens by itself";
+    Frames(0.5f, kDt);
+    EXPECT_EQ(card->Data().Id, 1);
+    EXPECT_EQ(card->ConditionsText()->GetText(), LocKeys::BeginYourNextAdventure());
+    EXPECT_TRUE(card->IsCompletedShown());
+    EXPECT_TRUE(card->MoveButton()->IsInteractable());
+    EXPECT_EQ(card->MoveButton()->Label()->GetText(), LocKeys::Travel());
+    EXPECT_TRUE(Get<Game::Runtime::Systems::LocationMapController>().Items()[1].IsNextComing);
+
+    Engine::Handle<GameStartup> first(GameStartup::Current());
+    Tap(*card->MoveButton());
+    ASSERT_TRUE(FramesUntil([&] { return !first; }, kDt, 600));
+    ASSERT_TRUE(FramesUntil(Playing, kDt, 600));
+    auto& locations = Get<LocationDataProvider>();
+    EXPECT_EQ(locations.CurLocationName(), "Desert");
+    EXPECT_EQ(GameStartup::LocationsEntered(), entered + 1);
+
+    // The new location greets the player with its name; Green's progress stays in the save.
+    auto* welcome = WaitForWindow<UI::WelcomeWindow>(5.0f);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_EQ(welcome->LocationNameText()->GetText(),
+              Game::Runtime::Util::Extensions::LocalizationExtension::Localize(Game::Runtime::Data::LocationID::Desert));
+    EXPECT_FALSE(welcome->IsSkinBlockShown()) << "no skin of Desert is ready";
+    EXPECT_TRUE(locations.IsFinishedLocation(0));
+    Tap(*welcome->ContinueButton());
+    Frames(0.5f, kDt);
+    EXPECT_EQ(OpenWindow<UI::WelcomeWindow>(), nullptr);
+}
+
+TEST_F(GameFlowScenario, ALevelUpWindowTappedAwayPaysThePlainRewardAndSavesIt) {
+    Start(Green(3));
+    auto& stats = Get<TrainStatsDataProvider>();
+    const int32_t coins = stats.MyCurrency();
+    Get<LocationDataProvider>().LevelUp();  // the line quest completes
+    auto* window = WaitForWindow<UI::LevelUpWindow>(20.0f);
+    ASSERT_NE(window, nullptr);
+    auto& map = Get<Game::Runtime::Gameplay::World::MapController>();
+    EXPECT_EQ(window->StationRowsCount(),
+              static_cast<int32_t>(map.GetPathManager().GetStationsByBranch(Game::Runtime::Data::BranchType::D).size()));
+    const auto reward =
+        Get<Game::Runtime::Systems::LevelUpSystem>().BranchReward(Game::Runtime::Data::BranchType::D, map.GetPathManager());
+    EXPECT_EQ(window->RewardItemsCount(), static_cast<int32_t>(reward.size()));
+    EXPECT_EQ(window->MultiplyButton()->Label()->GetText().find("<sprite=5>"), 0u) << "free for an ad";
+
+    // A tap on the world beside the window: the window goes and the plain reward is paid.
+    Engine::Input::SetFrame({{0, kWorld, {0.0f, 0.0f}, Engine::TouchPhase::Began}});
+    Engine::FrameLoop::RunFrame(kDt);
+    Engine::Input::SetFrame({{0, kWorld, {0.0f, 0.0f}, Engine::TouchPhase::Ended}});
+    Engine::FrameLoop::RunFrame(kDt);
+    Engine::Input::SetFrame({});
+    ASSERT_TRUE(RunUntil([this] { return OpenWindow<UI::LevelUpWindow>() == nullptr; }, 2.0f));
+    const auto coinEntry = reward.back();
+    EXPECT_EQ(stats.MyCurrency(), coins + coinEntry.Amount);
+    const auto first = reward.front();
+    if (first.Type != Game::Runtime::Data::ResourceType::Coin) {
+        EXPECT_GE(stats.ResourcesDict().at(first.Type), first.Amount);
+    }
+    // Saved with the grant: the stored document holds the coins already.
+    const auto stored = Stored([&](const Engine::Json::Value& doc) {
+        return doc["TrainStats"]["Green"].value("Currency", 0) == coins + coinEntry.Amount;
+    });
+    EXPECT_EQ(stored["TrainStats"]["Green"].value("Currency", 0), coins + coinEntry.Amount);
+}
+
+TEST_F(GameFlowScenario, TheFiveTimesRewardForGemsWaitsUntilTheGemsAreThere) {
+    Start(Green(3));
+    Get<Game::Runtime::Services::Economy::PlayerFeatures>().Unlock("skip_ads");
+    auto& gems = Get<Game::Runtime::Services::Economy::CurrencyService>();
+    if (gems.Gems() > 9) {
+        ASSERT_TRUE(gems.TryRemoveGems(gems.Gems() - 9));
+    }
+    gems.AddGems(9 - gems.Gems());
+    auto& stats = Get<TrainStatsDataProvider>();
+    const int32_t coins = stats.MyCurrency();
+    Get<LocationDataProvider>().LevelUp();
+    auto* window = WaitForWindow<UI::LevelUpWindow>(20.0f);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->MultiplyButton()->Label()->GetText(), "<sprite=10>10");
+    const auto reward = Get<Game::Runtime::Systems::LevelUpSystem>().BranchReward(
+        Game::Runtime::Data::BranchType::D, Get<Game::Runtime::Gameplay::World::MapController>().GetPathManager());
+
+    // 9 gems: the not-enough-gems window opens on top and the level-up window keeps waiting.
+    Tap(*window->MultiplyButton());
+    Frames(0.5f, kDt);
+    auto* notEnough = OpenWindow<UI::NotEnoughGemsWindow>();
+    ASSERT_NE(notEnough, nullptr);
+    EXPECT_EQ(gems.Gems(), 9);
+    notEnough->Close(false);
+    ASSERT_NE(OpenWindow<UI::LevelUpWindow>(), nullptr);
+
+    // With 10 the reward comes five times over, the gems spent.
+    gems.AddGems(1);
+    Tap(*window->MultiplyButton());
+    ASSERT_TRUE(RunUntil([this] { return OpenWindow<UI::LevelUpWindow>() == nullptr; }, 2.0f));
+    EXPECT_EQ(gems.Gems(), 0);
+    EXPECT_EQ(stats.MyCurrency(), coins + reward.back().Amount * 5);
+}
+
+TEST_F(GameFlowScenario, AnAbsenceIsPaidOnceThoughTheAppIsPausedWhileItsWindowIsOpen) {
+    const int32_t now = TimeExtensions::Now();
+    Start(Green(3, now - 3 * 3600));
+    auto* window = WaitForWindow<UI::OfflineEarningsWindow>(5.0f);
+    ASSERT_NE(window, nullptr);
+    const int32_t average = Get<Game::Runtime::Systems::Train::TrainStatsModifierSystem>().GetModifiedAverageUpgradesPrice();
+    const int32_t reward = OfflineEarningsSystem::Reward(7200, average);
+    EXPECT_EQ(reward, average * 3) << "three hours count as two";
+    EXPECT_FLOAT_EQ(window->TimeProgressBar()->FillProgress(), 1.0f);
+
+    // Away to the background and back while it is open: the window is offered again, not twice.
+    Engine::Application::SimulatePause(true);
+    Engine::Application::SimulatePause(false);
+    Frames(0.5f, kDt);
+    window = OpenWindow<UI::OfflineEarningsWindow>();
+    ASSERT_NE(window, nullptr);
+    auto& stats = Get<TrainStatsDataProvider>();
+    const int32_t coins = stats.MyCurrency();
+    const int64_t paidBefore = OfflineEarningsSystem::PaidThisRun();
+    Tap(*window->CloseButton());
+    Frames(0.5f, kDt);
+    EXPECT_EQ(OfflineEarningsSystem::PaidThisRun() - paidBefore, reward);
+    EXPECT_EQ(stats.MyCurrency(), coins + reward);
+
+    // Paid: the absence starts again, so the next return right away pays nothing.
+    EXPECT_GE(Get<LocationDataProvider>().LastLocationTime(), now);
+    Engine::Application::SimulatePause(true);
+    Engine::Application::SimulatePause(false);
+    Frames(1.0f, kDt);
+    EXPECT_EQ(OpenWindow<UI::OfflineEarningsWindow>(), nullptr);
+    EXPECT_EQ(stats.MyCurrency(), coins + reward);
+}
+
+TEST(OfflineEarnings, RewardOfAnAbsence) {
+    struct Case { int32_t seconds; int32_t average; int32_t reward; };
+    for (const auto& c : std::initializer_list<Case>{
+             {300, 1000, 125},    // 300 / 7200 x 3000, truncated
+             {1800, 1000, 750},   // half an hour: three quarters of one price
+             {7200, 1000, 3000},  // two hours: three prices
+             {10800, 1000, 3000}, // counted up to two hours
+             {-50, 1000, 0},      // a clock that went back
+             {600, 10, 2},
+         })
+        EXPECT_EQ(OfflineEarningsSystem::Reward(c.seconds, c.average), c.reward) << c.seconds << " s, " << c.average;
+}
+
+}  // namespace
