@@ -25,7 +25,7 @@
 #include "ui/hud/idle/NitroView.h"
 #include "ui/hud/idle/NitroViewBase.h"
 #include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
-#include "ui/standins/RefillNitroPresentation.h"
+#include "economy/ads/RefillNitroPresentation.h"
 #include "ui/floating/PopupText.h"
 
 #include <algorithm>
