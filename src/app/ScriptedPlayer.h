@@ -28,6 +28,7 @@ class TrainWorldInteractor;
 }
 
 namespace Game::Runtime::UI {
+class AdsButtonHolder;
 class NoConnectionOverlay;
 class SelectPathViewPanel;
 class SelectPathButton;
@@ -57,6 +58,8 @@ public:
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
     int EventTaps() const { return _events.Taps(); }
+    // Free rewards taken from the HUD's ad buttons (the ad watched to its end).
+    int32_t AdsTaken() const { return _adsTaken; }
     // The way it would take now among the panel's buttons (null without any).
     Runtime::UI::SelectPathButton* PickWay() const;
 
@@ -70,6 +73,9 @@ private:
     bool TickEvents(float deltaTime);
     // This frame's second-finger tap and the hand-over of the frame's touches.
     void FlushTaps();
+    // Takes a free reward from the HUD's ad column while the train stands at a station: taps the
+    // button, then the window's ad button, and waits until the ad has paid and the window closed.
+    bool TickAds(float deltaTime);
     static std::string WayKey(const Runtime::UI::SelectPathButton& button);
 
     Runtime::Gameplay::Train::TrainWorldInteractor* _train = nullptr;
@@ -101,6 +107,11 @@ private:
     bool _buyTapped = false;
     float _buyWait = 0.0f;  // game seconds until the buy button is tapped again
     int _buttonTapStep = 0;
+    Engine::Handle<Runtime::UI::AdsButtonHolder> _adsHolder;
+    int _adsStep = 0;       // 1: the offer window is opening, 2: the ad plays
+    float _adsWait = 15.0f; // game seconds until the next free reward is looked for
+    double _adsAskedAt = 0.0;  // wall clock
+    int32_t _adsTaken = 0;
     glm::vec2 _buttonTapPoint{0.0f};
 };
 

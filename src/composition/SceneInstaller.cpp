@@ -56,7 +56,6 @@
 #include "economy/timewarp/TimeWarpService.h"
 #include "economy/timewarp/TimeWarpYieldModel.h"
 #include "flow/standins/EventQuestFlowSystem.h"
-#include "flow/standins/FreeUsesSystem.h"
 #include "flow/start/GameFlowSystem.h"
 #include "flow/start/IdleModeAvailabilitySystem.h"
 #include "flow/levelup/LevelUpSystem.h"
@@ -64,7 +63,8 @@
 #include "flow/locations/LocationWelcomeService.h"
 #include "flow/offline/OfflineEarningsSystem.h"
 #include "composition/adapters/LocationSkinOfferAdapter.h"
-#include "flow/standins/ProgressionTaskSystem.h"
+#include "flow/shortcuts/FreeUsesSystem.h"
+#include "flow/shortcuts/ProgressionTaskSystem.h"
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
 #include "flow/standins/UnlockGateSystem.h"
@@ -123,7 +123,7 @@
 #include "ui/presenters/OfflineEarningsPresentation.h"
 #include "ui/windows/progress/ProgressionTaskPresentation.h"
 #include "ui/presenters/PurchasesPresentation.h"
-#include "ui/standins/RefillNitroPresentation.h"
+#include "economy/ads/RefillNitroPresentation.h"
 #include "ui/presenters/RewardPresentation.h"
 #include "ui/presenters/TimeWarpUsePresentation.h"
 #include "ui/windows/UiTemplates.h"
@@ -450,13 +450,13 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Economy::GemsSpendSystem>();
     container.Bind<Economy::OfferFeatureSystem>();
     container.Bind<Economy::ProfitMultiplierSystem>(Form::SelfAndInterfaces);
-    container.Bind<Flow::FreeUsesSystem>();
+    container.Bind<Flow::FreeUsesSystem>(Form::SelfAndInterfaces);
     container.Bind<Flow::GameFlowSystem>();
     container.Bind<Flow::LevelUpSystem>();
     container.Bind<Flow::OfflineEarningsSystem>();
     container.Bind<Flow::UnlockGateSystem>();
     container.Bind<Flow::EventQuestFlowSystem>();
-    container.Bind<Flow::IdleModeAvailabilitySystem>();
+    container.Bind<Flow::IdleModeAvailabilitySystem>(Form::SelfAndInterfaces);
 
     container.Bind<Customization::SkinEquipSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::SkinUnlockSystem>(Form::Self, When::FirstUse);

@@ -3,6 +3,7 @@
 // holds the gate, the offers and idle mode back until the main tutorial is done, and idle driving
 // opens by its rule.
 #include "economy/ads/AdsAdapter.h"
+#include "economy/ads/AdsInterstitialView.h"
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsService.h"
 #include "economy/ads/IAdSdk.h"
@@ -102,13 +103,19 @@ TEST_F(AdsScene, InterstitialsComeAtTheirIntervalAndARewardedAdStartsItAgain) {
     const double start = Engine::Time::TimeSinceStart() - gate.InterstitialWorker().Elapsed();
     ASSERT_FLOAT_EQ(gate.InterstitialWorker().Interval(), 120.0f) << "tutorial done before this scene";
 
-    Step(125.0f);
+    for (float t = 0.0f; t < 125.0f && announced.empty(); t += 0.25f) Engine::FrameLoop::RunFrame(0.25f);
     ASSERT_EQ(announced.size(), 1u);
     EXPECT_NEAR(announced[0] - start, 120.0, 0.5);
+    Step(1.2f);
 
-    // The countdown ran out: the interstitial plays, and the next interval starts when it closes.
-    gate.ShowInterstitial();
-    EXPECT_EQ(gate.InterstitialsCount(), 1);
+    // The HUD counts down 3, 2, 1, 0; then the interstitial plays, and the next interval starts
+    // when it closes.
+    auto* countdown = Engine::SceneManager::FindObjectOfType<Economy::AdsInterstitialView>();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_TRUE(countdown->IsCounting());
+    EXPECT_NE(countdown->TimerText().find('2'), std::string::npos) << countdown->TimerText();
+    ASSERT_TRUE(RunUntil([&] { return gate.InterstitialsCount() == 1; }, 5.0f));
+    EXPECT_FALSE(countdown->IsCounting());
     Step(3.5f);
     const double closed = Engine::Time::TimeSinceStart();
     EXPECT_EQ(gate.Cooldown().InterstitialsTotal(), 4) << "three counted for a player from before the count, plus this";

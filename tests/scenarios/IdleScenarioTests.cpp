@@ -29,7 +29,7 @@
 #include "ui/windows/progress/UpgradeStatsView.h"
 #include "stations/IStationMenu.h"
 #include "frame/providers/TrainStatsDataProvider.h"
-#include "ui/standins/RefillNitroPresentation.h"
+#include "economy/ads/RefillNitroPresentation.h"
 #include "ui/floating/PopupText.h"
 
 #include <algorithm>

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/host/RunReport.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/di/Container.h"
 #include "shared/time/TimeExtensions.h"
@@ -49,6 +50,8 @@ void AddBoosterReport() {
         return boosters;
     });
     Engine::RunReport::Add("boosters_started", [] { return Engine::Json::Value(BoosterManager::StartedCount()); });
+    // Rewarded ads watched to their reward in this run.
+    Engine::RunReport::Add("ads_watched", [] { return Engine::Json::Value(Engine::MediationSdk::RewardsGranted()); });
 }
 // The daily free gems and the stored warps from the shared record, and the shop as the player
 // sees it in the live scene: open or not, and whether its HUD button carries the free mark.

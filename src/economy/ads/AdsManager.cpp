@@ -1,13 +1,21 @@
 #include "economy/ads/AdsManager.h"
 
+#include "economy/ads/AdsInterstitialView.h"
+#include "economy/ads/HudAdsButtonRunner.h"
 #include "economy/ads/IAdsAdapter.h"
+#include "economy/ads/IIdleModeAvailability.h"
 #include "economy/features/PlayerFeatures.h"
 #include "economy/offers/OfferAvailabilitySystem.h"
 #include "frame/config/MainConfig.h"
 #include "frame/providers/BoosterDataProvider.h"
 #include "platform/async/Async.h"
 #include "platform/core/Time.h"
+#include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/ui/RectTransform.h"
 #include "shared/analytics/GameAnalyticsService.h"
+#include "train/mode/IAutoModeVariantProvider.h"
+#include "ui/hud/GameplayScreen.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 
@@ -24,8 +32,8 @@ AdsManager::AdsManager(const Data::Configs::MainConfig& config, IAdsAdapter& ads
       _boosterDataProvider(boosterDataProvider),
       _playerFeatures(playerFeatures),
       _offersSystem(offersSystem),
-      _interstitialsCooldown(config.Monetization) {
-    (void)diContainer;
+      _interstitialsCooldown(config.Monetization),
+      _diContainer(diContainer) {
     const auto& monetization = config.Monetization;
     _upgradeStatsButtonAdsWorker = std::make_unique<ReceiveItemForAdsWorker>(monetization.UpgradeStats, *this);
     _buyStationAdsWorker = std::make_unique<ReceiveItemForAdsWorker>(monetization.BuyStation, *this);
@@ -47,6 +55,17 @@ AdsManager::AdsManager(const Data::Configs::MainConfig& config, IAdsAdapter& ads
 }
 
 AdsManager::~AdsManager() { _scope.Cancel(); }
+
+HudAdsButtonRunner& AdsManager::Runner() {
+    if (!_hudAdsButtonRunner) {
+        auto* screen = _diContainer.TryResolve<UI::GameplayScreen>();
+        _hudAdsButtonRunner = std::make_unique<HudAdsButtonRunner>(
+            _mainConfig.Monetization, _diContainer, screen ? screen->AdsButtons() : nullptr, _playerFeatures,
+            _diContainer.TryResolve<Gameplay::GameMode::IAutoModeVariantProvider>(),
+            _diContainer.TryResolve<IIdleModeAvailability>());
+    }
+    return *_hudAdsButtonRunner;
+}
 
 bool AdsManager::IsAvailableRewardAd() const {
     return _mainConfig.Monetization.IsADEnable && _isRunning &&
@@ -79,6 +98,9 @@ Engine::Task<void> AdsManager::RunAsync(bool afterTutorialStep, Engine::Cancella
         co_await Engine::Async::Delay(delay);
     }
     if (token.IsCancellationRequested()) co_return;
+    if (auto* screen = _diContainer.TryResolve<UI::GameplayScreen>())
+        if (auto* rect = screen->gameObject().GetComponent<Engine::Ui::RectTransform>())
+            AdsInterstitialView::Build(*rect).Init(*this);
     _interstitialAdsWorker->Start(afterTutorialStep, false);
     _isRunning = true;
     // The saved running boosters bring their buttons back at once; otherwise the column waits
@@ -148,9 +170,9 @@ Engine::Task<void> AdsManager::ShowPopupNoAds(Engine::CancellationToken token) {
     GameAnalyticsService::Instance().OnNoAdsShow(false);
 }
 
-bool AdsManager::TryRestoreButtons() { return false; }
+bool AdsManager::TryRestoreButtons() { return Runner().TryRunWithActiveBoosters(_boosterDataProvider.MutableData()); }
 
-void AdsManager::StartButtons() {}
+void AdsManager::StartButtons() { Runner().Run(); }
 
 void AdsManager::Tick() {
     if (_isRunning) _interstitialAdsWorker->Tick(Engine::Time::DeltaTime());
@@ -164,6 +186,7 @@ void AdsManager::Dispose() {
     _buyStationAdsWorker->Dispose();
     _upgradeConductorsAdsWorker->Dispose();
     _interstitialAdsWorker->Dispose();
+    if (_hudAdsButtonRunner) _hudAdsButtonRunner->Dispose();
 }
 
 }  // namespace Game::Runtime::Services::Economy

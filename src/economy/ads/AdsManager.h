@@ -32,6 +32,7 @@ class WindowManager;
 
 namespace Game::Runtime::Services::Economy {
 
+class HudAdsButtonRunner;
 class IAdsAdapter;
 class OfferAvailabilitySystem;
 class PlayerFeatures;
@@ -52,6 +53,8 @@ public:
     bool IsForcedAds() const;
     bool CanShowInstantUpgradeReward() const;
     bool IsRunning() const { return _isRunning; }
+    // The HUD's ad-button rotation; made when the gate starts.
+    HudAdsButtonRunner* GetHudAdsButtonRunner() const { return _hudAdsButtonRunner.get(); }
 
     // Starts the gate (not awaited): right after the main tutorial, or at once for a returning player.
     void Run(bool afterTutorialStep);
@@ -86,6 +89,7 @@ private:
     void UpdateNoAdsStatus();
     bool TryRestoreButtons();
     void StartButtons();
+    HudAdsButtonRunner& Runner();
 
     const Data::Configs::MainConfig& _mainConfig;
     IAdsAdapter& _adsAdapter;
@@ -98,6 +102,8 @@ private:
     std::unique_ptr<ReceiveItemForAdsWorker> _buyStationAdsWorker;
     std::unique_ptr<ReceiveItemForAdsWorker> _upgradeConductorsAdsWorker;
     std::unique_ptr<InterstitialAdsWorker> _interstitialAdsWorker;
+    std::unique_ptr<HudAdsButtonRunner> _hudAdsButtonRunner;
+    Engine::Di::Container& _diContainer;
     bool _isRunning = false;
     bool _runStarted = false;
     int32_t _interstitialsCount = 0;

@@ -3,8 +3,10 @@
 // the location reaches level 2, and, on the first cycle, once the stadium's build has been paid
 // (its timer started) when the location has one that is not working yet. The moment both hold,
 // the nitro controller starts. The HUD toggle and the ad-button rotation follow OnStateChange.
+#include "economy/ads/IIdleModeAvailability.h"
 #include "frame/types/StationID.h"
 #include "platform/core/Event.h"
+#include "platform/di/Hooks.h"
 
 #include <cstdint>
 #include <string>
@@ -24,8 +26,10 @@ class NitroController;
 
 namespace Game::Runtime::Systems {
 
-class IdleModeAvailabilitySystem final {
+class IdleModeAvailabilitySystem final : public Services::Economy::IIdleModeAvailability {
 public:
+    using DiInterfaces = Engine::Di::Interfaces<Services::Economy::IIdleModeAvailability>;
+
     static constexpr int32_t RequiredLocationLevel = 2;
     static constexpr Data::StationID RequiredStation = Data::StationID::Stadium;
 
@@ -33,12 +37,10 @@ public:
                                Data::Providers::LocationDataProvider& locationDataProvider);
 
     void Start();
-    bool IsAvailable() const { return !_notFinishLocationLevel && !_notCompletedStation; }
+    bool IsAvailable() const override { return !_notFinishLocationLevel && !_notCompletedStation; }
     std::string GetExplanation() const;
     // Runs and tests open idle mode as the unlock would, without waiting for its conditions.
     void SetAvailable(bool available);
-
-    Engine::Event<> OnStateChange;
 
 private:
     void CheckStation();

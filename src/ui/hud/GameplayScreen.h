@@ -36,6 +36,7 @@ class StationController;
 
 namespace Game::Runtime::UI {
 
+class AdsButtonHolder;
 class HudButtonsController;
 class NoConnectionOverlay;
 class IUpdatableWidget;
@@ -70,6 +71,7 @@ public:
         LocationProgressView* LocationProgress = nullptr;
         StationLevelUpPanelNew* StationLevelUp = nullptr;
         UI::NoConnectionOverlay* NoConnectionOverlay = nullptr;
+        AdsButtonHolder* AdsButtons = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     ShowHideElementsProvider& ElementGroups() { return _showHideElementsProvider; }
@@ -122,6 +124,8 @@ public:
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
     UI::NoConnectionOverlay* NoConnectionOverlay() const { return _parts.NoConnectionOverlay; }
+    // The column of ad buttons under the resource counters.
+    AdsButtonHolder* AdsButtons() const { return _parts.AdsButtons; }
     Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats() const { return _parts.PlayerStats; }
     Gameplay::Train::View::TrainStatsViewPanel* TrainStats() const { return _parts.TrainStats; }
     UI::ResourcesStatsViewPanel* ResourcesStatsViewPanel() const { return _parts.Resources; }
@@ -148,6 +152,7 @@ private:
     ShowHideElementsProvider _showHideElementsProvider;
     Engine::Subscription _settingsSubscription;
     Engine::Subscription _shopSubscription;
+    Engine::Subscription _resourcesEndSubscription;
     std::vector<Engine::Subscription> _stationSubscriptions;
     int _placementHook = 0;
 };

@@ -12,6 +12,7 @@
 #include "ui/hud/offers/MainScreenOffersView.h"
 #include "ui/hud/offers/ShopIconNotifier.h"
 #include "shared/localization/LocKeys.h"
+#include "ui/hud/ads/AdsButtonHolder.h"
 #include "ui/hud/offers/TimeWarpButtonView.h"
 #include "ui/windows/FullscreenWindowsContainer.h"
 #include "ui/windows/shop/ShopWindow.h"
@@ -513,6 +514,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     MainScreenOffersView::Build(main);
     parts.ShopButton = &BuildShopButton(main);
     bar.TimeWarpButton = &BuildTimeWarpButton(main);
+    parts.AdsButtons = &AdsButtonHolder::Build(main);
 
     // The full-screen windows stand under the pop-up windows, which open over the shop.
     auto& fullscreen = UiLook::Fill("FullscreenWindows", gameplayRect);
