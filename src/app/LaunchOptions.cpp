@@ -101,11 +101,11 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             static const std::set<std::string> windows{
                 "no_ads",     "not_enough_gems", "text_info",   "leaderboard", "change_name",     "settings",
                 "rate_us",    "shop",            "shop_daily",  "shop_warps",  "shop_boosts",     "shop_coins",
-                "shop_gems",  "time_warp_offer", "time_warp"};
+                "shop_gems",  "time_warp_offer", "time_warp",    "level_up",    "locations_map",   "location_card"};
             if (!value(o.OpenWindow) || !windows.contains(o.OpenWindow))
                 return fail("--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, settings, "
-                            "rate_us, shop, shop_daily, shop_warps, shop_boosts, shop_coins, shop_gems, time_warp_offer "
-                            "or time_warp");
+                            "rate_us, shop, shop_daily, shop_warps, shop_boosts, shop_coins, shop_gems, time_warp_offer, "
+                            "time_warp, level_up, locations_map or location_card");
         } else if (a == "--idle") {
             o.Idle = "A";
             if (i + 1 < args.size() && (args[i + 1] == "A" || args[i + 1] == "B")) o.Idle = args[++i];

@@ -61,7 +61,10 @@
 #include "train/nitro/NitroController.h"
 #include "train/nitro/NitroService.h"
 #include "ui/hud/idle/NitroViewBase.h"
+#include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/LocationMapScreen.h"
 #include "stations/StationUpgradeProvider.h"
 #include "world/map/MapController.h"
 #include "leaderboard/ILeaderboardUnlockedFlow.h"
@@ -242,6 +245,11 @@ private:
                 windows->OpenWindowAsync<Game::Runtime::UI::RateUsWindow>(false).Forget();
         } else if (_options.OpenWindow == "leaderboard" || _options.OpenWindow == "change_name") {
             OpenLeaderboardWindow(*scope);
+        } else if (_options.OpenWindow == "level_up") {
+            // The next line opens as its quest opens it, and its reward window follows the show.
+            if (auto* locations = scope->TryResolve<Game::Runtime::Data::Providers::LocationDataProvider>()) locations->LevelUp();
+        } else if (_options.OpenWindow == "locations_map" || _options.OpenWindow == "location_card") {
+            OpenLocationsMap(*scope, _options.OpenWindow == "location_card");
         } else if (_options.OpenWindow == "not_enough_gems") {
             auto* spend = scope->TryResolve<Economy::GemsSpendSystem>();
             auto* gems = scope->TryResolve<Economy::CurrencyService>();
@@ -250,6 +258,20 @@ private:
             Engine::StoreSdk::Configure().FailNextPurchase = "PaymentDeclined";
             shop->BuyGemsPack(0, {}, "shop").Forget();
         }
+    }
+
+    // The locations map as its HUD button opens it, and for "location_card" the card of the next
+    // location as a tap on its entry opens it.
+    static void OpenLocationsMap(Engine::Di::Container& scope, bool card) {
+        auto* screen = scope.TryResolve<Game::Runtime::UI::GameplayScreen>();
+        auto* buttons = screen ? screen->HudButtons() : nullptr;
+        auto* hud = scope.TryResolve<Game::Runtime::UI::HudManager>();
+        if (!buttons || !hud || !hud->LocationMap()) return;
+        buttons->PressSelectLocationButtonEvent.Invoke();
+        if (!card) return;
+        auto* locations = scope.TryResolve<Game::Runtime::Data::Providers::LocationDataProvider>();
+        const int32_t next = locations ? locations->NextLocationAbsoluteIndex() : -1;
+        hud->LocationMap()->OnMapItemClick(next >= 0 ? next : 0);
     }
 
     template <class T>

@@ -272,7 +272,7 @@ FACTORY = {"Factory": {
         "UniversalQuestItemPrefab": "quests/QuestItem", "WagonPickupAreaPrefab": "quests/WagonPickupArea",
         "WagonReceiveAreaPrefab": "quests/WagonReceiveArea", "QuestPointZonePrefab": "quests/QuestPointZone",
         "CutscenePrefabs": [f"quests/Cutscene_{c}" for c in ["Fire", "Electrical", "Thief", "PassengerInjury", "Crane"]],
-        "CutsceneProgressViewPrefabs": [],
+        "CutsceneProgressViewPrefabs": [f"quests/Cutscene{c}ProgressView" for c in ["Fire", "Electric", "Thief", "StationInjury", "Crane"]],
         "CentralMainQuestViewPrefab": "ui/MainQuestViewItem", "ArrowIndicatorPrefab": "world/ArrowIndicator",
         "NavigationArrowPrefab": "world/NavigationArrow"},
     "Animals": ["animals/Camel"],
@@ -544,6 +544,9 @@ def progress_windows():
     return [{"WindowPrefab": "ui/windows/ProgressionTaskWindow"}]
 
 
+def event_quest_windows():
+    """The event-quest start and fail windows, made from their code-built templates."""
+    return [{"WindowPrefab": "ui/windows/EventQuestStartWindow"}, {"WindowPrefab": "ui/windows/EventQuestFailWindow"}]
 def flow_windows():
     """The level-up, offline-earnings and welcome windows, made from their code-built templates."""
     return [{"WindowPrefab": f"ui/windows/{name}"} for name in
@@ -564,6 +567,7 @@ def main():
     FACTORY["Factory"]["UIItems"]["Windows"] += economy_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += leaderboard_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += progress_windows()
+    FACTORY["Factory"]["UIItems"]["Windows"] += event_quest_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += flow_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += ads_windows()
     write("main.json", MAIN)

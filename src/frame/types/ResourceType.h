@@ -20,6 +20,8 @@ enum class ResourceType : int32_t {
     Chief = 13,
     Thief = 14,
     Gem = 18,
+    // Quest wagons on a delivery quest's card.
+    Wagon = 19,
     // Station produce.
     Mail = 20,
     Fuel = 21,
@@ -50,7 +52,7 @@ enum class ResourceType : int32_t {
     Chalk = 46,
 };
 RAILTRIP_ENUM_NAMES(ResourceType, Coin, Star, Passenger, Policeman, Doctor, Astronaut, Worker, Footballer, Chief, Thief,
-                    Gem, Mail, Fuel, Energy, Spices, Oil, Fabric, Wood, Ice, Crystals, Fish, Pearls, Gold, Bricks,
+                    Gem, Wagon, Mail, Fuel, Energy, Spices, Oil, Fabric, Wood, Ice, Crystals, Fish, Pearls, Gold, Bricks,
                     Steel, Coffee, Cotton, Tea, Silk, Rice, Stone, Ore, Candy, Stardust, Cocoa, Rubber, Books, Chalk)
 
 inline constexpr int32_t FirstProducedResource = 20;

@@ -2,6 +2,8 @@
 
 #include "frame/config/Quest.h"
 #include "platform/templates/TemplateLibrary.h"
+#include "quests/events/CutsceneModels.h"
+#include "quests/events/CutsceneProgressViewModels.h"
 #include "quests/world/QuestAreaModels.h"
 #include "quests/world/QuestItemModels.h"
 
@@ -21,6 +23,8 @@ void QuestTemplates::Register(Engine::TemplateLibrary& library, const Data::Conf
     AddAs(library, table.WagonPickupAreaPrefab, QuestAreaModels::PickupTemplateName, &QuestAreaModels::BuildPickupTemplate);
     AddAs(library, table.WagonReceiveAreaPrefab, QuestAreaModels::ReceiveTemplateName,
           &QuestAreaModels::BuildReceiveTemplate);
+    CutsceneModels::Register(library);
+    CutsceneProgressViewModels::Register(library);
 }
 
 }  // namespace Game::Runtime::Gameplay::Quests

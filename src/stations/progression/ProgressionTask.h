@@ -50,6 +50,8 @@ public:
 
     // A display-only task over the given lines, waiting for a payment that never comes.
     static std::unique_ptr<ProgressionTask> TrackResourcesList(std::vector<ResourcesAmounts> resources, std::string id);
+    // A display-only task's lines as its owner counts them now (UpdateResources shows them).
+    void SetTrackedResources(std::vector<ResourcesAmounts> resources) { _resourcesAmounts = std::move(resources); }
 
     void Run();
     // The run button: true only when the cost was really paid and the countdown started.

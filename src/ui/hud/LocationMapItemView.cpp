@@ -104,7 +104,8 @@ void LocationMapItemView::Bind(const LocationScrollItemData& data) {
     if (_widget) _widget->Bind(data);
     if (_locationPreview) {
         if (data.Preview) _locationPreview->SetSprite(data.Preview);
-        _locationPreview->Color = data.IsShown ? GroundOf(data.ID) : kGrey;
+        // A drawn preview shows as it is; without one the card takes the location's ground colour.
+        _locationPreview->Color = !data.IsShown ? kGrey : data.Preview ? glm::vec4(1.0f) : GroundOf(data.ID);
     }
     if (_stroke) {
         _stroke->gameObject().SetActive(true);

@@ -17,6 +17,8 @@
 #include "ui/hud/idle/NitroView.h"
 #include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionTaskWindow.h"
+#include "ui/windows/quests/EventQuestFailWindow.h"
+#include "ui/windows/quests/EventQuestStartWindow.h"
 #include "ui/windows/flow/LevelUpWindow.h"
 #include "ui/windows/flow/OfflineEarningsWindow.h"
 #include "ui/windows/flow/WelcomeWindow.h"
@@ -42,6 +44,8 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<TimeWarpRewardWindow>(library);
     AddWindow<RateUsWindow>(library);
     AddWindow<ProgressionTaskWindow>(library);
+    AddWindow<EventQuestStartWindow>(library);
+    AddWindow<EventQuestFailWindow>(library);
     AddWindow<LevelUpWindow>(library);
     AddWindow<OfflineEarningsWindow>(library);
     AddWindow<WelcomeWindow>(library);

@@ -71,6 +71,11 @@ public:
     void Run() {
         _map = &_root.AddComponent<MapController>();
         _map->LocationID = _layout.LocationID;
+        // Pickup areas at stations take the location's own look: wooden piers on the islands,
+        // blocks in the block world.
+        _map->DefaultQuestZoneView = _layout.LocationID == Data::LocationID::Islands     ? Data::QuestWagonAreaViewType::Barge
+                                     : _layout.LocationID == Data::LocationID::Minecraft ? Data::QuestWagonAreaViewType::Minecraft
+                                                                                         : Data::QuestWagonAreaViewType::Generic;
         _network = &_root.AddComponent<PathManager>();
         _root.AddComponent<SplineGraphBuilder>();
         _root.AddComponent<CrossroadsGenerator>();

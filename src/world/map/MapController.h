@@ -4,6 +4,7 @@
 // show when the location levels up, and raises the move to another location.
 #include "frame/types/BranchType.h"
 #include "frame/types/LocationID.h"
+#include "frame/types/QuestWagonAreaViewType.h"
 #include "frame/types/StationID.h"
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
@@ -39,6 +40,8 @@ class TrafficManager;
 class MapController : public Engine::Component, public Game::Assets::App::Scripts::Runtime::Gameplay::Locations::ILocationLeaver {
 public:
     Data::LocationID LocationID = Data::LocationID::Green;
+    // The look of a quest pickup area placed at a station rather than on a quest zone.
+    Data::QuestWagonAreaViewType DefaultQuestZoneView = Data::QuestWagonAreaViewType::Generic;
     Locations::LocationExitManager* _enterManager = nullptr;
     Locations::LocationExitManager* _exitManager = nullptr;
 

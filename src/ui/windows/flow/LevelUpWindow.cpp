@@ -25,7 +25,7 @@ using Util::Extensions::LocalizationExtension;
 using Util::Extensions::SumExtensions;
 
 namespace {
-constexpr glm::vec2 PanelSize{900.0f, 1360.0f};
+constexpr glm::vec2 PanelSize{900.0f, 1420.0f};
 constexpr glm::vec4 Ink{0.27f, 0.2f, 0.14f, 1.0f};
 constexpr glm::vec4 Accent{0.16f, 0.42f, 0.78f, 1.0f};
 constexpr float RewardWidth = 230.0f;
@@ -95,17 +95,17 @@ void LevelUpWindow::BuildTemplate(Engine::GameObject& root) {
     auto& body = *frame.Body;
 
     // The new level on a big star.
-    auto& star = UiLook::Rect("LevelStar", body, {0.5f, 1.0f}, {190.0f, 190.0f}, {0.0f, -20.0f});
+    auto& star = UiLook::Rect("LevelStar", body, {0.5f, 1.0f}, {170.0f, 170.0f}, {0.0f, -10.0f});
     UiLook::AddIcon(star, 3).RaycastTarget = false;
     window._levelText = &UiLook::AddLabel(star, "Level", "1", UiLook::TextHudValue, {150.0f, 90.0f}, {0.0f, -8.0f});
     window._levelText->Settings.AutoSize = true;
     window._levelText->Settings.MaxSize = 72.0f;
 
-    window._nowAvailableText = &Caption(body, "NowAvailable", -225.0f, Ink);
+    window._nowAvailableText = &Caption(body, "NowAvailable", -190.0f, Ink);
 
     // What opened: the stations of the new line, or the next location's picture.
-    window._stationsContainer = &UiLook::Rect("Stations", body, {0.5f, 1.0f}, {800.0f, 210.0f}, {0.0f, -310.0f});
-    auto& location = UiLook::Rect("Location", body, {0.5f, 1.0f}, {560.0f, 400.0f}, {0.0f, -300.0f});
+    window._stationsContainer = &UiLook::Rect("Stations", body, {0.5f, 1.0f}, {800.0f, 210.0f}, {0.0f, -275.0f});
+    auto& location = UiLook::Rect("Location", body, {0.5f, 1.0f}, {560.0f, 380.0f}, {0.0f, -270.0f});
     window._locationContainer = &location.gameObject();
     auto& preview = UiLook::Rect("Preview", location, {0.5f, 1.0f}, {480.0f, 270.0f}, {0.0f, 0.0f});
     window._locationPreview = &preview.gameObject().AddComponent<Engine::Ui::Image>();
@@ -116,24 +116,24 @@ void LevelUpWindow::BuildTemplate(Engine::GameObject& root) {
     window._locationNameText->Settings.AutoSize = true;
     window._locationNameText->Settings.MaxSize = 48.0f;
     auto& sticker = UiLook::Rect("New", location, {1.0f, 1.0f}, {150.0f, 60.0f}, {-10.0f, 14.0f});
-    UiLook::AddPanel(sticker, UiLook::PanelDark, {0.86f, 0.22f, 0.2f, 1.0f}).RaycastTarget = false;
+    UiLook::AddPanel(sticker, UiLook::ButtonSpriteName(static_cast<int>(UIButton::ButtonStyle::Red))).RaycastTarget = false;
     window._newText = &UiLook::AddLabel(sticker, "Text", "", UiLook::TextBadge, {140.0f, 54.0f});
 
-    window._rewardsText = &Caption(body, "Rewards", -735.0f, Ink);
-    window._resourceRewardsContainer = &UiLook::Rect("RewardItems", body, {0.5f, 1.0f}, {800.0f, 170.0f}, {0.0f, -815.0f});
+    window._rewardsText = &Caption(body, "Rewards", -665.0f, Ink);
+    window._resourceRewardsContainer = &UiLook::Rect("RewardItems", body, {0.5f, 1.0f}, {800.0f, 170.0f}, {0.0f, -745.0f});
 
     window._rewardXText = &UiLook::AddLabel(body, "RewardX", "", UiLook::TextWindowTitle, {600.0f, 60.0f},
-                                            {0.0f, 290.0f}, {0.5f, 0.0f});
+                                            {0.0f, 275.0f}, {0.5f, 0.0f});
     window._rewardXText->Color = Ink;
     ButtonSpec multiply;
     multiply.Style = UIButton::ButtonStyle::Green;
     multiply.Size = {480.0f, 150.0f};
     multiply.Anchor = {0.5f, 0.0f};
-    multiply.Position = {0.0f, 190.0f};
+    multiply.Position = {0.0f, 115.0f};
     multiply.Text = " ";
     window._multiplyRewardButton = &ButtonBuilder::Create(body, "MultiplyButton", multiply);
 
-    auto& noThanks = UiLook::Rect("NoThanksButton", body, {0.5f, 0.0f}, {380.0f, 90.0f}, {0.0f, 70.0f});
+    auto& noThanks = UiLook::Rect("NoThanksButton", body, {0.5f, 0.0f}, {380.0f, 90.0f}, {0.0f, 15.0f});
     auto& hit = noThanks.gameObject().AddComponent<Engine::Ui::Image>();
     hit.Color = {1.0f, 1.0f, 1.0f, 0.0f};
     window._noThanksButton = &noThanks.gameObject().AddComponent<Engine::Ui::Button>();

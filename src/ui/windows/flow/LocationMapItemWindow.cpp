@@ -19,7 +19,7 @@ namespace Game::Runtime::UI {
 using Engine::Ui::RectTransform;
 
 namespace {
-constexpr glm::vec2 PanelSize{860.0f, 1160.0f};
+constexpr glm::vec2 PanelSize{860.0f, 1060.0f};
 constexpr glm::vec4 Ink{0.27f, 0.2f, 0.14f, 1.0f};
 }  // namespace
 
@@ -59,19 +59,19 @@ LocationMapItemWindow& LocationMapItemWindow::Build(RectTransform& parent) {
     UiLook::AddIcon(completed, 7).RaycastTarget = false;
     window._completedIcon = &completed.gameObject();
     window._locationMoveConditionsText = &UiLook::AddLabel(conditions, "Text", "", UiLook::TextWindowBody,
-                                                           {600.0f, 110.0f}, {130.0f, 0.0f}, {0.0f, 0.5f});
+                                                           {590.0f, 110.0f}, {145.0f, 0.0f}, {0.0f, 0.5f});
     window._locationMoveConditionsText->Color = Ink;
     window._locationMoveConditionsText->Settings.AutoSize = true;
     window._locationMoveConditionsText->Settings.MaxSize = 40.0f;
     window._locationMoveConditionsText->Settings.AlignX = Engine::TextAlignX::Left;
 
     // The level it takes on a star, and the income of the location.
-    auto& star = UiLook::Rect("UnlockLevel", body, {0.5f, 1.0f}, {150.0f, 150.0f}, {-170.0f, -620.0f});
+    auto& star = UiLook::Rect("UnlockLevel", body, {0.5f, 1.0f}, {150.0f, 150.0f}, {-170.0f, -575.0f});
     UiLook::AddIcon(star, 3).RaycastTarget = false;
     window._targetUnlockLevelText = &UiLook::AddLabel(star, "Level", "", UiLook::TextHudValue, {120.0f, 70.0f}, {0.0f, -6.0f});
     window._targetUnlockLevelText->Settings.AutoSize = true;
     window._targetUnlockLevelText->Settings.MaxSize = 60.0f;
-    auto& income = UiLook::Rect("Income", body, {0.5f, 1.0f}, {300.0f, 100.0f}, {120.0f, -645.0f});
+    auto& income = UiLook::Rect("Income", body, {0.5f, 1.0f}, {300.0f, 100.0f}, {120.0f, -600.0f});
     UiLook::AddPanel(income, UiLook::PanelDark, {0.98f, 0.62f, 0.1f, 1.0f}).RaycastTarget = false;
     window._coinsMultiplier = &UiLook::AddLabel(income, "Text", "", UiLook::TextWindowTitle, {280.0f, 90.0f});
     window._coinsMultiplier->Settings.AutoSize = true;
@@ -81,7 +81,7 @@ LocationMapItemWindow& LocationMapItemWindow::Build(RectTransform& parent) {
     move.Style = UIButton::ButtonStyle::Blue;
     move.Size = {480.0f, 150.0f};
     move.Anchor = {0.5f, 0.0f};
-    move.Position = {0.0f, 90.0f};
+    move.Position = {0.0f, 40.0f};
     move.Text = " ";
     window._moveButton = &ButtonBuilder::Create(body, "MoveButton", move);
     auto& glare = UiLook::Rect("Glare", *window._moveButton->gameObject().GetComponent<RectTransform>(), {0.5f, 0.5f},

@@ -26,7 +26,7 @@ using Util::Extensions::LocalizationExtension;
 using Util::Extensions::SumExtensions;
 
 namespace {
-constexpr glm::vec2 PanelSize{900.0f, 1280.0f};
+constexpr glm::vec2 PanelSize{900.0f, 1170.0f};
 constexpr glm::vec4 Ink{0.27f, 0.2f, 0.14f, 1.0f};
 constexpr glm::vec4 CoinGold{0.85f, 0.55f, 0.05f, 1.0f};
 
@@ -45,8 +45,9 @@ ShopViewItem& BuildOption(RectTransform& body, const char* name, float y, UIButt
     UiLook::AddPanel(row, UiLook::PanelInset).RaycastTarget = false;
     auto& item = row.gameObject().AddComponent<ShopViewItem>();
     auto& multiplier = UiLook::Rect("OldAmount", row, {0.0f, 0.5f}, {0.0f, 0.5f}, {190.0f, 110.0f}, {24.0f, 0.0f});
-    UiLook::AddPanel(multiplier, UiLook::PanelDark, {0.98f, 0.62f, 0.1f, 1.0f}).RaycastTarget = false;
-    item._oldAmount = &UiLook::AddLabel(multiplier, "Text", "", UiLook::TextWindowTitle, {180.0f, 100.0f});
+    UiLook::AddPanel(multiplier, UiLook::ButtonSpriteName(static_cast<int>(UIButton::ButtonStyle::Yellow))).RaycastTarget = false;
+    item._oldAmount = &UiLook::AddLabel(multiplier, "Text", "", UiLook::ButtonTextLookName(static_cast<int>(UIButton::ButtonStyle::Yellow)),
+                                        {180.0f, 100.0f}, {0.0f, 4.0f});
     item._oldAmount->Settings.AutoSize = true;
     item._oldAmount->Settings.MaxSize = 46.0f;
     item._oldAmountRoot = &multiplier.gameObject();
@@ -92,8 +93,7 @@ void OfflineEarningsWindow::BuildTemplate(Engine::GameObject& root) {
     UiLook::AddPanel(track, UiLook::PanelDark, {0.1f, 0.12f, 0.18f, 0.9f}).RaycastTarget = false;
     auto& fillRect = UiLook::Fill("Fill", track, 6.0f);
     auto& fill = fillRect.gameObject().AddComponent<Engine::Ui::Image>();
-    fill.SetSprite(UiLook::Sprite(UiLook::PanelDark));
-    fill.Color = {0.36f, 0.8f, 0.3f, 1.0f};
+    fill.SetSprite(UiLook::Sprite(UiLook::ButtonSpriteName(static_cast<int>(UIButton::ButtonStyle::Green))));
     fill.RaycastTarget = false;
     auto& time = UiLook::AddLabel(track, "Time", "", UiLook::TextWidget, {680.0f, 64.0f});
     time.Settings.AutoSize = true;

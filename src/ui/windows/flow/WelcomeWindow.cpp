@@ -40,7 +40,7 @@ void WelcomeWindow::BuildTemplate(Engine::GameObject& root) {
     window._preview = &picture.gameObject().AddComponent<Engine::Ui::Image>();
     window._preview->RaycastTarget = false;
     auto& sticker = UiLook::Rect("Sticker", picture, {1.0f, 1.0f}, {170.0f, 64.0f}, {10.0f, 20.0f});
-    UiLook::AddPanel(sticker, UiLook::PanelDark, {0.86f, 0.22f, 0.2f, 1.0f}).RaycastTarget = false;
+    UiLook::AddPanel(sticker, UiLook::ButtonSpriteName(static_cast<int>(UIButton::ButtonStyle::Red))).RaycastTarget = false;
     window._stickerView = &sticker.gameObject().AddComponent<StickerView>();
     window._stickerView->_stickerText = &UiLook::AddLabel(sticker, "Text", "", UiLook::TextBadge, {160.0f, 58.0f});
 
@@ -92,6 +92,8 @@ void WelcomeWindow::PostInit(const WelcomeSettings& settings, std::function<void
     if (_preview)
         if (const auto* sprite = LocationPreviews::Find(settings.Preview)) _preview->SetSprite(sprite);
     if (_skinBlock) _skinBlock->SetActive(settings.WithSkin);
+    // Without the skin the card closes up under the picture.
+    if (Container()) Container()->SetSize({PanelSize.x, settings.WithSkin ? PanelSize.y : PanelSize.y - 260.0f});
     if (settings.WithSkin && _skinPreview)
         if (const auto* sprite = Engine::SpriteAtlas::Default().Find(settings.SkinPreview)) _skinPreview->SetSprite(sprite);
     _skinUseClick = std::move(useSkinClick);

@@ -1,0 +1,77 @@
+// Returns to the game through the launcher on one data folder, the game clock started where each
+// run says (--start-time), the scripted player collecting what the offline-earnings window offers:
+// three hours away pay two hours' worth, ten minutes pay ten minutes' worth, two minutes nothing.
+#include "app/Launcher.h"
+#include "flow/offline/OfflineEarningsSystem.h"
+#include "platform/data/Json.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using Game::Runtime::Systems::OfflineEarningsSystem;
+
+constexpr int64_t T0 = 1'900'000'000;
+constexpr double RunSeconds = 8.0;
+
+App::LaunchOptions At(const std::filesystem::path& dir, int64_t startTime) {
+    App::LaunchOptions options;
+    options.Headless = true;
+    options.Autoplay = true;
+    options.Seconds = RunSeconds;
+    options.FixedDt = 0.05f;
+    options.Seed = 11;
+    options.HasSeed = true;
+    options.DataDir = dir.string();
+    options.LogLevel = "error";
+    options.StartTime = startTime;
+    return options;
+}
+
+Engine::Json::Value Report() {
+    auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
+    return report ? *report : Engine::Json::Value::object();
+}
+
+TEST(FlowRunScenario, AReturnIsPaidForTheTimeAwayUpToTwoHours) {
+    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-flow-offline-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+
+    ASSERT_EQ(App::Run(At(dir, T0)), 0);
+    EXPECT_EQ(Report().value("offline_earned", -1), 0) << "a new game was never away: " << App::LastRunReport();
+
+    // Three hours later: counted as two, which pay three average upgrade prices.
+    int64_t start = T0 + 3 * 3600;
+    ASSERT_EQ(App::Run(At(dir, start)), 0);
+    auto report = Report();
+    const int64_t twoHours = report.value("offline_earned", int64_t{-1});
+    ASSERT_GT(twoHours, 0) << App::LastRunReport();
+    ASSERT_EQ(twoHours % 3, 0) << "three whole average prices";
+    const int32_t average = static_cast<int32_t>(twoHours / 3);
+    const auto levels = [](const Engine::Json::Value& r) {
+        return std::to_string(r.value("speed_level", 0)) + "/" + std::to_string(r.value("income_level", 0)) + "/" +
+               std::to_string(r.value("capacity_level", 0));
+    };
+    const std::string levelsThen = levels(report);
+
+    // Ten minutes after that run's end: ten minutes' worth (the last save of a run stamps its end).
+    start += static_cast<int64_t>(RunSeconds) + 600;
+    ASSERT_EQ(App::Run(At(dir, start)), 0);
+    report = Report();
+    ASSERT_EQ(levels(report), levelsThen) << "the average price is the same as before";
+    const int64_t tenMinutes = report.value("offline_earned", int64_t{-1});
+    EXPECT_GE(tenMinutes, OfflineEarningsSystem::Reward(590, average)) << App::LastRunReport();
+    EXPECT_LE(tenMinutes, OfflineEarningsSystem::Reward(610, average)) << App::LastRunReport();
+
+    // Two minutes after that: nothing.
+    start += static_cast<int64_t>(RunSeconds) + 120;
+    ASSERT_EQ(App::Run(At(dir, start)), 0);
+    EXPECT_EQ(Report().value("offline_earned", -1), 0) << App::LastRunReport();
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
