@@ -14,7 +14,7 @@
 #include "train/IRailPaths.h"
 #include "train/TrainController.h"
 #include "train/mode/GameModeSwitcher.h"
-#include "train/standins/SkinServiceStandIn.h"
+#include "customization/SkinEquipSystem.h"
 #include "../tests/support/TapFeverParts.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
@@ -53,10 +53,11 @@ void TrainTickWithFiveWagons(benchmark::State& state) {
     Services::PlayerTime::PlayerTimeService playerTime;
     Services::Economy::PlayerFeatures features(savedState);
     Services::Economy::BoosterManager boosters(config, playerTime, features);
-    SkinServiceStandIn skins;
+    Gameplay::Customization::SkinService skins(savedState, config);
+    Gameplay::Customization::SkinEquipSystem equip(skins);
     TestSupport::TapFeverParts tapFever(config, container);
     Services::Calculations::GameStatsCalculator calculator(data, boosters, config);
-    Systems::Train::TrainStatsModifierSystem modifiers(skins, boosters, calculator, data, tapFever.Bonus);
+    Systems::Train::TrainStatsModifierSystem modifiers(skins, equip, boosters, calculator, data, tapFever.Bonus);
     modifiers.Initialize();
     Stats::TrainStatsService ledger(data, config, calculator, boosters, modifiers, container);
     Services::Entities::UpdateEntityService ticks;

@@ -45,6 +45,8 @@ std::string Usage() {
            "  --autoplay-hold       hold the screen for the whole run\n"
            "  --debug-leave N       once playing, leave the location for absolute location index N\n"
            "  --look-at X,Z         once playing, the map camera looks at that point of the world\n"
+           "  --quest-point NAME    8 s into play, the camera flies to station NAME, then guidance leads there\n"
+           "  --arrow-over NAME     once playing, a quest's 3D arrow hangs over station NAME\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
@@ -55,6 +57,7 @@ std::string Usage() {
            "                        time_warp_offer or time_warp: a tap on the HUD warp, one in stock)\n"
            "  --idle [A|B]          once playing, switch idle driving on (variant A unless B is given)\n"
            "  --tap-fever           switch the remote tap-fever feature on for this run\n"
+           "  --dev-panel           keep the development screen; three taps on its DEV tag open it\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
@@ -81,6 +84,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             uint64_t n = 0;
             if (!value(v) || !ParseU64(v, n) || n > 100000) return fail("--debug-leave needs a location index >= 0");
             o.DebugLeave = static_cast<int>(n);
+        } else if (a == "--quest-point") {
+            if (!value(o.QuestPoint) || o.QuestPoint.empty()) return fail("--quest-point needs a station name");
+        } else if (a == "--arrow-over") {
+            if (!value(o.ArrowOver) || o.ArrowOver.empty()) return fail("--arrow-over needs a station name");
         } else if (a == "--look-at") {
             float x = 0.0f, z = 0.0f;
             if (!value(v) || std::sscanf(v.c_str(), "%f,%f", &x, &z) != 2) return fail("--look-at needs X,Z");
@@ -101,16 +108,19 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             static const std::set<std::string> windows{
                 "no_ads",     "not_enough_gems", "text_info",   "leaderboard", "change_name",     "settings",
                 "rate_us",    "shop",            "shop_daily",  "shop_warps",  "shop_boosts",     "shop_coins",
-                "shop_gems",  "time_warp_offer", "time_warp",    "level_up",    "locations_map",   "location_card"};
+                "shop_gems",  "time_warp_offer", "time_warp",    "level_up",    "locations_map",   "location_card",
+                "depot"};
             if (!value(o.OpenWindow) || !windows.contains(o.OpenWindow))
                 return fail("--open-window needs no_ads, not_enough_gems, text_info, leaderboard, change_name, settings, "
                             "rate_us, shop, shop_daily, shop_warps, shop_boosts, shop_coins, shop_gems, time_warp_offer, "
-                            "time_warp, level_up, locations_map or location_card");
+                            "time_warp, level_up, locations_map, location_card or depot");
         } else if (a == "--idle") {
             o.Idle = "A";
             if (i + 1 < args.size() && (args[i + 1] == "A" || args[i + 1] == "B")) o.Idle = args[++i];
         } else if (a == "--tap-fever") {
             o.TapFever = true;
+        } else if (a == "--dev-panel") {
+            o.DevPanel = true;
         } else if (a == "--start-time") {
             uint64_t t = 0;
             // The game clock is a signed 32-bit count of seconds.

@@ -28,11 +28,14 @@ struct LaunchOptions {
     bool AutoplayHold = false;  // the screen is held the whole run
     int DebugLeave = -1;        // once playing, leave for this absolute location index
     std::optional<glm::vec2> LookAt;  // once playing, the overview camera looks at this (x, z) of the world
+    std::string QuestPoint;     // once playing, fly to this station as a quest card's info button does
+    std::string ArrowOver;      // once playing, hang a quest's 3D arrow over this station
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
     std::vector<std::string> Taps;  // once playing, tap these HUD buttons by name, one a second
     std::string OpenWindow;     // once playing, open this economy window the way the game does
     std::string Idle;           // once playing, idle driving in this variant ("A" or "B"); empty: manual
     bool TapFever = false;      // the remote tap-fever switch on for this run
+    bool DevPanel = false;      // keep the development screen (three taps on its DEV tag open it)
 
     std::optional<int64_t> StartTime;  // Unix seconds the game clock starts at; it then moves with game time
 };

@@ -1,5 +1,7 @@
 #include "app/Launcher.h"
 
+#include "flow/tutorial/TutorialService.h"
+
 #include "world/camera/VirtualCameraController.h"
 
 #include "app/EngineDemo.h"
@@ -38,8 +40,10 @@
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/window/Window.h"
+#include "customization/CustomizationFlow.h"
 #include "shared/connectivity/ConnectivityService.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudManager.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/online/RateUsWindow.h"
 #include "shared/localization/Localization.h"
@@ -67,10 +71,15 @@
 #include "ui/hud/LocationMapScreen.h"
 #include "stations/StationUpgradeProvider.h"
 #include "world/map/MapController.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
+#include "stations/StationController.h"
+#include "world/arrows/ArrowIndicatorService.h"
 #include "leaderboard/ILeaderboardUnlockedFlow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/leaderboard/ChangeNameWindow.h"
 #include "world/audio/AudioManager.h"
+#include "app/QuestsCompletedReport.h"
+#include "frame/save/data/GameStateData.h"
 
 #include <cmath>
 #include <cstdio>
@@ -125,6 +134,12 @@ public:
             return nitro ? Engine::Json::Value(std::round(nitro->Nitro() * 1000.0) / 1000.0) : Engine::Json::Value();
         });
         AddProgressReport();
+        Engine::RunReport::Add("tutorial_done", [] {
+            auto* startup = Game::Runtime::Boot::GameStartup::Current();
+            auto* scope = startup ? startup->Scope() : nullptr;
+            auto* tutorial = scope ? scope->TryResolve<Game::Runtime::Systems::TutorialService>() : nullptr;
+            return tutorial ? Engine::Json::Value(tutorial->IsCompletedMainTutorial()) : Engine::Json::Value(nullptr);
+        });
     }
     ~Autopilot() {
         Game::Runtime::Gameplay::Train::TrainAutoplay::Release();
@@ -137,6 +152,7 @@ public:
 
     // Before each frame.
     void BeforeFrame(float dt) {
+        if (auto* state = Resolve<Game::Runtime::Data::GameStateData>()) _questsCompleted.Observe(*state);
         using Game::Runtime::Gameplay::Train::TrainWorldInteractor;
         if (!_train) {
             // Every gameplay scene load brings a new train.
@@ -152,6 +168,10 @@ public:
         if (_options.Autoplay || !_options.OpenWindow.empty() || !_options.Taps.empty()) _flow.Tick(dt);
         if (!_options.Booster.empty()) StartBoosterOnce();
         if (_options.LookAt) LookAtOnce();
+        // After the first seconds of play, once the start's own windows have been answered.
+        if (!_options.QuestPoint.empty() && !_questPointShown && Engine::Time::TimeSinceStart() > QuestPointAfter)
+            _questPointShown = ShowQuestPointOnce();
+        if (!_options.ArrowOver.empty() && !_arrowShown) _arrowShown = ShowArrowOnce();
         if (IsShopWindow(_options.OpenWindow))
             PressShopButtonsOnce();
         else if (!_options.OpenWindow.empty())
@@ -178,6 +198,34 @@ private:
         target.transform().SetPosition({_options.LookAt->x, 0.0f, _options.LookAt->y});
         camera->ActiveOverviewMapCamera(target.transform());
         camera->SetOverviewMapCameraFOV(-1.0f);  // as close as the map camera comes
+    }
+
+    // A station of the playing location by its name, once the world stands.
+    static Game::Runtime::Gameplay::Stations::StationController* PlayingStation(const std::string& name) {
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (!startup || !startup->IsInitialized() || !startup->Scope()) return nullptr;
+        auto* map = startup->Scope()->TryResolve<Game::Runtime::Gameplay::World::MapController>();
+        if (!map) return nullptr;
+        for (auto* station : map->GetAllStations())
+            if (station && station->Name() == name) return station;
+        Engine::Log::Warning("[Launcher] No station named '{}' in this location", name);
+        return nullptr;
+    }
+    // The flight of a quest card's info button to a station, with the guidance after it.
+    bool ShowQuestPointOnce() {
+        auto* station = PlayingStation(_options.QuestPoint);
+        if (!station) return Game::Runtime::Boot::GameStartup::HasStartedOnce();
+        auto* info = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Game::Runtime::Gameplay::Quests::QuestShowInfoProvider>();
+        if (info) info->ShowMapPoint(station->transform());
+        return true;
+    }
+    bool ShowArrowOnce() {
+        auto* station = PlayingStation(_options.ArrowOver);
+        if (!station) return Game::Runtime::Boot::GameStartup::HasStartedOnce();
+        namespace Arrows = Game::Runtime::Gameplay::ArrowIndicator;
+        if (auto* arrows = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Arrows::ArrowIndicatorService>())
+            arrows->ShowArrow(station->transform(), Arrows::Size::Big, Arrows::Height::Default);
+        return true;
     }
 
     static constexpr const char* ProgressReportKeys[] = {"speed_level", "income_level", "capacity_level",
@@ -238,6 +286,9 @@ private:
         _windowOpened = true;
         if (_options.OpenWindow == "no_ads") {
             if (auto* offers = scope->TryResolve<Economy::OfferFeatureSystem>()) offers->ShowNoAdsPopup();
+        } else if (_options.OpenWindow == "depot") {
+            // What the HUD depot button's press does.
+            if (auto* flow = scope->TryResolve<Game::Runtime::Gameplay::Customization::CustomizationFlow>()) flow->OnOpen();
         } else if (_options.OpenWindow == "settings") {
             if (auto* screen = scope->TryResolve<Game::Runtime::UI::GameplayScreen>()) screen->OpenSettings();
         } else if (_options.OpenWindow == "rate_us") {
@@ -381,6 +432,7 @@ private:
 
     const LaunchOptions& _options;
     Game::App::ScriptedPlayer _player;
+    Game::App::QuestsCompletedReport _questsCompleted;
     Game::App::ScriptedFlow _flow{_options.Autoplay, _options.OpenWindow};
     Game::App::ScriptedTaps _taps;
     bool _tapsStarted = false;
@@ -390,6 +442,9 @@ private:
     bool _windowOpened = false;
     Engine::Handle<Game::Runtime::Boot::GameStartup> _idleStartup;
     bool _lookedAt = false;
+    bool _questPointShown = false;
+    static constexpr double QuestPointAfter = 8.0;
+    bool _arrowShown = false;
     std::unique_ptr<Game::App::ScreenPointTaps> _pointTaps;
     int _shopStep = 0;
     float _shopWait = 0.0f;
@@ -497,6 +552,7 @@ int Run(const LaunchOptions& options) {
     // A run that starts the clock at a given time (hours or days after the last one on the same
     // data folder) runs on that simulated clock, with or without a window.
     if (options.StartTime) Engine::Clock::UseSimulated(static_cast<double>(*options.StartTime));
+    Game::Runtime::UI::HudManager::KeepDevelopmentPanel = options.DevPanel;
     Engine::FrameLoop::SetFixedDeltaTime(0.02f);
 
     Engine::PlayerPrefs::Open(Engine::Resources::DataDir());

@@ -9,6 +9,7 @@
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationController.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "ui/hud/TutorialScreen.h"
 #include "ui/hud/path/SelectPathButton.h"
 #include "ui/hud/path/SelectPathViewPanel.h"
 #include "ui/buttons/UIButton.h"
@@ -19,6 +20,7 @@
 #include "ui/windows/economy/NoAdsPopup.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
+#include "ui/windows/quests/EventQuestHud.h"
 
 namespace Game::App {
 
@@ -59,6 +61,11 @@ void ScriptedPlayer::Install(Runtime::Gameplay::Train::TrainWorldInteractor& tra
     _adsHolder = Engine::Handle<Runtime::UI::AdsButtonHolder>(
         Engine::SceneManager::FindObjectOfType<Runtime::UI::AdsButtonHolder>(true));
     _adsStep = 0;
+    _tutorial = Engine::Handle<Runtime::UI::TutorialScreen>(
+        Engine::SceneManager::FindObjectOfType<Runtime::UI::TutorialScreen>(true));
+    _tutorialTapStep = 0;
+    _tutorialWait = 0.0f;
+    _tutorialHeld = 0.0f;
     _subscriptions += train.TrainCenteredAtStationEvent.Subscribe([this](StationController* station) {
         if (_phase != Phase::Holding || !station || !station->IsActive()) return;
         _station = station;
@@ -77,6 +84,7 @@ void ScriptedPlayer::Uninstall() {
     _panel = {};
     _overlay = {};
     _adsHolder = {};
+    _tutorial = {};
     if (_inputHook) Engine::FrameLoop::RemoveHook(_inputHook);
     _inputHook = 0;
     _frame.clear();
@@ -97,6 +105,8 @@ std::string ScriptedPlayer::WayKey(const Runtime::UI::SelectPathButton& button) 
 Runtime::UI::SelectPathButton* ScriptedPlayer::PickWay() const {
     auto* panel = _panel.Get();
     if (!panel) return nullptr;
+    // The way toward the running quest's target comes first.
+    if (auto* way = _quests.PreferredWay(panel->Buttons())) return way;
     Runtime::UI::SelectPathButton* best = nullptr;
     for (auto* button : panel->Buttons())
         if (button->Data().Station && button->Data().InStationCount > 0 &&
@@ -174,7 +184,9 @@ bool ScriptedPlayer::TapButton(Runtime::UI::UIButton& button) {
 
 bool ScriptedPlayer::TickOffline(float deltaTime) {
     auto* overlay = _overlay.Get();
-    const bool overlayUp = overlay && overlay->IsShown() && overlay->BuyNoAdsButton();
+    // Only an overlay that can be seen is answered: the tutorial may hide the screen it is on.
+    const bool overlayUp = overlay && overlay->IsShown() && overlay->BuyNoAdsButton() &&
+                           overlay->BuyNoAdsButton()->gameObject().ActiveInHierarchy();
     const double now = Engine::Host::MonotonicSeconds();
     if (_awaitingOffer && !overlayUp) {
         // The offer window may take a while to open and the store to answer, both on real time:
@@ -294,20 +306,117 @@ bool ScriptedPlayer::TickAds(float deltaTime) {
     return true;
 }
 
+// What the overlay offers is pressed like a person would: the held finger comes up, goes down on
+// the raised button or in the cut-out, and comes up there.
+bool ScriptedPlayer::TickTutorial(float deltaTime) {
+    auto* screen = _tutorial.Get();
+    if (!screen || !screen->IsActive()) {
+        _tutorialTapStep = 0;
+        _tutorialHeld = 0.0f;
+        _tutorialWait = ReadingSeconds;
+        return false;
+    }
+    _frame.clear();
+    if (_tutorialTapStep == 1) {
+        _frame.push_back({0, _tutorialTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _tutorialTapStep = 0;
+        _tutorialWait = 0.5f;
+        ++_tutorialTaps;
+        return true;
+    }
+    std::optional<glm::vec2> target;
+    if (auto* raised = screen->RaisedElement()) {
+        auto* button = raised->gameObject().GetComponentInChildren<Runtime::UI::UIButton>();
+        auto* rect = button ? button->gameObject().GetComponent<Engine::Ui::RectTransform>()
+                            : raised->gameObject().GetComponent<Engine::Ui::RectTransform>();
+        if (rect) {
+            const glm::vec4 r = rect->ScreenRect();
+            target = glm::vec2(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
+        }
+    } else if (auto zone = screen->ClickZoneScreenRect()) {
+        target = glm::vec2(zone->x + zone->z * 0.5f, zone->y + zone->w * 0.5f);
+    }
+    if (!target) _tutorialWait = ReadingSeconds;
+    if (target) {
+        if (_touchDown) {
+            _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+            _touchDown = false;
+            return true;
+        }
+        _tutorialWait -= deltaTime;
+        if (_tutorialWait > 0.0f) return true;
+        _tutorialTapPoint = *target;
+        _frame.push_back({0, _tutorialTapPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _tutorialTapStep = 1;
+        return true;
+    }
+    // A hold message: one unbroken hold, whatever of the overlay lies under the finger.
+    if (!screen->HoldMessage().empty()) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, _touchDown ? Engine::TouchPhase::Stationary : Engine::TouchPhase::Began});
+        _touchDown = true;
+        return true;
+    }
+    // Otherwise the ordinary play goes on, lifting the finger now and then for the steps that wait
+    // for a new touch.
+    _tutorialHeld = _touchDown ? _tutorialHeld + deltaTime : 0.0f;
+    if (_touchDown && _tutorialHeld > 1.5f) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _touchDown = false;
+        _tutorialHeld = 0.0f;
+        return true;
+    }
+    return false;
+}
+
+bool ScriptedPlayer::TickMiniGame() {
+    if (!_eventQuestHud) _eventQuestHud = Engine::Handle<Runtime::UI::EventQuestHud>(
+        Engine::SceneManager::FindObjectOfType<Runtime::UI::EventQuestHud>(true));
+    auto* hud = _eventQuestHud.Get();
+    const bool playing = hud && hud->IsRouletteShown();
+    if (!playing && _miniGameTapStep == 0) return false;
+    _frame.clear();
+    // A lifted finger needs a frame with no touch before the next press counts as a new one.
+    if (_touchDown) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _touchDown = false;
+        _miniGameTapStep = 2;
+        return true;
+    }
+    if (_miniGameTapStep == 1) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _miniGameTapStep = 2;
+        return true;
+    }
+    if (_miniGameTapStep == 2) {
+        _miniGameTapStep = 0;
+        return true;
+    }
+    if (playing && hud->IsRouletteOnHit()) {
+        _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _miniGameTapStep = 1;
+        ++_miniGameTaps;
+    }
+    return true;
+}
+
 void ScriptedPlayer::Tick(float deltaTime) {
     if (!_train) return;
+    _quests.Tick(deltaTime);
     if (TickOffline(deltaTime)) return;
     if (TickJunction()) return;
+    if (TickTutorial(deltaTime)) return;
     if (TickEvents(deltaTime)) return;
     if (TickAds(deltaTime)) return;
+    if (TickMiniGame()) return;
     // Idle driving drives itself: the player's finger stays up and only answers the station menus
-    // the autopilot offers.
+    // the autopilot offers and buys at the depots it stops at.
     if (_progress.IsIdleDriving()) {
         _frame.clear();
         if (_touchDown) _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
         _touchDown = false;
         _phase = Phase::Holding;
-        if (!_tapUp) _progress.AnswerOffer(deltaTime);
+        // The autopilot also parks at a depot for a train upgrade a quest asks for: buy there as by hand.
+        if (!_tapUp && !_progress.AnswerOffer(deltaTime)) _progress.AtDepot(*_train, deltaTime);
         FlushTaps();
         return;
     }
@@ -355,6 +464,9 @@ void ScriptedPlayer::FlushTaps() {
     } else if (auto tap = _progress.TakeTap()) {
         _frame.push_back({1, *tap, {0.0f, 0.0f}, Engine::TouchPhase::Began});
         _tapUp = tap;
+    } else if (auto questTap = _quests.TakeTap()) {
+        _frame.push_back({1, *questTap, {0.0f, 0.0f}, Engine::TouchPhase::Began});
+        _tapUp = questTap;
     }
     // Headless runs have no backend to clear the last frame's touches: a lifted finger is gone.
     if (_frame.empty()) {

@@ -5,10 +5,14 @@
 // the way whose first station has passengers on board for it, else the way it has taken least. Its finger is added to the frame's touches
 // in the input phase after the window's own, so a window never wipes it out. When the no-connection
 // overlay blocks the game it plays offline: it taps "Play offline" and buys the ad-free offer that
-// opens (the store of these runs is the test store), as a player who wants to go on would.
+// opens (the store of these runs is the test store), as a player who wants to go on would. While
+// the tutorial overlay is up it follows it: it taps the element the overlay raises or the middle
+// of its cut-out zone, holds where a hold message asks for it, and otherwise lifts and presses
+// again now and then, since some steps wait for a fresh touch.
 #include "app/ScriptedEventPlayer.h"
 #include "platform/core/Event.h"
 #include "app/ScriptedProgress.h"
+#include "app/ScriptedQuests.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 
@@ -29,9 +33,11 @@ class TrainWorldInteractor;
 
 namespace Game::Runtime::UI {
 class AdsButtonHolder;
+class EventQuestHud;
 class NoConnectionOverlay;
 class SelectPathViewPanel;
 class SelectPathButton;
+class TutorialScreen;
 class UIButton;
 }  // namespace Game::Runtime::UI
 
@@ -45,6 +51,8 @@ public:
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     enum class Phase { Holding, Stopping, Boarding };
+    // What the tutorial overlay offers is read this long (game seconds) before it is tapped.
+    static constexpr float ReadingSeconds = 1.5f;
 
     // The touch goes to the screen point; a stop lasts at most maxStopSeconds of game time.
     void Install(Runtime::Gameplay::Train::TrainWorldInteractor& train, glm::vec2 touchPoint, float maxStopSeconds = 30.0f);
@@ -55,11 +63,14 @@ public:
     Phase CurrentPhase() const { return _phase; }
     int32_t StopsMade() const { return _stops; }
     const ScriptedProgress& Progress() const { return _progress; }
+    const ScriptedQuests& Quests() const { return _quests; }
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
     int EventTaps() const { return _events.Taps(); }
     // Free rewards taken from the HUD's ad buttons (the ad watched to its end).
     int32_t AdsTaken() const { return _adsTaken; }
+    int TutorialTaps() const { return _tutorialTaps; }
+    int32_t MiniGameTaps() const { return _miniGameTaps; }
     // The way it would take now among the panel's buttons (null without any).
     Runtime::UI::SelectPathButton* PickWay() const;
 
@@ -71,6 +82,11 @@ private:
     // One tap on a button over two frames (down, then up over it); true once the finger is up.
     bool TapButton(Runtime::UI::UIButton& button);
     bool TickEvents(float deltaTime);
+    // The tutorial overlay's finger; true when it decided this frame's touch.
+    bool TickTutorial(float deltaTime);
+    // An incident's mini-game: the driving finger comes up and a tap lands whenever the
+    // roulette's pointer stands in the green zone, as a person watching the bar would tap.
+    bool TickMiniGame();
     // This frame's second-finger tap and the hand-over of the frame's touches.
     void FlushTaps();
     // Takes a free reward from the HUD's ad column while the train stands at a station: taps the
@@ -91,6 +107,7 @@ private:
     float _maxStopSeconds = 30.0f;
     int32_t _stops = 0;
     ScriptedProgress _progress;
+    ScriptedQuests _quests;
     std::optional<glm::vec2> _tapUp;
     Engine::Handle<Runtime::UI::SelectPathViewPanel> _panel;
     ScriptedEventPlayer _events;
@@ -106,6 +123,12 @@ private:
     double _offerAskedAt = 0.0;  // wall clock
     bool _buyTapped = false;
     float _buyWait = 0.0f;  // game seconds until the buy button is tapped again
+    Engine::Handle<Runtime::UI::TutorialScreen> _tutorial;
+    int _tutorialTapStep = 0;  // 1: the finger is down on what the overlay offers
+    glm::vec2 _tutorialTapPoint{0.0f};
+    float _tutorialWait = 0.0f;  // game seconds until the next tap on the overlay
+    float _tutorialHeld = 0.0f;  // game seconds the finger has been down under the overlay
+    int _tutorialTaps = 0;
     int _buttonTapStep = 0;
     Engine::Handle<Runtime::UI::AdsButtonHolder> _adsHolder;
     int _adsStep = 0;       // 1: the offer window is opening, 2: the ad plays
@@ -113,6 +136,9 @@ private:
     double _adsAskedAt = 0.0;  // wall clock
     int32_t _adsTaken = 0;
     glm::vec2 _buttonTapPoint{0.0f};
+    Engine::Handle<Runtime::UI::EventQuestHud> _eventQuestHud;
+    int _miniGameTapStep = 0;  // 1: the tapping finger is down, 2: it has just come up
+    int32_t _miniGameTaps = 0;
 };
 
 }  // namespace Game::App

@@ -50,6 +50,10 @@ void ScriptedTaps::Tick(float deltaTime) {
     for (auto* candidate : Engine::SceneManager::FindObjectsOfType<Runtime::UI::UIButton>())
         if (candidate->gameObject().Name() == name) button = candidate;
     auto* rect = button ? button->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    // Not every tappable element is a game button (the development screen's tag is not).
+    if (!rect)
+        for (auto* candidate : Engine::SceneManager::FindObjectsOfType<Engine::Ui::RectTransform>())
+            if (candidate->gameObject().Name() == name && candidate->gameObject().ActiveInHierarchy()) rect = candidate;
     if (!rect) {
         Engine::Log::Warning("[ScriptedTaps] No shown button named {0}; not tapped", name);
         ++_next;

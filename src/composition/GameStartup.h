@@ -3,7 +3,7 @@
 // providers, sets up the location and every system in a fixed order, starts the periodic save,
 // fades in and greets the player. Also saves when the app goes to the background and performs
 // the change of location by saving and reloading "Game".
-#include "customization/standins/SkinUnlockCoordinator.h"
+#include "customization/unlock/SkinUnlockCoordinator.h"
 #include "economy/wallet/CurrencyService.h"
 #include "economy/store/IAPService.h"
 #include "flow/start/GameFlowSystem.h"
@@ -20,7 +20,7 @@
 #include "platform/core/Event.h"
 #include "platform/di/Container.h"
 #include "platform/di/Hooks.h"
-#include "quests/standins/QuestManager.h"
+#include "quests/main/QuestManager.h"
 #include "shared/scenes/SceneService.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "ui/hud/HudManager.h"

@@ -1,24 +1,19 @@
 #include "composition/SceneInstaller.h"
 
-#include "customization/standins/BonusViewFactory.h"
-#include "customization/standins/CustomizationFlow.h"
-#include "customization/standins/CustomizationPresenter.h"
-#include "customization/standins/GameplayLightGate.h"
-#include "customization/standins/GemsSkinUnlockSystem.h"
-#include "customization/standins/IapSkinUnlockSystem.h"
-#include "customization/standins/LocationSkinUnlockSystem.h"
-#include "customization/standins/LocationsCountSkinUnlockSystem.h"
-#include "customization/standins/LoginDaysSkinUnlockSystem.h"
-#include "customization/standins/NoAdsPassSkinUnlockSystem.h"
-#include "customization/standins/PassengersSkinUnlockSystem.h"
-#include "customization/standins/RenderTextureGenerator.h"
-#include "customization/standins/RewardedAdsSkinUnlockSystem.h"
-#include "customization/standins/ShowcaseSceneLoader.h"
-#include "customization/standins/SkinEquipSystem.h"
-#include "customization/standins/SkinNotificationSystem.h"
-#include "customization/standins/SkinUnlockCoordinator.h"
-#include "customization/standins/SkinUnlockSystem.h"
-#include "customization/standins/TrainSlotViewFactory.h"
+#include "composition/adapters/MainCameraGateAdapter.h"
+#include "customization/BonusViewFactory.h"
+#include "customization/CustomizationFlow.h"
+#include "customization/CustomizationPresenter.h"
+#include "customization/SkinEquipSystem.h"
+#include "customization/TrainSlotViewFactory.h"
+#include "customization/showcase/RenderTextureGenerator.h"
+#include "customization/showcase/ShowcaseSceneLoader.h"
+#include "ui/windows/customization/CustomizationWindowBuilder.h"
+#include "customization/SkinNotificationSystem.h"
+#include "customization/SkinService.h"
+#include "customization/showcase/GameplayLightGate.h"
+#include "customization/unlock/SkinUnlockCoordinator.h"
+#include "customization/unlock/SkinUnlockSystem.h"
 #include "economy/ads/AdsAdapter.h"
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsService.h"
@@ -67,6 +62,9 @@
 #include "flow/shortcuts/ProgressionTaskSystem.h"
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
+#include "flow/tutorial/TutorialSteps.h"
+#include "composition/adapters/TutorialGuidanceAdapter.h"
+#include "composition/adapters/TutorialQuestsAdapter.h"
 #include "flow/gates/UnlockGateSystem.h"
 #include "leaderboard/EventRewardAggregator.h"
 #include "leaderboard/EventRewardSorter.h"
@@ -97,17 +95,19 @@
 #include "leaderboard/LeaderboardEventRewardCoordinator.h"
 #include "leaderboard/LeaderboardEventUnlockedPresenter.h"
 #include "leaderboard/MilestoneAnimationPlanner.h"
+#include "ui/hud/quests/MainQuestViewItem.h"
 #include "ui/hud/LeaderboardEventButtonView.h"
 #include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
-#include "quests/standins/QuestManager.h"
-#include "quests/standins/QuestShowInfoProvider.h"
+#include "quests/main/QuestManager.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
+#include "quests/side/SideQuestTemplates.h"
 #include "quests/world/QuestTemplates.h"
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/progression/ProgressionManager.h"
 #include "ui/windows/online/GdprWindow.h"
-#include "ui/standins/DevelopmentPanel.h"
+#include "ui/development/DevelopmentPanel.h"
 #include "ui/windows/quests/EventQuestFailPresentation.h"
 #include "ui/windows/quests/EventQuestStartPresentation.h"
 #include "platform/ui/RectTransform.h"
@@ -133,6 +133,7 @@
 #include "ui/windows/progress/TrainUpgradeStationWidget.h"
 #include "ui/windows/progress/UpgradeStatsView.h"
 #include "train/upgrades/UpgradeManager.h"
+#include "world/arrows/ArrowIndicatorService.h"
 #include "world/audio/AudioManager.h"
 #include "shared/connectivity/ConnectivityService.h"
 #include "shared/factories/UIElementFactory.h"
@@ -148,6 +149,7 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "shared/input/InputHandler.h"
 #include "stations/units/CharacterFactory.h"
+#include "train/navigation/TrainNavigator.h"
 #include "train/input/PlayerController.h"
 #include "train/mode/DeliveryModeProvider.h"
 #include "train/autopilot/AutopilotContext.h"
@@ -167,6 +169,7 @@
 #include "shared/tapfever/TapFeverService.h"
 #include "composition/adapters/CrossingTrafficAdapter.h"
 #include "train/mode/GameModeSwitcher.h"
+#include "train/skins/TrainSkinApplier.h"
 #include "train/view/TrainModels.h"
 #include "ui/floating/PopupFactory.h"
 #include "ui/floating/PopupManager.h"
@@ -213,7 +216,6 @@
 #include "train/view/SpecialWagonModels.h"
 #include "train/wagons/AddictiveTrainCapacityWorker.h"
 #include "train/wagons/TrainSeatRegistry.h"
-#include "train/standins/SkinServiceStandIn.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
@@ -255,7 +257,11 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
     BindCustomization(container);
     BindAutopilot(container);
 
-    container.BindInstance(AddObject<Customization::GameplayLightGate>("GameplayLightGate"));
+    {
+        auto& lightGate = AddObject<Customization::GameplayLightGate>("GameplayLightGate");
+        lightGate._light = context.scene.FindObjectOfType<Engine::Light>();
+        container.BindInstance(lightGate);
+    }
     container.BindTo<Gameplay::GameMode::IDeliveryModeProvider, Gameplay::GameMode::DeliveryModeProvider>(When::FirstUse);
     container.Bind<TrainArea::TrainSeatRegistry>(Form::Self, When::FirstUse);
 
@@ -311,7 +317,7 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     cameraRig.Construct(container.Resolve<Data::Configs::MainConfig>().Camera);
     container.BindInstance(cameraRig, Form::SelfAndInterfaces);
     container.BindInstance(AddObject<Flow::TutorialArrow3D>("TutorialArrow3D"));
-    auto& devPanel = AddObject<UI::DevelopmentPanel>("DevelopmentPanel", hudParent);
+    auto& devPanel = Gameplay::UI::Development::DevelopmentPanel::Build(canvas.Rect());
     hud.Hud->SetDevPanel(&devPanel.gameObject());
     container.BindInstance(devPanel);
     container.BindInstance(AddObject<Inputs::InputHandler>("InputHandler"));
@@ -354,7 +360,16 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Services::Scenes::SceneService>(Form::SelfAndInterfaces);
     container.Bind<Services::Entities::UpdateEntityService>(Form::SelfAndInterfaces);
     container.Bind<Gameplay::UpgradeSystem::UpgradeManager>(Form::SelfAndInterfaces);
-    container.Bind<Flow::TutorialService>(Form::SelfAndInterfaces);
+    // The tutorial with its steps, which take what they need from this scope when they run.
+    container.BindFactory<Flow::TutorialService>(
+        [](Container& c) {
+            auto service = std::make_unique<Flow::TutorialService>(c.Resolve<Providers::TutorialDataProvider>());
+            Flow::TutorialSteps::Install(*service, c);
+            return service;
+        },
+        Form::SelfAndInterfaces);
+    container.BindTo<Flow::ITutorialQuests, TutorialQuestsAdapter>(When::FirstUse);
+    container.BindTo<Flow::ITutorialGuidance, TutorialGuidanceAdapter>(When::FirstUse);
     container.Bind<Economy::PurchasesService>(Form::SelfAndInterfaces);
     container.Bind<Services::PlayerTime::PlayerTimeService>();
     // With its disposal: requests still queued when the scene ends are cancelled with it.
@@ -362,14 +377,14 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Services::Calculations::GameStatsCalculator>();
     container.Bind<UI::HudEventMediator>();
     container.Bind<TrainArea::Stats::TrainStatsService>(Form::SelfAndInterfaces);
-    // TrainNavigator comes with the train's route planning; not bound yet.
+    container.Bind<TrainArea::TrainNavigator>(Form::SelfAndInterfaces);
     container.Bind<Gameplay::Player::PlayerController>(Form::SelfAndInterfaces);
     container.Bind<Economy::AdsManager>(Form::SelfAndInterfaces);
     container.Bind<Economy::BoosterManager>(Form::SelfAndInterfaces);
     container.Bind<Quests::QuestManager>(Form::SelfAndInterfaces);
     container.Bind<Quests::QuestShowInfoProvider>(Form::SelfAndInterfaces);
     container.Bind<Stations::ProgressionManager>(Form::SelfAndInterfaces);
-    // ArrowIndicatorService comes with the 3D arrows; not bound yet.
+    container.Bind<Gameplay::ArrowIndicator::ArrowIndicatorService>();
     container.Bind<Economy::AdsAdapter>(Form::SelfAndInterfaces);
     container.Bind<TrainArea::AddictiveTrainCapacityWorker>(Form::SelfAndInterfaces);
     container.BindTo<Flow::ILocationSkinOffer, LocationSkinOfferAdapter>(When::FirstUse);
@@ -386,8 +401,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Economy::OffersConfigService>(Form::SelfAndInterfaces);
     container.Bind<Economy::ProfitMultiplierService>();
     container.Bind<Economy::IapPriceService>();
-    // The train's skin stand-in serves as the skin service until customization's exists.
-    container.Bind<TrainArea::SkinServiceStandIn>(Form::Self, When::FirstUse);
+    container.Bind<Customization::SkinService>(Form::Self, When::FirstUse);
 }
 
 void SceneInstaller::BindFactories(Container& container) {
@@ -412,7 +426,15 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
+        UI::CustomizationWindowBuilder::RegisterTemplates(*library, config.Factory.UIItems.TrainSlotViewPrefab,
+                                                          config.Factory.UIItems.SkinBonusViewPrefab,
+                                                          config.Factory.UIItems.PreviewBonusViewPrefab);
+        if (const auto& card = config.Factory.Quests.CentralMainQuestViewPrefab; !card.empty())
+            library->Add(card, UI::MainQuestViewItem::Template(card));
         Gameplay::Quests::QuestTemplates::Register(*library, config.Factory.Quests);
+        Gameplay::Quests::Side::SideQuestTemplates::Register(*library, config.Factory.Quests);
+        Gameplay::ArrowIndicator::ArrowIndicator::Register(*library, config.Factory.Quests.ArrowIndicatorPrefab);
+        TrainArea::NavigationArrow::Register(*library, config.Factory.Quests.NavigationArrowPrefab);
         return library;
     });
     container.Bind<Services::Factories::Factory>();
@@ -427,12 +449,12 @@ void SceneInstaller::BindFactories(Container& container) {
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
     // QuestTriggerFactory is not written yet.
     container.Bind<Gameplay::World::Animals::AnimalFactory>();
+    container.Bind<Customization::TrainSlotViewFactory>();
+    container.Bind<Customization::BonusViewFactory>();
     // What the location world asks of the save, the HUD and the analytics.
     container.BindTo<Gameplay::World::IMapLocationData, MapLocationDataAdapter>(When::FirstUse);
     container.BindTo<Gameplay::World::IMapPresentation, MapPresentationAdapter>(When::FirstUse);
     container.BindTo<Gameplay::World::IMapAnalytics, MapAnalyticsAdapter>(When::FirstUse);
-    container.Bind<Customization::TrainSlotViewFactory>();
-    container.Bind<Customization::BonusViewFactory>();
 }
 
 void SceneInstaller::BindSystems(Container& container) {
@@ -461,13 +483,14 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Customization::SkinEquipSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::SkinUnlockSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::GemsSkinUnlockSystem>(Form::Self, When::FirstUse);
-    container.Bind<Customization::IapSkinUnlockSystem>(Form::Self, When::FirstUse);
+    // Made with the scene: the store reports the player's orders while the scene starts.
+    container.Bind<Customization::IapSkinUnlockSystem>(Form::SelfAndInterfaces);
     container.Bind<Customization::RewardedAdsSkinUnlockSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::LoginDaysSkinUnlockSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::LocationSkinUnlockSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::NoAdsPassSkinUnlockSystem>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<Customization::PassengersSkinUnlockSystem>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<Customization::SkinNotificationSystem>(Form::SelfAndInterfaces, When::FirstUse);
+    container.Bind<Customization::SkinNotificationSystem>(Form::SelfAndInterfaces);
     container.Bind<Systems::Train::TrainStatsModifierSystem>(Form::SelfAndInterfaces, When::FirstUse);
     container.Bind<Customization::LocationsCountSkinUnlockSystem>(Form::Self, When::FirstUse);
 }
@@ -488,10 +511,11 @@ void SceneInstaller::BindPresentation(Container& container) {
 
 void SceneInstaller::BindCustomization(Container& container) {
     container.Bind<Customization::ShowcaseSceneLoader>(Form::Self, When::FirstUse);
+    container.BindTo<Customization::IMainCameraGate, MainCameraGateAdapter>(When::FirstUse);
     container.Bind<Customization::RenderTextureGenerator>(Form::Self, When::FirstUse);
     container.Bind<Customization::CustomizationFlow>(Form::SelfAndInterfaces);
     container.Bind<Customization::CustomizationPresenter>(Form::SelfAndInterfaces, When::FirstUse);
-    // TrainSkinApplier comes with the train's skins; not bound yet.
+    container.Bind<TrainArea::TrainSkinApplier>(Form::SelfAndInterfaces);
     container.Bind<Customization::SkinUnlockCoordinator>(Form::Self, When::FirstUse);
 }
 

@@ -388,6 +388,15 @@ Units::IUnit* StationController::SpawnQuestUnit(Data::QuestPassengerType type, D
     return unit;
 }
 
+void StationController::TryResetSpecialUnits() {
+    for (auto* unit : _unitsOnStation) {
+        if (!unit || !unit->MyCard().IsQuestPassenger) continue;
+        auto card = unit->MyCard();
+        card.IsQuestPassenger = false;
+        unit->SetNewTravelCard(card);
+    }
+}
+
 void StationController::RegisterPassengerOnStation(Units::IUnit& unit) {
     _unitsOnStation.push_back(&unit);
     UpdateStationInfo();

@@ -136,6 +136,10 @@ public:
     void Activate();
     void Deactivate();
     void ShowOnBranch();
+    // The tutorial keeps a station quiet (no emotions) or its buy button back while it teaches.
+    void SetCanShowEmotion(bool canShow) { _isCanShowEmotion = canShow; }
+    void SetCanShowBuyButton(bool canShow) { _isCanShowBuyButton = canShow; }
+    bool IsCanShowBuyButton() const { return _isCanShowBuyButton; }
     void BuyStation();
     void UpgradeStation();
     bool IsShown() const { return _isShown; }
@@ -159,6 +163,8 @@ public:
     int32_t GetRandomStationID() const;
     void LockLoadingAndUnloadingPassengers(std::string text);
     void UnlockLoadingAndUnloadingPassengers();
+    // Quest passengers still waiting here become ordinary ones (an order that ended).
+    void TryResetSpecialUnits();
     void RefreshBoardingProcess();
     // The boarding queues hand a passenger that reached its door; false when the train refused it.
     bool OnUnitBoarded(Units::IUnit& unit);

@@ -9,12 +9,13 @@
 #include "train/mode/IDeliveryModeProvider.h"
 #include "train/mode/IGameModeSwitcher.h"
 #include "economy/boosters/BoosterManager.h"
-#include "train/standins/SkinServiceStandIn.h"
+#include "customization/SkinService.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
 #include "train/view/TrainControllerView.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/junction/TrainJunctionChoice.h"
+#include "train/navigation/TrainNavigator.h"
 #include "train/junction/TrainJunctionInteractor.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "ui/hud/GameplayScreen.h"
@@ -50,7 +51,7 @@ void TrainController::InjectDependencies(Engine::Di::Container& container) {
 }
 
 void TrainController::Construct(Services::Entities::UpdateEntityService& updateService,
-                                Stats::TrainStatsService& trainStats, SkinServiceStandIn& skinService,
+                                Stats::TrainStatsService& trainStats, Customization::SkinService& skinService,
                                 GameMode::IGameModeSwitcher& gameModeSwitcher,
                                 Systems::Train::TrainStatsModifierSystem& modifierSystem,
                                 ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
@@ -88,7 +89,7 @@ void TrainController::Init(const Data::Configs::TrainConfig& config, const IRail
     _pathManager = &rails;
     if (!_head) return;
     _subscriptions += _head->OnChangeFrontWagon.Subscribe([this](BaseWagonController* wagon) { ChangeFrontWagon(wagon); });
-    _head->Init(_skinService ? _skinService->Equipped() : 0, config.Engine, this, _trainStats);
+    _head->Init(_skinService ? _skinService->Equipped() : TrainId::L1, config.Engine, this, _trainStats);
     _subscriptions += _head->ChangeSpeedValueEvent.Subscribe(
         [this](float progress, int32_t speed) { ChangeSpeedValueEvent(progress, speed); });
     if (_view) _view->Init(config.View, *this);
@@ -140,6 +141,9 @@ void TrainController::InitJunctionChoice() {
     parts.Interactor = _interactor;
     parts.Paths = _map ? &_map->GetPathManager() : nullptr;
     parts.Ledger = _trainStats;
+    if (_container) _navigator = _container->TryResolve<TrainNavigator>();
+    if (_navigator && _map) _navigator->Init(_map->GetPathManager(), *_interactor, _config ? _config->Navigation : Data::Configs::TrainConfig::NavigationConfig{});
+    parts.Navigator = _navigator;
     if (_container)
         if (auto* screen = _container->TryResolve<UI::GameplayScreen>()) parts.Panel = screen->GetChildUIElement<UI::SelectPathViewPanel>();
     if (parts.Panel && _gameModeSwitcher) parts.Panel->Construct(*_gameModeSwitcher);
@@ -148,12 +152,14 @@ void TrainController::InitJunctionChoice() {
     _interactor->SetJunctionChoice(_junctionChoice);
     if (parts.Paths) parts.Paths->BindPathSelectionEvents(_interactor->TrainStartSelectPathEvent, _interactor->TrainSelectPathCompletedEvent);
     if (auto* junctionInteractor = _head->JunctionInteractor()) junctionInteractor->SetInteractor(_interactor);
-    // Once the train is clear of a station, a share of the riders is bound for the station ahead.
+    // Once the train is clear of a station, a share of the riders is bound for a new station ahead.
     if (parts.Paths && _trainStats)
         _subscriptions += _interactor->TrainLeftStationEvent.Subscribe([this](Stations::StationController*) {
             if (!_map || !_trainStats) return;
-            if (auto* next = _map->GetPathManager().FindNextStation(RailPlace()))
-                _trainStats->TryRecalculatePassengerDestinationForNextStation(next);
+            Stations::StationController* next = nullptr;
+            const bool changed = _navigator ? _navigator->TryChangeNextStation(next)
+                                            : (next = _map->GetPathManager().FindNextStation(RailPlace())) != nullptr;
+            if (changed && next) _trainStats->TryRecalculatePassengerDestinationForNextStation(next);
         });
 }
 

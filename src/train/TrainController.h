@@ -53,6 +53,10 @@ namespace Game::Runtime::UI {
 class DirectionControl;
 }
 
+namespace Game::Runtime::Gameplay::Customization {
+class SkinService;
+}
+
 namespace Game::Runtime::Gameplay::Train {
 
 class HeadWagonController;
@@ -63,7 +67,7 @@ class TrainSeatRegistry;
 class TrainWorldInteractor;
 class TrainControllerView;
 class TrainJunctionChoice;
-class SkinServiceStandIn;
+class TrainNavigator;
 class IRailPaths;
 namespace Stats {
 class TrainStatsService;
@@ -79,7 +83,7 @@ public:
     };
 
     void Construct(Services::Entities::UpdateEntityService& updateService, Stats::TrainStatsService& trainStats,
-                   SkinServiceStandIn& skinService, GameMode::IGameModeSwitcher& gameModeSwitcher,
+                   Customization::SkinService& skinService, GameMode::IGameModeSwitcher& gameModeSwitcher,
                    Systems::Train::TrainStatsModifierSystem& modifierSystem, ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                    Data::Providers::TrainStatsDataProvider& trainStatsData, Engine::Di::Container& container);
     void InjectDependencies(Engine::Di::Container& container) override;
@@ -88,6 +92,7 @@ public:
 
     // ---- Reads ----
     HeadWagonController& Head() const { return *_head; }
+    bool HasHead() const { return _head != nullptr; }
     Engine::Transform* FollowPoint() const;
     Engine::Transform* LookPoint() const;
     float CurrentSizeProgress() const;
@@ -114,6 +119,7 @@ public:
     // The lines the locomotive has run on since the train was set up, in the order first reached.
     const std::vector<Data::BranchType>& LinesDriven() const { return _linesDriven; }
     TrainJunctionChoice* JunctionChoice() const { return _junctionChoice; }
+    TrainNavigator* Navigator() const { return _navigator; }
 
     // ---- Move and stop ----
     void EnableMove() { _isCanMove = true; }
@@ -184,7 +190,8 @@ private:
     TrainWorldInteractor* _interactor = nullptr;
     TrainJunctionChoice* _junctionChoice = nullptr;
     World::MapController* _map = nullptr;
-    UI::DirectionControl* _directionControl = nullptr;
+    ::Game::Runtime::UI::DirectionControl* _directionControl = nullptr;
+    TrainNavigator* _navigator = nullptr;
     const Engine::SplineComputer* _lineSpline = nullptr;
     std::vector<Data::BranchType> _linesDriven;
     TrainSeatRegistry* _seatRegistry = nullptr;
@@ -192,7 +199,7 @@ private:
     std::optional<Data::Configs::TrainConfig> _config;
     Services::Entities::UpdateEntityService* _updateService = nullptr;
     Stats::TrainStatsService* _trainStats = nullptr;
-    SkinServiceStandIn* _skinService = nullptr;
+    Customization::SkinService* _skinService = nullptr;
     GameMode::IGameModeSwitcher* _gameModeSwitcher = nullptr;
     GameMode::IDeliveryModeProvider* _deliveryModeProvider = nullptr;
     GameMode::IAutoModeVariantProvider* _autoModeVariantProvider = nullptr;

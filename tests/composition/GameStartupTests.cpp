@@ -18,7 +18,7 @@
 #include "platform/prefs/PrefsFixture.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/tween/Tween.h"
-#include "quests/standins/QuestManager.h"
+#include "quests/main/QuestManager.h"
 #include "shared/analytics/GameAnalyticsService.h"
 
 #include "support/GameSceneFixture.h"

@@ -6,8 +6,11 @@
 #include "flow/tutorial/TutorialService.h"
 #include "frame/providers/TutorialDataProvider.h"
 #include "platform/async/CompletionSource.h"
+#include "platform/core/Log.h"
 
 #include <map>
+#include <set>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@ using Game::Runtime::Systems::TutorialService;
 struct Journal {
     std::vector<std::string> lines;
     std::map<std::string, Engine::CompletionSource<>> gates;  // steps that wait to be let through
+    std::set<std::string> failing;                               // steps that throw
 };
 
 class FakeStep final : public ITutorialStep {
@@ -41,6 +45,7 @@ public:
             auto wait = gate->second;
             co_await wait.Task();
         }
+        if (_journal.failing.count(_class)) throw std::runtime_error("the depot is missing");
         if (token.IsCancellationRequested()) _journal.lines.push_back("cancelled " + _class);
     }
 
@@ -84,6 +89,7 @@ protected:
 TEST_F(Tutorial, WithoutStepsEveryClassIsCompleteAndTheLoopEndsAtOnce) {
     StartGame();
     auto& service = Get<TutorialService>();
+    service.SetSteps({}, {});
     for (auto cls : {"TakeMissionRewardStep", "TrainUseUpgradeStationStep", "OverviewMapModeTutorialStep"})
         EXPECT_TRUE(service.IsTutorCompleted(cls)) << cls;
     EXPECT_TRUE(service.IsCompletedMainTutorial());
@@ -135,6 +141,26 @@ TEST_F(Tutorial, TheSeatsUpgradeCompletesTheMainTutorialAfterItsStepEvent) {
               (std::vector<std::string>{"StopTrainAtFirstStationStep", "BoardingPassengersStep",
                                         "TrainUseUpgradeStationStep", "PlayerSelectPathOnCrossroadsStep",
                                         "ShowLocationMenuWindowStep"}));
+}
+
+TEST_F(Tutorial, AFailingStepIsLoggedByNameAndTheLoopGoesOnWithoutTheOverlay) {
+    StartGame();
+    auto& service = Service({});
+    int recovered = 0;
+    service.RecoverFromFailedStep = [&recovered] { ++recovered; };
+    journal.failing.insert("StopTrainAtFirstStationStep");
+    Engine::LogCapture log;
+    auto loop = service.WaitProcessCompletedAsync();
+    EXPECT_TRUE(loop.IsCompleted());
+    EXPECT_TRUE(log.Contains("02_stop_train_at_first_station")) << "the log names the step";
+    EXPECT_TRUE(log.Contains("the depot is missing"));
+    EXPECT_EQ(recovered, 1) << "the overlay, the input and the train are given back";
+    EXPECT_EQ(Ran(), (std::vector<std::string>{"ShowControlTrainStep", "StopTrainAtFirstStationStep",
+                                               "BoardingPassengersStep", "TrainUseUpgradeStationStep",
+                                               "PlayerSelectPathOnCrossroadsStep", "ShowLocationMenuWindowStep"}));
+    const auto done = Get<TutorialDataProvider>().GetData();
+    EXPECT_EQ(std::count(done.begin(), done.end(), "StopTrainAtFirstStationStep"), 0) << "a failed step is not done";
+    EXPECT_TRUE(service.IsCompletedMainTutorial());
 }
 
 TEST_F(Tutorial, ALoopCancelledWithItsSceneRecordsNothingMore) {

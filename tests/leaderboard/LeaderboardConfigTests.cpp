@@ -1,5 +1,6 @@
 // The leaderboard's designer records: the cycle's order, durations, place rewards, step curves,
 // flags, rewards read from JSON, and the shipped data within the limits the game relies on.
+#include "quests/config/MainQuestConfigs.h"
 #include "shared/util/ScoreCurveParser.h"
 #include "frame/config/LeaderboardEventCycleConfig.h"
 #include "frame/config/FlagAtlasConfig.h"
@@ -119,6 +120,7 @@ TEST(LeaderboardConfig, RewardsReadFromTheirKindAndBadSlotsStayEmpty) {
 }
 
 TEST(LeaderboardConfig, ShippedDataRespectsTheLimitsOfTheGame) {
+    Game::Runtime::Data::Configs::RegisterMainQuestKinds();
     Engine::LogCapture log;
     auto loaded = MainConfigLoader::LoadFromAssets();
     ASSERT_TRUE(loaded) << loaded.Error;

@@ -141,7 +141,9 @@ TEST_F(AdsScene, TheStartOfPlayHoldsTheGateOffersAndIdleModeUntilTheMainTutorial
     auto& scope = GameScope();
     // A second start of play over its own tutorial and gate, in the live scene.
     bool tutorialDone = false;
-    Systems::TutorialService tutorial(scope.Resolve<Game::Runtime::Data::Providers::TutorialDataProvider>());
+    // Its own record of tutorial steps: the saved game has finished the scene's tutorial.
+    Game::Runtime::Data::Providers::TutorialDataProvider tutorialData;
+    Systems::TutorialService tutorial(tutorialData);
     Systems::TutorialService::Steps steps;
     steps.push_back(std::make_unique<GatedStep>(&tutorialDone));
     tutorial.SetSteps(std::move(steps), {});

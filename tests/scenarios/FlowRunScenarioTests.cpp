@@ -1,9 +1,11 @@
 // Returns to the game through the launcher on one data folder, the game clock started where each
 // run says (--start-time), the scripted player collecting what the offline-earnings window offers:
-// three hours away pay two hours' worth, ten minutes pay ten minutes' worth, two minutes nothing.
+// three hours away pay two hours' worth, ten minutes pay ten minutes' worth, two minutes nothing;
+// and from a finished location the scripted player travels on through the locations map.
 #include "app/Launcher.h"
 #include "flow/offline/OfflineEarningsSystem.h"
 #include "platform/data/Json.h"
+#include "platform/prefs/PlayerPrefs.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -71,6 +73,36 @@ TEST(FlowRunScenario, AReturnIsPaidForTheTimeAwayUpToTwoHours) {
     start += static_cast<int64_t>(RunSeconds) + 120;
     ASSERT_EQ(App::Run(At(dir, start)), 0);
     EXPECT_EQ(Report().value("offline_earned", -1), 0) << App::LastRunReport();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(FlowRunScenario, TheScriptedPlayerMovesOnFromAFinishedLocationAndTheNextRunStartsThere) {
+    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-flow-move-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    // Green with its last level reached.
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
+    Engine::PlayerPrefs::SetString("GameState",
+                                   R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","CompletedTutorials":["ShowControlTrainStep",)"
+                                   R"("StopTrainAtFirstStationStep","BoardingPassengersStep","TrainUseUpgradeStationStep",)"
+                                   R"("PlayerSelectPathOnCrossroadsStep","ShowLocationMenuWindowStep"],)"
+                                   R"("Locations":{"Green":{"LocationLevel":6,"Stations":{}}}}})");
+    Engine::PlayerPrefs::Close();
+
+    auto options = At(dir, T0);
+    options.Seconds = 40.0;
+    ASSERT_EQ(App::Run(options), 0);
+    auto report = Report();
+    EXPECT_EQ(report.value("location", std::string()), "Desert") << App::LastRunReport();
+    EXPECT_EQ(report.value("locations_entered", -1), 1);
+
+    // The next start is in Desert, with Green's progress kept.
+    options.StartTime = T0 + 100;
+    options.Seconds = 8.0;
+    ASSERT_EQ(App::Run(options), 0);
+    report = Report();
+    EXPECT_EQ(report.value("location", std::string()), "Desert") << App::LastRunReport();
+    EXPECT_EQ(report.value("locations_entered", -1), 0);
     std::filesystem::remove_all(dir);
 }
 

@@ -9,6 +9,7 @@
 #include "flow/offline/OfflineEarningsSystem.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
+#include "frame/save/SaveLoadManager.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
@@ -170,8 +171,12 @@ TEST_F(GameFlowScenario, AFinishedLocationOpensTheNextCardAndTheTravelGreetsTheN
     ASSERT_NE(welcome, nullptr);
     EXPECT_EQ(welcome->LocationNameText()->GetText(),
               Game::Runtime::Util::Extensions::LocalizationExtension::Localize(Game::Runtime::Data::LocationID::Desert));
-    EXPECT_FALSE(welcome->IsSkinBlockShown()) << "no skin of Desert is ready";
+    // Desert's own skin came with the arrival and has not been looked at: the welcome offers it.
+    EXPECT_TRUE(welcome->IsSkinBlockShown());
     EXPECT_TRUE(locations.IsFinishedLocation(0));
+    // The time here counts from now, so a first absence from the new location is paid.
+    Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().ForceSave();
+    EXPECT_TRUE(FramesUntil([&] { return locations.LastLocationTime() > 0; }, kDt, 60));
     Tap(*welcome->ContinueButton());
     Frames(0.5f, kDt);
     EXPECT_EQ(OpenWindow<UI::WelcomeWindow>(), nullptr);

@@ -7,6 +7,8 @@
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+#include "support/ReturningPlayer.h"
+
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -94,6 +96,8 @@ TEST(HeadlessRunScenario, AutoplayDeliversPassengersAndTheSaveKeepsTheCoins) {
 
 TEST(HeadlessRunScenario, HeldScreenDrivesTheTrainRoundItsLine) {
     const auto dir = FreshFolder("hold");
+    // A finger held for good does not follow the tutorial: a player past it.
+    TestSupport::SeedTutorialDone(dir);
     auto options = Headless(dir, 60.0);
     options.AutoplayHold = true;
     ASSERT_EQ(App::Run(options), 0);

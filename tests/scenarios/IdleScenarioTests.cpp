@@ -5,8 +5,8 @@
 #include "flow/start/IdleModeAvailabilitySystem.h"
 #include "platform/data/Json.h"
 #include "platform/input/ScriptedTouches.h"
-#include "quests/standins/IIdleQuestStep.h"
-#include "quests/standins/QuestManager.h"
+#include "quests/main/IIdleQuestStep.h"
+#include "quests/main/QuestManager.h"
 #include "stations/StationController.h"
 #include "support/GameSceneFixture.h"
 #include "platform/core/Screen.h"
@@ -35,6 +35,8 @@
 #include <algorithm>
 #include "world/map/MapController.h"
 
+#include "support/ReturningPlayer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -59,6 +61,8 @@ Engine::Json::Value RunIdle(const std::string& variant, double seconds) {
     options.DataDir = dir.string();
     options.LogLevel = "error";
     options.Idle = variant;
+    // Idle driving is offered past the tutorial.
+    TestSupport::SeedTutorialDone(dir);
     // The scripted player only answers the station menus the autopilot offers; it never drives.
     options.Autoplay = true;
     EXPECT_EQ(App::Run(options), 0);
@@ -67,7 +71,7 @@ Engine::Json::Value RunIdle(const std::string& variant, double seconds) {
     return report ? *report : Engine::Json::Value();
 }
 
-// A new game in Green where the player only answers the autopilot's station offers: the autopilot
+// A game in Green past the tutorial where the player only answers the autopilot's station offers: the autopilot
 // alone drives, delivers and earns.
 TEST(IdleScenario, UnlimitedIdleDeliversAndEarnsWithTheDrivingLeftToIt) {
     const auto report = RunIdle("A", 300.0);
@@ -185,30 +189,23 @@ TEST_F(IdleInScene, NitroBeforeTheTrainIsHandedOverAndARefillNearTheCap) {
     EXPECT_NEAR(Nitro(), 10.0f, 1e-4f) << "at the cap nothing more is earned";
 }
 
-// A quest that names a target: the autopilot heads there and stops with the train's middle at it.
-struct StationStep final : Quests::IMainQuestWorker, Quests::IIdleQuestStep {
-    Engine::Transform* target = nullptr;
-    bool IsRunning() const override { return true; }
-    bool IsCompleted() const override { return false; }
-    Quests::IdleStep GetIdleStep() override { return {target, true}; }
-};
-
+// The running main quest names a target: the autopilot heads there and the pass hands it to the
+// junction choice; leaving idle drops the wish at once.
 TEST_F(IdleInScene, TheActiveQuestSteersTheTrainToItsTargetAndThePassGivesItToTheJunctionChoice) {
     StartIdle(Data::AutoModeVariant::A);
     auto& interactor = Get<Gameplay::Train::TrainWorldInteractor>();
-    EXPECT_EQ(interactor.IdleNavigationTarget, nullptr) << "no quest runs: no navigation wish";
-    Engine::Transform* target = nullptr;
-    for (auto* station : Get<Gameplay::World::MapController>().GetPathManager().GetAllStations())
-        if (station && station->IsActive()) target = &station->transform();
-    ASSERT_NE(target, nullptr);
-    StationStep step;
-    step.target = target;
-    Get<Quests::QuestManager>().MainRunnerForTests().SetActiveQuests({&step});
+    auto& quests = Get<Quests::QuestManager>();
+    ASSERT_TRUE(FramesUntil([&] { return quests.MainRunner() && !quests.MainRunner()->GetActiveQuests().empty(); },
+                            0.05f, 400))
+        << "the first quest of Green starts shortly after play begins";
+    auto* step = dynamic_cast<Quests::IIdleQuestStep*>(quests.MainRunner()->GetActiveQuests().front());
+    ASSERT_NE(step, nullptr) << "Green's first quest names where to drive";
+    const auto wish = step->GetIdleStep();
+    ASSERT_NE(wish.Target, nullptr);
     Engine::FrameLoop::RunFrame(0.05f);
-    EXPECT_EQ(interactor.IdleNavigationTarget, target);
+    EXPECT_EQ(interactor.IdleNavigationTarget, wish.Target);
     Get<Gameplay::GameMode::IGameModeSwitcher>().SwitchTo(GameMode::Manual);
     EXPECT_EQ(interactor.IdleNavigationTarget, nullptr) << "leaving idle clears the wish at once";
-    Get<Quests::QuestManager>().MainRunnerForTests().SetActiveQuests({});
 }
 
 TEST_F(IdleInScene, HoldingDrainsTheTapFeverRingAndItsBonusesLastWhileEnergyRemains) {

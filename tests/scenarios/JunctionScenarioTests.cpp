@@ -4,6 +4,7 @@
 // player of --autoplay drives several lines and serves their stations. The direction switch turns
 // a standing train round and it drives off the other way; a sync point passed is where the next
 // start puts the train.
+#include "quests/main/QuestManager.h"
 #include "app/Launcher.h"
 #include "app/ScriptedPlayer.h"
 #include "frame/save/data/GameStateData.h"
@@ -100,6 +101,8 @@ TEST_F(JunctionScenario, ThePanelAsksWithEachWaysStationAndAPressSendsTheTrainTh
 
 TEST_F(JunctionScenario, InIdleDrivingTheWayIsChosenWithoutAsking) {
     StartAtLevelThree();
+    // Without a main quest steering: a quest would hold the train at its target.
+    Get<Game::Runtime::Gameplay::Quests::QuestManager>().Stop();
     auto& modes = Get<Game::Runtime::Gameplay::GameMode::IGameModeSwitcher>();
     modes.SwitchTo(Game::Runtime::Gameplay::GameMode::GameMode::Idle);
     ASSERT_TRUE(train->IsIdleMode());

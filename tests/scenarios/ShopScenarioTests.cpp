@@ -5,6 +5,8 @@
 #include "app/Launcher.h"
 #include "platform/data/Json.h"
 
+#include "support/ReturningPlayer.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -44,6 +46,7 @@ Engine::Json::Value Report() {
 
 TEST(ShopScenario, TheDailyFreeGemsOpenADayAfterTheClaimOnTheGameClock) {
     const auto dir = FreshFolder("daily");
+    TestSupport::SeedTutorialDone(dir);
     // A new game: the free gems wait, and a tap in the shop claims them.
     ASSERT_EQ(App::Run(At(dir, T0, "shop_daily")), 0);
     auto report = Report();
@@ -75,6 +78,7 @@ TEST(ShopScenario, TheDailyFreeGemsOpenADayAfterTheClaimOnTheGameClock) {
 
 TEST(ShopScenario, AStoredWarpWhoseWindowIsOpenAtQuitIsKept) {
     const auto dir = FreshFolder("warp");
+    TestSupport::SeedTutorialDone(dir);
     // One warp in stock; the HUD button's press opens its reward window, and the game quits.
     ASSERT_EQ(App::Run(At(dir, T0, "time_warp")), 0);
     auto report = Report();

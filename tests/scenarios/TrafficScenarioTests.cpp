@@ -18,6 +18,7 @@
 #include "world/crossings/RailwayCrossingController.h"
 #include "world/map/MapController.h"
 #include "world/roads/TrafficManager.h"
+#include "world/vehicles/VehiclePart.h"
 #include "world/vehicles/VehicleController.h"
 #include "world/vehicles/VehicleFactory.h"
 
@@ -153,6 +154,39 @@ TEST_F(TrafficScenario, ACarKnockedOutAsTheSceneEndsGoesWithTheScene) {
     Engine::SceneLoader::UnloadAll();
     Frames(8.0f);
     EXPECT_FALSE(handle) << "gone with its scene";
+}
+
+// A lorry's load comes off on its own when the lorry is knocked away, and is back on the lorry the
+// next time it leaves the pool.
+TEST_F(TrafficScenario, ALorrysLoadFliesOffOnItsOwnAndIsBackOnItForTheNextTrip) {
+    auto& train = Get<Train::TrainWorldInteractor>();
+    auto& factory = Get<World::VehicleFactory>();
+    auto* lorry = factory.GetBigVehicle(train.Position() + glm::vec3(8.0f, 0.0f, 0.0f), glm::quat(1, 0, 0, 0));
+    ASSERT_NE(lorry, nullptr);
+    lorry->Init(Game::Runtime::Data::VehiclesType::URBAN);
+    std::vector<World::VehiclePart*> parts;
+    for (auto* part : lorry->gameObject().GetComponentsInChildren<World::VehiclePart>())
+        if (part->gameObject().ActiveInHierarchy()) parts.push_back(part);
+    ASSERT_EQ(parts.size(), 2u) << "the box van's load in two halves";
+    std::vector<glm::vec3> seated;
+    for (auto* part : parts) {
+        EXPECT_FALSE(part->IsPhysicsOn()) << "riding along still";
+        seated.push_back(part->transform().LocalPosition());
+    }
+
+    lorry->SetDamage(train.Position());
+    Frames(1.0f, 0.02f);
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_TRUE(parts[i]->IsPhysicsOn());
+        EXPECT_GT(glm::distance(parts[i]->transform().LocalPosition(), seated[i]), 0.3f) << "the load came off";
+    }
+    Engine::Handle<World::VehicleController> handle(lorry);
+    Frames(8.0f, 0.05f);  // lies, sinks, back to its pool
+    ASSERT_TRUE(handle) << "pooled, not destroyed";
+    for (size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_FALSE(parts[i]->IsPhysicsOn());
+        EXPECT_LT(glm::distance(parts[i]->transform().LocalPosition(), seated[i]), 1e-4f) << "back in its place";
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "app/Launcher.h"
 #include "platform/data/Json.h"
 
+#include "support/ReturningPlayer.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -77,6 +79,8 @@ void ExpectGameplayButtons(const Engine::Json::Value& dump, int width, int heigh
 
 TEST(UiScenario, AScreenshotRunWritesThePictureAndTheUiDump) {
     const auto dir = FreshFolder("shot");
+    // The HUD of a player past the tutorial, whose overlay would cover it on a new game.
+    TestSupport::SeedTutorialDone(dir);
     auto options = Options(dir, 5.0);
     options.Screenshot = (dir / "game.png").string();
     options.UiDump = (dir / "ui.json").string();
@@ -88,6 +92,7 @@ TEST(UiScenario, AScreenshotRunWritesThePictureAndTheUiDump) {
 
 TEST(UiScenario, AHeadlessRunLaysTheHudOutForTheDump) {
     const auto dir = FreshFolder("headless");
+    TestSupport::SeedTutorialDone(dir);
     auto options = Options(dir, 5.0);
     options.Headless = true;
     options.UiDump = (dir / "ui.json").string();

@@ -24,7 +24,10 @@ public:
             if (!stations.empty()) stations += ",";
             stations += std::string("\"") + name + R"(":{"IsOpened":true,"Progression":{"Level":1,"StartTime":0}})";
         }
-        return R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","Locations":{"Green":{"LocationLevel":3,"Stations":{)" +
+        return R"({"GameStateData":{"Version":6,"CurrentLocation":"Green",)"
+               R"("CompletedTutorials":["ShowControlTrainStep","StopTrainAtFirstStationStep","BoardingPassengersStep",)"
+               R"("TrainUseUpgradeStationStep","PlayerSelectPathOnCrossroadsStep","ShowLocationMenuWindowStep"],)"
+               R"("Locations":{"Green":{"LocationLevel":3,"Stations":{)" +
                stations + "}}}}}";
     }
 

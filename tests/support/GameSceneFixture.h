@@ -6,6 +6,7 @@
 #include "composition/boot/GlobalInstaller.h"
 #include "economy/offers/OfferFeatureSystem.h"
 #include "frame/config/MainConfigLoader.h"
+#include "quests/config/MainQuestConfigs.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "frame/save/Repository.h"
 #include "platform/app/Application.h"
@@ -47,8 +48,11 @@ protected:
         Engine::AnalyticsSink::SetFileEnabled(false);
         Game::Runtime::Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
         ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));
+        Game::Runtime::Data::Configs::RegisterMainQuestKinds();
         auto loaded = Game::Runtime::Data::Configs::MainConfigLoader::LoadFromAssets();
         ASSERT_TRUE(loaded) << loaded.Error;
+        // Scenes of these tests start past the tutorial unless a test plays it.
+        loaded.Config->Debug.IsSkipTutor = skipTutorial;
         Game::Runtime::Boot::GlobalInstaller(loaded.Config).InstallBindings(app);
         app.Build();
         Engine::SceneLoader::SetAppContainer(&app);
@@ -112,6 +116,8 @@ protected:
         return doc;
     }
 
+    // False in the tests that play the tutorial of a new game.
+    bool skipTutorial = true;
     PrefsTest::TempDir dir;
     Engine::Di::Container app{nullptr, "app"};
 };

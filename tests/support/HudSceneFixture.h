@@ -5,6 +5,7 @@
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
 #include "frame/config/MainConfigLoader.h"
+#include "quests/config/MainQuestConfigs.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "frame/settings/GameSettings.h"
 #include "platform/app/Application.h"
@@ -43,8 +44,11 @@ protected:
         Game::Runtime::Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
         ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));
         Game::Runtime::Data::GameSettings::Init();
+        Game::Runtime::Data::Configs::RegisterMainQuestKinds();
         auto loaded = Game::Runtime::Data::Configs::MainConfigLoader::LoadFromAssets();
         ASSERT_TRUE(loaded) << loaded.Error;
+        // Scenes of these tests start past the tutorial unless a test plays it.
+        loaded.Config->Debug.IsSkipTutor = skipTutorial;
         Game::Runtime::Boot::GlobalInstaller(loaded.Config).InstallBindings(app);
         app.Build();
         Engine::SceneLoader::SetAppContainer(&app);
@@ -100,6 +104,8 @@ protected:
         ASSERT_TRUE(FramesUntil(Playing));
     }
 
+    // False in the tests that play the tutorial of a new game.
+    bool skipTutorial = true;
     PrefsTest::TempDir dir;
     Engine::Di::Container app{nullptr, "app"};
     Engine::ScriptedTouches touches;

@@ -2,7 +2,7 @@
 
 using namespace TrainTest;
 using Data::BoosterType;
-using Gameplay::Train::SkinBonusType;
+using Game::Runtime::Data::Configs::SkinBonusType;
 
 TEST(GameStatsCalculator, UpgradePriceCurveAndDiscountBooster) {
     TrainServices s;

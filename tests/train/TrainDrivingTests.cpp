@@ -563,7 +563,7 @@ TEST_F(SpecialWagons, BoosterEndDropsOnlyWhoNoLongerFitsWithTheSkinsSeats) {
 
     auto& train = Spawn(0);
     worker.Init(train);
-    S.EquipSkinWith({{Gameplay::Train::SkinBonusType::TrainCapacity, 40.0f}});  // 5 seats + 2
+    S.EquipSkinWith({{Game::Runtime::Data::Configs::SkinBonusType::TrainCapacity, 40.0f}});  // 5 seats + 2
     ASSERT_EQ(S.Ledger->MaxTrainUnitCapacity, 7);
 
     S.ActivateBooster(Data::BoosterType::AddictiveWagonCapacity, 1.0f);  // + 5 more

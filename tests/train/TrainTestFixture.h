@@ -10,7 +10,7 @@
 #include "platform/di/Container.h"
 #include "shared/time/PlayerTimeService.h"
 #include "shared/timing/TimeInvoker.h"
-#include "train/standins/SkinServiceStandIn.h"
+#include "customization/SkinEquipSystem.h"
 #include "support/TapFeverParts.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
@@ -25,7 +25,6 @@ namespace TrainTest {
 
 using namespace Game::Runtime;
 using Services::Economy::BoosterManager;
-using Gameplay::Train::SkinServiceStandIn;
 using Gameplay::Train::Stats::TrainStatsService;
 using Gameplay::Train::Stats::UnitTravelCard;
 using Services::Calculations::GameStatsCalculator;
@@ -39,10 +38,11 @@ struct TrainServices {
     Services::PlayerTime::PlayerTimeService PlayerTime;
     Services::Economy::PlayerFeatures Features{State};
     BoosterManager Boosters{Config, PlayerTime, Features};
-    SkinServiceStandIn Skins;
+    Gameplay::Customization::SkinService Skins{State, Config};
+    Gameplay::Customization::SkinEquipSystem Equip{Skins};
     TestSupport::TapFeverParts TapFever{Config, Container};
     GameStatsCalculator Calculator{Data, Boosters, Config};
-    TrainStatsModifierSystem Modifiers{Skins, Boosters, Calculator, Data, TapFever.Bonus};
+    TrainStatsModifierSystem Modifiers{Skins, Equip, Boosters, Calculator, Data, TapFever.Bonus};
     std::unique_ptr<TrainStatsService> Ledger;
     int32_t _nextSkin = 10;
 
@@ -69,10 +69,15 @@ struct TrainServices {
         for (int i = 0; i < 100000 && Boosters.IsHasBooster(type); ++i)
             Utils::Timing::TimeInvoker::instance().Tick(1.0f, 1.0f);
     }
-    void EquipSkinWith(std::vector<Gameplay::Train::SkinBonus> bonuses) {
-        const int32_t id = ++_nextSkin;
-        Skins.SetItems({{id, std::move(bonuses)}});
-        Skins.Equip(id);
+    // A skin of its own with those bonuses, owned and equipped.
+    void EquipSkinWith(std::vector<Game::Runtime::Data::Configs::SkinBonus> bonuses) {
+        const auto id = static_cast<Game::Runtime::Data::TrainId>(++_nextSkin);
+        Game::Runtime::Data::Configs::TrainItemConfig item;
+        item.TrainId = id;
+        item.Bonuses = std::move(bonuses);
+        Config.TrainItemsCollectionConfig._items = {item};
+        Skins.Unlock(id);
+        Equip.Equip(id);
     }
 };
 

@@ -8,6 +8,7 @@ the numbers of eleven locations consistent. Run it from anywhere:
 
 Field names are the records' own (misspellings included: they are the data's names).
 """
+import csv
 import json
 import math
 import os
@@ -57,6 +58,20 @@ LOCATIONS = [
 ]
 
 LINE_NAMES = ["A", "B", "C", "D", "E"]
+TEXT = os.path.join(ROOT, "assets", "text")
+
+
+def read_texts(name):
+    texts = {}
+    with open(os.path.join(TEXT, name), encoding="utf-8") as f:
+        for row in list(csv.reader(f))[1:]:
+            if len(row) >= 2:
+                texts[row[0]] = row[1]
+    return texts
+
+
+LOC_TEXTS = read_texts("localization.csv")
+QUEST_TEXTS = {}  # the "quests" table: quest card texts by key, filled while the lists are written
 STATION_LEVELS = 5
 OPEN_AT_START = 2  # the first stations of line A need no build
 # (cost factor, time factor) of each balance variant; the remote default picks variant 1.
@@ -109,16 +124,204 @@ def line_prices(line_count, resources, scale, cost_factor, time_factor):
     return prices
 
 
-def unlock_quests(prices, line_count, scale):
-    quests = []
-    for k in range(1, line_count):
-        quests.append({"$type": "UnlockBranchMainQuestConfig", "id": f"unlock_branch_{LINE_NAMES[k]}",
-                       "Icon": "quest_icons/unlock_branch", "CoinRewardAmount": round(100 * k * scale),
-                       "Description": "quest_unlock_branch", "BranchType": LINE_NAMES[k], "Require": prices[k - 1]})
-    quests.append({"$type": "UnlockBranchMainQuestConfig", "id": "unlock_exit", "Icon": "quest_icons/unlock_exit",
-                   "CoinRewardAmount": round(100 * line_count * scale), "Description": "quest_unlock_exit",
-                   "BranchType": "Exit", "Require": prices[-1]})
-    return quests
+def station_name(station):
+    """The English name the game shows for a station (the localization table's, else the id in words)."""
+    text = LOC_TEXTS.get(station.lower())
+    if text:
+        return text
+    return "".join(" " + c if c.isupper() and i > 0 and not station[i - 1].isupper() else c
+                   for i, c in enumerate(station))
+
+
+STAT_WORDS = {"Speed": "speed", "Income": "income", "Capacity": "seats", "Fuel": "fuel"}
+
+
+class QuestList:
+    """The main quests of one location in the order they run. Each quest gets the next number in
+    its id ("5_..." is the fifth), a description key of the "quests" table and a coin reward that
+    grows along the list. Other kinds of quest are added with add()."""
+
+    def __init__(self, scale):
+        self.scale = scale
+        self.quests = []
+
+    def add(self, kind, name, key, text, icon, **fields):
+        n = len(self.quests) + 1
+        QUEST_TEXTS[key] = text
+        self.quests.append({"$type": kind, "id": f"{n}_{name}", "Icon": icon,
+                            "CoinRewardAmount": round((30 + 15 * n) * self.scale), "Description": key, **fields})
+
+    def visit(self, station):
+        self.add("VisitStationMainQuestConfig", f"VisitStation_{station}", f"quest_visit_{station.lower()}",
+                 f"Visit {station_name(station)}", "quest_icons/visit_station", TargetStation=station)
+
+    def upgrade(self, station, level):
+        if level == 1:
+            key, text = f"quest_build_{station.lower()}", f"Build {station_name(station)}"
+        else:
+            key, text = f"quest_upgrade_{station.lower()}_{level}", f"Upgrade {station_name(station)} to level {level}"
+        self.add("UpgradeStationMainQuestConfig", f"UpgradeStation_{station}_{level}", key, text,
+                 "quest_icons/upgrade_station", TargetStation=station, TargetValue=level)
+
+    def stat(self, stat, level):
+        self.add("UpgradeTrainStatsMainQuestConfig", f"UpgradeTrainStats_{stat}_{level}",
+                 f"quest_train_{stat.lower()}_{level}", f"Upgrade train {STAT_WORDS[stat]} to level {level}",
+                 f"quest_icons/train_{stat.lower()}", TargetStats=stat, TargetValue=level)
+
+    def unlock(self, line, price):
+        if line == "Exit":
+            key, text, icon = "quest_unlock_exit", "Open the way to the next location", "quest_icons/unlock_exit"
+        else:
+            key, text, icon = f"quest_unlock_branch_{line.lower()}", f"Open line {line}", "quest_icons/unlock_branch"
+        self.add("UnlockBranchMainQuestConfig", f"UnlockBranch_{line}", key, text, icon, BranchType=line,
+                 Require=price)
+
+    def deliver_passengers(self, origin, target, kind, count):
+        self.add("DeliveryPassengersMainQuestConfig", f"DeliveryPassengers_{target}",
+                 f"quest_deliver_{kind.lower()}_{target.lower()}",
+                 f"Bring {count} {PASSENGER_WORDS.get(kind, 'passengers')} to {station_name(target)}",
+                 "quest_icons/delivery_passengers", TargetStation=target,
+                 Passengers={"Stations": [{"Station": origin, "Passengers": [{"Count": count, "PassengerType": kind}]}]})
+
+    def deliver_wagon(self, point, target, wagon, item):
+        """A quest wagon waiting at a station, or on a quest zone (an int: its place in the world's list)."""
+        where = {"Point": "QuestZone", "QuestZone": f"Zone{point + 1}"} if isinstance(point, int) else \
+                {"Point": "Station", "StationID": point}
+        self.add("DeliveryWagonMainQuestConfig", f"DeliveryWagon_{item}_{target}",
+                 f"quest_deliver_{item.lower()}_{target.lower()}",
+                 f"Deliver the {ITEM_WORDS.get(item, item.lower())} to {station_name(target)}",
+                 "quest_icons/delivery_wagon", TargetStation=target, AllowPartialDelivery=False,
+                 Wagons={"Points": [{**where, "WagonType": wagon, "Item": item}]})
+
+    def event(self, kind, place, wagon_at, wagon, item, passenger_at, passenger):
+        """An incident at a station: the wagon it needs and a helper to collect first."""
+        key = f"quest_event_{kind.lower()}_{place.lower()}"
+        self.add("EventMainQuestConfig", f"Event_{kind}_{place}", key,
+                 f"{EVENT_WORDS[kind]} at {station_name(place)}", "quest_icons/event",
+                 Passengers={"Stations": [{"Station": passenger_at, "Passengers": [{"Count": 1, "PassengerType": passenger}]}]},
+                 Wagons={"Points": [{"Point": "Station", "StationID": wagon_at, "WagonType": wagon, "Item": item}]},
+                 Places=[{"Type": kind, "StationID": place}], LockBoardingExplanation="quest_event_station_closed",
+                 FinalResource="Star", HasTargetStation=False, CompleteTime=120)
+        QUEST_TEXTS["quest_event_station_closed"] = "The station is closed until the trouble is over"
+
+
+# Words of the delivery and event quest texts.
+PASSENGER_WORDS = {"Doctor": "doctors", "PoliceOfficer": "police officers", "Cook": "cooks", "Worker_Orange": "workers",
+                   "AstronautMale": "astronauts", "Mayor": "mayors", "Firefighter": "firefighters"}
+ITEM_WORDS = {"Telescope": "telescope", "OilDerrick": "oil derrick", "GasolineTank_Green": "fuel tanks",
+              "PalletBricksRed": "bricks", "Potions": "potions", "Moai": "statue", "MineWood": "timber",
+              "Carnival": "carousel", "Computer": "computer", "Generator": "generator", "EmptyCage": "cage",
+              "FirstAidKit": "first aid kit", "Suitcases": "suitcases", "Coffee": "coffee", "Book": "books"}
+EVENT_WORDS = {"Fire": "Put out the fire", "Electrical": "Bring the lights back", "Thief": "Catch the thief",
+               "PassengerInjury": "Help the injured passenger", "Crane": "Finish the building"}
+# Per location: the quest passengers' kind and the cargo of its wagon quests.
+DELIVERIES = {"Green": ("Doctor", "Telescope", "Generator"), "Desert": ("PoliceOfficer", "OilDerrick", "Suitcases"),
+              "Mountains": ("Cook", "MineWood", "FirstAidKit"), "Islands": ("Worker_Orange", "Moai", "Coffee"),
+              "Europe": ("Mayor", "PalletBricksRed", "Book"), "USA": ("AstronautMale", "Computer", "Suitcases"),
+              "Zen": ("Cook", "Potions", "Coffee"), "Minecraft": ("Worker_Orange", "MineWood", "Generator"),
+              "Dreamland": ("Mayor", "Carnival", "Potions"), "SouthAmerica": ("Worker_Orange", "Coffee", "Book"),
+              "BackToSchool": ("Doctor", "Book", "Computer")}
+
+
+def main_quests(lines, prices, scale, location=None):
+    """Line A first: visit, build its third station, upgrades of stations and train; then for every
+    further line its opening, the purchase of its stations and an upgrade; the exit last. The
+    first station quests of Green take Airport to level 3 and Police and Hospital to level 2."""
+    q = QuestList(scale)
+    a = lines[0]
+    q.visit(a[1])
+    q.upgrade(a[2], 1)
+    q.stat("Speed", 2)
+    q.upgrade(a[0], 2)
+    q.upgrade(a[1], 2)
+    # Carrying work on line A: passengers and a wagon from the first station to the second, and in
+    # Green and Desert an incident at the second station.
+    kind, cargo, cargo2 = DELIVERIES.get(location, ("Doctor", "Suitcases", "Coffee"))
+    q.deliver_passengers(a[0], a[1], kind, 3)
+    q.deliver_wagon(a[0], a[1], "Platform", cargo)
+    if location == "Green":
+        q.event("Fire", a[1], a[0], "Fire", "Asteroid", a[0], "Firefighter")
+    elif location == "Desert":
+        q.event("Thief", a[1], a[0], "Platform", "EmptyCage", a[0], "PoliceOfficer")
+    q.stat("Capacity", 2)
+    q.upgrade(a[2], 2)
+    q.stat("Income", 2)
+    q.upgrade(a[0], 3)
+    # A wagon waiting on the quest zone beside the first station, for the third one.
+    q.deliver_wagon(0, a[2], "Crane", cargo2)
+    for k in range(1, len(lines)):
+        q.unlock(LINE_NAMES[k], prices[k - 1])
+        for station in lines[k]:
+            q.upgrade(station, 1)
+        q.stat("Speed", 2 + k)
+        q.upgrade(lines[k][0], 2)
+        q.stat("Capacity", 2 + k)
+    q.unlock("Exit", prices[-1])
+    return q.quests
+
+
+# Orders offered now and then beside the main quests, per location: (passenger types, cargo).
+SIDE_QUEST_THEMES = {
+    "Green": (["Footballer_Red", "Footballer_Blue"], ["Balls", "Turbine"]),
+    "Desert": (["Man_Blue", "Girl_Pink"], ["Carpets", "AladdinLamp"]),
+    "Mountains": (["Worker_Orange", "Man_Red"], ["CableCar", "Telescope"]),
+    "Islands": (["Cook", "Man_Green"], ["Suitcases", "Moai"]),
+    "Europe": (["Mayor", "Man_Blue"], ["Coffee", "PalletBricksRed"]),
+    "USA": (["AstronautMale", "AstronautFemale"], ["Car", "ReactionEngine"]),
+    "Zen": (["Cook", "Girl_Pink"], ["Cup", "Yarn"]),
+    "Minecraft": (["Worker_White", "Man_Green"], ["MineWood", "MineIce"]),
+    "Dreamland": (["Pootler", "Girl_Pink"], ["GingerbreadMan", "Potions"]),
+    "SouthAmerica": (["GasStationMan", "Man_Red"], ["Alpaca", "Coffee"]),
+    "BackToSchool": (["Doctor", "Worker_Orange"], ["Book", "Computer"]),
+}
+
+
+def side_quests(name, lines, scale):
+    """Passenger and wagon orders between the location's first stations and its quest zones."""
+    people, cargo = SIDE_QUEST_THEMES[name]
+    a, b = lines[0], lines[1]
+    reward = lambda base: round(base * scale)
+    return [
+        {"$type": "DeliveryPassengers", "id": f"side_{name.lower()}_group", "Title": "Group trip",
+         "Description": f"A group is waiting at {a[1]}. Bring them all to {a[0]} before the time runs out!",
+         "Character": "Conductor", "CoinRewardAmount": reward(100),
+         "DeliverySupportingMsg": "Bring the passengers to {0}", "PickupSupportingMsg": "Pick up passengers from {0}",
+         "TimeSeconds": 150, "FromStationDistanceThreshold": 40.0, "IsRandomFromStation": False,
+         "FromStation": a[1], "ToStation": a[0],
+         "Passengers": [{"Count": 2, "PassengerType": people[0]}, {"Count": 1, "PassengerType": people[1]}]},
+        {"$type": "DeliveryPassengers", "id": f"side_{name.lower()}_transfer", "Title": "Urgent transfer",
+         "Description": f"Two passengers must reach {a[1]} in a hurry. Pick them up where they wait!",
+         "Character": "Courier", "CoinRewardAmount": reward(120),
+         "DeliverySupportingMsg": "Hurry to {0}", "PickupSupportingMsg": "Pick up passengers from {0}",
+         "TimeSeconds": 120, "FromStationDistanceThreshold": 40.0, "IsRandomFromStation": True,
+         "FromStation": a[0], "ToStation": a[1],
+         "Passengers": [{"Count": 2, "PassengerType": people[1]}]},
+        {"$type": "DeliveryPassengers", "id": f"side_{name.lower()}_new_line", "Title": "First visitors",
+         "Description": f"The first visitors want to see {b[0]}. Take them there from {a[0]}!",
+         "Character": "Builder", "CoinRewardAmount": reward(160),
+         "DeliverySupportingMsg": "Bring the visitors to {0}", "PickupSupportingMsg": "Pick up the visitors at {0}",
+         "TimeSeconds": 180, "FromStationDistanceThreshold": 40.0, "IsRandomFromStation": False,
+         "FromStation": a[0], "ToStation": b[0],
+         "Passengers": [{"Count": 3, "PassengerType": people[0]}]},
+        {"$type": "DeliveryWagons", "id": f"side_{name.lower()}_cargo", "Title": "Lost cargo",
+         "Description": f"A car of cargo stands by the line. Fetch it and bring it to {a[0]}!",
+         "Character": "Engineer", "CoinRewardAmount": reward(120),
+         "PickupMsg": "Stop at the car to couple it", "IsRandomFromStation": True,
+         "MinDistToRandomQuestPoint": 40.0, "MinDistanceFromTrainToStation": 30.0,
+         "FromStation": a[1], "ToStation": a[0], "PickupWagonTime": 2.0, "WagonType": "Platform", "Item": cargo[0]},
+        {"$type": "DeliveryWagons", "id": f"side_{name.lower()}_delivery", "Title": "Special delivery",
+         "Description": f"{a[1]} has a car for {a[0]}. Couple it and hand it over!",
+         "Character": "Courier", "CoinRewardAmount": reward(140),
+         "PickupMsg": f"Pick up the car at {a[1]}", "IsRandomFromStation": False,
+         "MinDistToRandomQuestPoint": 40.0, "MinDistanceFromTrainToStation": 30.0,
+         "FromStation": a[1], "ToStation": a[0], "PickupWagonTime": 2.0, "WagonType": "Platform", "Item": cargo[1]},
+        {"$type": "DeliveryWagons", "id": f"side_{name.lower()}_ambulance", "Title": "Emergency",
+         "Description": f"The hospital car is needed at {a[1]}. Fetch it quickly!",
+         "Character": "Doctor", "CoinRewardAmount": reward(150),
+         "PickupMsg": "Stop at the ambulance car", "IsRandomFromStation": True,
+         "MinDistToRandomQuestPoint": 40.0, "MinDistanceFromTrainToStation": 30.0,
+         "FromStation": a[0], "ToStation": a[1], "PickupWagonTime": 2.0, "WagonType": "Ambulance", "Item": "Asteroid"},
+    ]
 
 
 def location(index, spec):
@@ -136,8 +339,9 @@ def location(index, spec):
             "StationsConfig": {"StationId": [s for s, _ in stations]},
             "Stations": rows,
             "Quest": {"StarQuestSystemDelay": 1.0,
-                      "Main": {"RunNextMainQuestTimeout": 60.0, "QuestConfigs": unlock_quests(prices, len(lines), scale)},
-                      "Side": {"StartNextSideQuestTime": 120, "SkipQuestTimer": 300, "Questes": []}},
+                      "Main": {"RunNextMainQuestTimeout": 60.0, "QuestConfigs": main_quests(lines, prices, scale, name)},
+                      "Side": {"StartNextSideQuestTime": 120, "SkipQuestTimer": 300,
+                               "Questes": side_quests(name, lines, scale)}},
             "LineRequire": prices,
         })
     lower = name.lower()
@@ -241,7 +445,8 @@ BOOSTERS = ["SpeedMultiplier", "AddictiveWagonCapacity", "PassengerIncomeMultipl
 FACTORY = {"Factory": {
     "Unit": {"PushUnitPrefab": "units/PushUnit", "ConductorUnitPrefab": "units/ConductorUnit",
              "QuestPassengerPrefab": "units/QuestPassenger", "MovingActorPrefab": "units/MovingActor"},
-    "Wagons": {"SimpleWagonPrefab": "train/SimpleWagon", "QuestWagonPrefab": "train/QuestWagon", "SkinEntries": []},
+    "Wagons": {"SimpleWagonPrefab": "train/SimpleWagon", "QuestWagonPrefab": "train/QuestWagon",
+               "SkinEntries": [{"TrainId": i, "SkinPrefab": f"train/skins/{i}"} for i in range(34)]},
     "PopupPrefab": "ui/PopupText",
     "VehicleBigPrefab": "traffic/VehicleBig",
     "VehicleSmallPrefab": "traffic/VehicleSmall",
@@ -349,7 +554,53 @@ MONETIZATION = {"Monetization": {
 LEVEL = {"Level": {"FakeMapData": {"LocationID": "Green", "Preview": "previews/coming_soon", "CoinsMultiplier": 1,
                                    "TrainIcon": "train_icons/coming_soon"}}}
 
-CUSTOMIZATION = {"TrainItemsCollectionConfig": {}, "SkinUiConfig": {}}
+def customization():
+    """The train skin catalogue (in depot order) and the depot's icons."""
+    def item(train, category, condition, bonuses=()):
+        return {"TrainId": train, "Icon": f"skins/{train}", "Category": category, "UnlockCondition": condition,
+                "Bonuses": [{"Type": t, "Percent": p} for t, p in bonuses]}
+
+    def location(name):
+        return {"LocationUnlockCondition": {"LocationID": name}}
+
+    location_bonuses = [(), [("IncomeCoins", 5)], [("TrainSpeed", 5)], [("TrainCapacity", 10)],
+                        [("IncomeCoins", 5), ("TrainSpeed", 5)], [("UpgradeDiscount", 5)],
+                        [("IncomeResources", 10)], [("IncomeCoins", 10)], [("TrainSpeed", 10)],
+                        [("TrainCapacity", 15), ("IncomeCoins", 5)], [("IncomeCoins", 10), ("UpgradeDiscount", 5)]]
+    items = [item(f"L{i + 1}", "Basic", location(spec[0]), location_bonuses[i]) for i, spec in enumerate(LOCATIONS)]
+    items += [
+        item("Steampunk", "Premium", {"HardCurrencyCondition": {"GemsPrice": 75}}, [("TrainSpeed", 10)]),
+        item("Gold", "Luxury", {"HardCurrencyCondition": {"GemsPrice": 150}}, [("IncomeCoins", 10), ("TrainSpeed", 5)]),
+        item("IceBreaker", "Luxury", {"HardCurrencyCondition": {"GemsPrice": 300}},
+             [("TrainCapacity", 20), ("UpgradeDiscount", 10)]),
+        item("Ocean", "Premium", {"RewardedAdsCondition": {"AdsCount": 3}}, [("TrainCapacity", 10)]),
+        item("Candy", "Premium", {"RewardedAdsCondition": {"AdsCount": 5}}, [("IncomeResources", 15)]),
+        item("HiTech", "Luxury", {"IapCondition": {"_iap": "TrainSkin1"}}, [("IncomeCoins", 15), ("TrainSpeed", 10)]),
+        item("Dragon", "Luxury", {"IapCondition": {"_iap": "TrainSkin2"}}, [("IncomeCoins", 20), ("TrainCapacity", 20)]),
+        item("Rocket", "Luxury", {"IapCondition": {"_iap": "TrainSkin3"}}, [("TrainSpeed", 20), ("UpgradeDiscount", 15)]),
+        item("Royal", "Luxury", {"NoAdsPassCondition": {}}, [("IncomeCoins", 15), ("UpgradeDiscount", 10)]),
+        item("Knitted", "Premium", {"LoginDaysCondition": {"Days": 7}}, [("IncomeResources", 10)]),
+        item("Capybara", "Premium", {"PassengersTransportedCondition": {"Count": 10000}}, [("TrainCapacity", 15)]),
+        item("Crystal", "Premium", {"LocationsUnlockedCondition": {"Count": 5}},
+             [("IncomeCoins", 10), ("IncomeResources", 10)]),
+        item("Cat", "Luxury", {"LeaderboardCondition": {"SmallIcon": "skins/small_Cat", "EventId": "FirstToTheStation"}},
+             [("TrainSpeed", 10), ("IncomeCoins", 10)]),
+        item("RaceCar", "Luxury", {"LeaderboardCondition": {"SmallIcon": "skins/small_RaceCar", "EventId": "TicketRush"}},
+             [("TrainSpeed", 15)]),
+    ]
+    bonus_icons = [{"Type": t, "Icon": f"skins/bonus_{t}"} for t in
+                   ["IncomeCoins", "TrainSpeed", "TrainCapacity", "UpgradeDiscount", "IncomeResources"]]
+    kind_icons = [{"Kind": k, "Icon": f"skins/kind_{k}"} for k in
+                  ["HardCurrency", "Iap", "NoAdsPass", "RewardedAds", "Achievement", "Leaderboard"]]
+    plates = [{"Category": c, "Bg": f"skins/plate_{c}"} for c in ["Basic", "Premium", "Luxury"]]
+    return {"TrainItemsCollectionConfig": {"_items": items, "_defaultSkin": "L1"},
+            "SkinUiConfig": {"_bonusIcons": bonus_icons, "_unlockKindIcons": kind_icons, "_categoryColors": plates}}
+
+
+# The leaderboard skins of the catalogue: first place of each event wins its skin.
+LEADERBOARD_SKINS = {"FirstToTheStation": 27, "TicketRush": 30}  # TrainId Cat, RaceCar
+
+CUSTOMIZATION = customization()
 
 # Records held by scene templates rather than by the root.
 SCENE = {
@@ -431,8 +682,9 @@ def leaderboard():
             out.append({"EndScore": max(end, 12), "Curve": {"_pattern": pattern, "_segments": parse_score_curve(pattern)}})
         return out
 
-    def places(first, second, third):
-        rows = [[gems(first), pack("Pack3"), multiplier("X3", 30)],
+    def places(first, second, third, skin=None):
+        top = [{"TrainSkinReward": {"Id": skin, "SoftCoefficientIfUnlocked": 3}}] if skin is not None else []
+        rows = [top + [gems(first), pack("Pack3"), multiplier("X3", 30)],
                 [gems(second), pack("Pack2"), multiplier("X2", 30)],
                 [gems(third), pack("Pack2"), booster(15)]]
         rows += [[gems(25), soft(2)] for _ in range(2)]
@@ -452,7 +704,7 @@ def leaderboard():
         "Milestones": [{"ScoreRequired": 15, "Reward": gems(5)}, {"ScoreRequired": 25, "Reward": soft(1)},
                        {"ScoreRequired": 35, "Reward": pack("Pack1")}, {"ScoreRequired": 50, "Reward": booster(10)},
                        {"ScoreRequired": 70, "Reward": gems(15)}, {"ScoreRequired": 100, "Reward": multiplier("X2", 15)}],
-        "BigReward": gems(40), "PlaceRewards": places(80, 50, 35),
+        "BigReward": gems(40), "PlaceRewards": places(80, 50, 35, LEADERBOARD_SKINS["FirstToTheStation"]),
         "BotsConfig": {"Bots": bots(11, 19, 330, 18)}, "Ui": ui("first_to_the_station"),
     }
     rush = {
@@ -461,7 +713,7 @@ def leaderboard():
         "Milestones": [{"ScoreRequired": 20, "Reward": soft(1)}, {"ScoreRequired": 30, "Reward": gems(8)},
                        {"ScoreRequired": 45, "Reward": pack("Pack2")}, {"ScoreRequired": 60, "Reward": booster(15)},
                        {"ScoreRequired": 90, "Reward": multiplier("X3", 10)}, {"ScoreRequired": 120, "Reward": gems(20)}],
-        "BigReward": pack("Pack3", 2), "PlaceRewards": places(100, 60, 40),
+        "BigReward": pack("Pack3", 2), "PlaceRewards": places(100, 60, 40, LEADERBOARD_SKINS["TicketRush"]),
         "BotsConfig": {"Bots": bots(23, 19, 420, 22)}, "Ui": ui("ticket_rush"),
     }
     return {
@@ -553,6 +805,11 @@ def flow_windows():
             ["LevelUpWindow", "OfflineEarningsWindow", "WelcomeWindow"]]
 
 
+def side_quest_windows():
+    """The result window of an order, made from its code-built template."""
+    return [{"WindowPrefab": "ui/windows/QuestResultWindow"}]
+
+
 def write(relative, data):
     path = os.path.join(OUT, relative)
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -570,6 +827,7 @@ def main():
     FACTORY["Factory"]["UIItems"]["Windows"] += event_quest_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += flow_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += ads_windows()
+    FACTORY["Factory"]["UIItems"]["Windows"] += side_quest_windows()
     write("main.json", MAIN)
     write("train.json", TRAIN)
     write("factory.json", FACTORY)
@@ -584,6 +842,11 @@ def main():
     for name, data in SCENE.items():
         write(f"scene/{name}", data)
     assert sum(len(line) for spec in LOCATIONS for line in spec[1]) == 119
+    with open(os.path.join(TEXT, "quests.csv"), "w", encoding="utf-8", newline="") as f:
+        out = csv.writer(f, lineterminator="\n")
+        out.writerow(["Key", "en"])
+        for key in sorted(QUEST_TEXTS):
+            out.writerow([key, QUEST_TEXTS[key]])
 
 
 if __name__ == "__main__":

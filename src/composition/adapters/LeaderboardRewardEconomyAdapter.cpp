@@ -4,7 +4,7 @@
 #include "economy/rewards/RewardSystem.h"
 #include "economy/wallet/ResourcesSystem.h"
 #include "frame/save/SaveLoadManager.h"
-#include "frame/save/data/GameStateData.h"
+#include "customization/SkinService.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 
 #include <string>
@@ -34,14 +34,11 @@ void LeaderboardRewardEconomyAdapter::AddProfitBooster(Data::BoosterType type, i
 }
 
 bool LeaderboardRewardEconomyAdapter::IsSkinUnlocked(int32_t skinId) {
-    return _state.Skins && _state.Skins->contains(std::to_string(skinId));
+    return _skins.IsUnlocked(static_cast<Data::TrainId>(skinId));
 }
 
-void LeaderboardRewardEconomyAdapter::UnlockSkin(int32_t skinId) {
-    if (!_state.Skins) _state.Skins.emplace();
-    _state.Skins->insert(std::to_string(skinId));
-    _saves.ForceSave();
-}
+// The unlock's not-seen mark forces the save.
+void LeaderboardRewardEconomyAdapter::UnlockSkin(int32_t skinId) { _skins.Unlock(static_cast<Data::TrainId>(skinId)); }
 
 int32_t LeaderboardRewardEconomyAdapter::GetEventSoftReward(float coefficient) const {
     return _modifiers.GetEventSoftReward(coefficient);

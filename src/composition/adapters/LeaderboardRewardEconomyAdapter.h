@@ -1,13 +1,10 @@
 #pragma once
 // The leaderboard's rewards paid through the game's rewards, resources and boosters, and valued
-// by the train's stat formulas. Skins are kept in the saved skin set until the skin service exists.
+// by the train's stat formulas. Skins are owned through the skin service.
 #include "leaderboard/IEventRewardEconomy.h"
 
-namespace Game::Runtime::Data {
-struct GameStateData;
-}
-namespace Game::Runtime::Services::SaveLoad {
-class SaveLoadManager;
+namespace Game::Runtime::Gameplay::Customization {
+class SkinService;
 }
 namespace Game::Runtime::Services::Economy {
 class BoosterManager;
@@ -22,12 +19,11 @@ namespace Game::Runtime::Boot {
 
 class LeaderboardRewardEconomyAdapter final : public Gameplay::Leaderboard::IEventRewardEconomy {
 public:
-    LeaderboardRewardEconomyAdapter(Data::GameStateData& state, Services::Economy::RewardSystem& rewards,
+    LeaderboardRewardEconomyAdapter(Gameplay::Customization::SkinService& skins, Services::Economy::RewardSystem& rewards,
                                     Services::Economy::ResourcesSystem& resources,
                                     Services::Economy::BoosterManager& boosters,
-                                    Systems::Train::TrainStatsModifierSystem& modifiers,
-                                    Services::SaveLoad::SaveLoadManager& saves)
-        : _state(state), _rewards(rewards), _resources(resources), _boosters(boosters), _modifiers(modifiers), _saves(saves) {}
+                                    Systems::Train::TrainStatsModifierSystem& modifiers)
+        : _skins(skins), _rewards(rewards), _resources(resources), _boosters(boosters), _modifiers(modifiers) {}
 
     void GiveGems(int32_t amount, glm::vec3 from, std::string_view action, std::string_view objectName) override;
     void GiveCurrency(int32_t coins, glm::vec3 from) override;
@@ -39,12 +35,11 @@ public:
     Data::Configs::ResourceCost GetModifiedResourcesIncome(Data::Configs::ResourceCost cost) const override;
 
 private:
-    Data::GameStateData& _state;
+    Gameplay::Customization::SkinService& _skins;
     Services::Economy::RewardSystem& _rewards;
     Services::Economy::ResourcesSystem& _resources;
     Services::Economy::BoosterManager& _boosters;
     Systems::Train::TrainStatsModifierSystem& _modifiers;
-    Services::SaveLoad::SaveLoadManager& _saves;
 };
 
 }  // namespace Game::Runtime::Boot

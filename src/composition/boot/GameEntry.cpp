@@ -4,10 +4,13 @@
 #include "composition/boot/GlobalInstaller.h"
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
+#include "customization/SkinService.h"
 #include "economy/shop/DailyGemsSystem.h"
 #include "economy/boosters/BoosterManager.h"
 #include "flow/offline/OfflineEarningsSystem.h"
 #include "frame/config/MainConfigLoader.h"
+#include "quests/config/MainQuestConfigs.h"
+#include "quests/main/QuestManager.h"
 #include "frame/constants/GameConstants.h"
 #include "frame/save/SaveLoadManager.h"
 #include "frame/save/data/GameStateData.h"
@@ -53,6 +56,19 @@ void AddBoosterReport() {
     // Rewarded ads watched to their reward in this run.
     Engine::RunReport::Add("ads_watched", [] { return Engine::Json::Value(Engine::MediationSdk::RewardsGranted()); });
 }
+// The skins as the live scene sees them: the equipped one by name and how many are owned.
+void AddSkinReport() {
+    Engine::RunReport::Add("equipped_skin", [] {
+        auto* startup = GameStartup::Current();
+        auto* skins = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Customization::SkinService>() : nullptr;
+        return skins ? Engine::Json::Value(Engine::EnumName(skins->Equipped())) : Engine::Json::Value(nullptr);
+    });
+    Engine::RunReport::Add("skins_owned", [] {
+        auto* startup = GameStartup::Current();
+        auto* skins = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Customization::SkinService>() : nullptr;
+        return skins ? Engine::Json::Value(skins->UnlockedCount()) : Engine::Json::Value(nullptr);
+    });
+}
 // The daily free gems and the stored warps from the shared record, and the shop as the player
 // sees it in the live scene: open or not, and whether its HUD button carries the free mark.
 void AddShopReport(const Data::GameStateData* state) {
@@ -92,6 +108,7 @@ void AddFlowReport() {
 }  // namespace
 
 void GameEntry::Install(Engine::Di::Container& appScope) {
+    Data::Configs::RegisterMainQuestKinds();
     auto loaded = Data::Configs::MainConfigLoader::LoadFromAssets();
     if (!loaded) throw std::runtime_error("the designer data does not load: " + loaded.Error);
     GlobalInstaller(loaded.Config).InstallBindings(appScope);
@@ -104,6 +121,20 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
     Engine::RunReport::Add("location", [state] {
         return state->CurrentLocation ? Engine::Json::Value(*state->CurrentLocation) : Engine::Json::Value(nullptr);
     });
+    // Main quests completed in the current location, and the one running now.
+    Engine::RunReport::Add("quests_completed", [state] {
+        const auto* groups = CurrentRecord(state->LocationQuests, state->CurrentLocation);
+        const auto* group = groups ? groups->TryGet(0) : nullptr;
+        const auto count = group && group->CompletedQuests ? group->CompletedQuests->size() : size_t{0};
+        return Engine::Json::Value(static_cast<int64_t>(count));
+    });
+    Engine::RunReport::Add("quest_active", [] {
+        auto* startup = GameStartup::Current();
+        auto* quests = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Quests::QuestManager>() : nullptr;
+        auto* runner = quests ? quests->MainRunner() : nullptr;
+        if (!runner || runner->GetActiveQuests().empty()) return Engine::Json::Value(nullptr);
+        return Engine::Json::Value(runner->GetActiveQuests().front()->QuestId());
+    });
     Engine::RunReport::Add("level", [state] {
         const auto* location = CurrentRecord(state->Locations, state->CurrentLocation);
         return location ? Engine::Json::Value(location->LocationLevel) : Engine::Json::Value(nullptr);
@@ -115,6 +146,7 @@ void GameEntry::Install(Engine::Di::Container& appScope) {
     Engine::RunReport::Add("gems", [state] { return Engine::Json::Value(state->Gems); });
     AddBoosterReport();
     AddShopReport(state);
+    AddSkinReport();
     AddFlowReport();
     Engine::RunReport::Add("passengers_delivered", [state] {
         // Deliveries are counted on each station's record.

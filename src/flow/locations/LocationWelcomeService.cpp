@@ -17,6 +17,9 @@ LocationWelcomeService::LocationWelcomeService(Data::Providers::LocationDataProv
 
 void LocationWelcomeService::TryShowWelcome() {
     ++_shownCount;
+    // The welcome stands in for the offline earnings, which would let the saves stamp the time
+    // spent here; without that the first absence from the new location would never be paid.
+    _locationDataProvider.CanChangeOfflineTime = true;
     ShowWelcomeWindowAsync().Forget();
 }
 

@@ -1,6 +1,8 @@
 #include "flow/tutorial/TutorialService.h"
 
 #include "frame/providers/TutorialDataProvider.h"
+#include "platform/async/OperationCanceled.h"
+#include "platform/core/Log.h"
 #include "shared/analytics/GameAnalyticsService.h"
 
 namespace Game::Runtime::Systems {
@@ -57,8 +59,8 @@ Engine::Task<void> TutorialService::WaitProcessCompletedAsync() {
     if (start < GetStepIndex(MainTutorialLastStepType) && ApplyPreUpgradeWorld) ApplyPreUpgradeWorld();
     try {
         co_await RunMainLoop(token);
-    } catch (...) {
-        // A step that fails ends the tutorial for this scene; the next scene starts it again.
+    } catch (const Engine::OperationCanceled&) {
+        // The scene went away mid-step; the next scene starts that step again.
     }
 }
 
@@ -76,8 +78,27 @@ Engine::Task<void> TutorialService::RunMainLoop(Engine::CancellationToken token)
             GameAnalyticsService::Instance().OnStartTutorialStep(name);
             if (first) GameAnalyticsService::Instance().TutorialStart();
         };
-        co_await step.Execute(token, onStart);
+        bool failed = false;
+        std::string failure;
+        try {
+            co_await step.Execute(token, onStart);
+        } catch (const Engine::OperationCanceled&) {
+            co_return;
+        } catch (const std::exception& e) {
+            failed = true;
+            failure = e.what();
+        } catch (...) {
+            failed = true;
+            failure = "an unknown error";
+        }
         if (token.IsCancellationRequested()) co_return;
+        if (failed) {
+            // The player is not left under the overlay: the step is logged and skipped, and the
+            // loop goes on with the next one.
+            Engine::Log::Error("[TutorialService] The step {} failed: {}", name, failure);
+            if (RecoverFromFailedStep) RecoverFromFailedStep();
+            continue;
+        }
         step.OnCompleted();
         analytics.OnTutorialStepCompleted(step.Name());
         const bool last = step.ClassName() == MainTutorialLastStepType;
@@ -86,6 +107,8 @@ Engine::Task<void> TutorialService::RunMainLoop(Engine::CancellationToken token)
         TutorialStepCompletedEvent();
         if (last) OnMainTutorialCompleted();
     }
+    if (token.IsCancellationRequested()) co_return;
+    if (HideTutorialScreen) HideTutorialScreen();
 }
 
 Engine::Task<void> TutorialService::TryShowNonMainTutorial(std::string_view stepClass, bool oneUse) {
@@ -109,6 +132,7 @@ Engine::Task<void> TutorialService::TryShowNonMainTutorial(std::string_view step
 }
 
 void TutorialService::Dispose() {
+    *_sceneAlive = false;
     if (_cts) _cts->Cancel();
     if (_nonMainCts) _nonMainCts->Cancel();
     _cts.reset();

@@ -3,10 +3,14 @@
 // completed, the non-main steps when their feature is first offered. Answers for any step class
 // whether it is complete; a class in neither list counts as complete.
 #include "flow/tutorial/ITutorialStep.h"
+#include "frame/types/StationID.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 
+#include <glm/glm.hpp>
+
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +30,13 @@ public:
 
     // The step whose completion completes the main tutorial.
     static constexpr std::string_view MainTutorialLastStepType = "TrainUseUpgradeStationStep";
+    // The station of the first stop and of the first boarding.
+    static constexpr Data::StationID FirstStopStation = Data::StationID::Airport;
+    static constexpr Data::StationID BoardingStation = Data::StationID::Airport;
+    // The station kept back until the seats upgrade.
+    static constexpr Data::StationID HiddenStation = Data::StationID::Hospital;
+    // Where the seats-upgrade step begins.
+    static constexpr glm::vec3 StartTutorialStepTrainPosition{-60.0f, 0.0f, 0.0f};
 
     // The saved completed steps are all the tutorial reads of the game's data.
     explicit TutorialService(Data::Providers::TutorialDataProvider& tutorialDataProvider);
@@ -56,6 +67,13 @@ public:
     // The world before the seats upgrade (the first depot and the Hospital hidden); the
     // composition sets it once the world exists.
     std::function<void()> ApplyPreUpgradeWorld;
+    // Hides the overlay once the last main step is done.
+    std::function<void()> HideTutorialScreen;
+    // Gives the player the screen, the input and the train back after a step failed.
+    std::function<void()> RecoverFromFailedStep;
+
+    // False once the scene is going: a step that is cancelled then touches nothing of it.
+    std::shared_ptr<const bool> SceneAlive() const { return _sceneAlive; }
 
 private:
     const ITutorialStep* Find(const Steps& steps, std::string_view stepClass) const;
@@ -68,6 +86,7 @@ private:
     std::optional<Engine::CancellationTokenSource> _cts;
     std::optional<Engine::CancellationTokenSource> _nonMainCts;
     std::string _currentStepName;
+    std::shared_ptr<bool> _sceneAlive = std::make_shared<bool>(true);
 };
 
 }  // namespace Game::Runtime::Systems

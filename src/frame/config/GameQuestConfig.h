@@ -1,5 +1,6 @@
 #pragma once
-// Quest settings of a location (its start delay) and of a balance variant (its main quests).
+// Quest settings of a location (its start delay) and of a balance variant (its main quests and
+// its side quests).
 #include "frame/config/MainQuestConfig.h"
 #include "frame/config/MainQuestTypesConfig.h"
 #include "frame/config/SideQuestData.h"
@@ -18,7 +19,7 @@ struct GameQuestConfig {
     struct SideQuest {
         int32_t StartNextSideQuestTime = 120;
         int32_t SkipQuestTimer = 300;
-        std::vector<SideQuestData> Questes;
+        std::vector<SideQuestDataPtr> Questes;  // entries may be empty
 
         RAILTRIP_FIELDS(SideQuest, StartNextSideQuestTime, SkipQuestTimer, Questes)
     };

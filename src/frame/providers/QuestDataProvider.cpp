@@ -50,13 +50,15 @@ bool QuestDataProvider::GetQuestDataForCurrentLocation(const std::string& questI
     return true;
 }
 
-void QuestDataProvider::OnStartQuest(const QuestData& record) {
+QuestData& QuestDataProvider::OnStartQuest(const QuestData& record) {
     auto& group = Group0();
     const std::string id = record.id.value_or("");
-    if (auto* existing = group.CurrentQuests->TryGet(id))
+    if (auto* existing = group.CurrentQuests->TryGet(id)) {
         *existing = record;
-    else
-        group.CurrentQuests->TryAdd(id, record);
+        return *existing;
+    }
+    group.CurrentQuests->TryAdd(id, record);
+    return *group.CurrentQuests->TryGet(id);
 }
 
 void QuestDataProvider::OnCompleteQuest(const std::string& questId) {

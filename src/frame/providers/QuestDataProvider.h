@@ -27,7 +27,9 @@ public:
     // True with a fresh, not yet stored record for a quest seen for the first time; false with the
     // running record, or with an empty record for a completed quest.
     bool GetQuestDataForCurrentLocation(const std::string& questId, QuestData& record);
-    void OnStartQuest(const QuestData& record);
+    // Stores the record among the running quests and returns the stored record, which the quest
+    // then edits in place (the save writes it from there).
+    QuestData& OnStartQuest(const QuestData& record);
     void OnCompleteQuest(const std::string& questId);
     int32_t GetCurrentLocationCompletedQuestsCount() const;
     void FillLocationProgressData(Gameplay::Locations::LocationProgressData& progress) const;

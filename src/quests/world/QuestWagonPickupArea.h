@@ -66,7 +66,7 @@ private:
     float _fullTime = 0.0f;
     bool _isCanPickupWagon = false;
     bool _isWork = false;
-    UI::GameplayScreen* _gameplayScreen = nullptr;
+    Runtime::UI::GameplayScreen* _gameplayScreen = nullptr;
 };
 
 }  // namespace Game::Runtime::Gameplay::Quests

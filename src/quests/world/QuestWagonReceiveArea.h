@@ -54,7 +54,7 @@ private:
     bool _isActivate = false;
     float _fullTime = 0.0f;
     bool _isCanReceiveWagon = false;
-    UI::GameplayScreen* _gameplayScreen = nullptr;
+    Runtime::UI::GameplayScreen* _gameplayScreen = nullptr;
 };
 
 }  // namespace Game::Runtime::Gameplay::Quests

@@ -385,6 +385,31 @@ void GameAnalyticsService::OnMainQuestRewardClaimed(Data::MainQuestType subtype,
     SendEvent("quest_reward_claimed", {{"type", "main"}, {"subtype", *name}, {"title", title}, {"place", place}});
 }
 
+void GameAnalyticsService::OnSideQuestRewardClaimed(Data::SideQuestType subtype, std::string_view title,
+                                                    std::string_view place) {
+    static constexpr std::string_view Names[] = {"passengers", "wagons", "events"};
+    const auto index = static_cast<size_t>(subtype);
+    if (index >= std::size(Names)) {
+        Engine::Log::Warning("[GameAnalyticsService] OnSideQuestRewardClaimed: unknown side quest kind {}", static_cast<int32_t>(subtype));
+        return;
+    }
+    SendEvent("quest_reward_claimed", {{"type", "side"}, {"subtype", Names[index]}, {"title", title}, {"place", place}});
+}
+
+void GameAnalyticsService::OnMainQuestEnded(Data::MainQuestType subtype, std::string_view title,
+                                            QuestResultType result) {
+    auto name = QuestTypeOrWarn(subtype, "OnMainQuestEnded");
+    if (!name) return;
+    std::string_view text = "completed";
+    switch (result) {
+        case QuestResultType::Completed: text = "completed"; break;
+        case QuestResultType::Failed: text = "failed"; break;
+        case QuestResultType::Accepted: text = "accepted"; break;
+        case QuestResultType::Declined: text = "declined"; break;
+    }
+    SendEvent("quest_ended", {{"type", "main"}, {"subtype", *name}, {"title", title}, {"result", text}});
+}
+
 void GameAnalyticsService::OnQuestPending(std::string_view type) { SendEvent("quest_pending", {{"type", type}}); }
 
 void GameAnalyticsService::OnClickMainQuestInfo(Data::MainQuestType subtype, std::string_view title) {

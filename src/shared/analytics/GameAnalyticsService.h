@@ -11,6 +11,7 @@
 #include "frame/types/LeaderboardEventId.h"
 #include "frame/types/LocationID.h"
 #include "frame/types/MainQuestType.h"
+#include "frame/types/SideQuestType.h"
 #include "frame/types/RailwayCrossingPassedResult.h"
 #include "frame/types/StationID.h"
 #include "platform/async/Task.h"
@@ -27,6 +28,9 @@
 #include <vector>
 
 namespace Game::Runtime::Services::Analytics {
+
+// How a quest ended, as the "quest_ended" report says it.
+enum class QuestResultType : int32_t { Completed = 0, Failed = 1, Accepted = 2, Declined = 3 };
 
 class GameAnalyticsService {
 public:
@@ -104,6 +108,8 @@ public:
     void OnSettingsButtonClicked();
     void OnMainQuestCreated(Data::MainQuestType subtype, std::string_view title);
     void OnMainQuestRewardClaimed(Data::MainQuestType subtype, std::string_view title, std::string_view place);
+    void OnSideQuestRewardClaimed(Data::SideQuestType subtype, std::string_view title, std::string_view place);
+    void OnMainQuestEnded(Data::MainQuestType subtype, std::string_view title, QuestResultType result);
     void OnQuestPending(std::string_view type);
     void OnClickMainQuestInfo(Data::MainQuestType subtype, std::string_view title);
     void HardSpent(std::string_view actionGroup, std::string_view objectName, int32_t amount);

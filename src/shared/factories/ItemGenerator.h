@@ -6,6 +6,7 @@
 #include "frame/constants/QuestItemType.h"
 #include "frame/constants/SpecialWagonType.h"
 #include "frame/types/QuestCutsceneType.h"
+#include "frame/types/SideQuestType.h"
 #include "shared/factories/Factory.h"
 #include "shared/factories/TrainWagonFactory.h"
 #include "shared/factories/UIElementFactory.h"
@@ -53,6 +54,33 @@ public:
     TArea* GetQuestWagonReceiveArea(const Engine::Transform& spawnPoint) {
         return CreateQuest<TArea>(QuestTable().WagonReceiveAreaPrefab, spawnPoint.Position(), spawnPoint.Rotation(),
                                   WorldContainer());
+    }
+    // The order interactor the quest table names for the kind (one entry per kind, in kind
+    // order), at the pose, with no parent; none, with one error line, when the entry is missing
+    // or is an interactor of another kind.
+    template <class TInteractor>
+    TInteractor* GetSideQuestTrigger(Data::SideQuestType type, const glm::vec3& position, const glm::quat& rotation) {
+        const auto& names = QuestTable().SideQuestIteractorPrefabs;
+        const auto index = static_cast<size_t>(type);
+        auto prefab = index < names.size() ? _factory.FindTemplate(names[index]) : std::nullopt;
+        if (prefab) {
+            Engine::GameObject& copy = _factory.CreateObject(*prefab, position, rotation, nullptr);
+            auto* interactor = copy.GetComponent<TInteractor>();
+            if (interactor && interactor->Type() == type) return interactor;
+            Engine::GameObject::Destroy(&copy);
+        }
+        Engine::Log::Error("[ItemGenerator] No side quest interactor template of kind {}", static_cast<int32_t>(type));
+        return nullptr;
+    }
+    // The target marker at a station, hidden: a destination or a pickup marker.
+    template <class TView>
+    TView* GetQuestPointZone(bool isDestination, const Engine::Transform& spawnPoint) {
+        TView* view = CreateQuest<TView>(QuestTable().QuestPointZonePrefab, spawnPoint.Position(), spawnPoint.Rotation(),
+                                         WorldContainer());
+        if (!view) return nullptr;
+        view->Init(isDestination);
+        view->HideView();
+        return view;
     }
     // The first zone template whose kind matches, at the spawn point, with no parent.
     template <class TZone>

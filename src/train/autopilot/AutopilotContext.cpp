@@ -2,7 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
-#include "quests/standins/QuestManager.h"
+#include "quests/main/QuestManager.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IDeliveryModeProvider.h"

@@ -6,6 +6,7 @@
 #include "train/autopilot/PlayerViewState.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/windows/progress/UpgradeStatsView.h"
+#include "ui/windows/customization/CustomizationWindow.h"
 #include "ui/windows/shop/ShopWindow.h"
 #include "world/map/MapController.h"
 
@@ -17,6 +18,7 @@ bool BlockedPauseRule::ShouldPause(AutopilotContext& context) const {
     if (context.HoldRequested) return true;
     if (auto* screen = context.GameplayScreen()) {
         if (auto* shop = screen->Shop(); shop && shop->IsOpen()) return true;
+        if (auto* depot = screen->Customization(); depot && depot->IsOpen()) return true;
     }
     auto* menu = context.StationMenu();
     return menu && menu->IsOpen();

@@ -1,8 +1,8 @@
 #include "train/autopilot/QuestExecutionRule.h"
 
-#include "quests/standins/IIdleQuestExecutor.h"
-#include "quests/standins/IIdleQuestStep.h"
-#include "quests/standins/IMainQuestWorker.h"
+#include "quests/main/IIdleQuestExecutor.h"
+#include "quests/main/IIdleQuestStep.h"
+#include "quests/main/IMainQuestWorker.h"
 #include "train/autopilot/AutopilotContext.h"
 
 namespace Game::Runtime::Gameplay::GameMode::Autopilot::Rules {

@@ -9,6 +9,7 @@
 #include "stations/StationTimeProvider.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "train/navigation/TrainNavigator.h"
 #include "train/stats/TrainStatsService.h"
 #include "train/wagons/HeadWagonController.h"
 #include "ui/hud/path/SelectPathViewPanel.h"
@@ -23,10 +24,7 @@ using World::PathDirectionType;
 
 void TrainJunctionChoice::Init(const Parts& parts) { _parts = parts; }
 
-void TrainJunctionChoice::SetNavigationPath(const std::vector<World::Node*>* path) {
-    _navigationPath = path;
-    OnShowNavigationPath(path);
-}
+bool TrainJunctionChoice::IsActiveNavigation() const { return _parts.Navigator && _parts.Navigator->IsActiveNavigation(); }
 
 std::string TrainJunctionChoice::DirectionText(PathDirectionType direction) {
     switch (direction) {
@@ -210,13 +208,14 @@ Engine::Task<World::PathViewData> TrainJunctionChoice::SelectBridge(std::vector<
             callback.OnChange(list);
         });
     }
-    handlers += OnShowNavigationPath.Subscribe([this, &list, &callback](const std::vector<World::Node*>* path) {
-        if (!path) return;
-        for (auto& entry : list)
-            entry.IsQuestDirection = entry.PathNode && std::find(path->begin(), path->end(), entry.PathNode) != path->end();
-        UpdatePathViewData(list);
-        callback.OnChange(list);
-    });
+    // Guidance that finds its way while the panel is open marks the guided way on it.
+    if (_parts.Navigator)
+        handlers += _parts.Navigator->OnShowNavigationPath.Subscribe([this, &list, &callback](const std::vector<World::Node*>& path) {
+            for (auto& entry : list)
+                entry.IsQuestDirection = entry.PathNode && std::find(path.begin(), path.end(), entry.PathNode) != path.end();
+            UpdatePathViewData(list);
+            callback.OnChange(list);
+        });
     std::vector<PathViewData> offered = list;
     auto answer = _parts.Panel->GetSelectedPathAsync(std::move(offered), &callback, token);
     PathViewData picked = co_await std::move(answer);

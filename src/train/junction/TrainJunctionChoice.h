@@ -23,6 +23,7 @@ class SelectPathViewPanel;
 namespace Game::Runtime::Gameplay::Train {
 
 class TrainController;
+class TrainNavigator;
 class TrainWorldInteractor;
 namespace Stats {
 class TrainStatsService;
@@ -39,6 +40,7 @@ public:
         World::PathManager* Paths = nullptr;
         Stats::TrainStatsService* Ledger = nullptr;
         UI::SelectPathViewPanel* Panel = nullptr;  // none: every choice is made automatically
+        TrainNavigator* Navigator = nullptr;       // none: no way is ever marked as guided
     };
     void Init(const Parts& parts);
 
@@ -46,8 +48,6 @@ public:
     bool IsManualSelectPath() const { return _isManualSelectPath; }
     // The autopilot's target; automatic choices head for it when no quest way is offered.
     void SetIdleNavTarget(const Engine::Component* target) { _idleNavTarget = Engine::Handle<const Engine::Component>(target); }
-    // The ways that lie on the current guidance route (none: no guidance).
-    void SetNavigationPath(const std::vector<World::Node*>* path);
     bool IsSelecting() const { return _selecting; }
     UI::SelectPathViewPanel* Panel() const { return _parts.Panel; }
 
@@ -64,19 +64,16 @@ public:
     // The name of a station as the panel shows it.
     static std::string StationDisplayName(const Stations::StationController& station);
 
-    Engine::Event<const std::vector<World::Node*>*> OnShowNavigationPath;
-
 private:
     static Engine::Task<std::optional<Bridge>> ChooseAsync(Engine::Handle<TrainJunctionChoice> self, std::vector<Bridge> bridges,
                                                            Engine::CancellationToken token);
     Engine::Task<PathViewData> SelectBridge(std::vector<PathViewData>& list, Engine::CancellationToken token);
-    bool IsActiveNavigation() const { return _navigationPath != nullptr; }
+    bool IsActiveNavigation() const;
 
     Parts _parts;
     bool _isManualSelectPath = true;
     bool _selecting = false;
     Engine::Handle<const Engine::Component> _idleNavTarget;
-    const std::vector<World::Node*>* _navigationPath = nullptr;
     std::vector<PathViewData> _viewDataCached;
 };
 

@@ -2,18 +2,20 @@
 // The skin a wagon view hosts: which model variant (cab look) is shown for a place in the train.
 #include "platform/core/Component.h"
 #include "train/skins/TrainSkinView.h"
-#include "train/standins/SkinServiceStandIn.h"
+#include "frame/types/TrainId.h"
 
 #include <cstdint>
 
 namespace Game::Runtime::Gameplay::Train {
+
+using TrainId = Data::TrainId;
 
 enum class TrainViewType : int32_t { DOUBLE_CAB = 0, FRONT_CAB = 1, BACK_CAB = 2, SIMPLE = 3 };
 
 class BaseTrainSkin : public Engine::Component {
 public:
     TrainSkinView* Active = nullptr;
-    TrainId TrainSkinId = 0;
+    TrainId TrainSkinId = TrainId::L1;
 
     virtual void SetViewType(TrainViewType type, int32_t wagonIndex) {
         (void)type;

@@ -1,5 +1,6 @@
 #include "train/stats/TrainStatsModifierSystem.h"
 
+#include "customization/SkinEquipSystem.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "economy/boosters/BoosterManager.h"
 #include "train/tapfever/TapFeverBonusProvider.h"
@@ -14,12 +15,14 @@ namespace Game::Runtime::Systems::Train {
 using Data::BoosterType;
 using Services::Calculations::GameStatsCalculator;
 
-TrainStatsModifierSystem::TrainStatsModifierSystem(Gameplay::Train::SkinServiceStandIn& skinService,
+TrainStatsModifierSystem::TrainStatsModifierSystem(Gameplay::Customization::SkinService& skinService,
+                                                   Gameplay::Customization::SkinEquipSystem& skinEquipSystem,
                                                    ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                                                    GameStatsCalculator& calculator,
                                                    Data::Providers::TrainStatsDataProvider& trainStats,
                                                    Gameplay::GameMode::TapFever::TapFeverBonusProvider& tapFeverBonusProvider)
     : _skinService(skinService),
+      _skinEquipSystem(skinEquipSystem),
       _boosterManager(boosterManager),
       _calculator(calculator),
       _trainStats(trainStats),
@@ -27,7 +30,7 @@ TrainStatsModifierSystem::TrainStatsModifierSystem(Gameplay::Train::SkinServiceS
 
 void TrainStatsModifierSystem::Initialize() {
     RefreshEquippedItem(_skinService.Equipped());
-    _skinSubscription = _skinService.SkinEquipped.Subscribe([this](Gameplay::Train::TrainId id) {
+    _skinSubscription = _skinEquipSystem.SkinEquipped.Subscribe([this](Data::TrainId id) {
         RefreshEquippedItem(id);
         ModifiersChanged();
     });
@@ -42,9 +45,8 @@ void TrainStatsModifierSystem::Dispose() {
     _boosterSubscription.Reset();
 }
 
-void TrainStatsModifierSystem::RefreshEquippedItem(Gameplay::Train::TrainId id) {
-    const auto* item = _skinService.GetById(id);
-    _equippedSkinItem = item ? std::optional<Gameplay::Train::TrainItemConfig>(*item) : std::nullopt;
+void TrainStatsModifierSystem::RefreshEquippedItem(Data::TrainId id) {
+    _equippedSkinItem = _skinService.Collection().GetById(id);
 }
 
 int32_t TrainStatsModifierSystem::MathRound(float value) {

@@ -5,7 +5,7 @@
 #include "frame/types/ResourceCost.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
-#include "train/standins/SkinServiceStandIn.h"
+#include "frame/config/TrainItemsCollectionConfig.h"
 
 #include <cstdint>
 #include <optional>
@@ -14,6 +14,11 @@
 namespace Game::Runtime::Services::Economy {
 class BoosterManager;
 }
+
+namespace Game::Runtime::Gameplay::Customization {
+class SkinService;
+class SkinEquipSystem;
+}  // namespace Game::Runtime::Gameplay::Customization
 
 namespace Game::Runtime::Data::Providers {
 class TrainStatsDataProvider;
@@ -30,9 +35,10 @@ namespace Game::Runtime::Systems::Train {
 class TrainStatsModifierSystem final : public Engine::Di::IInitializable, public Engine::Di::IDisposable {
 public:
     using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IInitializable, Engine::Di::IDisposable>;
-    using SkinBonusType = Gameplay::Train::SkinBonusType;
+    using SkinBonusType = Data::Configs::SkinBonusType;
 
-    TrainStatsModifierSystem(Gameplay::Train::SkinServiceStandIn& skinService,
+    TrainStatsModifierSystem(Gameplay::Customization::SkinService& skinService,
+                             Gameplay::Customization::SkinEquipSystem& skinEquipSystem,
                              ::Game::Runtime::Services::Economy::BoosterManager& boosterManager,
                              Services::Calculations::GameStatsCalculator& calculator,
                              Data::Providers::TrainStatsDataProvider& trainStats,
@@ -65,14 +71,16 @@ public:
     Engine::Event<> ModifiersChanged;
 
 private:
-    void RefreshEquippedItem(Gameplay::Train::TrainId id);
+    void RefreshEquippedItem(Data::TrainId id);
 
-    Gameplay::Train::SkinServiceStandIn& _skinService;
+    Gameplay::Customization::SkinService& _skinService;
+    Gameplay::Customization::SkinEquipSystem& _skinEquipSystem;
     ::Game::Runtime::Services::Economy::BoosterManager& _boosterManager;
     Services::Calculations::GameStatsCalculator& _calculator;
     Data::Providers::TrainStatsDataProvider& _trainStats;
     Gameplay::GameMode::TapFever::TapFeverBonusProvider& _tapFeverBonusProvider;
-    std::optional<Gameplay::Train::TrainItemConfig> _equippedSkinItem;
+    // The catalogue entry; the catalogue lives for the whole run.
+    const Data::Configs::TrainItemConfig* _equippedSkinItem = nullptr;
     Engine::Subscription _skinSubscription;
     Engine::Subscription _boosterSubscription;
 };

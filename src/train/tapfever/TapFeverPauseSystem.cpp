@@ -4,6 +4,7 @@
 #include "train/TrainController.h"
 #include "train/autopilot/PlayerViewState.h"
 #include "train/tapfever/TapFeverController.h"
+#include "customization/CustomizationPresenter.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Game::Runtime::Systems::TapFever {
@@ -27,6 +28,7 @@ void TapFeverPauseSystem::Tick() { _controller.SetPaused(IsBusyElsewhere()); }
 bool TapFeverPauseSystem::IsBusyElsewhere() {
     if (!Gameplay::GameMode::Autopilot::IsPlayerDriving(_playerController)) return true;
     if (!_windowManager.IsAllWindowsClosed()) return true;
+    if (_customizationPresenter.IsPresenting()) return true;
     if (!_trainController) _trainController = _diContainer.TryResolve<Gameplay::Train::TrainController>();
     const Gameplay::Train::TrainController* train = _trainController.Get();
     return train && (train->IsMovementLocked() || train->IdlePaused());

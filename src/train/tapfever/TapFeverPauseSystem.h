@@ -43,7 +43,7 @@ private:
     UI::WindowManager& _windowManager;
     Gameplay::Player::PlayerController& _playerController;
     [[maybe_unused]] UI::GameplayScreen& _gameplayScreen;
-    [[maybe_unused]] Gameplay::Customization::CustomizationPresenter& _customizationPresenter;
+    Gameplay::Customization::CustomizationPresenter& _customizationPresenter;
     Engine::Di::Container& _diContainer;
     Engine::Handle<Gameplay::Train::TrainController> _trainController;
 };

@@ -250,12 +250,13 @@ void HeadWagonController::ApplySkin(TrainId id) {
 }
 
 void HeadWagonController::SwitchNextSkin() {
-    TrainId next = _trainID + 1;
-    if (next >= MAX_SKIN_COUNT) next = 0;
+    int32_t nextIndex = static_cast<int32_t>(_trainID) + 1;
+    if (nextIndex >= MAX_SKIN_COUNT) nextIndex = 0;
+    const auto next = static_cast<TrainId>(nextIndex);
     _trainID = next;
     for (auto* wagon : _passengerWagons) wagon->SetSkin(next);
     RefreshPassengerViewWagons();
-    Engine::Log::Info("change skin train id {}", next);
+    Engine::Log::Info("change skin train id {}", nextIndex);
 }
 
 void HeadWagonController::PumpAllWagonView() {

@@ -27,13 +27,15 @@ class HeadWagonController : public BaseWagonController {
 public:
     static constexpr float IDLE_SPEED_MULTIPLIER_A = 1.0f;
     static constexpr float IDLE_SPEED_MULTIPLIER_B = 1.2f;
-    static constexpr int32_t MAX_SKIN_COUNT = 9;
+    static constexpr int32_t MAX_SKIN_COUNT = Data::TrainIdCount;
     static constexpr float TailExtraOffset = 1.7f;
 
     bool IsSpecialWagon() const override { return false; }
 
     void Init(TrainId trainID, const Data::Configs::TrainConfig::EngineConfig& config, TrainController* train,
               Stats::TrainStatsService* trainStats);
+    // The engine ramp this locomotive drives by; the development panel tunes it live.
+    Data::Configs::TrainConfig::EngineConfig& EngineSettings() { return _config; }
 
     // ---- Driving ----
     void AddAccelerate() { _isAccelerate = true; }
@@ -114,7 +116,7 @@ private:
     TrainAudioHandler* _trainAudioHandler = nullptr;
     TrainController* _train = nullptr;
     Stats::TrainStatsService* _trainStats = nullptr;
-    TrainId _trainID = 0;
+    TrainId _trainID = TrainId::L1;
     float _trainVelocity = 0.0f;
     bool _isAccelerate = false;
     float _addictiveSpeedProgress = 0.0f;

@@ -2,6 +2,8 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "train/skins/PawsWiggle.h"
+#include "train/skins/TailWiggle.h"
 #include "train/view/TrainModels.h"
 #include "train/view/TrainWheels.h"
 
@@ -60,6 +62,10 @@ void WagonView::ResetModelRootTransform() {
 void WagonView::Update() {
     if (_skin && _skin->Active)
         if (auto* wheels = _skin->Active->GetComponent<TrainWheels>()) wheels->SetSpeed(_speed);
+    if (_skin) {
+        if (auto* tail = _skin->gameObject().GetComponentInChildren<TailWiggle>(false)) tail->SetSpeed(_velocity * _speed);
+        if (auto* paws = _skin->gameObject().GetComponentInChildren<PawsWiggle>(false)) paws->SetSpeed(_velocity * _speed);
+    }
     if (_pumpTime < 0.0f || !_modelRoot) return;
     // To 1.1 over 0.1 s and back, accelerating both ways.
     _pumpTime += Engine::Time::DeltaTime();

@@ -1,6 +1,10 @@
 #include "ui/hud/GameplayScreen.h"
 
 #include "ui/hud/ads/AdsButtonHolder.h"
+#include "platform/ui/RectTransform.h"
+#include "ui/hud/path/RailwayDeadEndWidget.h"
+#include "world/map/MapController.h"
+#include "world/rail/PathManager.h"
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -15,6 +19,11 @@
 #include "ui/windows/shop/ShopWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
+#include "ui/windows/progress/ProgressionWidget.h"
+#include "ui/hud/quests/GameQuestPanel.h"
+#include "ui/hud/quests/MainQuestScreenViewContainer.h"
+#include "world/camera/MainCameraHolder.h"
+#include "platform/ui/RectTransform.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
@@ -77,7 +86,24 @@ void GameplayScreen::Init() {
     if (auto* holder = _parts.AdsButtons; holder && _parts.Resources)
         _resourcesEndSubscription = _parts.Resources->OnListEndPositionChanged.Subscribe(
             [holder](glm::vec3 position) { holder->OnUpElementMoved(position); });
+    BindRailwayDeadEndWidgets();
     ShowMainUI();
+}
+
+void GameplayScreen::BindRailwayDeadEndWidgets() {
+    auto* map = _diContainer ? _diContainer->TryResolve<Gameplay::World::MapController>() : nullptr;
+    auto* layer = map ? WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    if (!layer || !_deadEndWidgets.empty()) return;
+    for (const auto& branch : map->GetPathManager().Branches())
+        for (const auto& view : branch.Decorations())
+            for (auto* deadEnd : view.CloseBranchDecorations) {
+                if (!deadEnd) continue;
+                auto& widget = RailwayDeadEndWidget::Build(*layer);
+                if (_diContainer) widget.InjectDependencies(*_diContainer);
+                widget.Init(*deadEnd);
+                RegisterWidget(widget);
+                _deadEndWidgets.push_back(&widget);
+            }
 }
 
 void GameplayScreen::Clear() {
@@ -90,6 +116,32 @@ void GameplayScreen::RegisterWidget(IUpdatableWidget& widget) { _widgets.push_ba
 
 void GameplayScreen::RemoveWidget(IUpdatableWidget& widget) {
     _widgets.erase(std::remove(_widgets.begin(), _widgets.end(), &widget), _widgets.end());
+}
+
+ProgressionWidget& GameplayScreen::BindProgressionWidget(Gameplay::Stations::ProgressionTask& task,
+                                                         const glm::vec3& position) {
+    auto* layer = WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>();
+    auto& widget = ProgressionWidget::Build(*layer, "BranchBuildWidget");
+    if (_diContainer)
+        if (auto* holder = _diContainer->TryResolve<Gameplay::World::MainCameraHolder>()) widget.SetCamera(&holder->Camera());
+    widget.Init(position);
+    widget.BindAndShow(task);
+    // A new widget counts as shown while its object is still off: reset, then pop it in.
+    widget.HideImmediate();
+    widget.Show();
+    RegisterWidget(widget);
+    return widget;
+}
+
+void GameplayScreen::BindMainQuestDataWithView(Gameplay::Quests::MainQuestRunner& runner) {
+    auto* panel = _parts.QuestPanel;
+    if (!panel) return;
+    if (auto* cards = panel->MainQuestViewPanel(); cards && _diContainer) {
+        auto* config = _diContainer->TryResolve<Data::Configs::MainConfig>();
+        cards->Construct(_diContainer->TryResolve<Services::Factories::Factory>(),
+                         config ? config->Factory.Quests.CentralMainQuestViewPrefab : std::string());
+    }
+    panel->BindMainQuestData(runner);
 }
 
 void GameplayScreen::BindQuestWidget() {

@@ -29,14 +29,20 @@ class PlayerStatsViewPanel;
 namespace Game::Runtime::Gameplay::Train::View {
 class TrainStatsViewPanel;
 }
-namespace Game::Runtime::Gameplay::Stations {
-class StationController;
+namespace Game::Runtime::Gameplay::Quests {
+class MainQuestRunner;
 }
+namespace Game::Runtime::Gameplay::Stations {
+class ProgressionTask;
+class StationController;
+}  // namespace Game::Runtime::Gameplay::Stations
 
 
 namespace Game::Runtime::UI {
 
 class AdsButtonHolder;
+class RailwayDeadEndWidget;
+
 class HudButtonsController;
 class NoConnectionOverlay;
 class IUpdatableWidget;
@@ -44,8 +50,12 @@ class LocationProgressView;
 class ResourcesStatsViewPanel;
 class RewardAnimationProvider;
 class StationLevelUpPanelNew;
+class GameQuestPanel;
+class ProgressionWidget;
 class QuestAreaWidget;
 class ShopWindow;
+class CustomizationWindow;
+class CustomizationOpenButton;
 class StationInfoTextWidget;
 class UIButton;
 
@@ -61,8 +71,11 @@ public:
         UIButton* SettingsButton = nullptr;
         UIButton* ShopButton = nullptr;
         ShopWindow* Shop = nullptr;
+        CustomizationWindow* Customization = nullptr;
+        CustomizationOpenButton* CustomizationButton = nullptr;
         HudButtonsController* HudButtons = nullptr;
         QuestAreaWidget* QuestArea = nullptr;
+        GameQuestPanel* QuestPanel = nullptr;
         StationInfoTextWidget* StationInfoText = nullptr;
         Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
         Gameplay::Train::View::TrainStatsViewPanel* TrainStats = nullptr;
@@ -92,6 +105,12 @@ public:
     void RemoveWidget(IUpdatableWidget& widget);
     size_t WidgetCount() const { return _widgets.size(); }
     void BindQuestWidget();
+    // A build task's widget hovering at `position` (a line's dead end), shown at once and kept
+    // registered for the scene.
+    ProgressionWidget& BindProgressionWidget(Gameplay::Stations::ProgressionTask& task, const glm::vec3& position);
+    // One level label over each buffer stop of a line not open yet.
+    void BindRailwayDeadEndWidgets();
+    const std::vector<RailwayDeadEndWidget*>& DeadEndWidgets() const { return _deadEndWidgets; }
     // The station toast follows every station's purchase and upgrades.
     void BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations);
     // Emotion icons over units: at most three at a time, a fourth request is dropped.
@@ -108,6 +127,9 @@ public:
     void OpenShop();
     ShopWindow* Shop() const { return _parts.Shop; }
     UIButton* ShopButton() const { return _parts.ShopButton; }
+    // The depot window and its HUD button.
+    CustomizationWindow* Customization() const { return _parts.Customization; }
+    CustomizationOpenButton* CustomizationButton() const { return _parts.CustomizationButton; }
 
     // The first active component of type T in the screen's hierarchy.
     template <class T>
@@ -121,6 +143,9 @@ public:
     Engine::Transform& NitroRoot() const;
     HudButtonsController* HudButtons() const { return _parts.HudButtons; }
     QuestAreaWidget* QuestArea() const { return _parts.QuestArea; }
+    GameQuestPanel* QuestPanel() const { return _parts.QuestPanel; }
+    // The main quest runner hands itself to the quest panel's cards here.
+    void BindMainQuestDataWithView(Gameplay::Quests::MainQuestRunner& runner);
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
     UI::NoConnectionOverlay* NoConnectionOverlay() const { return _parts.NoConnectionOverlay; }
@@ -144,6 +169,7 @@ private:
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Engine::Di::Container* _diContainer = nullptr;
     std::vector<IUpdatableWidget*> _widgets;
+    std::vector<RailwayDeadEndWidget*> _deadEndWidgets;
     void OnSmileHide(Gameplay::Units::UnitSmileWidget& widget);
     std::vector<Gameplay::Units::UnitSmileWidget*> _smiles;
     std::vector<Engine::Subscription> _smileSubscriptions;

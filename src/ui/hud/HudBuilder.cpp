@@ -1,4 +1,5 @@
 #include "ui/hud/HudBuilder.h"
+#include "ui/windows/sidequests/SideQuestViewController.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Canvas.h"
@@ -15,6 +16,10 @@
 #include "ui/hud/ads/AdsButtonHolder.h"
 #include "ui/hud/offers/TimeWarpButtonView.h"
 #include "ui/windows/FullscreenWindowsContainer.h"
+#include "ui/windows/customization/CustomizationOpenButton.h"
+#include "ui/windows/customization/CustomizationSprites.h"
+#include "ui/windows/customization/CustomizationWindow.h"
+#include "ui/windows/customization/CustomizationWindowBuilder.h"
 #include "ui/windows/shop/ShopWindow.h"
 #include "ui/windows/shop/ShopWindowBuilder.h"
 #include "ui/effects/Alert.h"
@@ -42,6 +47,7 @@
 #include "ui/hud/HudManager.h"
 #include "ui/hud/LocationMapScreen.h"
 #include "ui/hud/QuestAreaWidget.h"
+#include "ui/hud/quests/GameQuestPanel.h"
 #include "ui/hud/StationInfoTextWidget.h"
 #include "ui/hud/TutorialScreen.h"
 #include "ui/hud/WinScreen.h"
@@ -243,6 +249,43 @@ UIButton& BuildShopButton(RectTransform& main) {
     notifier._notification = &mark.gameObject();
     mark.gameObject().SetActive(false);
     return button;
+}
+
+// The depot on the right edge under the button bar: the equipped skin's picture, the owned count
+// and the mark of a skin not yet looked at.
+CustomizationOpenButton& BuildDepotButton(RectTransform& main) {
+    CustomizationSprites::Install();
+    auto& holder = UiLook::Rect("DepotButton", main, {1.0f, 0.5f}, {200.0f, 200.0f}, {-110.0f, -560.0f});
+    auto& open = holder.gameObject().AddComponent<CustomizationOpenButton>();
+    auto& content = UiLook::Fill("Content", holder);
+    ButtonSpec spec;
+    spec.Style = UIButton::ButtonStyle::Blue;
+    spec.Size = {176.0f, 150.0f};
+    spec.Anchor = {0.5f, 0.5f};
+    spec.Position = {0.0f, 14.0f};
+    auto& button = ButtonBuilder::Create(content, "Button", spec);
+    auto& rect = *button.gameObject().GetComponent<RectTransform>();
+    auto& iconRect = UiLook::Rect("Icon", rect, {0.5f, 0.5f}, {150.0f, 94.0f}, {0.0f, 12.0f});
+    auto& icon = iconRect.gameObject().AddComponent<Engine::Ui::Image>();
+    icon.PreserveAspect = true;
+    icon.RaycastTarget = false;
+    icon.SetSprite(UiLook::Sprite("skins/L1"));
+    auto& caption = UiLook::Rect("Counter", content, {0.5f, 0.0f}, {150.0f, 48.0f}, {0.0f, 16.0f});
+    UiLook::AddPanel(caption, UiLook::PanelDark).RaycastTarget = false;
+    auto& counter = UiLook::AddLabel(caption, "Text", "1/1", UiLook::TextHudLabel, {140.0f, 44.0f});
+    counter.Settings.AutoSize = true;
+    counter.RaycastTarget = false;
+    auto& mark = UiLook::Rect("Notification", content, {1.0f, 1.0f}, {52.0f, 52.0f}, {-14.0f, -10.0f});
+    UiLook::AddIcon(mark, UiLook::Badge).RaycastTarget = false;
+    auto& badgeHolder = UiLook::Rect("Badge", content, {1.0f, 1.0f}, {1.0f, 1.0f});
+    auto& badgeView = badgeHolder.gameObject().AddComponent<CustomizationButtonNotificationBadgeView>();
+    badgeView._badge = &mark.gameObject();
+    mark.gameObject().SetActive(false);
+    open._button = &button;
+    open._icon = &icon;
+    open._counter = &counter;
+    open._content = &content.gameObject();
+    return open;
 }
 
 // The 3-minute time warp on the left, under the offer buttons: its name over what a press does.
@@ -509,16 +552,20 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
         parts.Resources = &BuildResources(main, coins ? coins->gameObject().GetComponent<RectTransform>() : nullptr);
     }
     parts.LocationProgress = &BuildLocationProgress(main);
+    parts.QuestPanel = &GameQuestPanel::Build(main);
     parts.StationLevelUp = &BuildStationToast(main);
     BuildLocationStats(main);
     MainScreenOffersView::Build(main);
     parts.ShopButton = &BuildShopButton(main);
+    parts.CustomizationButton = &BuildDepotButton(main);
     bar.TimeWarpButton = &BuildTimeWarpButton(main);
     parts.AdsButtons = &AdsButtonHolder::Build(main);
+    SideQuestViewController::Build(main, *bar.SideQuestMenuButton);
 
     // The full-screen windows stand under the pop-up windows, which open over the shop.
     auto& fullscreen = UiLook::Fill("FullscreenWindows", gameplayRect);
     parts.Shop = &ShopWindowBuilder::Build(fullscreen);
+    parts.Customization = &CustomizationWindowBuilder::Build(fullscreen);
     fullscreen.gameObject().AddComponent<FullscreenWindowsContainer>();
     // Reward icons fly above the panels and below the windows.
     {

@@ -15,8 +15,8 @@ void HudManager::Init() {
     if (_parts.Tutorial) _parts.Tutorial->Init();
     if (_parts.LocationMap) _parts.LocationMap->Init();
     HideAllScreens();
-    if (auto* panel = _devPanel.Get()) Engine::GameObject::Destroy(panel);
-    _devPanel = nullptr;
+    if (auto* panel = _devPanel.Get(); panel && !KeepDevelopmentPanel) Engine::GameObject::Destroy(panel);
+    if (!KeepDevelopmentPanel) _devPanel = nullptr;
     EnableGameplayScreenBlocker(false);
     _isInitialized = true;
 }

@@ -35,6 +35,8 @@ public:
     void SetParts(const Parts& parts) { _parts = parts; }
     // The development panel lives beside the HUD until Init removes it.
     void SetDevPanel(Engine::GameObject* devPanel) { _devPanel = devPanel; }
+    // Development runs keep the development screen past the start of play.
+    static inline bool KeepDevelopmentPanel = false;
 
     void Init();
     void HideAllScreens();

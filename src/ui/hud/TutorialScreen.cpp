@@ -188,6 +188,13 @@ float TutorialScreen::Height() const {
     return 1920.0f;
 }
 
+float TutorialScreen::BottomOffsetOf(glm::vec3 canvasPoint) const {
+    if (!_parts.Content) return canvasPoint.y;
+    const auto corners = _parts.Content->WorldCorners();  // bottom left first
+    const float scale = std::max(_parts.Content->transform().LossyScale().y, 1e-6f);
+    return (canvasPoint.y - corners[0].y) / scale;
+}
+
 void TutorialScreen::ResetAllAnimation() {
     StopPointerAnimation();
     if (_parts.Pointer) {
@@ -200,12 +207,18 @@ void TutorialScreen::ResetAllAnimation() {
     if (_parts.SelectPathArrow) _parts.SelectPathArrow->Hide();
 }
 
+void TutorialScreen::Reparent(Engine::Transform& element, Engine::Transform& parent, int siblingIndex) {
+    auto* rect = element.gameObject().GetComponent<RectTransform>();
+    auto* parentRect = parent.gameObject().GetComponent<RectTransform>();
+    if (rect && parentRect) rect->SetParent(parentRect, true);
+    else element.SetParent(&parent, true);
+    if (siblingIndex >= 0) element.SetSiblingIndex(siblingIndex);
+    else element.SetAsLastSibling();
+}
+
 void TutorialScreen::TryClearOverUIElement() {
     if (!_movedElement) return;
-    if (_movedElementParent) {
-        _movedElement->SetParent(_movedElementParent, true);
-        _movedElement->SetSiblingIndex(_movedElementSibling);
-    }
+    if (_movedElementParent) Reparent(*_movedElement, *_movedElementParent, _movedElementSibling);
     _movedElement = nullptr;
     _movedElementParent = nullptr;
 }
@@ -333,8 +346,7 @@ void TutorialScreen::RaiseOver(Engine::Transform& background, Engine::Transform*
         _movedElementParent = element->Parent();
         _movedElementSibling = element->GetSiblingIndex();
     }
-    element->SetParent(&background, true);
-    element->SetAsLastSibling();
+    Reparent(*element, background);
 }
 
 void TutorialScreen::ShowUIElementOverGrayBackground(Engine::Transform* element) {

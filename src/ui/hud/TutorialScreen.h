@@ -91,6 +91,10 @@ public:
     void HideDash();
 
     float Height() const;
+    // Moves a HUD element under another parent where it stands now (its anchors follow).
+    static void Reparent(Engine::Transform& element, Engine::Transform& parent, int siblingIndex = -1);
+    // How far above the overlay's bottom a point of the overlay canvas is, in canvas units.
+    float BottomOffsetOf(glm::vec3 canvasPoint) const;
     // A world point as a point of the overlay canvas.
     glm::vec3 WorldToOverlay(glm::vec3 world) const;
 

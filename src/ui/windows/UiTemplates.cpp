@@ -22,6 +22,7 @@
 #include "ui/windows/flow/LevelUpWindow.h"
 #include "ui/windows/flow/OfflineEarningsWindow.h"
 #include "ui/windows/flow/WelcomeWindow.h"
+#include "ui/windows/sidequests/QuestResultWindow.h"
 
 #include <typeindex>
 
@@ -50,6 +51,7 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<OfflineEarningsWindow>(library);
     AddWindow<WelcomeWindow>(library);
     AddWindow<AdsButtonWindow>(library);
+    AddWindow<QuestResultWindow>(library);
     // The idle toggles of the gameplay screen, made by the nitro view factory.
     using Gameplay::UI::Nitro::InfinitiveNitroView;
     using Gameplay::UI::Nitro::NitroView;

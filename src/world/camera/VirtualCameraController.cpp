@@ -5,6 +5,8 @@
 #include "platform/camera/SmoothDamp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/tween/TweenShortcuts.h"
 #include "train/TrainController.h"
 
 #include <glm/geometric.hpp>
@@ -75,6 +77,140 @@ void VirtualCameraController::SetActiveCamera(CameraType type) {
     const bool point = type == CameraType::LocationPointView;
     if (_locationPointCamera) _locationPointCamera->Priority = point && _locationPointCameraFirst ? 10 : 0;
     if (_locationPointCamera_2) _locationPointCamera_2->Priority = point && !_locationPointCameraFirst ? 10 : 0;
+    switch (type) {
+        case CameraType::Follow: FadeShadowDistance(_cameraConfig.FollowCamera.ShadowDistance); break;
+        case CameraType::Overview: FadeShadowDistance(_cameraConfig.OverviewCamera.ShadowDistance); break;
+        case CameraType::LocationPointView: FadeShadowDistance(_cameraConfig.TutorialCamera.ShadowDistance); break;
+        default: FadeShadowDistance(80.0f); break;
+    }
+}
+
+// The sun's shadows reach as far as the live camera's preset asks, faded so no edge jumps.
+void VirtualCameraController::FadeShadowDistance(float target) {
+    if (_sec) _sec->Kill();
+    _sec = nullptr;
+    const float duration = _cameraConfig.ChangeShadowDistTime;
+    if (duration <= 0.0f) {
+        Engine::RenderSettings::Current().ShadowDistance = target;
+        return;
+    }
+    _sec = Engine::Tween::To<float>([] { return Engine::RenderSettings::Current().ShadowDistance; },
+                                    [](float value) { Engine::RenderSettings::Current().ShadowDistance = value; }, target, duration)
+               ->SetLink(gameObject());
+}
+
+Engine::CameraBrain* VirtualCameraController::Brain() const {
+    return _mainCamera ? _mainCamera->gameObject().GetComponent<Engine::CameraBrain>() : nullptr;
+}
+
+Engine::VirtualCamera* VirtualCameraController::NextLocationPointCamera() {
+    Engine::VirtualCamera* camera = _locationPointCameraFirst ? _locationPointCamera_2 : _locationPointCamera;
+    _locationPointCameraFirst = !_locationPointCameraFirst;
+    return camera;
+}
+
+Engine::VirtualCamera* VirtualCameraController::CurrentLocationPointCamera() const {
+    return _locationPointCameraFirst ? _locationPointCamera : _locationPointCamera_2;
+}
+
+bool VirtualCameraController::HasQuestComposer(const Engine::VirtualCamera& camera) const {
+    if (&camera == _locationPointCamera) return _hasComposer[0];
+    if (&camera == _locationPointCamera_2) return _hasComposer[1];
+    return false;
+}
+
+Engine::VirtualCamera* VirtualCameraController::SetupQuestCamera(Engine::Transform& point) {
+    Engine::VirtualCamera* camera = NextLocationPointCamera();
+    if (!camera) return nullptr;
+    camera->SetFollow(&point);
+    // The offset is in the point's own frame, turned into the world here.
+    camera->Binding = Engine::VirtualCamera::BindingMode::WorldSpace;
+    camera->FollowOffset = point.Rotation() * _cameraConfig.QuestActionCamera.Follow;
+    const float damping = _cameraConfig.TutorialCamera.Damping.x;
+    camera->Damping = glm::vec3(damping);
+    camera->YawDamping = damping;
+    return camera;
+}
+
+void VirtualCameraController::AddQuestCameraComposer(Engine::VirtualCamera& camera, Engine::Transform& point, float time) {
+    const size_t slot = &camera == _locationPointCamera ? 0 : 1;
+    const auto& preset = _cameraConfig.QuestActionCamera;
+    camera.SetLookAt(&point);
+    camera.VerticalDamping = preset.Damping.y;
+    camera.HorizontalDamping = preset.Damping.x;
+    _hasComposer[slot] = true;
+    if (_composerTweens[slot]) _composerTweens[slot]->Kill();
+    Engine::Handle<Engine::VirtualCamera> handle(camera);
+    const glm::vec3 aim = point.Rotation() * preset.Aim;
+    _composerTweens[slot] = Engine::Tween::To<glm::vec3>(
+                                [handle] { return handle ? handle->TrackedObjectOffset : glm::vec3(0.0f); },
+                                [handle](glm::vec3 value) {
+                                    if (auto* c = handle.Get()) c->TrackedObjectOffset = value;
+                                },
+                                aim, std::max(time, 0.0f))
+                                ->SetLink(camera.gameObject());
+}
+
+void VirtualCameraController::TryDestroyComposerComponent(float rotationTime) {
+    const std::array<Engine::VirtualCamera*, 2> cameras{_locationPointCamera, _locationPointCamera_2};
+    for (size_t i = 0; i < cameras.size(); ++i) {
+        Engine::VirtualCamera* camera = cameras[i];
+        if (!camera) continue;
+        if (_hasComposer[i]) {
+            if (_composerTweens[i]) _composerTweens[i]->Kill();
+            _composerTweens[i] = nullptr;
+            camera->TrackedObjectOffset = glm::vec3(0.0f);
+            camera->HorizontalDamping = camera->VerticalDamping = 0.0f;
+            camera->SetLookAt(nullptr);
+            _hasComposer[i] = false;
+        }
+        Engine::Tween::KillTarget(&camera->transform());
+        Engine::TweenShortcuts::Rotate(camera->transform(), _cameraConfig.FollowCameraTargetRotationEuler, std::max(rotationTime, 0.0f))
+            ->SetLink(camera->gameObject());
+    }
+}
+
+Engine::Task<void> VirtualCameraController::ShowQuestActionPointAsync(Engine::Transform& point, float blendTime, float delay,
+                                                                      Engine::CancellationToken token) {
+    auto linked = Engine::CancellationTokenSource::CreateLinked({token, Engine::Async::LifetimeToken(*this)});
+    const auto life = linked.Token();
+    Engine::VirtualCamera* camera = SetupQuestCamera(point);
+    const float blend = ClampBlendTime(blendTime);
+    Engine::CameraBrain* brain = Brain();
+    if (brain) brain->DefaultBlend.Time = blend;
+    SetActiveCamera(CameraType::LocationPointView);
+    if (camera) AddQuestCameraComposer(*camera, point, 0.3f * (blend + delay));
+    co_await Engine::Async::Delay(blend + delay, life);
+    if (brain) brain->DefaultBlend.Time = blend;
+}
+
+void VirtualCameraController::ShowQuestActionPointAllTime(Engine::Transform& point) {
+    ShowQuestActionPointAllTimeAsync(Engine::Handle<VirtualCameraController>(this),
+                                     Engine::Handle<Engine::GameObject>(point.gameObject()), Engine::Async::LifetimeToken(*this))
+        .Forget();
+}
+
+Engine::Task<void> VirtualCameraController::ShowQuestActionPointAllTimeAsync(Engine::Handle<VirtualCameraController> self,
+                                                                             Engine::Handle<Engine::GameObject> point,
+                                                                             Engine::CancellationToken token) {
+    co_await Engine::Async::NextFrame(token);
+    if (!self || !point) co_return;
+    Engine::VirtualCamera* camera = self->SetupQuestCamera(point->transform());
+    self->SetActiveCamera(CameraType::LocationPointView);
+    if (camera) self->AddQuestCameraComposer(*camera, point->transform(), 1.0f);
+}
+
+void VirtualCameraController::ChangeCameraPrmInRuntime() {
+    if (!_cameraConfig.IsChangePrmInRuntime) return;
+    if (_followCamera) {
+        _followCamera->Damping = glm::vec3(_cameraConfig.FollowCamera.Damping.x);
+        _followCamera->YawDamping = _cameraConfig.FollowCamera.Damping.x;
+    }
+    if (_overviewCamera) {
+        const auto& preset = _cameraConfig.OverviewCamera;
+        _overviewCamera->FollowOffset =
+            preset.MinOffset + (preset.MaxOffset - preset.MinOffset) * std::clamp(_cameraConfig.OverviewCameraStartOffsetProgress, 0.0f, 1.0f);
+    }
 }
 
 float VirtualCameraController::ClampBlendTime(float blendTime) const {
@@ -93,12 +229,12 @@ Engine::Task<void> VirtualCameraController::ShowLocationPointAsync(glm::vec3 poi
     const auto life = linked.Token();
     co_await Engine::Async::Delay(0.05f, life);
     // The camera not used last goes to the point.
-    Engine::VirtualCamera* camera = _locationPointCameraFirst ? _locationPointCamera_2 : _locationPointCamera;
     Engine::Transform* target = _locationPointCameraFirst ? _locationPoint_2 : _locationPoint;
-    _locationPointCameraFirst = !_locationPointCameraFirst;
+    Engine::VirtualCamera* camera = NextLocationPointCamera();
     const auto& preset = type == LocationPointCameraType::Quest ? _cameraConfig.QuestCamera : _cameraConfig.TutorialCamera;
     if (camera && target) {
         target->SetPosition(point);
+        camera->Binding = Engine::VirtualCamera::BindingMode::LockToTargetWithWorldUp;
         camera->SetFollow(target);
         camera->SetLookAt(target);
         camera->FieldOfView = preset.TargetFOV;
@@ -108,9 +244,12 @@ Engine::Task<void> VirtualCameraController::ShowLocationPointAsync(glm::vec3 poi
     }
     const float wait = waitTime > 0.0f ? waitTime : _cameraConfig.ShowLocationPointDelay;
     const float blend = ClampBlendTime(blendTime);
-    auto* brain = _mainCamera ? _mainCamera->gameObject().GetComponent<Engine::CameraBrain>() : nullptr;
+    Engine::CameraBrain* brain = Brain();
     if (brain) brain->DefaultBlend.Time = blend;
     SetActiveCamera(CameraType::LocationPointView);
+    TryDestroyComposerComponent(wait + blend);
+    // The point's own camera keeps looking at the point; only quest framings lose their aim.
+    if (camera && target) camera->SetLookAt(target);
     co_await Engine::Async::Delay(wait + blend, life);
     Engine::Handle<VirtualCameraController> self(this);
     std::function<bool()> mayReturn = [self] { return !self || self->_isCanAutoReturn; };
@@ -119,6 +258,7 @@ Engine::Task<void> VirtualCameraController::ShowLocationPointAsync(glm::vec3 poi
 }
 
 void VirtualCameraController::ActiveFollowCamera() {
+    TryDestroyComposerComponent(1.0f);
     SetActiveCamera(CameraType::Follow);
     isDirty = true;
 }

@@ -9,15 +9,23 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
+#include "world/camera/IMainCameraGate.h"
+#include "platform/tween/Tween.h"
 
+#include <array>
+
+namespace Engine {
+class CameraBrain;
+}
 namespace Game::Runtime::Gameplay::Train {
 class TrainController;
 }
 
 namespace Game::Runtime::Gameplay::World {
 
-class VirtualCameraController : public Engine::Component, public Engine::Di::ILateTickable {
+class VirtualCameraController : public Engine::Component, public Engine::Di::ILateTickable, public IMainCameraGate {
 public:
+    using DiInterfaces = Engine::Di::Interfaces<IMainCameraGate>;
     enum class CameraType { Follow = 0, Overview = 1, LocationPointView = 2 };
     enum class LocationPointCameraType { Tutorial = 0, Quest = 1 };
 
@@ -36,9 +44,16 @@ public:
     // caller brings the follow camera back; ends with the token.
     Engine::Task<void> ShowLocationPointAsync(glm::vec3 point, float zoomProgress, float blendTime, float waitTime,
                                               LocationPointCameraType type, Engine::CancellationToken token = {});
+    // Frames a quest action at a point: the camera sits at the point's own follow offset and aims
+    // ahead of it, blending in and holding for blend + delay; ends with the token or the scene.
+    Engine::Task<void> ShowQuestActionPointAsync(Engine::Transform& point, float blendTime, float delay,
+                                                 Engine::CancellationToken token = {});
+    // The same framing, held until the follow camera is activated again.
+    void ShowQuestActionPointAllTime(Engine::Transform& point);
+    void ChangeCameraPrmInRuntime();
     float ClampBlendTime(float blendTime) const;
     float MaxMoveCameraSpeed() const { return _cameraConfig.MaxMoveCameraSpeed; }
-    void SetCameraActive(bool active);
+    void SetCameraActive(bool active) override;
     void EnableCameraAutoReturnMode() { _isCanAutoReturn = true; }
     void DisableCameraAutoReturnMode() { _isCanAutoReturn = false; }
     void PlayShakeVFX();
@@ -47,6 +62,9 @@ public:
     void LateTick() override;
 
     bool IsFocusedOnTrain() const { return _isFocusedOnTrain; }
+    // The point camera that is live (or went live last) while a point is shown.
+    Engine::VirtualCamera* CurrentLocationPointCamera() const;
+    bool HasQuestComposer(const Engine::VirtualCamera& camera) const;
     bool IsDirty() const { return isDirty; }
     glm::vec3 TargetOffset() const { return _targetOffset; }
 
@@ -57,6 +75,16 @@ protected:
 
 private:
     void SetActiveCamera(CameraType type);
+    // The point camera not used last, and flips the turn.
+    Engine::VirtualCamera* NextLocationPointCamera();
+    Engine::VirtualCamera* SetupQuestCamera(Engine::Transform& point);
+    void AddQuestCameraComposer(Engine::VirtualCamera& camera, Engine::Transform& point, float time);
+    void TryDestroyComposerComponent(float rotationTime);
+    void FadeShadowDistance(float target);
+    Engine::CameraBrain* Brain() const;
+    static Engine::Task<void> ShowQuestActionPointAllTimeAsync(Engine::Handle<VirtualCameraController> self,
+                                                               Engine::Handle<Engine::GameObject> point,
+                                                               Engine::CancellationToken token);
     void SetupCamera(Engine::VirtualCamera& camera, const Data::Configs::CameraPreset& preset, Engine::Transform* follow,
                      Engine::Transform* look);
     void UpdateFollowCamera(float deltaTime);
@@ -77,6 +105,10 @@ private:
     Engine::Transform* _locationPoint = nullptr;
     Engine::Transform* _locationPoint_2 = nullptr;
     Engine::Subscription _sizeSubscription;
+    Engine::TweenPtr _sec;
+    // The aim composers of the two point cameras: whether one is on, and its offset tween.
+    std::array<bool, 2> _hasComposer{false, false};
+    std::array<Engine::TweenPtr, 2> _composerTweens;
 };
 
 }  // namespace Game::Runtime::Gameplay::World

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/Rigidbody.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "world/vehicles/VehiclePart.h"
 #include "world/vehicles/VehicleView.h"
 
 namespace Game::Runtime::Gameplay::World {
@@ -12,6 +13,7 @@ namespace Game::Runtime::Gameplay::World {
 void VehicleController::Awake() {
     _view = GetComponent<VehicleView>();
     _collider = GetComponent<Engine::BoxCollider>();
+    _parts = gameObject().GetComponentsInChildren<VehiclePart>(true);
 }
 
 void VehicleController::PreInit() {
@@ -21,6 +23,7 @@ void VehicleController::PreInit() {
 
 void VehicleController::Init(Data::VehiclesType mask) {
     if (_view) _view->Init(_config.View, mask);
+    for (auto* part : _parts) part->Restore();
     _isAlive = true;
     _state = VehicleState::MOVE;
 }
@@ -86,11 +89,17 @@ Engine::Task<void> VehicleController::PushAsync(Engine::Handle<VehicleController
     me->_rb->AddForceAtPosition(d * me->_config.Damage.Force, me->transform().Position(), Engine::ForceMode::Impulse);
     // A little spin so it tumbles rather than slides.
     me->_rb->AngularVelocity = glm::vec3(d.z, 0.0f, -d.x) * 3.0f;
+    for (auto* part : me->_parts) {
+        part->SetPhysics(true);
+        part->Push(d * me->_config.Damage.Force);
+    }
     co_await Engine::Async::Delay(me->_config.Damage.ReclaimDelay, token);
 
     me = self.Get();
     if (!me) co_return;
     me->SetActivePhysicsBody(false);
+    // The parts lie where they fell and sink with the body (they hang under it).
+    for (auto* part : me->_parts) part->SetPhysics(false);
     const glm::vec3 from = me->transform().Position();
     for (float t = 0.0f; t < 1.0f;) {
         co_await Engine::Async::NextFrame(token);
@@ -103,6 +112,7 @@ Engine::Task<void> VehicleController::PushAsync(Engine::Handle<VehicleController
 }
 
 void VehicleController::Reclaim() {
+    for (auto* part : _parts) part->Restore();
     _state = VehicleState::NONE;
     _isAlive = false;
     Speed = 0.0f;

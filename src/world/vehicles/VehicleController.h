@@ -3,6 +3,7 @@
 // allows, and when the player's train runs into it (its collider is on only near a level
 // crossing) it tells the train, leaves traffic at once, is thrown off by physics, sinks into the
 // ground and goes back to its pool.
+#include <vector>
 #include "frame/config/VehicleConfig.h"
 #include "platform/async/Async.h"
 #include "platform/core/Component.h"
@@ -21,6 +22,7 @@ namespace Game::Runtime::Gameplay::World {
 
 class TrafficLane;
 class VehicleView;
+class VehiclePart;
 
 class VehicleController final : public Engine::Component,
                                 public ITrafficUnit,
@@ -73,6 +75,7 @@ private:
                                         Engine::CancellationToken token);
 
     VehicleView* _view = nullptr;
+    std::vector<VehiclePart*> _parts;
     Engine::BoxCollider* _collider = nullptr;
     Engine::Rigidbody* _rb = nullptr;
     Services::ObjectPool::IPool<VehicleController>* _pool = nullptr;

@@ -4,10 +4,12 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "world/vehicles/VehicleModels.h"
+#include "world/vehicles/VehiclePart.h"
 #include "world/vehicles/VehicleView.h"
 
 #include <algorithm>
@@ -36,6 +38,17 @@ void BuildVehicle(Engine::GameObject& root, bool big) {
         auto& details = Engine::GameObject::Create("Details", &model.transform());
         details.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(look.Details)),
                                                    Engine::Material{});
+        for (auto& loose : look.Parts) {
+            auto& part = Engine::GameObject::Create("Part", &model.transform());
+            part.transform().SetLocalPosition(loose.Center);
+            part.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(loose.Mesh)), Engine::Material{});
+            auto& box = part.AddComponent<Engine::BoxCollider>();
+            box.Size = loose.Size;
+            auto& body = part.AddComponent<Engine::Rigidbody>();
+            body.Mass = 1.0f;
+            body.IsKinematic = true;
+            part.AddComponent<VehiclePart>();
+        }
         model.SetActive(false);
         view._models.push_back({&model, &paint, family});
     }

@@ -27,6 +27,14 @@ void Box(Mesh& mesh, glm::vec3 size, glm::vec3 at, glm::vec4 color) {
     MeshBuilder::Append(mesh, MeshBuilder::Box(size, color), At(at));
 }
 
+void Loose(Look& look, glm::vec3 size, glm::vec3 at, glm::vec4 color) {
+    LoosePart part;
+    part.Mesh = MeshBuilder::Box(size, color);
+    part.Center = at;
+    part.Size = size;
+    look.Parts.push_back(std::move(part));
+}
+
 // A wheel standing on the ground, its axle across the vehicle.
 void Wheel(Mesh& mesh, float x, float z, float radius, float width = 0.35f) {
     const glm::mat4 turned = glm::rotate(At({x, radius, z}), glm::radians(90.0f), glm::vec3(0, 0, 1));
@@ -71,7 +79,8 @@ Look Lorry(glm::vec4 loadColor, float loadHeight, bool bus) {
         Box(look.Body, {w, 1.7f, 1.6f}, {0, 1.35f, 1.7f}, glm::vec4(1.0f));
         Box(look.Details, {w - 0.25f, 0.6f, 0.06f}, {0, 1.75f, 2.51f}, Glass);
         Box(look.Details, {w + 0.02f, 0.5f, 1.0f}, {0, 1.75f, 1.8f}, Glass);
-        Box(look.Details, {w, loadHeight, 3.2f}, {0, 0.6f + loadHeight / 2.0f, -0.8f}, loadColor);
+        // The load in two halves, each of which comes off on its own.
+        for (float z : {-1.6f, 0.0f}) Loose(look, {w - 0.1f, loadHeight, 1.55f}, {0, 0.6f + loadHeight / 2.0f, z}, loadColor);
     }
     Box(look.Details, {w + 0.05f, 0.3f, 5.05f}, {0, 0.5f, 0}, Trim);
     Wheels(look.Details, w / 2.0f - 0.05f, {-1.6f, 1.7f}, 0.5f);
@@ -98,7 +107,7 @@ Look Small(VehiclesType family) {
         case VehiclesType::MINECRAFT: return Car(2.2f, 0.9f, -0.3f, true);
         case VehiclesType::BACK_TO_SCHOOL: {
             Look look = Car(3.2f, 0.8f, -0.3f, true);
-            Box(look.Details, {1.2f, 0.3f, 0.6f}, {0, 2.1f, 0.5f}, {0.95f, 0.8f, 0.1f, 1.0f});  // roof sign
+            Loose(look, {1.2f, 0.3f, 0.6f}, {0, 2.1f, 0.5f}, {0.95f, 0.8f, 0.1f, 1.0f});  // roof sign
             return look;
         }
         default: return Car(2.3f, 0.65f, -0.25f, false);
@@ -110,7 +119,7 @@ Look Big(VehiclesType family) {
         case VehiclesType::FIELD: return Lorry({0.9f, 0.78f, 0.35f, 1.0f}, 1.2f, false);  // hay
         case VehiclesType::SNOW: {
             Look look = Lorry({0.55f, 0.58f, 0.62f, 1.0f}, 1.0f, false);
-            Box(look.Details, {2.8f, 0.8f, 0.2f}, {0, 0.6f, 2.75f}, {0.95f, 0.6f, 0.1f, 1.0f});  // plough blade
+            Loose(look, {2.8f, 0.8f, 0.2f}, {0, 0.6f, 2.75f}, {0.95f, 0.6f, 0.1f, 1.0f});  // plough blade
             return look;
         }
         case VehiclesType::BACK_TO_SCHOOL: return Lorry({}, 0.0f, true);

@@ -5,11 +5,23 @@
 #include "frame/types/VehiclesType.h"
 #include "platform/render/Mesh.h"
 
+#include <glm/vec3.hpp>
+
+#include <vector>
+
 namespace Game::Runtime::Gameplay::World::VehicleModels {
+
+// A part that comes off when the vehicle is knocked away: its mesh is built around its own centre.
+struct LoosePart {
+    Engine::Mesh Mesh;
+    glm::vec3 Center{0.0f};  // in the vehicle
+    glm::vec3 Size{1.0f};    // its box, for the collider
+};
 
 struct Look {
     Engine::Mesh Body;     // takes the paint
     Engine::Mesh Details;  // keeps its own colours
+    std::vector<LoosePart> Parts;
 };
 
 Look Small(Data::VehiclesType family);

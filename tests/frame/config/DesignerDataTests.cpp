@@ -9,6 +9,7 @@
 #include "frame/config/UnitConfig.h"
 #include "frame/config/VehicleConfig.h"
 #include "platform/core/Log.h"
+#include "quests/config/MainQuestConfigs.h"
 
 #include <gtest/gtest.h>
 
@@ -32,6 +33,7 @@ std::optional<std::string> ReadAsset(std::string_view relative) {
 class DesignerData : public testing::Test {
 protected:
     static void SetUpTestSuite() {
+        RegisterMainQuestKinds();
         Engine::LogCapture log;
         auto result = MainConfigLoader::Load(ReadAsset);
         s_error = result.Error;

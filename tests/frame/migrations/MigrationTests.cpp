@@ -177,3 +177,28 @@ TEST(Migration, ALocationConfiguredTwiceIsLoggedAndSkipped) {
     EXPECT_EQ(state.Locations->size(), 2u);
     EXPECT_EQ(log.CountContaining("configured twice"), 1u);
 }
+
+TEST(Migration, VersionSixWearsTheSkinOfTheLocationBeingPlayed) {
+    MainConfig config = ConfigWithMaps(3);
+    Configs::TrainItemConfig desert;
+    desert.TrainId = TrainId::L2;
+    desert.UnlockCondition = Configs::LocationUnlockCondition{LocationID::Desert};
+    Configs::TrainItemConfig gems;
+    gems.TrainId = TrainId::Gold;
+    gems.UnlockCondition = Configs::HardCurrencyCondition{};
+    config.TrainItemsCollectionConfig._items = {gems, desert};
+    struct Case {
+        const char* document;
+        std::optional<std::string> equipped;
+    };
+    for (const auto& c : std::initializer_list<Case>{
+             {R"({"Version":5,"CurrentLocation":"Desert","EquippedSkin":"Gold"})", "L2"},
+             // A later cycle's key is no location name; a location without a skin keeps the choice.
+             {R"({"Version":5,"CurrentLocation":"Desert_1","EquippedSkin":"Gold"})", "Gold"},
+             {R"({"Version":5,"CurrentLocation":"Mountains"})", std::nullopt},
+             {R"({"Version":6,"CurrentLocation":"Desert","EquippedSkin":"Gold"})", "Gold"},
+         }) {
+        const GameStateData state = Migrated(config, c.document);
+        EXPECT_EQ(state.EquippedSkin, c.equipped) << c.document;
+    }
+}

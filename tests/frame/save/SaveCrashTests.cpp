@@ -46,7 +46,9 @@ TEST(SaveCrash, AKilledSaverAlwaysLeavesADocumentThatLoads) {
     std::uniform_int_distribution<int> delayUs(2000, 40000);
     int lastGems = 0;
     int documents = 0;
-    for (int round = 0; round < 30; ++round) {
+    // Thirty rounds at least; a loaded machine gets fewer saves out per round, so the rounds go
+    // on (up to ten times as many) until enough of them found a document to check.
+    for (int round = 0; round < 30 || (documents <= 20 && round < 300); ++round) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) RunSaver(dir.Path());

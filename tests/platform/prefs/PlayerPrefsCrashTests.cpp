@@ -48,7 +48,9 @@ TEST(PlayerPrefsCrash, KilledWriterAlwaysLeavesOneWholeGeneration) {
     std::uniform_int_distribution<int> delayUs(0, 25000);
     int lastGeneration = 0;
     int interruptedSaves = 0;
-    for (int round = 0; round < 40; ++round) {
+    // Forty rounds at least; on a loaded machine the writer gets less done per round, so the
+    // rounds go on (up to ten times as many) until it has saved enough to prove something.
+    for (int round = 0; round < 40 || (lastGeneration <= 10 && round < 400); ++round) {
         const pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) RunWriter(dir.Path());

@@ -1,6 +1,6 @@
 // The autopilot's pass: rule order, the navigation wish by priority, the crossing rule's geometry
 // and the variant switch.
-#include "quests/standins/QuestManager.h"
+#include "quests/main/QuestManager.h"
 #include "train/autopilot/AutopilotContext.h"
 #include "train/autopilot/CrossingYieldRule.h"
 #include "train/autopilot/IdleAutopilot.h"
@@ -37,7 +37,7 @@ struct Recorder final : Autopilot::Rules::AutopilotRuleBase {
 
 struct AutopilotParts {
     Engine::Di::Container Container;
-    Game::Runtime::Gameplay::Quests::QuestManager Quests;
+    Game::Runtime::Gameplay::Quests::QuestManager Quests{Container};
     GameModeSwitcher Modes;
     AutopilotContext Context{Container, Quests};
     std::vector<std::string> Log;
@@ -88,7 +88,7 @@ TEST(AutopilotContext, ALowerPriorityNeverOverwritesAndEqualOnesLetTheLastWriter
     auto& a = Engine::GameObject::Create("A").transform();
     auto& b = Engine::GameObject::Create("B").transform();
     Engine::Di::Container container;
-    Game::Runtime::Gameplay::Quests::QuestManager quests;
+    Game::Runtime::Gameplay::Quests::QuestManager quests(container);
     AutopilotContext context(container, quests);
     context.Tick();
     context.SetNavigation(&a, true, 0);

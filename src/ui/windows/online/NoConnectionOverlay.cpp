@@ -1,5 +1,7 @@
 #include "ui/windows/online/NoConnectionOverlay.h"
 
+#include "flow/tutorial/TutorialService.h"
+
 #include "economy/ads/AdsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -65,6 +67,7 @@ void NoConnectionOverlay::Construct(WindowManager* windowManager,
 void NoConnectionOverlay::InjectDependencies(Engine::Di::Container& container) {
     Construct(container.TryResolve<WindowManager>(), container.TryResolve<Services::Connectivity::ConnectivityService>(),
               container.TryResolve<Services::Economy::AdsManager>());
+    _tutorialService = container.TryResolve<Systems::TutorialService>();
 }
 
 void NoConnectionOverlay::Awake() {
@@ -83,14 +86,26 @@ void NoConnectionOverlay::Init() {
     if (_connectivityService)
         _stateSubscription =
             _connectivityService->OnInternetStateChanged.Subscribe([this](InternetState state) { UpdateState(state); });
+    // The ad-free offer is sold once the main tutorial is done: a player still in it is not
+    // stopped by an offer that cannot be bought yet, and meets the overlay when it ends.
+    if (_tutorialService && !_tutorialService->IsCompletedMainTutorial())
+        _tutorialSubscription = _tutorialService->OnMainTutorialCompleted.Subscribe([this] {
+            if (_connectivityService) UpdateState(_connectivityService->State());
+        });
     if (_text) _text->SetText(LocKeys::NoInternetNcheckYour());
     if (_retryButton && _retryButton->Label()) _retryButton->Label()->SetText(LocKeys::TryAgain());
     if (_buyNoAdsButton && _buyNoAdsButton->Label()) _buyNoAdsButton->Label()->SetText(LocKeys::PlayOffline());
 }
 
-void NoConnectionOverlay::OnDestroy() { _stateSubscription.Reset(); }
+void NoConnectionOverlay::OnDestroy() {
+    _stateSubscription.Reset();
+    _tutorialSubscription.Reset();
+}
 
-bool NoConnectionOverlay::ShouldShow() const { return _adsManager && _adsManager->IsForcedAds(); }
+bool NoConnectionOverlay::ShouldShow() const {
+    if (_tutorialService && !_tutorialService->IsCompletedMainTutorial()) return false;
+    return _adsManager && _adsManager->IsForcedAds();
+}
 
 void NoConnectionOverlay::UpdateState(InternetState state) {
     if (state != InternetState::Offline) {

@@ -23,6 +23,10 @@ namespace Game::Runtime::Services::Economy {
 class AdsManager;
 }
 
+namespace Game::Runtime::Systems {
+class TutorialService;
+}
+
 namespace Game::Runtime::UI {
 
 class UIButton;
@@ -66,6 +70,8 @@ private:
     Services::Connectivity::ConnectivityService* _connectivityService = nullptr;
     Services::Economy::AdsManager* _adsManager = nullptr;
     Engine::Subscription _stateSubscription;
+    Engine::Subscription _tutorialSubscription;
+    Systems::TutorialService* _tutorialService = nullptr;
     Engine::Subscription _retrySubscription;
     Engine::Subscription _buySubscription;
 };

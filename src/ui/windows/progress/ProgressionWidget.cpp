@@ -51,6 +51,15 @@ void ProgressionWidget::BindAndShow(Gameplay::Stations::ProgressionTask& task) {
     _subscriptions += task.OnComplete.Subscribe([this] { Hide(); });
 }
 
+void ProgressionWidget::SetTitle(const std::string& text) {
+    if (auto* title = gameObject().transform().Find("Title"))
+        if (auto* label = title->gameObject().GetComponentInChildren<Engine::Ui::Text>(true)) label->SetText(text);
+}
+
+void ProgressionWidget::SetButtonText(const std::string& text) {
+    if (_view) _view->SetButtonText(text);
+}
+
 void ProgressionWidget::OnDestroy() {
     BaseWidget::OnDestroy();
     _subscriptions.Clear();

@@ -24,6 +24,8 @@ public:
     // Over a station to buy: shown on its buy-widget event, hidden on the hide event.
     void Bind(Gameplay::Stations::ProgressionTask& task, Gameplay::Stations::StationController& station);
     void BindAndShow(Gameplay::Stations::ProgressionTask& task);
+    void SetTitle(const std::string& text);
+    void SetButtonText(const std::string& text);
     glm::vec3 TargetPoint() const override { return _target; }
     ProgressionView* View() const { return _view; }
 

@@ -48,6 +48,11 @@ UpgradeStatsButton& UpgradeStatsButton::Build(Engine::Ui::RectTransform& parent,
     self._valueText->Settings.AutoSize = true;
     self._valueText->Settings.MaxSize = 36.0f;
 
+    auto& selection = UiLook::Rect("Selection", card, {0.5f, 0.5f}, CardSize + glm::vec2(14.0f), {0.0f, 0.0f});
+    self._selection = &UiLook::AddPanel(selection, UiLook::PanelDark, {1.0f, 0.86f, 0.25f, 0.55f});
+    self._selection->RaycastTarget = false;
+    selection.gameObject().SetActive(false);
+
     ButtonSpec price;
     price.Style = UIButton::ButtonStyle::Green;
     price.Size = {CardSize.x - 40.0f, 104.0f};
@@ -122,5 +127,27 @@ void UpgradeStatsButton::OnDestroy() {
     _presses.Clear();
     if (_fillTween) _fillTween->Kill();
 }
+
+void UpgradeStatsButton::VisualSelect() {
+    if (!_selection || !gameObject().ActiveInHierarchy()) return;
+    if (_selectTween) _selectTween->Kill();
+    Engine::Handle<Engine::GameObject> glow(_selection->gameObject());
+    _selection->gameObject().SetActive(true);
+    _selection->Color.a = 0.0f;
+    Engine::Handle<Engine::Ui::Image> image(_selection);
+    _selectTween = Engine::Tween::To<float>([image] { return image ? image->Color.a : 0.0f; },
+                                            [image](float alpha) {
+                                                if (auto* i = image.Get()) i->Color.a = alpha;
+                                            },
+                                            0.55f, 0.2f)
+                       ->SetEase(Engine::Ease::InOutSine)
+                       ->SetLoops(6, Engine::LoopType::Yoyo)
+                       ->OnComplete([glow] {
+                           if (auto* g = glow.Get()) g->SetActive(false);
+                       })
+                       ->SetLink(gameObject());
+}
+
+bool UpgradeStatsButton::IsSelectionFlashing() const { return _selectTween && _selectTween->IsActive(); }
 
 }  // namespace Game::Runtime::UI

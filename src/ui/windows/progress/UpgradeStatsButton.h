@@ -30,6 +30,9 @@ public:
     void SetLevel(const std::string& text);
     void SetPrice(const std::string& text);
     void SetUpgradeProgress(const Gameplay::UpgradeSystem::UpgradeProgress& progress);
+    // A quest points at this upgrade: the card's selection glow flashes a few times, if the card is on screen.
+    void VisualSelect();
+    bool IsSelectionFlashing() const;
 
     UIButton* PriceButton() const { return _priceButton; }
     UIButton* GemsButton() const { return _gemsButton; }
@@ -51,6 +54,8 @@ private:
     Engine::Ui::Text* _valueText = nullptr;
     Engine::Ui::Image* _fill = nullptr;
     Engine::TweenPtr _fillTween;
+    Engine::Ui::Image* _selection = nullptr;
+    Engine::TweenPtr _selectTween;
     Gameplay::UpgradeSystem::UpgradeProgress _last{"", -1.0f};
     std::string _price, _level;
     Engine::SubscriptionBag _presses;

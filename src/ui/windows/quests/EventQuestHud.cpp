@@ -4,7 +4,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/look/UiLook.h"
-#include "ui/windows/quests/QuestRouletteView.h"
+#include "ui/windows/quests/EventQuestRouletteBar.h"
 
 namespace Game::Runtime::UI {
 
@@ -19,7 +19,7 @@ EventQuestHud& EventQuestHud::Of(GameplayScreen& screen) {
     hud._screen = &screen;
     hud._progressRoot = &UiLook::Rect("CutsceneProgressViewRoot", rect, {0.5f, 0.0f}, {600.0f, 420.0f}, {0.0f, 620.0f});
     auto& rouletteSlot = UiLook::Rect("RouletteSlot", rect, {0.5f, 0.0f}, {900.0f, 200.0f}, {0.0f, 300.0f});
-    hud._roulette = &QuestRouletteView::Build(rouletteSlot);
+    hud._roulette = &EventQuestRouletteBar::Build(rouletteSlot);
     hud._roulette->Hide();
     return hud;
 }
@@ -32,6 +32,8 @@ void EventQuestHud::ShowRoulet(float value, float rangeMin, float rangeMax) {
 }
 
 void EventQuestHud::HideRoulet() { _roulette->Hide(); }
+
+bool EventQuestHud::IsRouletteShown() const { return _roulette && _roulette->IsShown(); }
 
 bool EventQuestHud::IsRouletteOnHit() const { return _roulette->IsShown() && _roulette->IsSuccessShown(); }
 

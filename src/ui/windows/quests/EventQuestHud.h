@@ -15,18 +15,19 @@ class RectTransform;
 
 namespace Game::Runtime::UI {
 
-class QuestRouletteView;
+class EventQuestRouletteBar;
 
 class EventQuestHud final : public Engine::Component {
 public:
     // The screen's event-quest part, made on first use.
     static EventQuestHud& Of(GameplayScreen& screen);
 
-    QuestRouletteView& Roulette() const { return *_roulette; }
+    EventQuestRouletteBar& Roulette() const { return *_roulette; }
     Engine::Transform& CutsceneProgressViewRoot() const;
 
     void ShowRoulet(float value, float rangeMin, float rangeMax);
     void HideRoulet();
+    bool IsRouletteShown() const;
     // The pointer stands inside the success zone of a shown roulette.
     bool IsRouletteOnHit() const;
 
@@ -46,7 +47,7 @@ private:
     void OnReclaimQuestCutsceneProgressView();
 
     GameplayScreen* _screen = nullptr;
-    QuestRouletteView* _roulette = nullptr;
+    EventQuestRouletteBar* _roulette = nullptr;
     Engine::Ui::RectTransform* _progressRoot = nullptr;
     Engine::Subscription _reclaim;
 };

@@ -1,0 +1,118 @@
+#include "app/ScriptedQuests.h"
+
+#include "composition/GameStartup.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/Screen.h"
+#include "platform/core/Time.h"
+#include "platform/di/Container.h"
+#include "platform/ui/RectTransform.h"
+#include "quests/main/IIdleQuestStep.h"
+#include "quests/main/QuestManager.h"
+#include "stations/progression/ProgressionTask.h"
+#include "train/TrainController.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/path/SelectPathButton.h"
+#include "ui/windows/online/RateUsWindow.h"
+#include "ui/windows/progress/ProgressionView.h"
+#include "ui/windows/progress/ProgressionWidget.h"
+#include "world/map/MapController.h"
+
+#include <algorithm>
+
+namespace Game::App {
+
+namespace {
+using namespace Runtime;
+constexpr float TapPause = 1.0f;
+
+Engine::Di::Container* Scope() {
+    auto* startup = Boot::GameStartup::Current();
+    return startup && startup->IsInitialized() ? startup->Scope() : nullptr;
+}
+
+Gameplay::Quests::IMainQuestWorker* ActiveQuest() {
+    auto* scope = Scope();
+    auto* quests = scope ? scope->TryResolve<Gameplay::Quests::QuestManager>() : nullptr;
+    auto* runner = quests ? quests->MainRunner() : nullptr;
+    if (!runner) return nullptr;
+    for (auto* worker : runner->GetActiveQuests())
+        if (worker->IsRunning() && !worker->IsCompleted()) return worker;
+    return nullptr;
+}
+
+// A button a person can press: its middle is on the screen.
+bool OnScreen(const glm::vec4& r) {
+    const glm::vec2 size = Engine::Screen::Size();
+    const glm::vec2 middle(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
+    return r.z > 0.0f && middle.x > 0.0f && middle.y > 0.0f && middle.x < size.x && middle.y < size.y;
+}
+}  // namespace
+
+bool ScriptedQuests::TapButton(UI::UIButton* button) {
+    if (!button || !button->gameObject().ActiveInHierarchy() || !button->IsInteractable()) return false;
+    auto* rect = button->gameObject().GetComponent<Engine::Ui::RectTransform>();
+    if (!rect) return false;
+    const glm::vec4 r = rect->ScreenRect();
+    if (!OnScreen(r)) return false;
+    _tap = glm::vec2(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
+    _wait = TapPause;
+    return true;
+}
+
+void ScriptedQuests::Tick(float deltaTime) {
+    _wait = std::max(0.0f, _wait - deltaTime);
+    if (_wait > 0.0f || _tap) return;
+    auto* scope = Scope();
+    auto* screen = scope ? scope->TryResolve<UI::GameplayScreen>() : nullptr;
+    if (!screen) return;
+    // The rate-us request after the fifth quest: the player answers "later" and plays on.
+    for (auto* window : screen->gameObject().GetComponentsInChildren<UI::RateUsWindow>(false))
+        if (TapButton(window->NegativeButton())) {
+            Engine::Log::Info("[ScriptedPlayer] Answers the rate-us request at {:.2f} s", Engine::Time::UnscaledTimeSinceStart());
+            return;
+        }
+    auto* quest = ActiveQuest();
+    auto* task = quest ? quest->ProgressionTask() : nullptr;
+    // A line's build at its dead ends, or the build widget of the station the quest asks for.
+    if (!quest || !task || !task->CanRun()) return;
+    for (auto* widget : screen->gameObject().GetComponentsInChildren<UI::ProgressionWidget>(false)) {
+        auto* view = widget->View();
+        if (!view || view->Task() != task) continue;
+        if (!TapButton(view->RunButton())) continue;
+        ++_buildsPaid;
+        Engine::Log::Info("[ScriptedPlayer] Taps the build of {} at {:.2f} s", quest->QuestId(),
+                          Engine::Time::UnscaledTimeSinceStart());
+        return;
+    }
+}
+
+std::optional<glm::vec2> ScriptedQuests::TakeTap() {
+    auto tap = _tap;
+    _tap.reset();
+    return tap;
+}
+
+UI::SelectPathButton* ScriptedQuests::PreferredWay(const std::vector<UI::SelectPathButton*>& buttons) const {
+    for (auto* button : buttons)
+        if (button->Data().IsQuestDirection) return button;
+    auto* step = dynamic_cast<Gameplay::Quests::IIdleQuestStep*>(ActiveQuest());
+    const auto wish = step ? step->GetIdleStep() : Gameplay::Quests::IdleStep::None();
+    auto* scope = Scope();
+    auto* map = scope ? scope->TryResolve<Gameplay::World::MapController>() : nullptr;
+    auto* train = scope ? scope->TryResolve<Gameplay::Train::TrainController>() : nullptr;
+    if (!wish.Target || !map || !train) return nullptr;
+    // The target's own object or the nearest one above it that has a component (a station's platform point).
+    const Engine::Component* target = nullptr;
+    for (auto* t = wish.Target; t && !target; t = t->Parent()) target = t->gameObject().GetComponent<Engine::Component>();
+    if (!target) return nullptr;
+    const auto* path = map->GetPathManager().FindPath(train->RailPlace(), *target);
+    if (!path) return nullptr;
+    for (auto* button : buttons)
+        if (button->Data().PathNode && std::find(path->begin(), path->end(), button->Data().PathNode) != path->end())
+            return button;
+    return nullptr;
+}
+
+}  // namespace Game::App

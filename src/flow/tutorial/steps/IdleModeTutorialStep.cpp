@@ -1,0 +1,68 @@
+#include "flow/tutorial/steps/IdleModeTutorialStep.h"
+
+#include "platform/di/Container.h"
+#include "platform/ui/RectTransform.h"
+#include "shared/localization/LocKeys.h"
+#include "shared/time/PlayerTimeService.h"
+#include "train/mode/IAutoModeVariantProvider.h"
+#include "train/mode/IGameModeSwitcher.h"
+#include "train/nitro/NitroService.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/TutorialScreen.h"
+#include "ui/windows/WindowManager.h"
+
+namespace Game::Runtime::Systems {
+
+using Gameplay::GameMode::GameMode;
+
+Engine::Task<void> IdleModeTutorialStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
+    const auto alive = SceneAlive();
+    co_await Engine::Async::Delay(1.0f, token);
+    const auto variant = Container().Resolve<Gameplay::GameMode::IAutoModeVariantProvider>().AutoModeVariant();
+    if (variant == Data::AutoModeVariant::None) co_return;
+    if (variant == Data::AutoModeVariant::B) {
+        auto& nitro = Container().Resolve<Services::Currency::NitroService>();
+        auto fuelled = [&nitro] { return nitro.HasNitro(); };
+        co_await Engine::Async::WaitUntil(fuelled, token);
+    }
+    co_await Container().Resolve<UI::WindowManager>().WaitForAllWindowsToClose(token);
+    // A train already driving itself has nothing left to learn here.
+    auto& switcher = Container().Resolve<Gameplay::GameMode::IGameModeSwitcher>();
+    if (switcher.CurrentMode() == GameMode::Idle) co_return;
+
+    start();
+    auto& timers = Container().Resolve<Services::PlayerTime::PlayerTimeService>();
+    timers.Pause();
+    Hud().ShowTutorialScreen(false);
+    auto& screen = Screen();
+    screen.ResetAllAnimation();
+    screen.SetMsg(variant == Data::AutoModeVariant::B ? LocKeys::TurnOnNitroModeToLetThe() : LocKeys::TurnOnAutoModeToLetThe(),
+                  0.5f * screen.Height());
+    Engine::Transform& root = Gameplay().NitroRoot();
+    glm::vec2 size(220.0f, 220.0f);
+    if (auto* rect = root.gameObject().GetComponent<Engine::Ui::RectTransform>()) size = rect->Size();
+    const glm::vec3 at = root.Position();
+    screen.ShowClickZone(at + glm::vec3(0.0f, 10.0f, 0.0f), UI::TutorialScreen::TypeZone::ROUNDED_RECT,
+                         {size.x + 20.0f, size.y + 10.0f}, true, false);
+    screen.ShowClickPointer(at + glm::vec3(-50.0f, -50.0f, 0.0f), true, {}, false, {-1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, -30.0f});
+
+    _isSwitched = false;
+    auto changed = switcher.OnModeChanged.Subscribe([this](GameMode mode) {
+        if (mode == GameMode::Idle) _isSwitched = true;
+    });
+    auto switched = [this] { return _isSwitched; };
+    try {
+        co_await Engine::Async::WaitUntil(switched, token);
+    } catch (...) {
+        if (*alive) timers.Resume();
+        throw;
+    }
+    changed = {};
+    screen.ResetAllAnimation();
+    screen.ClearMsg();
+    Hud().ShowGameplayScreen();
+    timers.Resume();
+}
+
+}  // namespace Game::Runtime::Systems

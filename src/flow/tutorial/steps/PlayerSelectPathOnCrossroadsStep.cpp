@@ -1,0 +1,50 @@
+#include "flow/tutorial/steps/PlayerSelectPathOnCrossroadsStep.h"
+
+#include "platform/di/Container.h"
+#include "shared/localization/LocKeys.h"
+#include "shared/time/PlayerTimeService.h"
+#include "train/interactor/TrainWorldInteractor.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/TutorialScreen.h"
+#include "ui/hud/path/SelectPathViewPanel.h"
+
+namespace Game::Runtime::Systems {
+
+Engine::Task<void> PlayerSelectPathOnCrossroadsStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
+    const auto alive = SceneAlive();
+    auto& interactor = Interactor();
+    _isStartSelectPath = false;
+    _isSelectPathCompleted = false;
+    auto started = interactor.TrainStartSelectPathEvent.Subscribe([this] { _isStartSelectPath = true; });
+    auto isStarted = [this] { return _isStartSelectPath; };
+    co_await Engine::Async::WaitUntil(isStarted, token);
+
+    start();
+    auto& timers = Container().Resolve<Services::PlayerTime::PlayerTimeService>();
+    timers.Pause();
+    Hud().ShowTutorialScreen(false);
+    auto& screen = Screen();
+    screen.ResetAllAnimation();
+    screen.SetMsg(LocKeys::SelectARouteTheNumbersShow(), 0.6f * screen.Height());
+    if (auto* panel = Gameplay().GetChildUIElement<UI::SelectPathViewPanel>())
+        screen.ShowClickZone(panel->UIPosition(), UI::TutorialScreen::TypeZone::RECT, {1050.0f, 300.0f}, true, false);
+
+    started = {};
+    auto completed = interactor.TrainSelectPathCompletedEvent.Subscribe(
+        [this](Gameplay::Stations::StationController*) { _isSelectPathCompleted = true; });
+    auto isCompleted = [this] { return _isSelectPathCompleted; };
+    try {
+        co_await Engine::Async::WaitUntil(isCompleted, token);
+    } catch (...) {
+        if (*alive) timers.Resume();
+        throw;
+    }
+    completed = {};
+    screen.ResetAllAnimation();
+    screen.ClearMsg();
+    Hud().ShowGameplayScreen();
+    timers.Resume();
+}
+
+}  // namespace Game::Runtime::Systems

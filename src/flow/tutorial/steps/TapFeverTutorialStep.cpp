@@ -1,0 +1,182 @@
+#include "flow/tutorial/steps/TapFeverTutorialStep.h"
+
+#include "platform/async/OperationCanceled.h"
+#include "platform/core/Time.h"
+#include "platform/di/Container.h"
+#include "platform/input/Input.h"
+#include "shared/localization/LocKeys.h"
+#include "shared/time/PlayerTimeService.h"
+#include "stations/IStationMenu.h"
+#include "train/TrainController.h"
+#include "train/autopilot/IdleAutopilot.h"
+#include "train/autopilot/OpportunisticStationUpgradeRule.h"
+#include "train/autopilot/QuestExecutionRule.h"
+#include "train/tapfever/TapFeverController.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudManager.h"
+#include "ui/hud/TutorialScreen.h"
+#include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
+#include "ui/windows/WindowManager.h"
+
+namespace Game::Runtime::Systems {
+
+namespace {
+
+using Indicator = Gameplay::UI::TapFever::TapFeverEnergyIndicatorView;
+namespace Rules = Gameplay::GameMode::Autopilot::Rules;
+
+bool IsScreenHeld() {
+    for (const auto& touch : Engine::Input::Touches())
+        if (touch.Phase != Engine::TouchPhase::Ended && touch.Phase != Engine::TouchPhase::Canceled) return true;
+    return false;
+}
+
+// What the hint holds back while it teaches, each given back once.
+struct Paused {
+    Services::PlayerTime::PlayerTimeService* Timers = nullptr;
+    Gameplay::GameMode::IdleAutopilot* Autopilot = nullptr;
+    Engine::Handle<Gameplay::Train::TrainController> Train;
+    bool TimersPaused = false;
+    bool AutopilotPaused = false;
+    bool RulesOff = false;
+    bool MovementLocked = false;
+
+    void ReleaseAutopilotAndTrain() {
+        if (AutopilotPaused && Autopilot) Autopilot->Resume();
+        AutopilotPaused = false;
+        if (MovementLocked)
+            if (auto* train = Train.Get()) train->SetMovementLocked(false);
+        MovementLocked = false;
+    }
+    void ReleaseAll() {
+        ReleaseAutopilotAndTrain();
+        if (TimersPaused && Timers) Timers->Resume();
+        TimersPaused = false;
+        if (RulesOff && Autopilot) {
+            Autopilot->SetRuleLocked<Rules::OpportunisticStationUpgradeRule>(true);
+            Autopilot->SetRuleLocked<Rules::QuestExecutionRule>(true);
+        }
+        RulesOff = false;
+    }
+};
+
+void StopPulsing(Engine::Handle<Indicator> indicator) {
+    if (auto* view = indicator.Get()) view->SetPulsating(false);
+}
+
+Engine::Task<void> StopPulsingLater(Engine::Handle<Indicator> indicator, Engine::CancellationToken token) {
+    try {
+        co_await Engine::Async::DelayRealtime(TapFeverTutorialStep::RemovePulsationDelay, token);
+    } catch (const Engine::OperationCanceled&) {
+    }
+    StopPulsing(indicator);
+}
+
+}  // namespace
+
+Engine::Task<void> TapFeverTutorialStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
+    const auto alive = SceneAlive();
+    auto& container = Container();
+    auto& tapFever = container.Resolve<Gameplay::GameMode::TapFever::TapFeverController>();
+    auto& windows = container.Resolve<UI::WindowManager>();
+    auto ready = [&tapFever, &windows] { return tapFever.IsAvailable() && !tapFever.IsPaused() && windows.IsAllWindowsClosed(); };
+    co_await Engine::Async::WaitUntil(ready, token);
+
+    start();
+    if (auto* menu = container.TryResolve<Gameplay::Stations::IStationMenu>(); menu && menu->IsOpen()) menu->Hide();
+    Paused paused;
+    paused.Timers = &container.Resolve<Services::PlayerTime::PlayerTimeService>();
+    paused.Autopilot = container.TryResolve<Gameplay::GameMode::IdleAutopilot>();
+    auto& train = Train();
+    paused.Train = Engine::Handle<Gameplay::Train::TrainController>(&train);
+    if (paused.Autopilot) {
+        paused.Autopilot->Pause();
+        paused.AutopilotPaused = true;
+        paused.Autopilot->SetRuleLocked<Rules::OpportunisticStationUpgradeRule>(false);
+        paused.Autopilot->SetRuleLocked<Rules::QuestExecutionRule>(false);
+        paused.RulesOff = true;
+    }
+    train.SetMovementLocked(true);
+    paused.MovementLocked = true;
+    paused.Timers->Pause();
+    paused.TimersPaused = true;
+
+    auto& hud = Hud();
+    hud.ShowTutorialScreen(false);
+    auto& screen = Screen();
+    screen.ResetAllAnimation();
+    screen.ShowDimBackground();
+    screen.SetHoldMsg(LocKeys::HoldTheScreenToSpeedUp(), 0.35f * screen.Height());
+    Engine::Handle<Indicator> indicator(Gameplay().GetChildUIElement<Indicator>());
+    Engine::Transform* indicatorParent = nullptr;
+    int indicatorSibling = 0;
+    if (auto* view = indicator.Get()) {
+        indicatorParent = view->transform().Parent();
+        indicatorSibling = view->transform().GetSiblingIndex();
+        screen.ShowUIElementOverGrayBackground(&view->transform());
+        view->SetPulsating(true);
+    }
+
+    bool success = false;
+    try {
+        co_await Engine::Async::Delay(1.0f, token);
+        _holdTime = 0.0f;
+        bool firstPress = true;
+        bool pointerShown = false;
+        while (_holdTime < HoldTimeToComplete && !token.IsCancellationRequested()) {
+            if (IsScreenHeld()) {
+                if (pointerShown) {
+                    screen.HidePointerOnly();
+                    pointerShown = false;
+                }
+                if (firstPress) {
+                    firstPress = false;
+                    paused.ReleaseAutopilotAndTrain();
+                    Engine::Handle<UI::TutorialScreen> overlay(&screen);
+                    Engine::Tween::DelayedCall(FadeDelay, [overlay] {
+                        if (auto* s = overlay.Get()) s->FadeGrayBackground();
+                    })->SetLink(screen);
+                }
+                _holdTime += Engine::Time::UnscaledDeltaTime();
+            } else {
+                // The two seconds must be one unbroken hold.
+                _holdTime = 0.0f;
+                if (!pointerShown) {
+                    screen.ShowHoldPointer({0.0f, 0.48f * screen.Height(), 0.0f}, true, {});
+                    pointerShown = true;
+                }
+            }
+            screen.SetHoldProgress(_holdTime / HoldTimeToComplete);
+            co_await Engine::Async::NextFrame(token);
+        }
+        success = _holdTime >= HoldTimeToComplete;
+    } catch (const Engine::OperationCanceled&) {
+        success = false;
+    }
+
+    if (success) {
+        screen.ClearHoldMsg();
+        StopPulsingLater(indicator, token).Forget();
+        screen.ResetAllAnimation();
+        hud.Tutorial()->Hide();
+        paused.ReleaseAll();
+        co_return;
+    }
+    // Cancelled with its scene: nothing of it is left to give back to.
+    if (!*alive) throw Engine::OperationCanceled();
+    // Cancelled otherwise (another hint, a window): nothing it held back stays held, and the
+    // player is not left under the dimmed screen.
+    StopPulsing(indicator);
+    paused.ReleaseAll();
+    if (auto* view = indicator.Get(); view && indicatorParent && view->transform().Parent() != indicatorParent) {
+        UI::TutorialScreen::Reparent(view->transform(), *indicatorParent, indicatorSibling);
+    }
+    if (auto* tutorial = hud.Tutorial()) {
+        tutorial->ResetAllAnimation();
+        tutorial->ClearHoldMsg();
+        tutorial->Hide();
+    }
+    token.ThrowIfCancellationRequested();
+}
+
+}  // namespace Game::Runtime::Systems

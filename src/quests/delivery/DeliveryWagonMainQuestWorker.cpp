@@ -1,0 +1,123 @@
+#include "quests/delivery/DeliveryWagonMainQuestWorker.h"
+
+#include "platform/core/GameObject.h"
+#include "quests/navigation/QuestShowInfoProvider.h"
+#include "quests/workers/QuestGuidance.h"
+#include "quests/world/QuestWagonPickupArea.h"
+#include "quests/world/QuestWagonReceiveArea.h"
+#include "shared/factories/ItemGenerator.h"
+#include "stations/StationController.h"
+#include "stations/progression/ProgressionTask.h"
+#include "train/TrainController.h"
+#include "train/wagons/SpecialWagonController.h"
+#include "world/map/MapController.h"
+
+namespace Game::Runtime::Gameplay::Quests {
+
+DeliveryWagonMainQuestWorker::~DeliveryWagonMainQuestWorker() = default;
+
+void DeliveryWagonMainQuestWorker::Start() {
+    MainQuestWorkerBase::Start();
+    auto& data = _questWorkerDataProvider;
+    _targetStation = data.MapController ? data.MapController->GetStationByID(Config().TargetStation) : nullptr;
+    const auto& points = Config().Wagons.Points;
+    const int32_t delivered = QuestSave().CurrentValue;
+    for (size_t i = static_cast<size_t>(std::max(delivered, 0)); i < points.size(); ++i) {
+        auto pickup = QuestWagonPoints::Place(data, points[i]);
+        if (!pickup) continue;
+        _pickupSubscriptions += pickup->Area->WagonPickupCompletedEvent.Subscribe(
+            [this](QuestWagonPickupArea* area) { OnWagonPickedUp(area); });
+        if (pickup->Area->WagonSpawnPoint)
+            QuestGuidance::ShowArrow(data, *pickup->Area->WagonSpawnPoint, ArrowSize::Small, ArrowHeight::Default);
+        _pickupAreas.push_back(*pickup);
+    }
+    if (_pickupAreas.empty()) {
+        CompleteQuest();
+        return;
+    }
+    _wagonsAsResources = {{delivered, {Data::ResourceType::Wagon, static_cast<int32_t>(_pickupAreas.size()) + delivered}}};
+    _task = Stations::ProgressionTask::TrackResourcesList(_wagonsAsResources, QuestId());
+    _progressionTask = _task.get();
+    UpdateProgress();
+}
+
+void DeliveryWagonMainQuestWorker::Stop() {
+    MainQuestWorkerBase::Stop();
+    _pickupSubscriptions.Clear();
+    _receiveSubscription.Reset();
+}
+
+// The quest's objects go with it: waiting wagons, their areas and the receive area.
+void DeliveryWagonMainQuestWorker::Clear() {
+    for (auto& pickup : _pickupAreas) QuestWagonPoints::Discard(pickup);
+    _pickupAreas.clear();
+    if (_receiveArea) _receiveArea->Reclaim();
+    _receiveArea = nullptr;
+    MainQuestWorkerBase::Clear();
+}
+
+void DeliveryWagonMainQuestWorker::RefreshTask() {
+    if (!_task) return;
+    _task->SetTrackedResources(_wagonsAsResources);
+    _task->UpdateResources();
+}
+
+void DeliveryWagonMainQuestWorker::OnWagonPickedUp(QuestWagonPickupArea* area) {
+    auto it = std::find_if(_pickupAreas.begin(), _pickupAreas.end(), [area](auto& p) { return p.Area == area; });
+    if (it == _pickupAreas.end()) return;
+    QuestWagonPickup pickup = *it;
+    _pickupAreas.erase(it);
+    auto& data = _questWorkerDataProvider;
+    if (area->WagonSpawnPoint) QuestGuidance::HideArrow(data, *area->WagonSpawnPoint);
+    QuestWagonPoints::Couple(data, pickup);
+    if (pickup.Wagon) _wagonsWithTrain.push_back(pickup.Wagon);
+    if (!_wagonsAsResources.empty()) ++_wagonsAsResources.front().Available;
+    RefreshTask();
+    if (!_receiveArea && (_pickupAreas.empty() || Config().AllowPartialDelivery)) CreateReceiveArea();
+    if (_pickupAreas.empty() && _targetStation) QuestGuidance::Guide(data, _targetStation->transform());
+    UpdateProgressSelfPriority();
+}
+
+void DeliveryWagonMainQuestWorker::CreateReceiveArea() {
+    auto& data = _questWorkerDataProvider;
+    if (!_targetStation || !data.ItemGenerator) return;
+    _receiveArea = data.ItemGenerator->GetQuestWagonReceiveArea<QuestWagonReceiveArea>(_targetStation->transform());
+    if (!_receiveArea) return;
+    _receiveArea->Init(1.0f);
+    _receiveArea->Activate();
+    _receiveSubscription = _receiveArea->ReceiveWagonCompletedEvent.Subscribe([this] { OnWagonsReceived(); });
+    QuestGuidance::ShowArrow(data, _targetStation->transform(), ArrowSize::Big, ArrowHeight::Default);
+}
+
+void DeliveryWagonMainQuestWorker::OnWagonsReceived() {
+    auto& data = _questWorkerDataProvider;
+    if (_targetStation) QuestGuidance::Hide(data, &_targetStation->transform());
+    const Stations::ResourcesAmounts line = _wagonsAsResources.empty() ? Stations::ResourcesAmounts{} : _wagonsAsResources.front();
+    Train::TrainController* train = data.Container ? data.Container->TryResolve<Train::TrainController>() : nullptr;
+    for (auto* wagon : _wagonsWithTrain) {
+        if (train && wagon) train->RemoveSpecialWagonsByType(wagon->GetSpecialWagonType());
+        ++QuestSave().CurrentValue;
+    }
+    _wagonsWithTrain.clear();
+    _receiveSubscription.Reset();
+    if (_receiveArea) _receiveArea->Reclaim(2.0f);
+    _receiveArea = nullptr;
+    UpdateProgressSelfPriority();
+    if (line.Available >= line.Required.Amount) CompleteQuest();
+}
+
+void DeliveryWagonMainQuestWorker::OnTryShowQuestDetail() {
+    auto* info = _questWorkerDataProvider.ShowInfoProvider;
+    if (!info) return;
+    if (auto* anchor = QuestWagonPoints::NearestAnchor(_questWorkerDataProvider, _pickupAreas)) info->ShowMapPoint(*anchor, nullptr);
+    else if (_targetStation) info->ShowMapPoint(_targetStation->transform(), nullptr);
+}
+
+IdleStep DeliveryWagonMainQuestWorker::GetIdleStep() {
+    if (!_targetStation) return IdleStep::None();
+    if (auto* anchor = QuestWagonPoints::NearestAnchor(_questWorkerDataProvider, _pickupAreas)) return {anchor, true};
+    if (_targetStation->PlatformSpawnPosition) return {_targetStation->PlatformSpawnPosition, true};
+    return {&_targetStation->transform(), true};
+}
+
+}  // namespace Game::Runtime::Gameplay::Quests

@@ -1,0 +1,32 @@
+#include "quests/side/SideQuestTemplates.h"
+
+#include "frame/config/Quest.h"
+#include "platform/templates/TemplateLibrary.h"
+#include "quests/side/DeliveryPassengersQuestInteractor.h"
+#include "quests/side/DeliveryWagonQuestInteractor.h"
+#include "quests/world/QuestTargetPointView.h"
+
+#include <algorithm>
+
+namespace Game::Runtime::Gameplay::Quests::Side {
+
+namespace {
+void AddAs(Engine::TemplateLibrary& library, const std::string& configured, const char* own,
+           Engine::ObjectTemplate::Builder builder) {
+    Engine::ObjectTemplate source(own, std::move(builder));
+    library.Add(own, source);
+    if (!configured.empty() && configured != own) library.Add(configured, source);
+}
+}  // namespace
+
+void SideQuestTemplates::Register(Engine::TemplateLibrary& library, const Data::Configs::Quest& table) {
+    // The table names one interactor per kind, in kind order.
+    const auto configured = [&](size_t kind) {
+        return kind < table.SideQuestIteractorPrefabs.size() ? table.SideQuestIteractorPrefabs[kind] : std::string();
+    };
+    AddAs(library, configured(0), DeliveryPassengersQuestInteractor::TemplateName, &DeliveryPassengersQuestInteractor::BuildTemplate);
+    AddAs(library, configured(1), DeliveryWagonQuestInteractor::TemplateName, &DeliveryWagonQuestInteractor::BuildTemplate);
+    AddAs(library, table.QuestPointZonePrefab, QuestTargetPointView::TemplateName, &QuestTargetPointView::BuildTemplate);
+}
+
+}  // namespace Game::Runtime::Gameplay::Quests::Side

@@ -1,0 +1,35 @@
+#pragma once
+// The label over the buffer stop of a line that is not open yet: the location level that opens
+// it. It shows while its dead end stands and goes once the line opens.
+#include "platform/core/Event.h"
+#include "platform/core/Object.h"
+#include "ui/hud/BaseWidget.h"
+
+namespace Engine::Ui {
+class RectTransform;
+class Text;
+}  // namespace Engine::Ui
+namespace Game::Runtime::Gameplay::World {
+class RailwayDeadEnd;
+}
+
+namespace Game::Runtime::UI {
+
+class RailwayDeadEndWidget final : public BaseWidget {
+public:
+    static RailwayDeadEndWidget& Build(Engine::Ui::RectTransform& layer);
+
+    void Init(Gameplay::World::RailwayDeadEnd& deadEnd);
+    void OnChangeActive(bool active);
+    glm::vec3 TargetPoint() const override;
+    Gameplay::World::RailwayDeadEnd* DeadEnd() const { return _deadEnd.Get(); }
+
+    Engine::Ui::Text* _text = nullptr;
+    Engine::Ui::Text* _requireText = nullptr;
+
+private:
+    Engine::Handle<Gameplay::World::RailwayDeadEnd> _deadEnd;
+    Engine::Subscription _activeSubscription;
+};
+
+}  // namespace Game::Runtime::UI

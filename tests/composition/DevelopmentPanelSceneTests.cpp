@@ -1,0 +1,107 @@
+// The development screen: gone when play starts, as in every shipped run; kept for a development
+// run, where three taps on its tag slide it in and its controls reach the game.
+#include "support/HudSceneFixture.h"
+
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "frame/remote/RemoteConfigService.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "platform/ui/InputField.h"
+#include "train/autopilot/IdleAutopilot.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/development/DevelopmentPanel.h"
+#include "ui/development/LeaderboardDevPanel.h"
+#include "ui/development/LevelDevPanel.h"
+#include "ui/development/NitroDevPanel.h"
+#include "ui/development/TapButton.h"
+#include "ui/hud/HudManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Game::Runtime::Gameplay::UI::Development;
+using Game::Runtime::UI::HudManager;
+
+class DevelopmentPanelScene : public SceneTest::HudScene {
+protected:
+    void TearDown() override {
+        HudManager::KeepDevelopmentPanel = false;
+        SceneTest::HudScene::TearDown();
+    }
+    static DevelopmentPanel* Panel() { return Engine::SceneManager::FindObjectOfType<DevelopmentPanel>(); }
+};
+
+TEST_F(DevelopmentPanelScene, PlayRemovesTheScreenUnlessTheRunKeepsIt) {
+    StartGame();
+    Frames(2);
+    EXPECT_EQ(Panel(), nullptr) << "a shipped run never shows it";
+}
+
+TEST_F(DevelopmentPanelScene, ThreeTapsOpenItAndItsControlsReachTheGame) {
+    HudManager::KeepDevelopmentPanel = true;
+    StartGame();
+    auto* panel = Panel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->_panels.size(), 7u) << "every panel below the screen is found";
+
+    const glm::vec2 tag = CentreOf(*panel->_openButton);
+    Tap(tag);
+    Tap(tag);
+    EXPECT_FALSE(panel->IsOpen()) << "two taps are not enough";
+    Tap(tag);
+    ASSERT_TRUE(panel->IsOpen());
+    EXPECT_EQ(panel->_openButton->TapCount(), 0) << "the count starts again";
+    Frames(30);  // slid in
+
+    auto* level = panel->gameObject().GetComponentInChildren<LevelDevPanel>(true);
+    ASSERT_NE(level, nullptr);
+    auto& stats = Get<Game::Runtime::Data::Providers::TrainStatsDataProvider>();
+    const int32_t coins = stats.MyCurrency();
+    level->_moneyInputField->SetText("250");
+    Tap(CentreOf(*level->_addMoneyButton));
+    EXPECT_EQ(stats.MyCurrency(), coins + 250);
+    level->_moneyInputField->SetText("lots");
+    Tap(CentreOf(*level->_addMoneyButton));
+    EXPECT_EQ(stats.MyCurrency(), coins + 250) << "a text that is no number pays nothing";
+    EXPECT_EQ(level->_moneyInputField->GetText(), "1000") << "and is replaced by a sample amount";
+
+    auto* nitro = panel->gameObject().GetComponentInChildren<NitroDevPanel>(true);
+    ASSERT_NE(nitro, nullptr);
+    auto& autopilot = Get<Game::Runtime::Gameplay::GameMode::IdleAutopilot>();
+    const auto before = autopilot.AutoModeVariant();
+    Tap(CentreOf(*nitro->_variantToggle));
+    EXPECT_EQ(autopilot.AutoModeVariant(), NitroDevPanel::NextVariant(before));
+
+    Tap(CentreOf(*panel->_closeButton));
+    EXPECT_FALSE(panel->IsOpen());
+}
+
+}  // namespace
+
+TEST(DevelopmentPanels, ScoreFieldAndVariantCycleAndBalanceGroups) {
+    for (const auto& [text, points] : std::vector<std::pair<std::string, int>>{
+             {"", 100}, {"-5", 100}, {"0", 100}, {"abc", 100}, {"37", 37}, {"12x", 100}})
+        EXPECT_EQ(LeaderboardDevPanel::PointsFor(text), points) << text;
+
+    using Game::Runtime::Data::AutoModeVariant;
+    EXPECT_EQ(NitroDevPanel::NextVariant(AutoModeVariant::A), AutoModeVariant::B);
+    EXPECT_EQ(NitroDevPanel::NextVariant(AutoModeVariant::B), AutoModeVariant::None);
+    EXPECT_EQ(NitroDevPanel::NextVariant(AutoModeVariant::None), AutoModeVariant::A);
+
+    // The level button's target: the chosen location in the typed loop of the chain.
+    EXPECT_EQ(LevelDevPanel::TargetIndex(2, "", 11), 2);
+    EXPECT_EQ(LevelDevPanel::TargetIndex(2, "3", 11), 35);
+    EXPECT_EQ(LevelDevPanel::TargetIndex(2, "-1", 11), 2);
+
+    PrefsTest::TempDir dir;
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.Path()));
+    using Game::Runtime::Services::RemoteConfig::RemoteConfigService;
+    for (const auto& [index, group] : std::vector<std::pair<int, std::string>>{
+             {0, "Baseline"}, {1, "Group_A"}, {2, "Group_B"}, {3, "Group_C"}, {4, "Baseline"}}) {
+        RemoteConfigService::SetDevBalanceLocal(true, index);
+        EXPECT_EQ(Engine::PlayerPrefs::GetString("local_group", ""), group) << index;
+    }
+    RemoteConfigService::SetDevBalanceLocal(false, 2);
+    EXPECT_FALSE(Engine::PlayerPrefs::HasKey("local_group")) << "switched off, the local group goes";
+    Engine::PlayerPrefs::Close();
+}
