@@ -1,7 +1,8 @@
 // The HUD's ad buttons in the running game: the column fills in its rotation order and closes its
 // gaps, saved boosters come back with their buttons, a tapped button pays its booster once the ad
 // has paid, a cumulative button never charges for nothing, the nitro refill charges the price it
-// shows, and the build shortcuts pay by gems, by ad and by a free use.
+// shows, the build shortcuts pay by gems, by ad and by a free use, and a train upgrade the coins
+// nearly cover is paid by an ad from the upgrade row's own button.
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/BaseAdsButtonWorker.h"
 #include "economy/ads/BoosterAdsButtonWorker.h"
@@ -20,12 +21,16 @@
 #include "shared/time/TimeExtensions.h"
 #include "stations/progression/ProgressionTask.h"
 #include "support/DrivingSceneFixture.h"
+#include "train/upgrades/UpgradeManager.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/ads/AdsButtonHolder.h"
 #include "ui/hud/ads/AdsButtonSlot.h"
 #include "ui/hud/ads/AdsButtonView.h"
 #include "ui/windows/ads/AdsButtonWindow.h"
+#include "ui/windows/progress/ProgressHud.h"
+#include "ui/windows/progress/UpgradeStatsButton.h"
+#include "ui/windows/progress/UpgradeStatsView.h"
 
 namespace SceneTest {
 namespace {
@@ -114,7 +119,9 @@ TEST_F(AdsButtons, SavedBoostersComeBackWithTheirButtonsAndOneAboutToEndIsDroppe
     ASSERT_NE(speed, nullptr);
     EXPECT_EQ(Column(), (std::vector<const BaseAdsButtonData*>{&b.AllIncome, speed})) << "no coin bonus on a restore";
     auto& boosters = Get<Economy::BoosterManager>();
-    EXPECT_NEAR(boosters.GetActiveRemainingTime(BoosterType::SpeedMultiplier), 300, 2);
+    // The saved end time holds, however long the start took on the wall clock.
+    EXPECT_NEAR(boosters.GetActiveRemainingTime(BoosterType::SpeedMultiplier),
+                now + 300 - Game::Runtime::Util::Extensions::TimeExtensions::Now(), 2);
     EXPECT_FALSE(boosters.IsHasBooster(BoosterType::AddictiveWagonCapacity));
     for (const auto& saved : Get<Game::Runtime::Data::Providers::BoosterDataProvider>().GetData())
         EXPECT_NE(saved.BoosterType, BoosterType::AddictiveWagonCapacity) << "the ending one left the saved list";
@@ -267,6 +274,56 @@ TEST_F(AdsButtons, BuildShortcutsPayByGemsByAdAndByAFreeUse) {
         EXPECT_GE(wallet.Resources.Get(ResourceType::Doctor), 1);
     }
     Game::Runtime::Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
+}
+
+TEST_F(AdsButtons, AnUpgradeTheCoinsNearlyCoverIsPaidByAnAdOnlyOnceItHasPaid) {
+    StartGame();
+    ASSERT_TRUE(RunUntil([] { return Get<Economy::AdsManager>().IsAvailableRewardAd(); }, 5.0f));
+    auto& wallet = Get<Game::Runtime::Data::Providers::TrainStatsDataProvider>();
+    auto& manager = Get<Game::Runtime::Gameplay::UpgradeSystem::UpgradeManager>();
+    auto& row = Get<UI::ProgressHud>().Upgrades();
+    row.TryShowPanel();
+    Step(0.5f);
+    auto& speed = row.Button(0);
+    const int32_t price = manager.NextBuySpeedCost();
+    ASSERT_GE(price, 10);
+    auto setCoins = [&](int32_t coins) {
+        wallet.AddCurrency(coins - wallet.MyCurrency());
+        Step(0.1f);
+    };
+
+    // Only a player at most half the price short is offered the ad.
+    struct Case {
+        float share;
+        bool offered;
+    };
+    for (const Case c : {Case{0.2f, false}, Case{0.7f, true}, Case{1.0f, false}}) {
+        setCoins(static_cast<int32_t>(static_cast<float>(price) * c.share));
+        EXPECT_EQ(speed.IsAdsOffer(), c.offered) << c.share;
+        EXPECT_EQ(speed.PriceButton()->Label()->GetText().find("<sprite=5>") != std::string::npos, c.offered) << c.share;
+    }
+
+    // The ad closed early pays nothing and leaves the offer standing.
+    const int32_t coins = static_cast<int32_t>(static_cast<float>(price) * 0.7f);
+    setCoins(coins);
+    const int32_t level = manager.CurSpeedLvl();
+    Engine::MediationSdk::Configure().CloseNextWithoutReward = true;
+    Tap(*speed.PriceButton());
+    Step(5.0f);
+    EXPECT_EQ(manager.CurSpeedLvl(), level);
+    EXPECT_EQ(wallet.MyCurrency(), coins);
+    ASSERT_TRUE(RunUntil([&] { return speed.IsAdsOffer(); }, 5.0f)) << "the offer comes back once an ad is loaded";
+
+    // Watched to its end: the level comes with the reward, and no coins are spent.
+    Tap(*speed.PriceButton());
+    EXPECT_EQ(manager.CurSpeedLvl(), level) << "nothing before the ad has paid";
+    ASSERT_TRUE(RunUntil([&] { return manager.CurSpeedLvl() == level + 1; }, 5.0f));
+    EXPECT_EQ(wallet.MyCurrency(), coins);
+    Step(0.2f);
+    EXPECT_FALSE(speed.IsAdsOffer()) << "the upgrade offer rests after a watched ad";
+    Tap(*speed.PriceButton());
+    Step(5.0f);
+    EXPECT_EQ(manager.CurSpeedLvl(), level + 1) << "a resting offer is no free upgrade";
 }
 
 }  // namespace
