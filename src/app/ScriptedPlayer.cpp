@@ -272,6 +272,7 @@ bool ScriptedPlayer::TickAds(float deltaTime) {
         if (TapButton(*pick->PressButton())) {
             _adsStep = 1;
             _adsAskedAt = now;
+            _adsOpenWait = 0.0f;
         }
         return true;
     }
@@ -284,7 +285,10 @@ bool ScriptedPlayer::TickAds(float deltaTime) {
             }
             return true;
         }
-        if (now - _adsAskedAt > 10.0) {
+        // A window that does not open within a couple of game seconds is not coming: the player
+        // drives on and looks again later.
+        _adsOpenWait += deltaTime;
+        if (_adsOpenWait > 2.0f) {
             _adsStep = 0;
             _adsWait = 30.0f;
         }

@@ -134,6 +134,7 @@ private:
     int _adsStep = 0;       // 1: the offer window is opening, 2: the ad plays
     float _adsWait = 15.0f; // game seconds until the next free reward is looked for
     double _adsAskedAt = 0.0;  // wall clock
+    float _adsOpenWait = 0.0f;  // game seconds the tapped button's window has been awaited
     int32_t _adsTaken = 0;
     glm::vec2 _buttonTapPoint{0.0f};
     Engine::Handle<Runtime::UI::EventQuestHud> _eventQuestHud;
