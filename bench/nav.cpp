@@ -1,6 +1,11 @@
 // A path query across a location-sized mesh: a 10 x 10 grid of plots joined by paths, with a
-// building on every plot.
+// building on every plot; and frames of walkers at a station stop on it.
+#include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 
 #include <benchmark/benchmark.h>
@@ -37,3 +42,50 @@ static void BM_NavPathAcrossTown(benchmark::State& state) {
     NavMesh::Clear();
 }
 BENCHMARK(BM_NavPathAcrossTown)->Unit(benchmark::kMicrosecond);
+
+// A station stop: `group` passengers step off together and walk side by side to the exit across
+// the square, while `alone` others walk by themselves along the far paths and four stand waiting.
+// One iteration is one frame of the game loop (each walker's Update, the crowd's step).
+static void BM_CrowdStationStop(benchmark::State& state) {
+    const int group = static_cast<int>(state.range(0));
+    const int alone = static_cast<int>(state.range(1));
+    BuildTown();
+    Time::Reset();
+    auto& scene = SceneManager::CreateScene("Bench");
+    SceneManager::SetActiveScene(&scene);
+    std::vector<NavMeshAgent*> walkers;
+    auto spawn = [&](glm::vec3 at) {
+        auto& go = GameObject::Create("Walker");
+        go.transform().SetPosition(at);
+        auto& agent = go.AddComponent<NavMeshAgent>();
+        agent.Speed = 2.0f;
+        agent.Radius = 0.3f;
+        walkers.push_back(&agent);
+        return &agent;
+    };
+    // Plot (0, 0) is walkable from -4 to 4 with a building from -2 to 2: the group walks round
+    // it from the north band to the south one; the others walk their own plots' north bands.
+    for (int i = 0; i < 4; ++i) spawn({3.0f, 0.1f, -0.5f + i * 0.7f});
+    std::vector<NavMeshAgent*> moving;
+    for (int i = 0; i < group; ++i) moving.push_back(spawn({-3.5f + (i % 6) * 0.7f, 0.1f, 2.5f + (i / 6 % 2) * 0.7f}));
+    for (int i = 0; i < alone; ++i) moving.push_back(spawn({(i + 1) * 10.0f - 3.0f, 0.1f, 53.0f}));
+    FrameLoop::RunFrame(1.0f / 60.0f);  // on the mesh
+    bool out = true;
+    auto send = [&] {
+        for (int i = 0; i < group; ++i)
+            moving[i]->SetDestination({-3.0f + (i % 6) * 0.6f, 0.1f, out ? -3.0f : 3.0f});
+        for (int i = 0; i < alone; ++i)
+            moving[group + i]->SetDestination({(i + 1) * 10.0f + (out ? 3.0f : -3.0f), 0.1f, 53.0f});
+        out = !out;
+    };
+    send();
+    int frame = 0;
+    for (auto _ : state) {
+        FrameLoop::RunFrame(1.0f / 60.0f);
+        if (++frame % 240 == 0) send();  // there and back again
+    }
+    state.counters["walkers"] = static_cast<double>(walkers.size());
+    SceneManager::UnloadAll();
+    NavMesh::Clear();
+}
+BENCHMARK(BM_CrowdStationStop)->Args({12, 4})->Args({0, 8})->Unit(benchmark::kMicrosecond);

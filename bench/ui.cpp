@@ -1,5 +1,6 @@
 // One frame of the HUD's layout and batching (no GPU): counters with icons and text, a button
-// bar, two world-anchored labels and a quest card, about forty widgets.
+// bar, two world-anchored labels and a quest card, about forty widgets; the same frame headless
+// with a held finger; and the painting of one button face.
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -11,6 +12,7 @@
 #include "platform/ui/UiSystem.h"
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "platform/ui/WorldAnchor.h"
+#include "ui/look/UiPainter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -132,3 +134,43 @@ static void BM_HudFrame(benchmark::State& state) {
     SceneManager::UnloadAll();
 }
 BENCHMARK(BM_HudFrame)->Unit(benchmark::kMicrosecond);
+
+// A headless frame while the player holds the screen over the world: no meshes are built, but
+// the finger asks every frame whether it is over the HUD, so the touch targets are gathered.
+static void BM_HudFrameHeldTouch(benchmark::State& state) {
+    Screen::SetSize(1080, 2340);
+    SceneManager::SetActiveScene(&SceneManager::CreateScene("Bench"));
+    BuildHud();
+    Ui::UiSystem::Update(0.016f);
+    Ui::UiSystem::SetBuildsMeshes(false);
+    bool over = false;
+    for (auto _ : state) {
+        Ui::UiSystem::Update(0.016f);
+        over = Ui::UiSystem::Raycast({540.0f, 1300.0f}) != nullptr;
+        benchmark::DoNotOptimize(over);
+    }
+    Ui::UiSystem::SetBuildsMeshes(true);
+    state.counters["over_ui"] = over ? 1.0 : 0.0;
+    SceneManager::UnloadAll();
+}
+BENCHMARK(BM_HudFrameHeldTouch)->Unit(benchmark::kMicrosecond);
+
+// Painting one 96 x 96 button face at start: a lip, a gradient body, a gloss band and a rim.
+static void BM_PaintButtonFace(benchmark::State& state) {
+    using Game::Runtime::UI::UiPainter;
+    constexpr float n = 96.0f, r = 30.0f, lip = 8.0f;
+    for (auto _ : state) {
+        UiPainter painter(96, 96);
+        auto body = [](glm::vec2 q) { return UiPainter::RoundedBox(q, {2.0f, 2.0f}, {n - 2.0f, n - 2.0f - lip}, r); };
+        auto base = [](glm::vec2 q) { return UiPainter::RoundedBox(q, {2.0f, 2.0f + lip}, {n - 2.0f, n - 2.0f}, r); };
+        painter.Fill([&](glm::vec2 q) { return base(q) - 2.0f; }, {0.2f, 0.3f, 0.6f, 1.0f});
+        painter.Fill(base, {0.3f, 0.4f, 0.8f, 1.0f});
+        painter.FillGradient(body, {0.5f, 0.7f, 1.0f, 1.0f}, {0.3f, 0.5f, 0.9f, 1.0f}, 2.0f, n - 2.0f - lip);
+        painter.Fill([](glm::vec2 q) { return UiPainter::RoundedBox(q, {12.0f, 7.0f}, {n - 12.0f, 28.0f}, 11.0f); },
+                     {1.0f, 1.0f, 1.0f, 0.28f});
+        painter.Stroke(body, 2.0f, {1.0f, 1.0f, 1.0f, 0.25f});
+        Image image = painter.Finish();
+        benchmark::DoNotOptimize(image.Rgba.data());
+    }
+}
+BENCHMARK(BM_PaintButtonFace)->Unit(benchmark::kMicrosecond);

@@ -47,6 +47,7 @@ std::string Usage() {
            "  --look-at X,Z         once playing, the map camera looks at that point of the world\n"
            "  --quest-point NAME    8 s into play, the camera flies to station NAME, then guidance leads there\n"
            "  --arrow-over NAME     once playing, a quest's 3D arrow hangs over station NAME\n"
+           "  --side-order ID       once playing, the location's side quest ID is offered and taken\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
@@ -88,6 +89,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(o.QuestPoint) || o.QuestPoint.empty()) return fail("--quest-point needs a station name");
         } else if (a == "--arrow-over") {
             if (!value(o.ArrowOver) || o.ArrowOver.empty()) return fail("--arrow-over needs a station name");
+        } else if (a == "--side-order") {
+            if (!value(o.SideOrder) || o.SideOrder.empty()) return fail("--side-order needs a side quest id");
         } else if (a == "--look-at") {
             float x = 0.0f, z = 0.0f;
             if (!value(v) || std::sscanf(v.c_str(), "%f,%f", &x, &z) != 2) return fail("--look-at needs X,Z");

@@ -30,6 +30,7 @@ struct LaunchOptions {
     std::optional<glm::vec2> LookAt;  // once playing, the overview camera looks at this (x, z) of the world
     std::string QuestPoint;     // once playing, fly to this station as a quest card's info button does
     std::string ArrowOver;      // once playing, hang a quest's 3D arrow over this station
+    std::string SideOrder;      // once playing, offer and take this side quest of the location (by id)
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
     std::vector<std::string> Taps;  // once playing, tap these HUD buttons by name, one a second
     std::string OpenWindow;     // once playing, open this economy window the way the game does

@@ -72,6 +72,7 @@
 #include "stations/StationUpgradeProvider.h"
 #include "world/map/MapController.h"
 #include "quests/navigation/QuestShowInfoProvider.h"
+#include "app/ScriptedSideOrder.h"
 #include "stations/StationController.h"
 #include "world/arrows/ArrowIndicatorService.h"
 #include "leaderboard/ILeaderboardUnlockedFlow.h"
@@ -172,6 +173,7 @@ public:
         if (!_options.QuestPoint.empty() && !_questPointShown && Engine::Time::TimeSinceStart() > QuestPointAfter)
             _questPointShown = ShowQuestPointOnce();
         if (!_options.ArrowOver.empty() && !_arrowShown) _arrowShown = ShowArrowOnce();
+        if (!_options.SideOrder.empty()) _sideOrder.Tick(dt);
         if (IsShopWindow(_options.OpenWindow))
             PressShopButtonsOnce();
         else if (!_options.OpenWindow.empty())
@@ -445,6 +447,7 @@ private:
     bool _questPointShown = false;
     static constexpr double QuestPointAfter = 8.0;
     bool _arrowShown = false;
+    Game::App::ScriptedSideOrder _sideOrder{_options.SideOrder};
     std::unique_ptr<Game::App::ScreenPointTaps> _pointTaps;
     int _shopStep = 0;
     float _shopWait = 0.0f;

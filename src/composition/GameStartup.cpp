@@ -98,6 +98,9 @@ GameStartup* GameStartup::Current() { return s_current; }
 void GameStartup::Dispose() {
     _leftLocationSubscription.Reset();
     if (!_world) return;
+    // The player's driving state lets go of the train before the train goes: its own dispose
+    // comes later in the scope, when the train would be gone.
+    if (auto* player = _container ? _container->TryResolve<Gameplay::Player::PlayerController>() : nullptr) player->Dispose();
     const auto children = _world->Container()->Children();
     for (auto* child : children) Engine::GameObject::DestroyImmediate(&child->gameObject());
     _train = nullptr;

@@ -6,12 +6,19 @@
 #include "frame/remote/RemoteConfigService.h"
 #include "platform/prefs/PlayerPrefs.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "quests/main/QuestManager.h"
+#include "train/TrainController.h"
+#include "train/wagons/HeadWagonController.h"
+#include "train/wagons/WagonView.h"
 #include "train/autopilot/IdleAutopilot.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/development/DevelopmentPanel.h"
 #include "ui/development/LeaderboardDevPanel.h"
 #include "ui/development/LevelDevPanel.h"
 #include "ui/development/NitroDevPanel.h"
+#include "ui/development/QuestDevPanel.h"
+#include "ui/development/SwitchSkinDevPanel.h"
 #include "ui/development/TapButton.h"
 #include "ui/hud/HudManager.h"
 
@@ -29,6 +36,16 @@ protected:
         SceneTest::HudScene::TearDown();
     }
     static DevelopmentPanel* Panel() { return Engine::SceneManager::FindObjectOfType<DevelopmentPanel>(); }
+    // A development run with the screen slid in by three taps on its tag.
+    DevelopmentPanel* OpenedPanel() {
+        HudManager::KeepDevelopmentPanel = true;
+        StartGame();
+        auto* panel = Panel();
+        if (!panel) return nullptr;
+        for (int i = 0; i < 3; ++i) Tap(CentreOf(*panel->_openButton));
+        Frames(30);
+        return panel->IsOpen() ? panel : nullptr;
+    }
 };
 
 TEST_F(DevelopmentPanelScene, PlayRemovesTheScreenUnlessTheRunKeepsIt) {
@@ -42,7 +59,7 @@ TEST_F(DevelopmentPanelScene, ThreeTapsOpenItAndItsControlsReachTheGame) {
     StartGame();
     auto* panel = Panel();
     ASSERT_NE(panel, nullptr);
-    ASSERT_EQ(panel->_panels.size(), 7u) << "every panel below the screen is found";
+    ASSERT_EQ(panel->_panels.size(), 9u) << "every panel below the screen is found";
 
     const glm::vec2 tag = CentreOf(*panel->_openButton);
     Tap(tag);
@@ -74,6 +91,49 @@ TEST_F(DevelopmentPanelScene, ThreeTapsOpenItAndItsControlsReachTheGame) {
 
     Tap(CentreOf(*panel->_closeButton));
     EXPECT_FALSE(panel->IsOpen());
+}
+
+// The quest button completes every running main quest of the level and announces the new state;
+// the skin button moves the running train's passenger wagons on to the next skin, in turn.
+TEST_F(DevelopmentPanelScene, TheQuestButtonCompletesTheLevelsQuestsAndTheSkinButtonReskinsTheTrain) {
+    auto* panel = OpenedPanel();
+    ASSERT_NE(panel, nullptr);
+    auto& quests = Get<Game::Runtime::Gameplay::Quests::QuestManager>();
+    auto active = [&] {
+        auto* runner = quests.MainRunner();
+        return runner ? runner->GetActiveQuests() : std::vector<Game::Runtime::Gameplay::Quests::IMainQuestWorker*>{};
+    };
+    ASSERT_TRUE(FramesUntil([&] { return !active().empty(); })) << "the level's first quest starts by itself";
+    auto running = active();
+    ASSERT_FALSE(running.front()->IsCompleted());
+    int updates = 0;
+    auto counted = quests.MainRunner()->UpdateDataEvent.Subscribe([&](auto&) { ++updates; });
+    auto* questPanel = panel->gameObject().GetComponentInChildren<QuestDevPanel>(true);
+    ASSERT_NE(questPanel, nullptr);
+    Tap(CentreOf(*questPanel->_completedQuestesButton));
+    for (auto* quest : running) EXPECT_TRUE(quest->IsCompleted()) << quest->QuestId();
+    EXPECT_TRUE(running.front()->IsRewardAvailable()) << "the reward waits on the card";
+    EXPECT_GE(updates, 1) << "the cards hear of it";
+
+    auto* skinPanel = panel->gameObject().GetComponentInChildren<SwitchSkinDevPanel>(true);
+    ASSERT_NE(skinPanel, nullptr);
+    auto& head = Get<Game::Runtime::Gameplay::Train::TrainController>().Head();
+    using Game::Runtime::Data::TrainId;
+    const auto first = head.SkinId();
+    const auto second = static_cast<TrainId>(static_cast<int32_t>(first) + 1);
+    Tap(CentreOf(*skinPanel->_switchSkinButton));
+    EXPECT_EQ(head.SkinId(), second);
+    ASSERT_FALSE(head.PassengerWagons().empty());
+    for (auto* wagon : head.PassengerWagons()) {
+        ASSERT_NE(wagon->View(), nullptr);
+        ASSERT_NE(wagon->View()->Skin(), nullptr);
+        EXPECT_EQ(wagon->View()->Skin()->TrainSkinId, second) << "every passenger wagon wears the next skin";
+    }
+    EXPECT_EQ(skinPanel->_skinLabel->GetText(), "Skin " + Engine::EnumName(second));
+    // Past the last skin the cycle starts again at the first.
+    for (int32_t i = static_cast<int32_t>(second); i < Game::Runtime::Gameplay::Train::HeadWagonController::MAX_SKIN_COUNT; ++i)
+        head.SwitchNextSkin();
+    EXPECT_EQ(head.SkinId(), TrainId::L1);
 }
 
 }  // namespace

@@ -7,6 +7,12 @@
 #include "platform/input/ScriptedTouches.h"
 #include "quests/main/IIdleQuestStep.h"
 #include "quests/main/QuestManager.h"
+#include "quests/workers/UpgradeStationMainQuestWorker.h"
+#include "frame/save/Repository.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "stations/StationUpgradeProvider.h"
+#include "stations/progression/ProgressionTask.h"
+#include "train/autopilot/QuestExecutionRule.h"
 #include "stations/StationController.h"
 #include "support/GameSceneFixture.h"
 #include "platform/core/Screen.h"
@@ -267,4 +273,60 @@ TEST_F(IdleInScene, AStationWhoseUpgradeCanStartIsOfferedOncePerVisitWhileTheTra
         ASSERT_FALSE(menu.IsOpen() && menu.CurrentStation() == offered) << "offered twice in one visit";
     }
     EXPECT_EQ(Mode(), GameMode::Idle);
+}
+
+// While an upgrade-station quest runs, its station is the quest's to offer: the idle train that
+// stands there with the upgrade ready is not offered it by the autopilot, while another station
+// with an upgrade ready is. The quest's own steering is switched off here, so any menu at the
+// quest's station could only be the autopilot's offer.
+TEST_F(IdleInScene, TheStationOfARunningUpgradeQuestIsLeftToTheQuestAndOthersAreStillOffered) {
+    Engine::PlayerPrefs::SetString(
+        Services::SaveLoad::Repository::GAME_STATE_KEY,
+        R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","CompletedTutorials":["ShowControlTrainStep",)"
+        R"("StopTrainAtFirstStationStep","BoardingPassengersStep","TrainUseUpgradeStationStep",)"
+        R"("PlayerSelectPathOnCrossroadsStep","ShowLocationMenuWindowStep"],"LocationQuests":{"Green":{"0":)"
+        R"({"CompletedQuests":["1_VisitStation_Police","2_UpgradeStation_Hospital_1","3_UpgradeTrainStats_Speed_2"]}}}}})");
+    StartIdle(Data::AutoModeVariant::A);
+    auto& quests = Get<Quests::QuestManager>();
+    Quests::UpgradeStationMainQuestWorker* quest = nullptr;
+    ASSERT_TRUE(FramesUntil(
+        [&] {
+            auto* runner = quests.MainRunner();
+            auto active = runner ? runner->GetActiveQuests() : std::vector<Quests::IMainQuestWorker*>{};
+            quest = active.empty() ? nullptr : dynamic_cast<Quests::UpgradeStationMainQuestWorker*>(active.front());
+            return quest != nullptr;
+        },
+        0.05f, 400))
+        << "the saved progress resumes at the Airport upgrade";
+    ASSERT_EQ(quest->QuestId(), "4_UpgradeStation_Airport_2");
+    auto* target = quest->TargetStation();
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->IsActive());
+    auto& autopilot = Get<Gameplay::GameMode::IdleAutopilot>();
+    autopilot.SetRuleLocked<Gameplay::GameMode::Autopilot::Rules::QuestExecutionRule>(false);
+    Get<Data::Providers::TrainStatsDataProvider>().AddAllResources(100000);
+
+    auto& menu = Get<Gameplay::Stations::IStationMenu>();
+    auto& paths = Get<Gameplay::World::MapController>().GetPathManager();
+    auto runnable = [](const Gameplay::Stations::StationController& station) {
+        const auto* provider = station.UpgradeViewModel();
+        const auto* task = provider ? provider->CurrentTask() : nullptr;
+        return task && task->CanRun();
+    };
+    int standingAtTarget = 0;
+    std::vector<Gameplay::Stations::StationController*> offered;
+    for (int i = 0; i < 8000 && (standingAtTarget < 40 || offered.empty()); ++i) {
+        Engine::FrameLoop::RunFrame(0.05f);
+        if (menu.IsOpen()) {
+            ASSERT_NE(menu.CurrentStation(), target) << "the quest's station was offered by the autopilot";
+            offered.push_back(menu.CurrentStation());
+            menu.Hide();  // the player declines; the train drives on
+        }
+        if (paths.GetCurrentStation() == target && target->IsTrainStayNearStation() && runnable(*target) &&
+            !target->IsBoardingLocked())
+            ++standingAtTarget;
+    }
+    EXPECT_GE(standingAtTarget, 40) << "the train stood at the quest's station with its upgrade ready";
+    EXPECT_FALSE(offered.empty()) << "another station with an upgrade ready is offered as before";
+    EXPECT_FALSE(quest->IsCompleted());
 }

@@ -6,8 +6,11 @@
 #include "platform/core/Random.h"
 #include "platform/ui/Text.h"
 #include "quests/side/DeliveryPassengersQuestInteractor.h"
+#include "quests/events/BaseQuestCutsceneZone.h"
 #include "quests/side/DeliveryWagonQuestInteractor.h"
+#include "quests/side/EventQuestInteractor.h"
 #include "quests/side/SideQuestRunner.h"
+#include "quests/world/QuestTargetPointView.h"
 #include "quests/world/QuestWagonPickupArea.h"
 #include "stations/StationController.h"
 #include "support/DrivingSceneFixture.h"
@@ -15,6 +18,9 @@
 #include "train/stats/TrainStatsService.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/windows/quests/EventQuestHud.h"
+#include "world/audio/AudioManager.h"
 #include "ui/windows/sidequests/QuestResultWindow.h"
 #include "ui/windows/sidequests/SideQuestPanels.h"
 #include "ui/windows/sidequests/SideQuestViewController.h"
@@ -30,6 +36,7 @@ using namespace Game::Runtime;
 using Data::StationID;
 using Data::Configs::DeliveryPassengers;
 using Data::Configs::DeliveryWagons;
+using Data::Configs::EventQuest;
 using Data::Configs::GameQuestConfig;
 using Gameplay::Quests::Side::SideQuestResult;
 using Gameplay::Quests::Side::SideQuestRunner;
@@ -57,6 +64,23 @@ std::shared_ptr<DeliveryWagons> WagonOrder(StationID from, StationID to, float h
     order->MinDistToRandomQuestPoint = 1.0f;
     order->MinDistanceFromTrainToStation = 1.0f;
     order->PickupWagonTime = holdTime;
+    return order;
+}
+
+// A fire at the destination; the fire car waits at the origin station.
+std::shared_ptr<EventQuest> FireOrder(StationID from, StationID to) {
+    auto order = std::make_shared<EventQuest>();
+    order->id = "fire";
+    order->Title = "Fire!";
+    order->PickupMsg = "Fetch the fire car";
+    order->FinalActionMsg = "Put out the fire!";
+    order->FromStation = from;
+    order->ToStation = to;
+    order->MinDistToRandomQuestPoint = 1.0f;
+    order->MinDistanceFromTrainToStation = 1.0f;
+    order->WagonType = Data::SpecialWagonType::Fire;
+    order->CutsceneType = Data::QuestCutsceneType::Fire;
+    order->TapComplitionCount = 3;
     return order;
 }
 
@@ -92,12 +116,12 @@ protected:
     Gameplay::Stations::StationController& Station(StationID id) {
         return *Get<Gameplay::World::MapController>().GetStationByID(id);
     }
-    // Past the camera show of an order's spot: a tap, then the follow camera back and the train
-    // free to drive.
+    // Past the camera shows of an order's spots: a tap for each, then the follow camera back and
+    // the train free to drive.
     void PastCameraShow() {
         auto& train = Get<Gameplay::Train::TrainController>();
         RunUntil([&] { return train.IsBlockedMoving(); }, 2.0f);
-        for (int i = 0; i < 10 && train.IsBlockedMoving(); ++i) {
+        for (int i = 0; i < 40 && train.IsBlockedMoving(); ++i) {
             Frames(0.5f);
             TapWorld();
         }
@@ -138,6 +162,28 @@ protected:
         return window && window->IsOpened() ? window : nullptr;
     }
     int64_t Coins() { return Get<Services::Economy::LocationResourcesService>().Currency(); }
+    // Taps the world as a player watching the roulette: once the pointer is well inside the green
+    // (a hit) or well outside it (a miss).
+    void TapRoulette(Gameplay::Quests::BaseQuestCutsceneZone& zone, bool hit) {
+        constexpr float margin = 0.05f;
+        ASSERT_TRUE(RunUntil([&] {
+            const float p = zone.RouletteProgress();
+            const auto range = zone.SuccessRange();
+            const bool inside = p > range.Min + margin && p < range.Max - margin;
+            const bool outside = p < range.Min - margin || p > range.Max + margin;
+            return zone.IsRouletteRunning() && (hit ? inside : outside);
+        }, 3.0f)) << "the pointer reaches the " << (hit ? "green" : "grey");
+        TapWorld();
+        Frames(0.1f);
+    }
+    void TakeReward(UI::QuestResultWindow& window) {
+        // With ads on, the plain button comes after 2 s; without, the close button says "Claim".
+        UI::UIButton* take = window.NoThanksButton();
+        if (!window.AdButton()->gameObject().ActiveSelf()) take = window.CloseButton();
+        RunUntil([&] { return take->gameObject().ActiveInHierarchy(); }, 3.0f);
+        Frames(1.0f);
+        Tap(*take);
+    }
 
     std::unique_ptr<SideQuestRunner> runner;
 };
@@ -222,9 +268,7 @@ TEST_F(SideQuestScenario, AnAcceptedPassengerOrderSpawnsItsPassengersAndPaysItsR
     EXPECT_EQ(stats.GetQuestPassengers().size(), 0u);
 }
 
-// Switched off: its checks pass, but the scene's teardown after the two orders crashes while the
-// reused result window is destroyed; to be found before it runs again.
-TEST_F(SideQuestScenario, DISABLED_AWagonOrdersCountdownFailsItBeforeThePickupAndStopsAtThePickup) {
+TEST_F(SideQuestScenario, AWagonOrdersCountdownFailsItBeforeThePickupAndStopsAtThePickup) {
     // A hold too long to finish: driving off breaks it and starts the 60 s countdown.
     auto& side = MakeRunner({WagonOrder(StationID::Airport, StationID::Police, 30.0f)});
     side.Run();
@@ -313,4 +357,71 @@ TEST_F(SideQuestScenario, TheHudViewShowsTheOfferedOrderAndItsAcceptButtonTakesI
     };
     for (const auto& c : std::initializer_list<Case>{{0.0f, ""}, {-1.0f, ""}, {2.5f, "2s"}, {3.5f, "4s"}, {59.6f, "60s"}})
         EXPECT_EQ(UI::SideQuestViewController::GetTimerText(c.seconds), c.text) << c.seconds;
+}
+
+TEST_F(SideQuestScenario, AnEventOrdersMiniGameStartsOnlyAfterThePickupAndThreeHitsFinishItWhileAMissOnlySounds) {
+    auto& side = MakeRunner({FireOrder(StationID::Hospital, StationID::Police)});
+    side.Run();
+    ASSERT_EQ(side.State(), SideQuestState::Ready);
+    const int32_t reward = side.Reward();
+    side.OnAccept();
+    auto* interactor = dynamic_cast<Gameplay::Quests::EventQuestInteractor*>(side.CurrentWorker()->Interactor());
+    ASSERT_NE(interactor, nullptr) << "the worker makes the event order's interactor";
+    // The incident breaks out at once; the order is taken after the camera has shown it.
+    PastCameraShow();
+    ASSERT_TRUE(interactor->IsQuestAccepted());
+    auto* zone = interactor->Cutscene();
+    ASSERT_NE(zone, nullptr);
+    EXPECT_EQ(zone->Type(), Data::QuestCutsceneType::Fire);
+    ASSERT_NE(interactor->PickupArea(), nullptr) << "the fire car waits at the origin";
+    EXPECT_TRUE(Station(StationID::Police).IsBoardingLocked()) << "the burning station boards nobody";
+    auto& hud = UI::EventQuestHud::Of(Get<UI::GameplayScreen>());
+
+    // At the burning station before the pickup: nothing starts.
+    ASSERT_TRUE(DriveToAndStopAt(StationID::Police));
+    Frames(2.0f);
+    EXPECT_FALSE(interactor->IsRunningFinalStage());
+    EXPECT_FALSE(zone->IsRouletteRunning());
+    EXPECT_FALSE(hud.IsRouletteShown());
+    EXPECT_EQ(side.State(), SideQuestState::Executed);
+
+    ASSERT_TRUE(DriveToAndStopAt(StationID::Hospital));
+    ASSERT_TRUE(RunUntil([&] { return interactor->IsPickUpWagonCompleted(); }, 10.0f)) << "a standing hold couples the car";
+    EXPECT_TRUE(Get<Gameplay::Train::TrainController>().IsHasSpecialWagons());
+    ASSERT_NE(interactor->DestinationMarker(), nullptr);
+    EXPECT_TRUE(interactor->DestinationMarker()->IsShown()) << "DELIVER HERE over the burning station";
+
+    ASSERT_TRUE(DriveToAndStopAt(StationID::Police));
+    ASSERT_TRUE(RunUntil([&] { return interactor->IsRunningFinalStage() && zone->IsRouletteRunning(); }, 5.0f));
+    EXPECT_TRUE(hud.IsRouletteShown()) << "the roulette bar is on the screen";
+    EXPECT_EQ(interactor->TapsLeft(), 3);
+
+    // A miss: one sound, and nothing else moves.
+    const int64_t soundsBefore = Gameplay::Audio::AudioManager::SoundsPlayed();
+    TapRoulette(*zone, false);
+    EXPECT_EQ(interactor->TapsLeft(), 3);
+    EXPECT_FLOAT_EQ(zone->CompletedProgress(), 0.0f);
+    EXPECT_EQ(Gameplay::Audio::AudioManager::SoundsPlayed(), soundsBefore + 1) << "the failure sound, once";
+    EXPECT_TRUE(interactor->IsRunningFinalStage());
+    EXPECT_EQ(OpenResultWindow(0.1f), nullptr);
+
+    for (int hit = 1; hit <= 3; ++hit) {
+        TapRoulette(*zone, true);
+        if (hit < 3) {
+            EXPECT_EQ(interactor->TapsLeft(), 3 - hit);
+            EXPECT_NEAR(zone->CompletedProgress(), hit / 3.0f, 1e-5f);
+        }
+    }
+    auto* window = OpenResultWindow(15.0f);
+    ASSERT_NE(window, nullptr) << "three hits put the fire out";
+    EXPECT_EQ(window->TitleText()->GetText(), "Order completed");
+    EXPECT_NE(window->RewardText()->GetText().find(std::to_string(reward)), std::string::npos) << window->RewardText()->GetText();
+    Station(StationID::Police).LockLoadingAndUnloadingPassengers("");
+    Frames(1.0f);
+    const int64_t before = Coins();
+    TakeReward(*window);
+    ASSERT_TRUE(RunUntil([&] { return Coins() == before + reward; }, 10.0f)) << Coins() - before;
+    EXPECT_EQ(side.State(), SideQuestState::PrepareNext);
+    EXPECT_FALSE(Get<Gameplay::Train::TrainController>().IsHasSpecialWagons()) << "the fire car leaves with the order";
+    EXPECT_FALSE(hud.IsRouletteShown());
 }

@@ -321,6 +321,53 @@ def side_quests(name, lines, scale):
          "PickupMsg": "Stop at the ambulance car", "IsRandomFromStation": True,
          "MinDistToRandomQuestPoint": 40.0, "MinDistanceFromTrainToStation": 30.0,
          "FromStation": a[0], "ToStation": a[1], "PickupWagonTime": 2.0, "WagonType": "Ambulance", "Item": "Asteroid"},
+    ] + event_orders(name, lines, scale)
+
+
+# The second incident of each location's event orders (the first is always a fire): the kind, the
+# wagon it needs and what that wagon carries (cargo of a platform, load of a crane).
+SIDE_EVENT_INCIDENTS = {
+    "Green": ("Electrical", "Platform", "Generator"), "Desert": ("Thief", "Platform", "EmptyCage"),
+    "Mountains": ("PassengerInjury", "Ambulance", "Asteroid"), "Islands": ("Crane", "Crane", "PalletBricksRed"),
+    "Europe": ("Thief", "Platform", "EmptyCage"), "USA": ("Electrical", "Platform", "Generator"),
+    "Zen": ("PassengerInjury", "Ambulance", "Asteroid"), "Minecraft": ("Crane", "Crane", "PalletBricksRed"),
+    "Dreamland": ("Electrical", "Platform", "Generator"), "SouthAmerica": ("Thief", "Platform", "EmptyCage"),
+    "BackToSchool": ("PassengerInjury", "Ambulance", "Asteroid"),
+}
+SIDE_EVENT_TEXTS = {
+    "Electrical": ("Power cut", "Electrician", "The lights went out at {0}. Bring the generator from {1}!",
+                   "Fetch the generator", "Tap when the pointer is in the green to turn the lights on!"),
+    "Thief": ("Stop, thief!", "Policeman", "A thief is loose at {0}. Bring the cage from {1} and catch him!",
+              "Fetch the cage", "Tap when the pointer is in the green to lock the handcuffs!"),
+    "PassengerInjury": ("First aid", "Doctor", "A passenger is hurt at {0}. Bring the ambulance car from {1}!",
+                        "Fetch the ambulance car", "Tap when the pointer is in the green to treat the leg!"),
+    "Crane": ("Building site", "Builder", "The builders at {0} wait for their bricks. Bring the crane from {1}!",
+              "Fetch the crane car", "Tap when the pointer is in the green to unload the bricks!"),
+}
+
+
+def event_orders(name, lines, scale):
+    """Incidents at line A's stations: a fire whose fire car waits on a quest zone, and the
+    location's own incident whose car waits at the first station."""
+    a = lines[0]
+    kind, wagon, load = SIDE_EVENT_INCIDENTS[name]
+    title, character, description, pickup, action = SIDE_EVENT_TEXTS[kind]
+    reward = lambda base: round(base * scale)
+    return [
+        {"$type": "EventQuest", "id": f"side_{name.lower()}_fire", "Title": "Fire!",
+         "Description": f"A fire broke out at {a[1]}. Fetch the fire car and put it out!",
+         "Character": "Firefighter", "CoinRewardAmount": reward(180),
+         "PickupMsg": "Fetch the fire car", "FinalActionMsg": "Tap when the pointer is in the green to put out the fire!",
+         "IsRandomFromStation": True, "MinDistToRandomQuestPoint": 40.0, "MinDistanceFromTrainToStation": 30.0,
+         "FromStation": a[0], "ToStation": a[1], "PickupWagonTime": 2.0, "WagonType": "Fire",
+         "TransportedItem": "Asteroid", "CraneItem": "Asteroid", "CutsceneType": "Fire", "TapComplitionCount": 3},
+        {"$type": "EventQuest", "id": f"side_{name.lower()}_{kind.lower()}", "Title": title,
+         "Description": description.format(a[2], a[0]), "Character": character, "CoinRewardAmount": reward(200),
+         "PickupMsg": f"{pickup} at {a[0]}", "FinalActionMsg": action,
+         "IsRandomFromStation": False, "MinDistToRandomQuestPoint": 40.0, "MinDistanceFromTrainToStation": 30.0,
+         "FromStation": a[0], "ToStation": a[2], "PickupWagonTime": 2.0, "WagonType": wagon,
+         "TransportedItem": load if wagon == "Platform" else "Asteroid",
+         "CraneItem": load if wagon == "Crane" else "Asteroid", "CutsceneType": kind, "TapComplitionCount": 3},
     ]
 
 

@@ -10,6 +10,8 @@
 
 namespace Engine {
 namespace {
+// Walkers at once: a late location's full train stepping off beside every station's waiting
+// passengers stays below this.
 constexpr int kMaxAgents = 512;
 constexpr int kMaxPathPolys = 512;
 
@@ -108,7 +110,21 @@ void NavMesh::UpdateCrowd() {
     auto& m = M();
     if (!m.crowd || m.lastCrowdFrame == Time::FrameCount()) return;
     m.lastCrowdFrame = Time::FrameCount();
-    m.crowd->update(Time::DeltaTime(), nullptr);
+    // The velocity search only pays where there is something to step around: a walker with
+    // nobody near and no wall in reach (as of the last step), or one that stands, follows its
+    // corridor straight. The flag is worked out afresh before every step.
+    dtCrowd& crowd = *m.crowd;
+    for (int i = 0, n = crowd.getAgentCount(); i < n; ++i) {
+        dtCrowdAgent* ag = crowd.getEditableAgent(i);
+        if (!ag || !ag->active) continue;
+        const bool avoid = ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+                           (ag->nneis > 0 || ag->boundary.getSegmentCount() > 0);
+        if (avoid)
+            ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        else
+            ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
+    }
+    crowd.update(Time::DeltaTime(), nullptr);
 }
 
 }  // namespace Engine

@@ -1,6 +1,7 @@
 #include "platform/nav/NavMeshAgent.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
 
@@ -57,7 +58,11 @@ bool NavMeshAgent::Place(const glm::vec3& position) {
     _pushed = CurrentParams();
     const dtCrowdAgentParams params = MakeParams(Speed, Acceleration, Radius, Height);
     _index = crowd->addAgent(&nearest.x, &params);
-    if (_index < 0) return false;
+    if (_index < 0) {
+        Log::Warning("[NavMeshAgent] {}: the crowd is full ({} walkers), standing where it is", gameObject().Name(),
+                     crowd->getAgentCount());
+        return false;
+    }
     transform().SetPosition(nearest);
     return true;
 }

@@ -33,6 +33,7 @@ void SplineComputer::SetPoints(std::vector<SplinePoint> points, SplineSpace spac
     }
     _points = std::move(points);
     _nodes.resize(_points.size());
+    _nodePointsStale = true;
     MarkDirty();
 }
 
@@ -482,21 +483,30 @@ Node* SplineComputer::GetNode(int pointIndex) const {
     return _nodes[pointIndex].Get();
 }
 
-std::vector<int> SplineComputer::GetNodePoints() const {
-    std::vector<int> out;
-    for (int i = 0; i < static_cast<int>(_nodes.size()); ++i)
-        if (_nodes[i]) out.push_back(i);
-    return out;
+const std::vector<int>& SplineComputer::GetNodePoints() const {
+    // A node destroyed without being disconnected leaves its handle null: that too is a change.
+    if (!_nodePointsStale)
+        for (int i : _nodePoints)
+            if (!_nodes[i]) _nodePointsStale = true;
+    if (_nodePointsStale) {
+        _nodePointsStale = false;
+        _nodePoints.clear();
+        for (int i = 0; i < static_cast<int>(_nodes.size()); ++i)
+            if (_nodes[i]) _nodePoints.push_back(i);
+    }
+    return _nodePoints;
 }
 
 void SplineComputer::ConnectNode(int pointIndex, Node* node) {
     if (pointIndex < 0 || pointIndex >= PointCount()) return;
     _nodes[pointIndex] = node;
+    _nodePointsStale = true;
 }
 
 void SplineComputer::DisconnectNode(int pointIndex, const Node* node) {
     if (pointIndex < 0 || pointIndex >= static_cast<int>(_nodes.size())) return;
     if (_nodes[pointIndex].Get() == node) _nodes[pointIndex].Reset();
+    _nodePointsStale = true;
 }
 
 void SplineComputer::OnDestroy() {

@@ -63,8 +63,9 @@ public:
 
     // Junction nodes at control points (set by Node::AddConnection).
     Node* GetNode(int pointIndex) const;
-    // Indices of points that carry a node, ascending.
-    std::vector<int> GetNodePoints() const;
+    // Indices of points that carry a node, ascending (kept between changes: followers ask every
+    // frame).
+    const std::vector<int>& GetNodePoints() const;
 
 protected:
     void OnDestroy() override;
@@ -97,6 +98,8 @@ private:
 
     std::vector<SplinePoint> _points;
     std::vector<Handle<Node>> _nodes;  // one per point, mostly empty
+    mutable std::vector<int> _nodePoints;
+    mutable bool _nodePointsStale = true;
     SplineSpace _space = SplineSpace::World;
     SplineType _type = SplineType::CatmullRom;
     bool _closed = false;

@@ -65,17 +65,33 @@ std::vector<vec2> Regular(int n, float r, float phase) {
 class Painter {
 public:
     explicit Painter(int size) : _n(size), _px(static_cast<size_t>(size) * size, vec4(0.0f)) {}
+    // Shapes are distances, so one look at the middle of an 8 x 8 tile tells when the tile is
+    // clear of the shape or deep inside it; only tiles along an edge are worked out per pixel.
     void Fill(const std::function<float(vec2)>& sdf, vec4 color) {
+        constexpr int kTile = 8;
+        constexpr float kMargin = 0.05f;  // pixels: rounding of the shapes' arithmetic
         const float unit = 2.0f / static_cast<float>(_n);
-        for (int y = 0; y < _n; ++y)
-            for (int x = 0; x < _n; ++x) {
-                const vec2 p((x + 0.5f) * unit - 1.0f, (y + 0.5f) * unit - 1.0f);
-                const float cover = std::clamp(0.5f - sdf(p) / unit, 0.0f, 1.0f);
-                if (cover <= 0.0f) continue;
-                const float a = color.a * cover;
-                vec4& d = _px[static_cast<size_t>(y) * _n + x];
-                d = vec4(vec3(color) * a, a) + d * (1.0f - a);
+        for (int ty = 0; ty < _n; ty += kTile) {
+            const int yEnd = std::min(ty + kTile, _n);
+            for (int tx = 0; tx < _n; tx += kTile) {
+                const int xEnd = std::min(tx + kTile, _n);
+                const float reach =
+                    glm::length(vec2(0.5f * static_cast<float>(xEnd - tx - 1), 0.5f * static_cast<float>(yEnd - ty - 1)));
+                const vec2 mid(0.5f * static_cast<float>(tx + xEnd) * unit - 1.0f, 0.5f * static_cast<float>(ty + yEnd) * unit - 1.0f);
+                const float middle = sdf(mid) / unit;
+                if (middle - reach >= 0.5f + kMargin) continue;
+                const bool inside = middle + reach <= -0.5f - kMargin;
+                for (int y = ty; y < yEnd; ++y)
+                    for (int x = tx; x < xEnd; ++x) {
+                        const vec2 p((x + 0.5f) * unit - 1.0f, (y + 0.5f) * unit - 1.0f);
+                        const float cover = inside ? 1.0f : std::clamp(0.5f - sdf(p) / unit, 0.0f, 1.0f);
+                        if (cover <= 0.0f) continue;
+                        const float a = color.a * cover;
+                        vec4& d = _px[static_cast<size_t>(y) * _n + x];
+                        d = vec4(vec3(color) * a, a) + d * (1.0f - a);
+                    }
             }
+        }
     }
     void Coverage(const std::vector<uint8_t>& cov, int w, int h, int ox, int oy, vec4 color) {
         for (int y = 0; y < h; ++y)

@@ -16,6 +16,8 @@
 #include "platform/ui/UiMesh.h"
 #include "platform/ui/WorldAnchor.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
+
 #include <algorithm>
 #include <cmath>
 
@@ -70,12 +72,14 @@ glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
     return r;
 }
 
-void DrawPass(RectTransform& rt, const glm::mat4& parentWorld, float alpha, bool blocks, glm::vec4 clip) {
+// Sizes are frozen for the walk, so each element is placed from the parent the walk comes from.
+void DrawPass(RectTransform& rt, const RectTransform* parent, const glm::mat4& parentWorld, float alpha, bool blocks,
+              glm::vec4 clip) {
     auto& go = rt.gameObject();
     if (!go.ActiveSelf()) return;
     const UiParts& parts = rt.Parts();
     if (auto* anchor = parts.Anchor; anchor && anchor->Enabled() && !anchor->IsShown()) return;
-    rt.Sync();
+    rt.SyncUnder(parent, parent ? parent->Size() : glm::vec2(0.0f));
     const glm::mat4 world = parentWorld * rt.transform().LocalMatrix();
     for (CanvasGroup* g : parts.Groups) {
         if (!g->Enabled()) continue;
@@ -107,14 +111,14 @@ void DrawPass(RectTransform& rt, const glm::mat4& parentWorld, float alpha, bool
         if (S().buildsMeshes) g->Populate(mesh, world, alpha);
         if (g->RaycastTarget && blocks) {
             if (!inverted) {
-                inverse = glm::inverse(world);
+                inverse = glm::affineInverse(world);  // UI matrices place, turn and scale only
                 inverted = true;
             }
             S().targets.push_back({Handle<Graphic>(g), inverse, clip});
         }
     }
     for (Transform* child : rt.transform().Children())
-        if (auto* c = child->gameObject().GetComponent<RectTransform>()) DrawPass(*c, world, alpha, blocks, clip);
+        if (auto* c = child->gameObject().GetComponent<RectTransform>()) DrawPass(*c, &rt, world, alpha, blocks, clip);
 }
 // Meshes (when building them) and touch targets of every canvas, lowest sort order first.
 void DrawCanvases() {
@@ -124,7 +128,7 @@ void DrawCanvases() {
     RectTransform::BeginFrozenSizes();
     for (Canvas* canvas : s.canvases) {
         s.mesh.Clear();
-        DrawPass(canvas->Rect(), glm::mat4(1.0f), 1.0f, true, {0.0f, 0.0f, -1.0f, -1.0f});
+        DrawPass(canvas->Rect(), canvas->Rect().ParentRect(), glm::mat4(1.0f), 1.0f, true, {0.0f, 0.0f, -1.0f, -1.0f});
         s.mesh.Flush(canvas->EditDrawList());
     }
     RectTransform::EndFrozenSizes();

@@ -4,6 +4,7 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "quests/side/DeliveryPassengersQuestInteractor.h"
 #include "quests/side/DeliveryWagonQuestInteractor.h"
+#include "quests/side/EventQuestInteractor.h"
 #include "quests/world/QuestTargetPointView.h"
 
 #include <algorithm>
@@ -26,6 +27,7 @@ void SideQuestTemplates::Register(Engine::TemplateLibrary& library, const Data::
     };
     AddAs(library, configured(0), DeliveryPassengersQuestInteractor::TemplateName, &DeliveryPassengersQuestInteractor::BuildTemplate);
     AddAs(library, configured(1), DeliveryWagonQuestInteractor::TemplateName, &DeliveryWagonQuestInteractor::BuildTemplate);
+    AddAs(library, configured(2), EventQuestInteractor::TemplateName, &EventQuestInteractor::BuildTemplate);
     AddAs(library, table.QuestPointZonePrefab, QuestTargetPointView::TemplateName, &QuestTargetPointView::BuildTemplate);
 }
 

@@ -4,6 +4,7 @@
 #include "platform/di/Container.h"
 #include "quests/side/DeliveryPassengersQuestInteractor.h"
 #include "quests/side/DeliveryWagonQuestInteractor.h"
+#include "quests/side/EventQuestInteractor.h"
 #include "shared/factories/ItemGenerator.h"
 #include "shared/util/extensions/CollectionExtension.h"
 #include "stations/StationController.h"
@@ -168,9 +169,13 @@ bool EventQuestWorker::IsCanStartQuest(const Data::Configs::SideQuestDataPtr& da
 }
 
 BaseQuestWorldInteractor* EventQuestWorker::CreateInteractor() {
-    // The event order's interactor (the wagon brought to a cut-scene at the station) is not in
-    // the game yet: the worker reports the order dropped.
-    return nullptr;
+    // The interactor stands at the station of the incident; the wagon waits at the origin.
+    if (!_data || !_toStation || !_targetPoint) return nullptr;
+    auto* interactor = Spawn<EventQuestInteractor>(_diContainer, Type(), _toStation->transform());
+    if (!interactor) return nullptr;
+    interactor->Init(_diContainer, _data, *_targetPoint, *_toStation);
+    interactor->SetViewType(_questWagonAreaViewType);
+    return interactor;
 }
 
 }  // namespace Game::Runtime::Gameplay::Quests::Side

@@ -37,7 +37,7 @@ protected:
     void Update() override;
 
 private:
-    UI::GameplayScreen* _gameplayScreen = nullptr;
+    Runtime::UI::GameplayScreen* _gameplayScreen = nullptr;
     bool _isDestination = false;
 };
 

@@ -1,5 +1,6 @@
 #include "train/autopilot/OpportunisticStationUpgradeRule.h"
 
+#include "quests/workers/UpgradeStationMainQuestWorker.h"
 #include "stations/IStationMenu.h"
 #include "stations/StationController.h"
 #include "stations/StationUpgradeProvider.h"
@@ -16,10 +17,11 @@ bool OpportunisticStationUpgradeRule::HasRunnableUpgrade(const Stations::Station
     return task && task->CanRun();
 }
 
-bool OpportunisticStationUpgradeRule::QuestHandlesStation(AutopilotContext&, const Stations::StationController&) {
-    // Upgrade quests steer the train to their station themselves; until the quest list has them
-    // there is none to give way to.
-    return false;
+bool OpportunisticStationUpgradeRule::QuestHandlesStation(AutopilotContext& context,
+                                                          const Stations::StationController& station) {
+    // An upgrade quest gathers what its build lacks and opens its station's menu itself.
+    const auto* quest = dynamic_cast<const Quests::UpgradeStationMainQuestWorker*>(context.ActiveWorker);
+    return quest && quest->TargetStation() == &station;
 }
 
 bool OpportunisticStationUpgradeRule::MenuShows(const Stations::IStationMenu* menu,

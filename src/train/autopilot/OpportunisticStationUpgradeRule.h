@@ -28,7 +28,7 @@ public:
 private:
     // The station's upgrade as a build task that can start now.
     static bool HasRunnableUpgrade(const Stations::StationController& station);
-    // Whether the running main quest is about this station (it steers there itself).
+    // Whether the active main quest upgrades this station (it steers there and offers it itself).
     static bool QuestHandlesStation(AutopilotContext& context, const Stations::StationController& station);
     static bool MenuShows(const Stations::IStationMenu* menu, const Stations::StationController* station);
 

@@ -13,6 +13,8 @@
 #include "ui/development/LeaderboardDevPanel.h"
 #include "ui/development/LevelDevPanel.h"
 #include "ui/development/NitroDevPanel.h"
+#include "ui/development/QuestDevPanel.h"
+#include "ui/development/SwitchSkinDevPanel.h"
 #include "ui/development/TapButton.h"
 #include "ui/development/TimeWarpDev.h"
 #include "ui/development/TrainControlDevPanel.h"
@@ -66,7 +68,9 @@ DevelopmentPanel& DevelopmentPanel::Build(Engine::Ui::RectTransform& parent) {
         screen._panels.push_back(dynamic_cast<IDevPanel*>(&panel));
     };
     place(LevelDevPanel::Build(content));
+    place(QuestDevPanel::Build(content));
     place(NitroDevPanel::Build(content));
+    place(SwitchSkinDevPanel::Build(content));
     place(TrainControlDevPanel::Build(content));
     place(TimeWarpDev::Build(content));
     place(LeaderboardDevPanel::Build(content));

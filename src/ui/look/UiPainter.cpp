@@ -8,6 +8,14 @@ namespace Game::Runtime::UI {
 using glm::vec2;
 using glm::vec4;
 
+namespace {
+// A share of 0..1 as a byte, rounded to nearest with halves up: what std::lround gives for these
+// values (the sum is exact in double), without a library call per channel.
+uint8_t ToByte(float share) {
+    return static_cast<uint8_t>(static_cast<int>(static_cast<double>(std::clamp(share, 0.0f, 1.0f) * 255.0f) + 0.5));
+}
+}  // namespace
+
 UiPainter::UiPainter(int width, int height)
     : _w(width), _h(height), _px(static_cast<size_t>(width) * static_cast<size_t>(height), vec4(0.0f)) {}
 
@@ -18,23 +26,45 @@ void UiPainter::Blend(int x, int y, vec4 color, float cover) {
     d = vec4(glm::vec3(color) * a, a) + d * (1.0f - a);
 }
 
-void UiPainter::Fill(const Shape& shape, vec4 color) {
-    for (int y = 0; y < _h; ++y)
-        for (int x = 0; x < _w; ++x) {
-            const float cover = std::clamp(0.5f - shape(vec2(x + 0.5f, y + 0.5f)), 0.0f, 1.0f);
-            if (cover > 0.0f) Blend(x, y, color, cover);
+// Shapes are distances (they change by at most a pixel per pixel), so one look at the middle of a
+// tile tells when the whole tile is clear of the shape or deep inside it: most of a picture is
+// either, and only the tiles along an edge are worked out pixel by pixel. For true distances this
+// paints what a pixel-by-pixel fill paints; a shape that is steeper somewhere (a hard cut) may
+// differ in a stray edge pixel.
+template <typename ColorOfRow>
+void UiPainter::Cover(const Shape& shape, ColorOfRow colorOfRow) {
+    constexpr int kTile = 8;
+    constexpr float kMargin = 0.05f;  // rounding of the shapes' arithmetic
+    for (int ty = 0; ty < _h; ty += kTile) {
+        const int yEnd = std::min(ty + kTile, _h);
+        for (int tx = 0; tx < _w; tx += kTile) {
+            const int xEnd = std::min(tx + kTile, _w);
+            const vec2 half(0.5f * static_cast<float>(xEnd - tx - 1), 0.5f * static_cast<float>(yEnd - ty - 1));
+            const float reach = glm::length(half);
+            const float middle = shape(vec2(static_cast<float>(tx + xEnd), static_cast<float>(ty + yEnd)) * 0.5f);
+            if (middle - reach >= 0.5f + kMargin) continue;
+            const bool inside = middle + reach <= -0.5f - kMargin;
+            for (int y = ty; y < yEnd; ++y) {
+                const vec4 color = colorOfRow(y);
+                for (int x = tx; x < xEnd; ++x) {
+                    const float cover =
+                        inside ? 1.0f : std::clamp(0.5f - shape(vec2(x + 0.5f, y + 0.5f)), 0.0f, 1.0f);
+                    if (cover > 0.0f) Blend(x, y, color, cover);
+                }
+            }
         }
+    }
+}
+
+void UiPainter::Fill(const Shape& shape, vec4 color) {
+    Cover(shape, [color](int) { return color; });
 }
 
 void UiPainter::FillGradient(const Shape& shape, vec4 top, vec4 bottom, float y0, float y1) {
-    for (int y = 0; y < _h; ++y) {
+    Cover(shape, [=](int y) {
         const float t = y1 > y0 ? std::clamp((y + 0.5f - y0) / (y1 - y0), 0.0f, 1.0f) : 0.0f;
-        const vec4 color = top + (bottom - top) * t;
-        for (int x = 0; x < _w; ++x) {
-            const float cover = std::clamp(0.5f - shape(vec2(x + 0.5f, y + 0.5f)), 0.0f, 1.0f);
-            if (cover > 0.0f) Blend(x, y, color, cover);
-        }
-    }
+        return top + (bottom - top) * t;
+    });
 }
 
 void UiPainter::Stroke(const Shape& shape, float width, vec4 color) {
@@ -52,10 +82,13 @@ Engine::Image UiPainter::Finish() const {
     image.Rgba.resize(static_cast<size_t>(_w) * static_cast<size_t>(_h) * 4);
     for (size_t i = 0; i < _px.size(); ++i) {
         const vec4 p = _px[i];
+        if (!(p.a > 0.0f)) {  // untouched: clear white, the bulk of most pictures
+            for (int c = 0; c < 3; ++c) image.Rgba[i * 4 + static_cast<size_t>(c)] = 255;
+            image.Rgba[i * 4 + 3] = ToByte(p.a);
+            continue;
+        }
         const vec4 straight = p.a > 0.0f ? vec4(glm::vec3(p) / p.a, p.a) : vec4(1.0f, 1.0f, 1.0f, 0.0f);
-        for (int c = 0; c < 4; ++c)
-            image.Rgba[i * 4 + static_cast<size_t>(c)] =
-                static_cast<uint8_t>(std::lround(std::clamp(straight[c], 0.0f, 1.0f) * 255.0f));
+        for (int c = 0; c < 4; ++c) image.Rgba[i * 4 + static_cast<size_t>(c)] = ToByte(straight[c]);
     }
     return image;
 }

@@ -31,6 +31,8 @@ public:
     static float Polygon(glm::vec2 p, const std::vector<glm::vec2>& points);
 
 private:
+    template <typename ColorOfRow>
+    void Cover(const Shape& shape, ColorOfRow colorOfRow);
     void Blend(int x, int y, glm::vec4 color, float cover);
 
     int _w, _h;

@@ -30,6 +30,13 @@ void TrafficLane::AddCar(VehicleController& car) {
 
 void TrafficLane::RemoveCar(VehicleController& car) {
     _cars.erase(std::remove(_cars.begin(), _cars.end(), &car), _cars.end());
+    std::erase_if(_placed, [&](const Placed& p) { return p.car == &car; });
+}
+
+TrafficLane::Placed* TrafficLane::FindPlaced(const VehicleController& car) const {
+    for (auto& p : _placed)
+        if (p.car == &car) return &p;
+    return nullptr;
 }
 
 void TrafficLane::InsertSorted(VehicleController& car) {
@@ -85,14 +92,21 @@ bool TrafficLane::IsPercentBetween(double target, double from, double to) const 
 }
 
 void TrafficLane::UpdateTransform(VehicleController& car) const {
+    auto& t = car.transform();
+    Placed* placed = FindPlaced(car);
+    // A car waiting at a barrier or in a queue keeps the place it was given, unless something
+    // else has moved it since.
+    if (placed && placed->percent == car.Percent && placed->position == t.Position() && placed->rotation == t.Rotation())
+        return;
     _spline->Evaluate(car.Percent, _sample);
     glm::vec3 forward = _reverse ? -_sample.forward : _sample.forward;
-    auto& t = car.transform();
     if (glm::dot(forward, forward) < 0.000001f) forward = t.Forward();
     const float x = _reverse ? -_lateralOffset.x : _lateralOffset.x;
     const glm::vec3 position = _sample.position + _sample.right * x + _sample.up * _lateralOffset.y +
                                _sample.forward * _lateralOffset.z;
     t.SetPositionAndRotation(position, Engine::LookRotation(glm::normalize(forward), _sample.up));
+    if (!placed) placed = &_placed.emplace_back();
+    *placed = {&car, car.Percent, t.Position(), t.Rotation()};
 }
 
 void TrafficLane::Tick(float dt) {

@@ -5,6 +5,7 @@
 #include "platform/spline/SplineSample.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <vector>
 
@@ -61,6 +62,15 @@ private:
     std::vector<VehicleController*> _cars;
     std::vector<Crossing> _crossings;
     mutable Engine::SplineSample _sample;
+    // Where each car was last put: a car that stands where it was put is not placed again.
+    struct Placed {
+        const VehicleController* car;
+        double percent;
+        glm::vec3 position;
+        glm::quat rotation;
+    };
+    mutable std::vector<Placed> _placed;
+    Placed* FindPlaced(const VehicleController& car) const;
 };
 
 }  // namespace Game::Runtime::Gameplay::World

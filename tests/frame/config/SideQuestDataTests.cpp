@@ -86,14 +86,14 @@ TEST(SideQuestData, AnEntryWithoutOrWithAnUnknownTypeWarnsOnceAndStaysEmpty) {
     }
 }
 
-TEST(SideQuestData, EveryLocationOffersPassengerAndWagonOrdersBetweenItsOwnStations) {
+TEST(SideQuestData, EveryLocationOffersPassengerWagonAndEventOrdersBetweenItsOwnStations) {
     auto loaded = MainConfigLoader::LoadFromAssets();
     ASSERT_TRUE(loaded) << loaded.Error;
     for (const auto& map : loaded.Config->Level.Maps) {
         for (const auto& balance : map.Balances) {
             const auto& ids = balance.StationsConfig.StationId;
             const auto own = [&](StationID id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); };
-            bool passengers = false, wagons = false;
+            bool passengers = false, wagons = false, events = false;
             for (const auto& quest : balance.Quest.Side.Questes) {
                 ASSERT_NE(quest, nullptr) << Engine::EnumName(map.LocationID);
                 EXPECT_FALSE(quest->id.empty());
@@ -108,9 +108,14 @@ TEST(SideQuestData, EveryLocationOffersPassengerAndWagonOrdersBetweenItsOwnStati
                     wagons = true;
                     EXPECT_TRUE(own(w->ToStation)) << quest->id;
                     EXPECT_TRUE(w->IsRandomFromStation || own(w->FromStation)) << quest->id;
+                } else if (auto e = std::dynamic_pointer_cast<EventQuest>(quest)) {
+                    events = true;
+                    EXPECT_TRUE(own(e->ToStation)) << quest->id;
+                    EXPECT_TRUE(e->IsRandomFromStation || (own(e->FromStation) && e->FromStation != e->ToStation)) << quest->id;
+                    EXPECT_GE(e->TapComplitionCount, 1) << quest->id;
                 }
             }
-            EXPECT_TRUE(passengers && wagons) << Engine::EnumName(map.LocationID);
+            EXPECT_TRUE(passengers && wagons && events) << Engine::EnumName(map.LocationID);
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "platform/core/FrameLoop.h"
+#include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
@@ -156,4 +157,42 @@ TEST_F(NavTest, BuildWithoutWalkableAreasFailsAndKeepsTheMesh) {
     NavMeshBuilder empty;
     EXPECT_FALSE(empty.Build());
     EXPECT_TRUE(NavMesh::SamplePosition({-6, 0.1f, 0}, 1.0f));
+}
+
+// Walkers meeting head on step around each other (the velocity search is on only while someone
+// is near), and each still reaches its end of the platform.
+TEST_F(NavTest, WalkersMeetingHeadOnStepAroundEachOther) {
+    auto& east = Agent({-8.5f, 0.1f, -1});
+    auto& west = Agent({-3.5f, 0.1f, -1});
+    ASSERT_TRUE(east.SetDestination({-3.5f, 0.1f, -1}));
+    ASSERT_TRUE(west.SetDestination({-8.5f, 0.1f, -1}));
+    float closest = 1e9f;
+    float sideways = 0.0f;
+    for (int frame = 0; frame < 400; ++frame) {
+        FrameLoop::RunFrame(0.02f);
+        const glm::vec3 a = east.transform().Position(), b = west.transform().Position();
+        closest = std::min(closest, glm::length(glm::vec2(a.x - b.x, a.z - b.z)));
+        sideways = std::max(sideways, std::abs(a.z + 1.0f));
+    }
+    EXPECT_LT(glm::length(east.transform().Position() - glm::vec3(-3.5f, 0.1f, -1)), 0.5f);
+    EXPECT_LT(glm::length(west.transform().Position() - glm::vec3(-8.5f, 0.1f, -1)), 0.5f);
+    EXPECT_GT(closest, 0.5f) << "two walkers of radius 0.3 ran into each other";
+    EXPECT_GT(sideways, 0.1f) << "nobody stepped aside";
+}
+
+// More walkers than the crowd holds: the extra ones stand where they are, with one line each,
+// and the others walk as before.
+TEST_F(NavTest, WalkersBeyondTheCrowdsRoomStandAndSaySo) {
+    LogCapture capture;
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < 514; ++i) agents.push_back(&Agent({-8.9f + (i % 24) * 0.25f, 0.1f, -3.9f + (i / 24) * 0.25f}));
+    int on = 0;
+    for (auto* a : agents) on += a->IsOnNavMesh();
+    EXPECT_EQ(on, 512);
+    EXPECT_FALSE(agents.back()->IsOnNavMesh());
+    EXPECT_FALSE(agents.back()->SetDestination({-6, 0.1f, 0}));
+    EXPECT_EQ(capture.CountContaining("the crowd is full"), 2u);
+    ASSERT_TRUE(agents.front()->SetDestination({-3, 0.1f, 3.5f}));
+    for (int frame = 0; frame < 20; ++frame) FrameLoop::RunFrame(0.02f);
+    EXPECT_GT(glm::length(agents.front()->Velocity()), 0.1f);
 }

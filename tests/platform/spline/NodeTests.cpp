@@ -38,3 +38,32 @@ TEST_F(NodeTest, ConnectedPointsFollowTheNodeAndItsParents) {
         EXPECT_EQ(spline.GetPoint(2).position, c.end) << c.what;  // at once, without a frame
     }
 }
+
+// The points that carry a node are kept between frames: every way a node comes or goes shows.
+TEST_F(NodeTest, NodePointsFollowConnectionsAndDestroyedNodes) {
+    auto& spline = MakeSpline({{0, 0, 0}, {0, 0, 10}, {0, 0, 20}, {0, 0, 30}}, SplineType::Linear);
+    auto node = [&](glm::vec3 at) -> Node& {
+        auto& object = GameObject::Create("Node");
+        object.transform().SetPosition(at);
+        return object.AddComponent<Node>();
+    };
+    EXPECT_TRUE(spline.GetNodePoints().empty());
+    Node& first = node({0, 0, 10});
+    Node& second = node({0, 0, 30});
+    ASSERT_TRUE(first.AddConnection(spline, 1));
+    ASSERT_TRUE(second.AddConnection(spline, 3));
+    EXPECT_EQ(spline.GetNodePoints(), (std::vector<int>{1, 3}));
+    first.RemoveConnection(spline, 1);
+    EXPECT_EQ(spline.GetNodePoints(), (std::vector<int>{3}));
+    ASSERT_TRUE(first.AddConnection(spline, 1));
+    GameObject::DestroyImmediate(&second.gameObject());
+    EXPECT_EQ(spline.GetNodePoints(), (std::vector<int>{1}));
+    auto points = spline.GetPoints();
+    points.pop_back();
+    points.pop_back();
+    spline.SetPoints(points);
+    EXPECT_EQ(spline.GetNodePoints(), (std::vector<int>{1}));
+    points.resize(1);
+    spline.SetPoints(points);
+    EXPECT_TRUE(spline.GetNodePoints().empty());
+}

@@ -19,6 +19,8 @@
 #include "ui/windows/WindowLayout.h"
 #include "world/audio/AudioManager.h"
 
+#include <functional>
+
 namespace Game::Runtime::UI {
 
 namespace {
@@ -219,7 +221,10 @@ void QuestResultWindow::OnClose() {
 
 Engine::Task<int32_t> QuestResultWindow::WaitCloseAsync(Engine::CancellationToken token) {
     Engine::Handle<QuestResultWindow> self(this);
-    co_await Engine::Async::WaitUntil([self] { return !self || self->_isWindowClosed; }, token);
+    // A named predicate: g++ 12 destroys a capturing lambda temporary of a co_await expression a
+    // second time, and the handle it holds would release the window's life token twice.
+    std::function<bool()> closed = [self] { return !self || self->_isWindowClosed; };
+    co_await Engine::Async::WaitUntil(closed, token);
     co_await Engine::Async::Delay(CloseDuration, token);
     if (!self) co_return 1;
     self->_isWindowClosed = false;
