@@ -3,7 +3,7 @@
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
 #include "composition/boot/GlobalInstaller.h"
-#include "flow/standins/IdleModeAvailabilitySystem.h"
+#include "flow/start/IdleModeAvailabilitySystem.h"
 #include "frame/config/MainConfigLoader.h"
 #include "platform/app/Application.h"
 #include "platform/async/Async.h"

@@ -59,7 +59,7 @@
 #include "platform/sdk/StoreSdk.h"
 #include "platform/audio/AudioMixer.h"
 #include "ui/debug/UiDump.h"
-#include "flow/standins/IdleModeAvailabilitySystem.h"
+#include "flow/start/IdleModeAvailabilitySystem.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "train/autopilot/IdleAutopilot.h"
 #include "train/mode/IGameModeSwitcher.h"

@@ -13,6 +13,10 @@
 #include "ui/hud/path/SelectPathButton.h"
 #include "ui/hud/path/SelectPathViewPanel.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/hud/ads/AdsButtonHolder.h"
+#include "ui/hud/ads/AdsButtonSlot.h"
+#include "ui/hud/ads/AdsButtonView.h"
+#include "ui/windows/ads/AdsButtonWindow.h"
 #include "ui/windows/economy/NoAdsPopup.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
@@ -56,6 +60,9 @@ void ScriptedPlayer::Install(Runtime::Gameplay::Train::TrainWorldInteractor& tra
         Engine::SceneManager::FindObjectOfType<Runtime::UI::NoConnectionOverlay>(true));
     _awaitingOffer = false;
     _buttonTapStep = 0;
+    _adsHolder = Engine::Handle<Runtime::UI::AdsButtonHolder>(
+        Engine::SceneManager::FindObjectOfType<Runtime::UI::AdsButtonHolder>(true));
+    _adsStep = 0;
     _tutorial = Engine::Handle<Runtime::UI::TutorialScreen>(
         Engine::SceneManager::FindObjectOfType<Runtime::UI::TutorialScreen>(true));
     _tutorialTapStep = 0;
@@ -78,6 +85,7 @@ void ScriptedPlayer::Uninstall() {
     _train = nullptr;
     _panel = {};
     _overlay = {};
+    _adsHolder = {};
     _tutorial = {};
     if (_inputHook) Engine::FrameLoop::RemoveHook(_inputHook);
     _inputHook = 0;
@@ -239,6 +247,71 @@ bool ScriptedPlayer::TickEvents(float deltaTime) {
     return true;
 }
 
+bool ScriptedPlayer::TickAds(float deltaTime) {
+    auto* holder = _adsHolder.Get();
+    if (!holder) return false;
+    auto* window = Engine::SceneManager::FindObjectOfType<Runtime::UI::AdsButtonWindow>();
+    const bool windowOpen = window && window->IsOpened();
+    const double now = Engine::Host::MonotonicSeconds();
+    if (_adsStep == 0) {
+        _adsWait -= deltaTime;
+        const bool standing = _phase == Phase::Boarding || _progress.IsIdleDriving();
+        if (_adsWait > 0.0f || !standing || windowOpen) return false;
+        // A coin bonus, or a booster that does not run yet.
+        Runtime::UI::AdsButtonView* pick = nullptr;
+        for (auto* slot : holder->Slots()) {
+            auto* view = slot->CurrentItem();
+            if (view && view->IsCanPress() && !view->IsRunningLook() && view->PressButton() &&
+                view->gameObject().ActiveInHierarchy()) {
+                pick = view;
+                break;
+            }
+        }
+        if (!pick) {
+            _adsWait = 5.0f;
+            return false;
+        }
+        if (TapButton(*pick->PressButton())) {
+            _adsStep = 1;
+            _adsAskedAt = now;
+            _adsOpenWait = 0.0f;
+        }
+        return true;
+    }
+    if (_adsStep == 1) {
+        if (windowOpen) {
+            auto* ads = window->AdsButton();
+            if (ads && ads->gameObject().ActiveInHierarchy() && ads->IsInteractable() && TapButton(*ads)) {
+                _adsStep = 2;
+                _adsAskedAt = now;
+            }
+            return true;
+        }
+        // A window that does not open within a couple of game seconds is not coming: the player
+        // drives on and looks again later.
+        _adsOpenWait += deltaTime;
+        if (_adsOpenWait > 2.0f) {
+            _adsStep = 0;
+            _adsWait = 30.0f;
+        }
+        return _adsStep == 1;
+    }
+    // The ad plays; the window closes once it has paid. An ad that never came: close the offer.
+    if (!windowOpen) {
+        ++_adsTaken;
+        _adsStep = 0;
+        _adsWait = 60.0f;
+        return false;
+    }
+    if (now - _adsAskedAt > 20.0) {
+        if (auto* close = window->CloseButton(); close && TapButton(*close)) {
+            _adsStep = 0;
+            _adsWait = 60.0f;
+        }
+    }
+    return true;
+}
+
 // What the overlay offers is pressed like a person would: the held finger comes up, goes down on
 // the raised button or in the cut-out, and comes up there.
 bool ScriptedPlayer::TickTutorial(float deltaTime) {
@@ -340,6 +413,7 @@ void ScriptedPlayer::Tick(float deltaTime) {
     if (TickJunction()) return;
     if (TickTutorial(deltaTime)) return;
     if (TickEvents(deltaTime)) return;
+    if (TickAds(deltaTime)) return;
     if (TickMiniGame()) return;
     // Idle driving drives itself: the player's finger stays up and only answers the station menus
     // the autopilot offers and buys at the depots it stops at.

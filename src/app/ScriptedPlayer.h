@@ -32,6 +32,7 @@ class TrainWorldInteractor;
 }
 
 namespace Game::Runtime::UI {
+class AdsButtonHolder;
 class GameQuestPanel;
 class NoConnectionOverlay;
 class SelectPathViewPanel;
@@ -66,6 +67,8 @@ public:
     Runtime::Gameplay::Stations::StationController* LastStation() const { return _station; }
     int32_t WaysChosen() const { return _waysChosen; }
     int EventTaps() const { return _events.Taps(); }
+    // Free rewards taken from the HUD's ad buttons (the ad watched to its end).
+    int32_t AdsTaken() const { return _adsTaken; }
     int TutorialTaps() const { return _tutorialTaps; }
     int32_t MiniGameTaps() const { return _miniGameTaps; }
     // The way it would take now among the panel's buttons (null without any).
@@ -86,6 +89,9 @@ private:
     bool TickMiniGame();
     // This frame's second-finger tap and the hand-over of the frame's touches.
     void FlushTaps();
+    // Takes a free reward from the HUD's ad column while the train stands at a station: taps the
+    // button, then the window's ad button, and waits until the ad has paid and the window closed.
+    bool TickAds(float deltaTime);
     static std::string WayKey(const Runtime::UI::SelectPathButton& button);
 
     Runtime::Gameplay::Train::TrainWorldInteractor* _train = nullptr;
@@ -124,6 +130,12 @@ private:
     float _tutorialHeld = 0.0f;  // game seconds the finger has been down under the overlay
     int _tutorialTaps = 0;
     int _buttonTapStep = 0;
+    Engine::Handle<Runtime::UI::AdsButtonHolder> _adsHolder;
+    int _adsStep = 0;       // 1: the offer window is opening, 2: the ad plays
+    float _adsWait = 15.0f; // game seconds until the next free reward is looked for
+    double _adsAskedAt = 0.0;  // wall clock
+    float _adsOpenWait = 0.0f;  // game seconds the tapped button's window has been awaited
+    int32_t _adsTaken = 0;
     glm::vec2 _buttonTapPoint{0.0f};
     Engine::Handle<Runtime::UI::GameQuestPanel> _questPanel;
     int _miniGameTapStep = 0;  // 1: the tapping finger is down, 2: it has just come up

@@ -6,7 +6,7 @@
 #include "customization/unlock/SkinUnlockCoordinator.h"
 #include "economy/wallet/CurrencyService.h"
 #include "economy/store/IAPService.h"
-#include "flow/standins/GameFlowSystem.h"
+#include "flow/start/GameFlowSystem.h"
 #include "flow/locations/LocationMapController.h"
 #include "flow/locations/LocationWelcomeService.h"
 #include "flow/offline/OfflineEarningsSystem.h"

@@ -14,9 +14,9 @@
 #include "customization/showcase/GameplayLightGate.h"
 #include "customization/unlock/SkinUnlockCoordinator.h"
 #include "customization/unlock/SkinUnlockSystem.h"
-#include "economy/standins/AdsAdapter.h"
-#include "economy/standins/AdsManager.h"
-#include "economy/standins/AdsService.h"
+#include "economy/ads/AdsAdapter.h"
+#include "economy/ads/AdsManager.h"
+#include "economy/ads/AdsService.h"
 #include "economy/wallet/CurrencyService.h"
 #include "economy/shop/DailyGemsSystem.h"
 #include "economy/rewards/GemsSpendSystem.h"
@@ -51,15 +51,15 @@
 #include "economy/timewarp/TimeWarpService.h"
 #include "economy/timewarp/TimeWarpYieldModel.h"
 #include "flow/gates/EventQuestFlowSystem.h"
-#include "flow/standins/FreeUsesSystem.h"
-#include "flow/standins/GameFlowSystem.h"
-#include "flow/standins/IdleModeAvailabilitySystem.h"
+#include "flow/start/GameFlowSystem.h"
+#include "flow/start/IdleModeAvailabilitySystem.h"
 #include "flow/levelup/LevelUpSystem.h"
 #include "flow/locations/LocationMapController.h"
 #include "flow/locations/LocationWelcomeService.h"
 #include "flow/offline/OfflineEarningsSystem.h"
 #include "composition/adapters/LocationSkinOfferAdapter.h"
-#include "flow/standins/ProgressionTaskSystem.h"
+#include "flow/shortcuts/FreeUsesSystem.h"
+#include "flow/shortcuts/ProgressionTaskSystem.h"
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
 #include "flow/tutorial/TutorialSteps.h"
@@ -123,7 +123,7 @@
 #include "ui/presenters/OfflineEarningsPresentation.h"
 #include "ui/windows/progress/ProgressionTaskPresentation.h"
 #include "ui/presenters/PurchasesPresentation.h"
-#include "ui/standins/RefillNitroPresentation.h"
+#include "economy/ads/RefillNitroPresentation.h"
 #include "ui/presenters/RewardPresentation.h"
 #include "ui/presenters/TimeWarpUsePresentation.h"
 #include "ui/windows/UiTemplates.h"
@@ -397,7 +397,7 @@ void SceneInstaller::BindServices(Container& container) {
     container.Bind<Economy::LocationResourcesService>();
     container.Bind<Economy::PlayerFeatures>();
     container.Bind<Economy::OffersService>();
-    container.Bind<Economy::AdsService>();
+    container.Bind<Economy::AdsService>(Form::SelfAndInterfaces);
     container.Bind<Economy::OffersConfigService>(Form::SelfAndInterfaces);
     container.Bind<Economy::ProfitMultiplierService>();
     container.Bind<Economy::IapPriceService>();
@@ -472,13 +472,13 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Economy::GemsSpendSystem>();
     container.Bind<Economy::OfferFeatureSystem>();
     container.Bind<Economy::ProfitMultiplierSystem>(Form::SelfAndInterfaces);
-    container.Bind<Flow::FreeUsesSystem>();
+    container.Bind<Flow::FreeUsesSystem>(Form::SelfAndInterfaces);
     container.Bind<Flow::GameFlowSystem>();
     container.Bind<Flow::LevelUpSystem>();
     container.Bind<Flow::OfflineEarningsSystem>();
     container.Bind<Flow::UnlockGateSystem>();
     container.Bind<Flow::EventQuestFlowSystem>();
-    container.Bind<Flow::IdleModeAvailabilitySystem>();
+    container.Bind<Flow::IdleModeAvailabilitySystem>(Form::SelfAndInterfaces);
 
     container.Bind<Customization::SkinEquipSystem>(Form::Self, When::FirstUse);
     container.Bind<Customization::SkinUnlockSystem>(Form::Self, When::FirstUse);

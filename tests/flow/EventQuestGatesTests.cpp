@@ -5,6 +5,7 @@
 #include "economy/boosters/BoosterManager.h"
 #include "economy/wallet/CurrencyService.h"
 #include "flow/gates/EventQuestFlowSystem.h"
+#include "platform/sdk/MediationSdk.h"
 #include "support/HudSceneFixture.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/windows/WindowManager.h"
@@ -28,6 +29,16 @@ using BoosterType = Game::Runtime::Data::BoosterType;
 
 class EventQuestGates : public SceneTest::HudScene {
 protected:
+    // No rewarded ad ever loads: the ad buttons of these windows find none ready.
+    void SetUp() override {
+        Engine::MediationSdk::Reset();
+        Engine::MediationSdk::Configure().NoFill = true;
+        SceneTest::HudScene::SetUp();
+    }
+    void TearDown() override {
+        SceneTest::HudScene::TearDown();
+        Engine::MediationSdk::Reset();
+    }
     template <class T>
     T* Open() {
         for (auto* window : Get<WindowManager>().OpenedWindows())

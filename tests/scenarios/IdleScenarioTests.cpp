@@ -2,7 +2,7 @@
 // burns nitro in the nitro variant and falls back to manual driving when the tank is dry, and
 // tap fever drains while the screen is held.
 #include "app/Launcher.h"
-#include "flow/standins/IdleModeAvailabilitySystem.h"
+#include "flow/start/IdleModeAvailabilitySystem.h"
 #include "platform/data/Json.h"
 #include "platform/input/ScriptedTouches.h"
 #include "quests/main/IIdleQuestStep.h"
@@ -35,7 +35,7 @@
 #include "ui/windows/progress/UpgradeStatsView.h"
 #include "stations/IStationMenu.h"
 #include "frame/providers/TrainStatsDataProvider.h"
-#include "ui/standins/RefillNitroPresentation.h"
+#include "economy/ads/RefillNitroPresentation.h"
 #include "ui/floating/PopupText.h"
 
 #include <algorithm>

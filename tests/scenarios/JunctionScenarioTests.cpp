@@ -204,7 +204,11 @@ TEST(JunctionAutoplayScenario, TheScriptedPlayerDrivesSeveralLinesAndStopsAtThei
         std::ofstream(dir / "services.json") << settings.dump();
     }
     ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
-    Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, SceneTest::DrivingScene::GreenAtLevelThree());
+    // A player who has driven by hand past the idle-mode lesson too: the lines are driven by hand.
+    std::string save = SceneTest::DrivingScene::GreenAtLevelThree();
+    const std::string last = "\"ShowLocationMenuWindowStep\"";
+    save.insert(save.find(last) + last.size(), ",\"IdleModeTutorialStep\"");
+    Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, save);
     Engine::PlayerPrefs::Close();
 
     App::LaunchOptions options;

@@ -4,6 +4,7 @@
 #include "support/HudSceneFixture.h"
 
 #include "flow/tutorial/TutorialArrow3D.h"
+#include "flow/tutorial/TutorialService.h"
 #include "platform/ui/Text.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/GameplayScreen.h"

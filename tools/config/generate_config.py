@@ -833,6 +833,11 @@ def leaderboard_windows():
              "LeaderboardEventRewardWindow"]]
 
 
+def ads_windows():
+    """The offer window behind the HUD's ad buttons, made from its code-built template."""
+    return [{"WindowPrefab": "ui/windows/AdsButtonWindow"}]
+
+
 def progress_windows():
     """The build-task shortcuts window, made from its code-built template."""
     return [{"WindowPrefab": "ui/windows/ProgressionTaskWindow"}]
@@ -868,6 +873,7 @@ def main():
     FACTORY["Factory"]["UIItems"]["Windows"] += progress_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += event_quest_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += flow_windows()
+    FACTORY["Factory"]["UIItems"]["Windows"] += ads_windows()
     FACTORY["Factory"]["UIItems"]["Windows"] += side_quest_windows()
     write("main.json", MAIN)
     write("train.json", TRAIN)

@@ -17,6 +17,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
 #include "platform/host/RunReport.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/scene/SceneLoader.h"
 #include "platform/di/Container.h"
 #include "shared/time/TimeExtensions.h"
@@ -52,6 +53,8 @@ void AddBoosterReport() {
         return boosters;
     });
     Engine::RunReport::Add("boosters_started", [] { return Engine::Json::Value(BoosterManager::StartedCount()); });
+    // Rewarded ads watched to their reward in this run.
+    Engine::RunReport::Add("ads_watched", [] { return Engine::Json::Value(Engine::MediationSdk::RewardsGranted()); });
 }
 // The skins as the live scene sees them: the equipped one by name and how many are owned.
 void AddSkinReport() {

@@ -1,7 +1,7 @@
 #include "customization/unlock/RewardedAdsSkinUnlockSystem.h"
 
 #include "economy/features/PlayerFeatures.h"
-#include "economy/standins/AdsService.h"
+#include "economy/ads/AdsService.h"
 #include "frame/save/SaveLoadManager.h"
 
 namespace Game::Runtime::Gameplay::Customization {

@@ -1,7 +1,7 @@
 #include "economy/shop/DailyGemsSystem.h"
 
 #include "economy/rewards/RewardSystem.h"
-#include "economy/standins/AdsService.h"
+#include "economy/ads/AdsService.h"
 #include "frame/constants/GameConstants.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "frame/save/data/GameStateData.h"

@@ -2,7 +2,7 @@
 
 #include "economy/features/PlayerFeatures.h"
 #include "economy/rewards/GemsSpendSystem.h"
-#include "economy/standins/AdsService.h"
+#include "economy/ads/AdsService.h"
 #include "economy/timewarp/TimeWarpConfig.h"
 #include "economy/timewarp/TimeWarpService.h"
 #include "frame/constants/GameConstants.h"

@@ -1,7 +1,7 @@
 #include "flow/gates/UnlockGateSystem.h"
 
 #include "economy/rewards/GemsSpendSystem.h"
-#include "economy/standins/AdsService.h"
+#include "economy/ads/AdsService.h"
 
 namespace Game::Runtime::Systems {
 

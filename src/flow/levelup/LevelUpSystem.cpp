@@ -3,7 +3,7 @@
 #include "economy/features/PlayerFeatures.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/rewards/RewardSystem.h"
-#include "economy/standins/AdsService.h"
+#include "economy/ads/AdsService.h"
 #include "economy/wallet/ResourcesSystem.h"
 #include "frame/config/MainConfig.h"
 #include "frame/providers/LocationDataProvider.h"

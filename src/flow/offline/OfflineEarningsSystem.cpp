@@ -2,7 +2,7 @@
 
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/rewards/RewardSystem.h"
-#include "economy/standins/AdsService.h"
+#include "economy/ads/AdsService.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "platform/core/Log.h"

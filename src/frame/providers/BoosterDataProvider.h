@@ -22,6 +22,8 @@ public:
         if (boosters) _boosterData = *boosters;
     }
     const std::vector<BoosterData>& GetData() const { return _boosterData; }
+    // The saved list itself: the HUD drops the boosters that are about to end before it restores them.
+    std::vector<BoosterData>& MutableData() { return _boosterData; }
 
     void Dispose() override;
 

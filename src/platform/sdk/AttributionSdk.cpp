@@ -81,6 +81,17 @@ void AttributionSdk::VerifyPurchase(const PurchaseVerification& purchase) {
     AnalyticsSink::Write("attribution", "purchase_verification", params);
 }
 
+void AttributionSdk::TrackAdRevenue(const AdRevenue& revenue) {
+    Json::Value params = Json::Value::object();
+    params["source"] = revenue.Source;
+    params["revenue"] = revenue.Revenue;
+    params["currency"] = revenue.Currency;
+    params["ad_revenue_network"] = revenue.AdRevenueNetwork;
+    params["ad_revenue_unit"] = revenue.AdRevenueUnit;
+    params["ad_revenue_placement"] = revenue.AdRevenuePlacement;
+    AnalyticsSink::Write("attribution", "ad_revenue", params);
+}
+
 void AttributionSdk::VerifyPlayStorePurchase(std::string_view productId, std::string_view purchaseToken,
                                              std::function<void(const VerificationResult&)> callback) {
     // There is no store to ask here: a purchase with its token counts as one the store knows.

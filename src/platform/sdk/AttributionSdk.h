@@ -60,6 +60,17 @@ public:
     static void VerifyPlayStorePurchase(std::string_view productId, std::string_view purchaseToken,
                                         std::function<void(const VerificationResult&)> callback);
 
+    // The revenue of one paid ad impression, from the ad-mediation source.
+    struct AdRevenue {
+        std::string Source;
+        double Revenue = 0.0;
+        std::string Currency;
+        std::string AdRevenueNetwork;
+        std::string AdRevenueUnit;
+        std::string AdRevenuePlacement;
+    };
+    static void TrackAdRevenue(const AdRevenue& revenue);
+
     // Partner-sharing settings for one partner ("google_dma": "eea", "ad_personalization",
     // "ad_user_data"), reported before the start.
     static void TrackThirdPartySharing(std::string_view partner,

@@ -62,6 +62,16 @@ void EventAnalyticsSdk::ReportRevenue(int64_t priceMicros, std::string_view curr
     AnalyticsSink::Write("analytics", "revenue", params);
 }
 
+void EventAnalyticsSdk::ReportAdRevenue(double revenue, std::string_view currency, std::string_view placement,
+                                        std::string_view adKind) {
+    Json::Value params = Json::Value::object();
+    params["amount"] = revenue;
+    params["currency"] = std::string(currency);
+    params["placement"] = std::string(placement);
+    params["ad_type"] = std::string(adKind);
+    AnalyticsSink::Write("analytics", "ad_revenue", params);
+}
+
 void EventAnalyticsSdk::SendEventsBuffer() { ++State().flushes; }
 
 int EventAnalyticsSdk::FlushCount() { return State().flushes; }

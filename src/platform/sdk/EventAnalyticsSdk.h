@@ -27,6 +27,10 @@ public:
     static void SendEventsBuffer();
     // A store purchase: price in millionths of the currency unit.
     static void ReportRevenue(int64_t priceMicros, std::string_view currency, std::string_view productId);
+    // One paid ad impression: revenue in US dollars, the placement and the ad kind ("rewarded",
+    // "interstitial").
+    static void ReportAdRevenue(double revenue, std::string_view currency, std::string_view placement,
+                                std::string_view adKind);
     static int FlushCount();
 
     static bool IsApiKey(std::string_view key);

@@ -631,6 +631,42 @@ void GameAnalyticsService::OnSkipRewardedVideo(std::string_view placement) {
     Advertisement(true, placement, true);
 }
 
+namespace {
+std::string_view AdKind(Ads::AdsType type) { return type == Ads::AdsType::Rewarded ? "rewarded" : "interstitial"; }
+constexpr std::string_view AdPlatform = "mediation";
+}  // namespace
+
+void GameAnalyticsService::OnAdsStarted(Ads::AdsType type, bool isStarted, std::string_view placement) {
+    SendEvent("video_ads_started", {{"ad_type", AdKind(type)},
+                                    {"placement", placement},
+                                    {"result", isStarted ? "start" : "cancel"},
+                                    {"connection", Engine::Net::WebClient::IsNetworkReachable()}});
+}
+
+void GameAnalyticsService::OnAdsWatch(Ads::AdsType type, bool isWatched, bool isClicked, std::string_view placement) {
+    SendEvent("video_ads_watch", {{"ad_type", AdKind(type)},
+                                  {"placement", placement},
+                                  {"result", !isWatched ? "canceled" : isClicked ? "clicked" : "watched"},
+                                  {"connection", Engine::Net::WebClient::IsNetworkReachable()}});
+}
+
+void GameAnalyticsService::OnAdsPaid(Ads::AdsType type, double revenue, std::string_view placement,
+                                     std::string_view networkName, std::string_view adUnit) {
+    Engine::EventAnalyticsSdk::ReportAdRevenue(revenue, "USD", placement, AdKind(type));
+    Advertisement(type == Ads::AdsType::Rewarded, placement, false);
+    Engine::AttributionSdk::TrackAdRevenue({std::string(AdPlatform), revenue, "USD", std::string(networkName),
+                                            std::string(adUnit), std::string(placement)});
+    Engine::Json::Value parameters = Engine::Json::Value::object();
+    parameters["ad_platform"] = std::string(AdPlatform);
+    parameters["ad_source"] = std::string(networkName);
+    parameters["ad_unit_name"] = std::string(adUnit);
+    parameters["ad_format"] = std::string(AdKind(type));
+    parameters["value"] = revenue;
+    parameters["currency"] = "USD";
+    for (const char* name : {"ad_impression", "RevenueAdv", "RevenueAll"})
+        Engine::RevenueAnalyticsSdk::LogEvent(name, parameters);
+}
+
 void GameAnalyticsService::ShopOpen(std::string_view context) { SendEvent("shop_open", {{"context", context}}); }
 
 void GameAnalyticsService::NotEnoughGemsOpen() { SendEvent("not_enough_gems_open", {}); }

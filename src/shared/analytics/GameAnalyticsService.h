@@ -5,6 +5,7 @@
 // an attribution event by its token setting. Process-wide, main thread only, fire-and-forget:
 // nothing here returns a result or waits for a back-end. A value with no analytics text is a
 // caller's mistake: it is logged once per call and that report is skipped, the caller goes on.
+#include "frame/types/AdsType.h"
 #include "frame/types/BoosterType.h"
 #include "frame/types/BranchType.h"
 #include "frame/types/LeaderboardEventId.h"
@@ -153,6 +154,12 @@ public:
     void AbDataReceived(std::string_view name, std::string_view group);
     void RateUsShow(bool like);
     void OnSkipRewardedVideo(std::string_view placement);
+    // The ad facade's reports: shown or failed to show, closed (watched, clicked), and one paid
+    // impression in US dollars, which reaches every revenue back-end.
+    void OnAdsStarted(Ads::AdsType type, bool isStarted, std::string_view placement);
+    void OnAdsWatch(Ads::AdsType type, bool isWatched, bool isClicked, std::string_view placement);
+    void OnAdsPaid(Ads::AdsType type, double revenue, std::string_view placement, std::string_view networkName,
+                   std::string_view adUnit);
     void ShopOpen(std::string_view context);
     void NotEnoughGemsOpen();
     void LateRemoteConfigReceived();

@@ -1,5 +1,7 @@
 #include "shared/ticks/UpdateEntityService.h"
 
+#include <algorithm>
+
 namespace Game::Runtime::Services::Entities {
 
 // The id is taken at the call: it is fixed for the life of the scene object, and an entity that
@@ -10,6 +12,9 @@ void UpdateEntityService::AddUpdate(ITickEntity& entity) {
 
 void UpdateEntityService::RemoveUpdate(ITickEntity& entity) {
     _pendingChanges.push_back({entity.InstanceID(), nullptr});
+    // An entity that goes during the walk (destroyed by another one's update) is not called again
+    // in it: it may no longer exist.
+    if (_walking) _removedInWalk.push_back(entity.InstanceID());
 }
 
 void UpdateEntityService::AddFixUpdate(IFixTickEntity& entity) {
@@ -50,7 +55,15 @@ void UpdateEntityService::ApplyPendingChanges() {
 void UpdateEntityService::Tick() {
     ApplyPendingChanges();
     // Registrations made during the walk only append to the pending list, so the table stands still.
-    _updateEntities.ForEach([](int32_t, ITickEntity* entity) { entity->OnUpdate(); });
+    _walking = true;
+    _removedInWalk.clear();
+    _updateEntities.ForEach([this](int32_t id, ITickEntity* entity) {
+        if (!_removedInWalk.empty() && std::find(_removedInWalk.begin(), _removedInWalk.end(), id) != _removedInWalk.end())
+            return;
+        entity->OnUpdate();
+    });
+    _walking = false;
+    _removedInWalk.clear();
 }
 
 void UpdateEntityService::FixedTick() { SafeIterate(_fixedUpdateEntities, &IFixTickEntity::OnFixedUpdate); }

@@ -62,6 +62,8 @@ private:
     TickTable<ILateTickEntity> _lateUpdateEntities;
     std::vector<int32_t> _keysCached;
     std::vector<PendingChange> _pendingChanges;  // in call order
+    std::vector<int32_t> _removedInWalk;         // removed while the per-frame table is walked
+    bool _walking = false;
 };
 
 }  // namespace Game::Runtime::Services::Entities

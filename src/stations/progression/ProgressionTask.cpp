@@ -1,5 +1,7 @@
 #include "stations/progression/ProgressionTask.h"
 
+#include "frame/remote/RemoteConfigService.h"
+
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "shared/time/TimeExtensions.h"
@@ -105,15 +107,23 @@ bool ProgressionTask::TrySpendResources() {
         PlayClick();
         return true;
     }
-    // The instant upgrade would start a rewarded ad here; an ad that has not paid yet is not a
-    // payment, so the press reports false either way (there is no ad service to show one yet).
+    // The instant upgrade starts its rewarded ad instead; an ad that has not paid yet is no
+    // payment, so the press reports false and the ad's reward completes the task later.
+    if (_lastInstantUpgrade && _shortcuts) {
+        Services::Analytics::GameAnalyticsService::Instance().SetAdvertisementParams(_isStation, _lastNumber, _lastLevel);
+        _shortcuts->ShowInstantUpgrade(*this);
+        PlayClick();
+        return false;
+    }
     if (auto* audio = Audio::AudioManager::Instance) audio->PlayFailUpgradeSound();
     return false;
 }
 
+bool ProgressionTask::SkipRewardedAds() const { return _shortcuts && _shortcuts->SkipRewardedAds(); }
+
 bool ProgressionTask::CanInstantUpgrade() {
-    // Needs a rewarded ad; none can be shown until the ads service exists.
-    _lastInstantUpgrade = false;
+    _lastInstantUpgrade = _canInstantUpgrade && Services::RemoteConfig::RemoteConfigService::UseInstantUpgradeReward && _shortcuts && !_shortcuts->SkipRewardedAds() &&
+                          _shortcuts->CanShowInstantUpgradeReward();
     return _lastInstantUpgrade;
 }
 

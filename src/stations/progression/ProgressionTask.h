@@ -81,11 +81,13 @@ public:
     bool HasGetResources() const { return _hasGetResources; }
     Data::Configs::ResourceCost GetResource() const { return _lastGetResources.Required; }
     const std::vector<Data::Configs::ResourceCost>& FullGetResources() const { return _lastFullGetResources; }
-    // Rewarded ads are not offered yet: there is no ad service to show one.
-    bool SkipRewardedAds() const { return false; }
+    // The player owns the no-ads pass.
+    bool SkipRewardedAds() const;
     bool CanInstantUpgrade();
     const std::string& ID() const { return _id; }
     const Data::Configs::ProgressionConfig& Config() const { return _config; }
+    // Expires with the task: an ad that pays after the task is gone finds nothing to apply.
+    std::weak_ptr<int> Life() const { return _life; }
     int32_t TotalSeconds() const { return _config.TimeSeconds; }
 
     Engine::Event<> OnStart;
@@ -124,6 +126,7 @@ private:
     bool _isStation = false;
     int32_t _lastNumber = 0;
     int32_t _lastLevel = 0;
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 }  // namespace Game::Runtime::Gameplay::Stations

@@ -28,6 +28,8 @@ void BasePassengerUnit::SetConfig(const Data::Configs::UnitConfig& config) {
 
 void BasePassengerUnit::OnDisable() { Engine::Tween::KillTarget(&transform()); }
 
+void BasePassengerUnit::OnDestroy() { Unregister(); }
+
 void BasePassengerUnit::PreInit(Services::Entities::UpdateEntityService& updateService) {
     Show();
     _updateService = &updateService;

@@ -85,6 +85,8 @@ public:
 protected:
     void Awake() override;
     void OnDisable() override;
+    // A unit destroyed while it still walks (its station or wagon going) leaves the per-frame table.
+    void OnDestroy() override;
 
     virtual void Show() {}
     virtual void ReturnToPool() = 0;

@@ -13,7 +13,7 @@
 #include "ui/floating/PopupManager.h"
 #include "ui/hud/idle/NitroView.h"
 #include "ui/hud/idle/NitroViewFactory.h"
-#include "ui/standins/RefillNitroPresentation.h"
+#include "economy/ads/RefillNitroPresentation.h"
 
 #include <fmt/format.h>
 

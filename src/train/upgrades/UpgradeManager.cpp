@@ -1,5 +1,6 @@
 #include "train/upgrades/UpgradeManager.h"
 
+#include "economy/ads/AdsManager.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "frame/config/MainConfig.h"
 #include "frame/providers/GameDataProvider.h"
@@ -21,21 +22,27 @@ namespace Game::Runtime::Gameplay::UpgradeSystem {
 UpgradeManager::UpgradeManager(const Data::Configs::MainConfig& config, Data::Providers::GameDataProvider& gameDataProvider,
                                Systems::Train::TrainStatsModifierSystem& modifierSystem,
                                Services::Calculations::GameStatsCalculator& calculator,
-                               Services::Economy::GemsSpendSystem& gems)
+                               Services::Economy::GemsSpendSystem& gems, Services::Economy::AdsManager& ads)
     : _config(config),
       _gameDataProvider(gameDataProvider),
       _trainStats(gameDataProvider.TrainStatsProvider()),
       _modifierSystem(modifierSystem),
       _calculator(calculator),
-      _gems(gems) {}
+      _gems(gems),
+      _ads(ads) {}
 
-UpgradeManager::~UpgradeManager() { Dispose(); }
+UpgradeManager::~UpgradeManager() {
+    *_alive = false;
+    Dispose();
+}
 
 // The start sequence has coupled a car for every saved wagon already.
 void UpgradeManager::Init(ITrainUpgrade& train) {
     _train = &train;
     _subscriptions += _trainStats.ChangeCurrencyEvent.Subscribe([this](int32_t) { RaiseUpdate(); });
     _subscriptions += _modifierSystem.ModifiersChanged.Subscribe([this] { RaiseUpdate(); });
+    _subscriptions += _ads.AdsUpgradeAvailabilityChangedEvent.Subscribe([this] { RaiseUpdate(); });
+    _subscriptions += _ads.ChangeRewardAdState.Subscribe([this](bool) { RaiseUpdate(); });
     RaiseUpdate();
 }
 
@@ -87,6 +94,25 @@ int32_t UpgradeManager::CalculateAvailableUpgradesCount() const {
     return static_cast<int32_t>(IsCanAddSpeed()) + static_cast<int32_t>(IsCanAddIncome()) +
            static_cast<int32_t>(IsCanAddCapacity());
 }
+
+bool UpgradeManager::CanShowRewardedAd() const {
+    return _ads.IsActive() && _ads.IsAvailableRewardAd() && !_ads.PremiumNoAds();
+}
+
+bool UpgradeManager::IsCanUpgradeForAd(UpgradeStatsType type) const {
+    switch (type) {
+        case UpgradeStatsType::Speed:
+        case UpgradeStatsType::Income: break;
+        case UpgradeStatsType::Capacity:
+            if (IsAllWagonCapacityPurchased()) return false;
+            break;
+        default: return false;
+    }
+    const int32_t price = NextCost(type);
+    return CanShowRewardedAd() && !IsHasMoney(price) && _ads.IsCanUpgradeStatsForAd(price, _trainStats.MyCurrency());
+}
+
+bool UpgradeManager::NoAdsPass() const { return _ads.PremiumNoAds(); }
 
 bool UpgradeManager::CanAutoUpgrade(UpgradeStatsType type) const { return IsAffordable(type); }
 
@@ -149,6 +175,17 @@ void UpgradeManager::Purchase(UpgradeStatsType type, bool byGems) {
     const std::string stat(StatName(type));
     if (byGems) {
         if (_gems.TrySpendGems(UpgradeByGemsCost, "train_upgrade", "upgrade_" + stat)) Apply(type, "gems");
+    } else if (IsCanUpgradeForAd(type)) {
+        // No coins change hands; the level comes only once the ad has paid.
+        std::weak_ptr<bool> alive = _alive;
+        _ads.TryUpgradeStatsForAd(
+            stat,
+            [this, alive, type] {
+                if (auto a = alive.lock(); a && *a && _train) Apply(type, "ads");
+            },
+            [this, alive] {
+                if (auto a = alive.lock(); a && *a) RaiseUpdate();
+            });
     } else if (_trainStats.TrySpendCurrency(NextCost(type))) {
         Apply(type, "soft");
     } else {
@@ -196,7 +233,9 @@ void UpgradeManager::Apply(UpgradeStatsType type, std::string_view source) {
     stats.SendUpgradeTrainStats(type);
     RaiseUpdate();
     OnUpdateStatsEvent(type);
-    const std::string_view mapped = source == "ads" ? "ad" : source == "gems" ? "gems" : "gold";
+    const std::string_view mapped = source == "ads" ? (_ads.PremiumNoAds() ? "ad_pass" : "ad")
+                                    : source == "gems" ? "gems"
+                                                       : "gold";
     analytics.UpgradeTrain(name, level, mapped);
 }
 

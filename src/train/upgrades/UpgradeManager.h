@@ -1,7 +1,8 @@
 #pragma once
 // Sells the train's speed, income and seats. Each purchase raises one level of the location's
-// train record, paid with coins at the stat's price, or with 10 gems at any level; a seat upgrade
-// that finds the last wagon full couples a new wagon instead. It tells the panel whenever prices,
+// train record, paid with coins at the stat's price, with 10 gems at any level, or by a rewarded ad
+// when the coins fall only a little short; a seat upgrade that finds the last wagon full couples a
+// new wagon instead. It tells the panel whenever prices,
 // levels or affordability may have changed.
 #include "frame/types/UpgradeStatsType.h"
 #include "platform/core/Event.h"
@@ -9,6 +10,7 @@
 #include "train/upgrades/UpgradeProgress.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -23,6 +25,7 @@ namespace Game::Runtime::Services::Calculations {
 class GameStatsCalculator;
 }
 namespace Game::Runtime::Services::Economy {
+class AdsManager;
 class GemsSpendSystem;
 }
 namespace Game::Runtime::Systems::Train {
@@ -42,7 +45,8 @@ public:
 
     UpgradeManager(const Data::Configs::MainConfig& config, Data::Providers::GameDataProvider& gameDataProvider,
                    Systems::Train::TrainStatsModifierSystem& modifierSystem,
-                   Services::Calculations::GameStatsCalculator& calculator, Services::Economy::GemsSpendSystem& gems);
+                   Services::Calculations::GameStatsCalculator& calculator, Services::Economy::GemsSpendSystem& gems,
+                   Services::Economy::AdsManager& ads);
     ~UpgradeManager() override;
 
     void Init(ITrainUpgrade& train);
@@ -65,10 +69,12 @@ public:
     bool IsCanAddCapacity() const { return !IsAllWagonCapacityPurchased() && IsHasMoney(NextBuyWagonCapacityCost()); }
     bool IsAffordable(UpgradeStatsType type) const;
     int32_t CalculateAvailableUpgradesCount() const;
-    // A rewarded ad may pay an upgrade the coins do not cover; there is no ad service yet.
-    bool CanShowRewardedAd() const { return false; }
-    bool IsCanUpgradeForAd(UpgradeStatsType) const { return false; }
-    bool NoAdsPass() const { return false; }
+    // Ads run, a rewarded ad is there, and the player does not skip ads with the pass.
+    bool CanShowRewardedAd() const;
+    // The ad path of a stat: the coins fall short of its price, but by no more than the ad worker
+    // allows, and its worker may show an ad now.
+    bool IsCanUpgradeForAd(UpgradeStatsType type) const;
+    bool NoAdsPass() const;
     bool CanAutoUpgrade(UpgradeStatsType type) const;
     UpgradeProgress CurSpeedProgress() const;
     UpgradeProgress CurIncomeProgress() const;
@@ -102,7 +108,10 @@ private:
     Systems::Train::TrainStatsModifierSystem& _modifierSystem;
     Services::Calculations::GameStatsCalculator& _calculator;
     Services::Economy::GemsSpendSystem& _gems;
+    Services::Economy::AdsManager& _ads;
     ITrainUpgrade* _train = nullptr;
+    // Cleared when the manager goes, so that an ad finishing later pays nothing into a gone scene.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     Engine::SubscriptionBag _subscriptions;
 };
 

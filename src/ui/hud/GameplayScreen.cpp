@@ -1,5 +1,6 @@
 #include "ui/hud/GameplayScreen.h"
 
+#include "ui/hud/ads/AdsButtonHolder.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/path/LocationExitWidget.h"
 #include "world/exit/LocationExitManager.h"
@@ -83,6 +84,10 @@ void GameplayScreen::Init() {
     if (auto* overlay = _parts.NoConnectionOverlay) overlay->Init();
     if (auto* train = _parts.TrainStats; train && train->UnitsCounter()) RegisterWidget(*train->UnitsCounter());
     if (_parts.ShopButton) _shopSubscription = _parts.ShopButton->PressButtonEvent.Subscribe([this] { OpenShop(); });
+    // The ad-button column keeps its distance below the resource counters.
+    if (auto* holder = _parts.AdsButtons; holder && _parts.Resources)
+        _resourcesEndSubscription = _parts.Resources->OnListEndPositionChanged.Subscribe(
+            [holder](glm::vec3 position) { holder->OnUpElementMoved(position); });
     BindRailwayDeadEndWidgets();
     ShowMainUI();
 }

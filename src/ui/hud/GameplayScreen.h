@@ -40,6 +40,7 @@ class StationController;
 
 namespace Game::Runtime::UI {
 
+class AdsButtonHolder;
 class RailwayDeadEndWidget;
 class LocationExitWidget;
 
@@ -84,6 +85,7 @@ public:
         LocationProgressView* LocationProgress = nullptr;
         StationLevelUpPanelNew* StationLevelUp = nullptr;
         UI::NoConnectionOverlay* NoConnectionOverlay = nullptr;
+        AdsButtonHolder* AdsButtons = nullptr;
     };
     void SetParts(const Parts& parts) { _parts = parts; }
     ShowHideElementsProvider& ElementGroups() { return _showHideElementsProvider; }
@@ -163,6 +165,8 @@ public:
     StationInfoTextWidget* StationInfoText() const { return _parts.StationInfoText; }
     UIButton* SettingsButton() const { return _parts.SettingsButton; }
     UI::NoConnectionOverlay* NoConnectionOverlay() const { return _parts.NoConnectionOverlay; }
+    // The column of ad buttons under the resource counters.
+    AdsButtonHolder* AdsButtons() const { return _parts.AdsButtons; }
     Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats() const { return _parts.PlayerStats; }
     Gameplay::Train::View::TrainStatsViewPanel* TrainStats() const { return _parts.TrainStats; }
     UI::ResourcesStatsViewPanel* ResourcesStatsViewPanel() const { return _parts.Resources; }
@@ -195,6 +199,7 @@ private:
     Engine::Subscription _settingsSubscription;
     Engine::Subscription _cutsceneProgressReclaim;
     Engine::Subscription _shopSubscription;
+    Engine::Subscription _resourcesEndSubscription;
     std::vector<Engine::Subscription> _stationSubscriptions;
     int _placementHook = 0;
 };

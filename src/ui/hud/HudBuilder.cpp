@@ -13,6 +13,7 @@
 #include "ui/hud/offers/MainScreenOffersView.h"
 #include "ui/hud/offers/ShopIconNotifier.h"
 #include "shared/localization/LocKeys.h"
+#include "ui/hud/ads/AdsButtonHolder.h"
 #include "ui/hud/offers/TimeWarpButtonView.h"
 #include "ui/windows/FullscreenWindowsContainer.h"
 #include "ui/windows/customization/CustomizationOpenButton.h"
@@ -563,6 +564,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     parts.ShopButton = &BuildShopButton(main);
     parts.CustomizationButton = &BuildDepotButton(main);
     bar.TimeWarpButton = &BuildTimeWarpButton(main);
+    parts.AdsButtons = &AdsButtonHolder::Build(main);
     SideQuestViewController::Build(main, *bar.SideQuestMenuButton);
 
     // The full-screen windows stand under the pop-up windows, which open over the shop.

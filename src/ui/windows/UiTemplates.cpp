@@ -7,6 +7,7 @@
 #include "stations/units/views/UnitSmileWidget.h"
 #include "shared/factories/UIElementFactory.h"
 #include "ui/windows/SettingsPanel.h"
+#include "ui/windows/ads/AdsButtonWindow.h"
 #include "ui/windows/economy/NoAdsPopupWindow.h"
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/economy/TextInfoWindow.h"
@@ -49,6 +50,7 @@ void UiTemplates::Register(Engine::TemplateLibrary& library) {
     AddWindow<LevelUpWindow>(library);
     AddWindow<OfflineEarningsWindow>(library);
     AddWindow<WelcomeWindow>(library);
+    AddWindow<AdsButtonWindow>(library);
     AddWindow<QuestResultWindow>(library);
     // The idle toggles of the gameplay screen, made by the nitro view factory.
     using Gameplay::UI::Nitro::InfinitiveNitroView;

@@ -1,6 +1,6 @@
 #include "ui/hud/idle/NitroViewBase.h"
 
-#include "flow/standins/IdleModeAvailabilitySystem.h"
+#include "flow/start/IdleModeAvailabilitySystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Text.h"

@@ -1,7 +1,7 @@
 #include "ui/windows/flow/OfflineEarningsWindow.h"
 
 #include "economy/features/PlayerFeatures.h"
-#include "economy/standins/AdsService.h"
+#include "economy/ads/AdsService.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Image.h"

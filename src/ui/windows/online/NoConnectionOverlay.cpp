@@ -2,7 +2,7 @@
 
 #include "flow/tutorial/TutorialService.h"
 
-#include "economy/standins/AdsManager.h"
+#include "economy/ads/AdsManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"

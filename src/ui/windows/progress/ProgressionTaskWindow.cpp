@@ -1,6 +1,6 @@
 #include "ui/windows/progress/ProgressionTaskWindow.h"
 
-#include "flow/standins/ProgressionTaskSystem.h"
+#include "flow/shortcuts/ProgressionTaskSystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/ui/RectTransform.h"
@@ -66,10 +66,17 @@ void ProgressionTaskWindow::PostInit(ProgressionTask& task) {
     _closeSubscription = OnCloseEvent.Subscribe([this](BaseUIWindow&) { OnClosed(); });
     _state = task.State();
     _lastGemsPrice = -1;
-    // No ad service exists yet, and nobody owns the skip-ads feature: the gems button, and the ad
-    // button that answers "no ad available".
-    const bool ads = true;
-    const bool gems = true;
+    // Owners of the no-ads pass skip a timer for free and fetch resources for gems only; a
+    // one-time free skip replaces both buttons.
+    const bool premium = _system && _system->SkipRewardedAds();
+    bool ads = !premium;
+    bool gems = !premium || _state == TaskState::Resources;
+    bool free = premium && _state != TaskState::Resources;
+    if (_state == TaskState::Progress && _system && _system->IsFreeSkip(task)) {
+        ads = false;
+        gems = false;
+        free = true;
+    }
     if (_state == TaskState::Progress) {
         FillSkipTime();
     } else if (_state == TaskState::Resources) {
@@ -79,9 +86,14 @@ void ProgressionTaskWindow::PostInit(ProgressionTask& task) {
         return;
     }
     _gemsGetButton->gameObject().SetActive(gems);
-    _adsGetButton->gameObject().SetActive(ads);
-    _adsGetButton->SetText(Gameplay::Stations::SafeFormat(LocKeys::FreeA(), std::string(SumExtensions::AdSprite)));
-    _adsGetButton->SetStyle(UIButton::ButtonStyle::Green);
+    _adsGetButton->gameObject().SetActive(ads || free);
+    if (ads) {
+        _adsGetButton->SetText(Gameplay::Stations::SafeFormat(LocKeys::FreeA(), std::string(SumExtensions::AdSprite)));
+        _adsGetButton->SetStyle(UIButton::ButtonStyle::Green);
+    } else {
+        _adsGetButton->SetText(LocKeys::Free());
+        _adsGetButton->SetStyle(UIButton::ButtonStyle::Purple);
+    }
 }
 
 void ProgressionTaskWindow::FillGetResources(bool ads, bool gems) {
@@ -94,7 +106,8 @@ void ProgressionTaskWindow::FillGetResources(bool ads, bool gems) {
             Close(true);
             return;
         }
-        UpdateResources(true, true);
+        const bool premium = _system && _system->SkipRewardedAds();
+        UpdateResources(!premium, !premium || _state == TaskState::Resources);
     });
     _taskSubscriptions += _task->OnTimeStart.Subscribe([this](int32_t, float) { Close(true); });
 }
@@ -127,13 +140,13 @@ void ProgressionTaskWindow::UpdateGemsPrice() {
 }
 
 void ProgressionTaskWindow::GetGemsClicked() {
-    if (_system && _task && _system->ApplyWithGems(*_task, transform().Position())) Close(true);
+    if (_system && _task && _system->ApplyWithGems(_task, transform().Position())) Close(true);
 }
 
 Engine::Task<void> ProgressionTaskWindow::GetAdsClicked() {
     if (!_system || !_task) co_return;
     Engine::Handle<ProgressionTaskWindow> self(this);
-    const bool applied = co_await _system->ApplyWithAds(*_task, transform().Position());
+    const bool applied = co_await _system->ApplyWithAds(_task, transform().Position());
     if (auto* window = self.Get(); window && applied) window->Close(true);
 }
 

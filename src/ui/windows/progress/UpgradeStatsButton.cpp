@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shared/localization/LocKeys.h"
 #include "shared/texts/SumExtensions.h"
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/look/UiLook.h"
@@ -96,7 +97,20 @@ void UpgradeStatsButton::SetLevel(const std::string& text) {
 
 void UpgradeStatsButton::SetPrice(const std::string& text) {
     _price = text;
-    if (_priceButton) _priceButton->SetText(text);
+    if (_priceButton && !_adsActive) _priceButton->SetText(text);
+}
+
+void UpgradeStatsButton::SetActiveAdsState(bool active, bool noAdsPass) {
+    _adsActive = active;
+    if (!_priceButton) return;
+    // Holding the button buys again and again with coins, never ad after ad.
+    _priceButton->IsAllowAutoClick = !active;
+    if (!active) {
+        _priceButton->SetText(_price);
+        return;
+    }
+    _priceButton->SetText(noAdsPass ? LocKeys::GetFree()
+                                    : std::string(Util::Extensions::SumExtensions::AdSprite) + " " + LocKeys::Free());
 }
 
 // The bar runs toward a new value at half a bar a second; a value that dropped (a new wagon

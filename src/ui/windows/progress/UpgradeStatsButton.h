@@ -1,7 +1,8 @@
 #pragma once
 // One card of the upgrade row: the stat's name and level, its value with a bar, the coin price
 // on the buy button (held down it buys again and again) and, while the coins fall short, a gem
-// button that buys for 10 gems.
+// button that buys for 10 gems. When the coins fall only a little short, the buy button offers the
+// upgrade for a rewarded ad instead of its price.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/tween/Tween.h"
@@ -29,6 +30,9 @@ public:
     void SetName(const std::string& text);
     void SetLevel(const std::string& text);
     void SetPrice(const std::string& text);
+    // The ad offer on the buy button ("get free" with the no-ads pass); the price returns without it.
+    void SetActiveAdsState(bool active, bool noAdsPass);
+    bool IsAdsOffer() const { return _adsActive; }
     void SetUpgradeProgress(const Gameplay::UpgradeSystem::UpgradeProgress& progress);
     // A quest points at this upgrade: the card's selection glow flashes a few times, if the card is on screen.
     void VisualSelect();
@@ -58,6 +62,7 @@ private:
     Engine::TweenPtr _selectTween;
     Gameplay::UpgradeSystem::UpgradeProgress _last{"", -1.0f};
     std::string _price, _level;
+    bool _adsActive = false;
     Engine::SubscriptionBag _presses;
 };
 

@@ -69,12 +69,14 @@ void UpgradeStatsView::OnUpdateManagerState() {
         const auto type = Stats[i];
         auto& button = *_buttons[i];
         const bool affordable = _manager->IsAffordable(type);
-        button.SetEnable(affordable);
+        const bool byAd = !affordable && _manager->IsCanUpgradeForAd(type);
+        button.SetEnable(affordable || byAd);
         button.SetEnableGems(!affordable);
         if (type == UpgradeStatsType::Capacity && _manager->IsAllWagonCapacityPurchased())
             button.SetPrice(LocKeys::Max());
         else
             button.SetPrice(SumExtensions::GetPriceCoins(_manager->NextCost(type)));
+        button.SetActiveAdsState(byAd, _manager->NoAdsPass());
         button.SetLevel(Gameplay::Stations::SafeFormat(LocKeys::Level0(), _manager->CurLevel(type)));
         button.SetUpgradeProgress(_manager->CurProgress(type));
     }

@@ -1,7 +1,7 @@
 #include "ui/windows/sidequests/QuestResultWindow.h"
 
 #include "economy/features/PlayerFeatures.h"
-#include "economy/standins/AdsService.h"
+#include "economy/ads/AdsService.h"
 #include "economy/boosters/BoosterManager.h"
 #include "platform/async/Async.h"
 #include "platform/core/GameObject.h"
