@@ -43,7 +43,7 @@ void DeliveryPassengersQuestWorker::Stop() {
     const bool running = _isRunning;
     MainQuestWorkerBase::Stop();
     Unsubscribe();
-    if (!running) return;
+    if (!running || IsSceneEnding()) return;
     for (auto& [unit, station] : _trackedUnits)
         if (unit) QuestGuidance::HideArrow(_questWorkerDataProvider, unit->MyTransform());
     HideTargetGuidance();

@@ -48,7 +48,7 @@ void DeliveryWagonMainQuestWorker::Stop() {
     MainQuestWorkerBase::Stop();
     _pickupSubscriptions.Clear();
     _receiveSubscription.Reset();
-    if (!running) return;
+    if (!running || IsSceneEnding()) return;
     auto& data = _questWorkerDataProvider;
     for (auto& pickup : _pickupAreas)
         if (pickup.Area && pickup.Area->WagonSpawnPoint) QuestGuidance::HideArrow(data, *pickup.Area->WagonSpawnPoint);

@@ -92,7 +92,7 @@ void EventMainQuestWorker::Stop() {
     _receiveSubscription.Reset();
     _pickupSubscriptions.Clear();
     StopTimer();
-    if (!running) return;
+    if (!running || IsSceneEnding()) return;
     auto& data = _questWorkerDataProvider;
     for (auto& [unit, station] : _trackedUnits)
         if (unit) QuestGuidance::HideArrow(data, unit->MyTransform());

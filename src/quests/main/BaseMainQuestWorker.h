@@ -4,6 +4,7 @@
 // from BaseMainQuestWorker<its record type> and adds its goal, guidance and autopilot steering.
 #include "frame/config/MainQuestConfig.h"
 #include "platform/core/Event.h"
+#include "platform/di/Container.h"
 #include "quests/main/IMainQuestWorker.h"
 #include "quests/main/QuestWorkerDataProvider.h"
 
@@ -45,6 +46,10 @@ public:
     int32_t CoinRewardView() const override;
     bool IsRewardAvailable() const override { return _isCompleted && !_isTakenReward; }
     bool IsRunning() const override { return _isRunning; }
+    // The scene is going: its arrows, units and stations go with it, so a stopping quest leaves them be.
+    bool IsSceneEnding() const {
+        return _questWorkerDataProvider.Container && _questWorkerDataProvider.Container->IsDisposed();
+    }
     const std::string& Icon() const override;
 
     void CompleteQuest() override;
