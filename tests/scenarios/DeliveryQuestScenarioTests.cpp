@@ -148,7 +148,7 @@ TEST_F(DeliveryQuests, AWagonPickedUpInItsAreaAndHandedOverInTheReceiveAreaCompl
     auto& train = Get<Game::Runtime::Gameplay::Train::TrainController>();
     const int32_t wagons = train.AllTypeWagonCount();
 
-    auto* area = worker.PickupAreas().front().Area;
+    auto* area = worker.PickupAreas().front().Area.Get();
     Stand(*area, 0.6f);
     EXPECT_FALSE(area->IsCompleted()) << "a hold of 1 s is not over after 0.6 s";
     area->DetectTrain(true, 0.1f);
@@ -276,6 +276,29 @@ TEST_F(EventQuests, UntimedMiniGameIsWonByFiveHitsAndAMissOnlyCostsATap) {
     ASSERT_TRUE(FramesUntil([&] { return worker.IsCompleted(); }));
     EXPECT_FALSE(Station(StationID::Police).IsBoardingLocked());
     EXPECT_FALSE(Get<Game::Runtime::Gameplay::Train::TrainController>().IsMovementLocked());
+}
+
+// Leaving the location stops a quest whose mini-game is running: the incident zone goes with it
+// and the train, held still for the game, drives again.
+TEST_F(EventQuests, AQuestStoppedDuringItsMiniGameLeavesNoZoneAndNoHeldTrain) {
+    StartGame();
+    save.id = "fire_at_police";
+    EventMainQuestWorker worker{QuestWorkerDataProvider(GameScope())};
+    worker.Init(FireAtPolice(), save);
+    worker.Start();
+    CollectAndArrive(worker);
+    ASSERT_TRUE(worker.IsMiniGameActive());
+    Engine::Handle<BaseQuestCutsceneZone> zone(worker.ActiveZone());
+    ASSERT_TRUE(zone);
+    auto& train = Get<Game::Runtime::Gameplay::Train::TrainController>();
+    ASSERT_TRUE(train.IsMovementLocked());
+
+    worker.Stop();
+    Frames(20);
+    EXPECT_FALSE(train.IsMovementLocked()) << "the train stayed held by a mini-game nobody plays";
+    EXPECT_FALSE(zone && zone->gameObject().ActiveInHierarchy()) << "the incident zone stayed in the world";
+    EXPECT_FALSE(Get<Game::Runtime::UI::GameplayScreen>().QuestPanel()->IsRouletteShown());
+    EXPECT_FALSE(worker.IsCompleted());
 }
 
 }  // namespace

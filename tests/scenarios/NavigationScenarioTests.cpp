@@ -183,6 +183,30 @@ TEST_F(NavigationScenario, ThreeDArrowsHangOverTheirTargetsOnePerTarget) {
     EXPECT_FALSE(second->gameObject().ActiveSelf());
 }
 
+// A target destroyed while its arrow is shown takes the arrow with it: it shrinks back into the
+// pool instead of hanging frozen where the target was, and nothing counts it as shown.
+TEST_F(NavigationScenario, AnArrowGoesWithItsDestroyedTarget) {
+    Start();
+    auto& arrows = Get<Arrows::ArrowIndicatorService>();
+    auto& doomed = Engine::GameObject::Create("Doomed");
+    arrows.ShowArrow(doomed.transform(), Arrows::Size::Small, Arrows::Height::Default);
+    Arrows::ArrowIndicator* arrow = arrows.FindArrow(doomed.transform());
+    ASSERT_NE(arrow, nullptr);
+    Frames(0.2f, kDt);
+    Engine::GameObject::Destroy(&doomed);
+    Frames(0.5f, kDt);
+    EXPECT_EQ(arrows.ActiveCount(), 0u);
+    EXPECT_FALSE(arrow->gameObject().ActiveSelf()) << "the arrow of a destroyed target stayed in the world";
+
+    // An object made after it (maybe at the same address) gets an arrow of its own.
+    auto& next = Engine::GameObject::Create("Next");
+    arrows.ShowArrow(next.transform(), Arrows::Size::Big, Arrows::Height::Default);
+    ASSERT_NE(arrows.FindArrow(next.transform()), nullptr);
+    EXPECT_EQ(arrows.ActiveCount(), 1u);
+    arrows.HideArrow(next.transform());
+    EXPECT_EQ(arrows.ActiveCount(), 0u);
+}
+
 TEST_F(NavigationScenario, GuidanceRunningWhenTheSceneEndsStopsWithIt) {
     Start();
     navigator->ShowNavigationToObject(*FirstStationOf(BranchType::C), true);

@@ -3,6 +3,7 @@
 // that weak handles watch, so a handle reads null once its object is gone.
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace Engine {
 
@@ -21,14 +22,21 @@ private:
     std::shared_ptr<int> _life;
 };
 
-// Weak reference to a scene object or component.
+// Weak reference to a scene object or component, or to one through an interface it implements
+// (the handle then watches the object behind the interface).
 template <class T>
 class Handle {
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) : _ptr(object) {
-        if (object) _life = static_cast<const Object*>(object)->LifeToken();
+        if (!object) return;
+        if constexpr (std::is_base_of_v<Object, T>) {
+            _life = static_cast<const Object*>(object)->LifeToken();
+        } else {
+            static_assert(std::is_polymorphic_v<T>, "a handle to an interface needs a polymorphic type");
+            if (auto* owner = dynamic_cast<const Object*>(object)) _life = owner->LifeToken();
+        }
     }
     Handle(T& object) : Handle(&object) {}
     template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>

@@ -37,15 +37,14 @@ void DeliveryPassengersQuestWorker::Start() {
     UpdateProgress();
 }
 
-// A stopped quest takes its pointers with it: the arrows over the passengers still waiting, the
-// one over the target station and the route guidance.
+// A stopped quest takes its arrows with it (over the passengers still waiting and over the target
+// station) and the route guidance; whatever its scene already destroyed is passed over.
 void DeliveryPassengersQuestWorker::Stop() {
     const bool running = _isRunning;
     MainQuestWorkerBase::Stop();
     Unsubscribe();
-    if (!running || IsSceneEnding()) return;
-    for (auto& [unit, station] : _trackedUnits)
-        if (unit) QuestGuidance::HideArrow(_questWorkerDataProvider, unit->MyTransform());
+    if (!running) return;
+    QuestPassengerSpawner::HideArrows(_questWorkerDataProvider, _trackedUnits);
     HideTargetGuidance();
     QuestGuidance::StopGuide(_questWorkerDataProvider);
 }
@@ -59,12 +58,7 @@ void DeliveryPassengersQuestWorker::OnUnitBoarded(const Train::Stats::IUnit& uni
     const auto& card = unit.TravelCard();
     // An ordinary passenger wears the Coach look too: only a quest card is one of ours.
     if (!card.IsQuestPassenger) return;
-    for (auto it = _trackedUnits.begin(); it != _trackedUnits.end(); ++it)
-        if (static_cast<const Train::Stats::IUnit*>(it->first) == &unit) {
-            QuestGuidance::HideArrow(_questWorkerDataProvider, it->first->MyTransform());
-            _trackedUnits.erase(it);
-            break;
-        }
+    QuestPassengerSpawner::Untrack(_questWorkerDataProvider, _trackedUnits, unit);
     const auto kind = Data::GameConstants::SpecialUnits::AsResource(card.QuestPassengerType);
     for (auto& line : _passengersAsResources) {
         if (line.Required.Type != kind) continue;

@@ -3,6 +3,7 @@
 // on the card, each that gets off at the target station is one delivery in the saved progress.
 // Only quest passengers count: an ordinary passenger is never taken for a tracked one.
 #include "quests/config/MainQuestConfigs.h"
+#include "quests/delivery/QuestPassengerSpawner.h"
 #include "platform/async/Async.h"
 #include "quests/main/BaseMainQuestWorker.h"
 #include "stations/progression/ProgressionTask.h"
@@ -49,7 +50,7 @@ private:
 
     std::vector<Data::QuestPassengerType> _trackedPassengers;
     std::vector<Stations::ResourcesAmounts> _passengersAsResources;
-    std::map<Units::IUnit*, Stations::StationController*> _trackedUnits;
+    TrackedQuestPassengers _trackedUnits;
     bool _isShowTargetArrow = false;
     std::unique_ptr<Stations::ProgressionTask> _task;
     Engine::Subscription _boardSubscription;

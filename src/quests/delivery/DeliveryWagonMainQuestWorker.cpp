@@ -1,6 +1,7 @@
 #include "quests/delivery/DeliveryWagonMainQuestWorker.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
 #include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/workers/QuestGuidance.h"
 #include "quests/world/QuestWagonPickupArea.h"
@@ -22,15 +23,8 @@ void DeliveryWagonMainQuestWorker::Start() {
     _targetStation = data.MapController ? data.MapController->GetStationByID(Config().TargetStation) : nullptr;
     const auto& points = Config().Wagons.Points;
     const int32_t delivered = QuestSave().CurrentValue;
-    for (size_t i = static_cast<size_t>(std::max(delivered, 0)); i < points.size(); ++i) {
-        auto pickup = QuestWagonPoints::Place(data, points[i]);
-        if (!pickup) continue;
-        _pickupSubscriptions += pickup->Area->WagonPickupCompletedEvent.Subscribe(
-            [this](QuestWagonPickupArea* area) { OnWagonPickedUp(area); });
-        if (pickup->Area->WagonSpawnPoint)
-            QuestGuidance::ShowArrow(data, *pickup->Area->WagonSpawnPoint, ArrowSize::Small, ArrowHeight::Default);
-        _pickupAreas.push_back(*pickup);
-    }
+    _pickupAreas = QuestWagonPoints::PlaceFrom(data, points, delivered, _pickupSubscriptions,
+                                               [this](QuestWagonPickupArea* area) { OnWagonPickedUp(area); });
     if (_pickupAreas.empty()) {
         CompleteQuest();
         return;
@@ -41,17 +35,16 @@ void DeliveryWagonMainQuestWorker::Start() {
     UpdateProgress();
 }
 
-// A stopped quest takes its pointers with it: the arrows over the waiting wagons, the one over
-// the target station and the route guidance.
+// A stopped quest takes its arrows with it (over the waiting wagons and over the target station)
+// and the route guidance; whatever its scene already destroyed is passed over.
 void DeliveryWagonMainQuestWorker::Stop() {
     const bool running = _isRunning;
     MainQuestWorkerBase::Stop();
     _pickupSubscriptions.Clear();
     _receiveSubscription.Reset();
-    if (!running || IsSceneEnding()) return;
+    if (!running) return;
     auto& data = _questWorkerDataProvider;
-    for (auto& pickup : _pickupAreas)
-        if (pickup.Area && pickup.Area->WagonSpawnPoint) QuestGuidance::HideArrow(data, *pickup.Area->WagonSpawnPoint);
+    QuestWagonPoints::HideArrows(data, _pickupAreas);
     if (_targetStation) QuestGuidance::HideArrow(data, _targetStation->transform());
     QuestGuidance::StopGuide(data);
 }
@@ -61,7 +54,7 @@ void DeliveryWagonMainQuestWorker::Clear() {
     for (auto& pickup : _pickupAreas) QuestWagonPoints::Discard(pickup);
     _pickupAreas.clear();
     if (_receiveArea) _receiveArea->Reclaim();
-    _receiveArea = nullptr;
+    _receiveArea.Reset();
     MainQuestWorkerBase::Clear();
 }
 
@@ -72,7 +65,7 @@ void DeliveryWagonMainQuestWorker::RefreshTask() {
 }
 
 void DeliveryWagonMainQuestWorker::OnWagonPickedUp(QuestWagonPickupArea* area) {
-    auto it = std::find_if(_pickupAreas.begin(), _pickupAreas.end(), [area](auto& p) { return p.Area == area; });
+    auto it = std::find_if(_pickupAreas.begin(), _pickupAreas.end(), [area](auto& p) { return p.Area.Get() == area; });
     if (it == _pickupAreas.end()) return;
     QuestWagonPickup pickup = *it;
     _pickupAreas.erase(it);
@@ -103,14 +96,14 @@ void DeliveryWagonMainQuestWorker::OnWagonsReceived() {
     if (_targetStation) QuestGuidance::Hide(data, &_targetStation->transform());
     const Stations::ResourcesAmounts line = _wagonsAsResources.empty() ? Stations::ResourcesAmounts{} : _wagonsAsResources.front();
     Train::TrainController* train = data.Container ? data.Container->TryResolve<Train::TrainController>() : nullptr;
-    for (auto* wagon : _wagonsWithTrain) {
+    for (auto& wagon : _wagonsWithTrain) {
         if (train && wagon) train->RemoveSpecialWagonsByType(wagon->GetSpecialWagonType());
         ++QuestSave().CurrentValue;
     }
     _wagonsWithTrain.clear();
     _receiveSubscription.Reset();
     if (_receiveArea) _receiveArea->Reclaim(2.0f);
-    _receiveArea = nullptr;
+    _receiveArea.Reset();
     UpdateProgressSelfPriority();
     if (line.Available >= line.Required.Amount) CompleteQuest();
 }

@@ -30,7 +30,7 @@ public:
     IdleStep GetIdleStep() override;
 
     const std::vector<QuestWagonPickup>& PickupAreas() const { return _pickupAreas; }
-    QuestWagonReceiveArea* ReceiveArea() const { return _receiveArea; }
+    QuestWagonReceiveArea* ReceiveArea() const { return _receiveArea.Get(); }
     const std::vector<Stations::ResourcesAmounts>& Lines() const { return _wagonsAsResources; }
 
 protected:
@@ -44,8 +44,8 @@ private:
 
     std::vector<QuestWagonPickup> _pickupAreas;
     std::vector<Stations::ResourcesAmounts> _wagonsAsResources;
-    QuestWagonReceiveArea* _receiveArea = nullptr;
-    std::vector<Train::SpecialWagonController*> _wagonsWithTrain;
+    Engine::Handle<QuestWagonReceiveArea> _receiveArea;
+    std::vector<Engine::Handle<Train::SpecialWagonController>> _wagonsWithTrain;
     std::unique_ptr<Stations::ProgressionTask> _task;
     Engine::SubscriptionBag _pickupSubscriptions;
     Engine::Subscription _receiveSubscription;

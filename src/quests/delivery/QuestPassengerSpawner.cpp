@@ -47,7 +47,7 @@ SpawnedQuestPassengers QuestPassengerSpawner::Spawn(const QuestWorkerDataProvide
         if (!unit) continue;
         QuestGuidance::ShowArrow(data, unit->MyTransform(), ArrowSize::Small, ArrowHeight::Default);
         out.Tracked.push_back(type);
-        out.Units[unit] = station;
+        out.Units.push_back({unit, station});
         const auto kind = Data::GameConstants::SpecialUnits::AsResource(type);
         auto line = std::find_if(out.Lines.begin(), out.Lines.end(), [kind](auto& l) { return l.Required.Type == kind; });
         if (line == out.Lines.end()) out.Lines.push_back({0, {kind, 1}});
@@ -56,14 +56,16 @@ SpawnedQuestPassengers QuestPassengerSpawner::Spawn(const QuestWorkerDataProvide
     return out;
 }
 
-Stations::StationController* QuestPassengerSpawner::NearestWaiting(
-    const QuestWorkerDataProvider& data, const std::map<Units::IUnit*, Stations::StationController*>& units,
-    std::optional<Data::ResourceType> kind) {
+Stations::StationController* QuestPassengerSpawner::NearestWaiting(const QuestWorkerDataProvider& data,
+                                                                  const TrackedQuestPassengers& units,
+                                                                  std::optional<Data::ResourceType> kind) {
     const glm::vec3 from = QuestWagonPoints::TrainPosition(data);
     Stations::StationController* best = nullptr;
     float bestDistance = 0.0f;
-    for (const auto& [unit, station] : units) {
-        if (!station) continue;
+    for (const auto& tracked : units) {
+        auto* unit = tracked.Unit.Get();
+        auto* station = tracked.Station.Get();
+        if (!unit || !station) continue;
         if (kind && Data::GameConstants::SpecialUnits::AsResource(unit->MyCard().QuestPassengerType) != *kind) continue;
         const glm::vec3 d = station->Position() - from;
         const float distance = glm::dot(d, d);
@@ -73,6 +75,22 @@ Stations::StationController* QuestPassengerSpawner::NearestWaiting(
         }
     }
     return best;
+}
+
+void QuestPassengerSpawner::HideArrows(const QuestWorkerDataProvider& data, const TrackedQuestPassengers& units) {
+    for (const auto& tracked : units)
+        if (auto* unit = tracked.Unit.Get()) QuestGuidance::HideArrow(data, unit->MyTransform());
+}
+
+bool QuestPassengerSpawner::Untrack(const QuestWorkerDataProvider& data, TrackedQuestPassengers& units,
+                                    const Train::Stats::IUnit& boarded) {
+    auto it = std::find_if(units.begin(), units.end(), [&boarded](const TrackedQuestPassenger& tracked) {
+        return static_cast<const Train::Stats::IUnit*>(tracked.Unit.Get()) == &boarded;
+    });
+    if (it == units.end()) return false;
+    QuestGuidance::HideArrow(data, it->Unit->MyTransform());
+    units.erase(it);
+    return true;
 }
 
 }  // namespace Game::Runtime::Gameplay::Quests

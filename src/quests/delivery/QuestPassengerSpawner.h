@@ -2,6 +2,7 @@
 // Spawns a quest's passengers at their stations: the configured list expanded in order, less the
 // ones already delivered before the last load (chosen at random), each waiting for the train
 // with a small arrow over it, counted per resource kind in the order the kinds are first met.
+#include "platform/core/Object.h"
 #include "quests/config/QuestParts.h"
 #include "stations/progression/ResourcesAmounts.h"
 
@@ -14,14 +15,24 @@ class StationController;
 namespace Game::Runtime::Gameplay::Units {
 class IUnit;
 }
+namespace Game::Runtime::Gameplay::Train::Stats {
+class IUnit;
+}
 
 namespace Game::Runtime::Gameplay::Quests {
 
 class QuestWorkerDataProvider;
 
+// A quest passenger still waiting at its station; both read null once destroyed with their scene.
+struct TrackedQuestPassenger {
+    Engine::Handle<Units::IUnit> Unit;
+    Engine::Handle<Stations::StationController> Station;
+};
+using TrackedQuestPassengers = std::vector<TrackedQuestPassenger>;
+
 struct SpawnedQuestPassengers {
     std::vector<Data::QuestPassengerType> Tracked;
-    std::map<Units::IUnit*, Stations::StationController*> Units;
+    TrackedQuestPassengers Units;
     std::vector<Stations::ResourcesAmounts> Lines;  // Available 0, Required = kind and count
 };
 
@@ -38,8 +49,13 @@ public:
                                         Data::StationID destination);
     // The nearest station where a tracked passenger (of the kind, when given) still waits.
     static Stations::StationController* NearestWaiting(const QuestWorkerDataProvider& data,
-                                                       const std::map<Units::IUnit*, Stations::StationController*>& units,
+                                                       const TrackedQuestPassengers& units,
                                                        std::optional<Data::ResourceType> kind = std::nullopt);
+    // Takes the arrow off every passenger still alive; the list stays.
+    static void HideArrows(const QuestWorkerDataProvider& data, const TrackedQuestPassengers& units);
+    // The boarded passenger leaves the list with its arrow; false when it was none of ours.
+    static bool Untrack(const QuestWorkerDataProvider& data, TrackedQuestPassengers& units,
+                        const Train::Stats::IUnit& boarded);
 };
 
 }  // namespace Game::Runtime::Gameplay::Quests

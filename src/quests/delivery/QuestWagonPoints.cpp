@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "quests/main/QuestWorkerDataProvider.h"
+#include "quests/workers/QuestGuidance.h"
 #include "quests/world/QuestItem.h"
 #include "quests/world/QuestWagonPickupArea.h"
 #include "shared/factories/ItemGenerator.h"
@@ -52,7 +53,28 @@ std::optional<QuestWagonPickup> QuestWagonPoints::Place(const QuestWorkerDataPro
         if (point.IsItemWagon())
             if (auto* itemPoint = wagon->ItemSpawnPoint()) data.ItemGenerator->GetQuestItem<QuestItem>(point.Item, *itemPoint);
     }
-    return QuestWagonPickup{area, wagon, anchor};
+    return QuestWagonPickup{area, wagon, &anchor->gameObject()};
+}
+
+std::vector<QuestWagonPickup> QuestWagonPoints::PlaceFrom(const QuestWorkerDataProvider& data,
+                                                          const std::vector<Data::Configs::PointWagons>& points,
+                                                          int32_t first, Engine::SubscriptionBag& subscriptions,
+                                                          std::function<void(QuestWagonPickupArea*)> onPickedUp) {
+    std::vector<QuestWagonPickup> placed;
+    for (size_t i = static_cast<size_t>(std::max(first, 0)); i < points.size(); ++i) {
+        auto pickup = Place(data, points[i]);
+        if (!pickup) continue;
+        subscriptions += pickup->Area->WagonPickupCompletedEvent.Subscribe(onPickedUp);
+        if (pickup->Area->WagonSpawnPoint)
+            QuestGuidance::ShowArrow(data, *pickup->Area->WagonSpawnPoint, ArrowSize::Small, ArrowHeight::Default);
+        placed.push_back(*pickup);
+    }
+    return placed;
+}
+
+void QuestWagonPoints::HideArrows(const QuestWorkerDataProvider& data, const std::vector<QuestWagonPickup>& pickups) {
+    for (const auto& pickup : pickups)
+        if (auto* area = pickup.Area.Get(); area && area->WagonSpawnPoint) QuestGuidance::HideArrow(data, *area->WagonSpawnPoint);
 }
 
 void QuestWagonPoints::Couple(const QuestWorkerDataProvider& data, QuestWagonPickup& pickup) {
@@ -77,11 +99,12 @@ Engine::Transform* QuestWagonPoints::NearestAnchor(const QuestWorkerDataProvider
     Engine::Transform* best = nullptr;
     float bestDistance = 0.0f;
     for (const auto& pickup : pickups) {
-        if (!pickup.Anchor) continue;
-        const glm::vec3 d = pickup.Anchor->Position() - from;
+        auto* anchor = pickup.Anchor.Get();
+        if (!anchor) continue;
+        const glm::vec3 d = anchor->transform().Position() - from;
         const float distance = glm::dot(d, d);
         if (!best || distance < bestDistance) {
-            best = pickup.Anchor;
+            best = &anchor->transform();
             bestDistance = distance;
         }
     }

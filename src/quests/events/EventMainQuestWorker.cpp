@@ -46,6 +46,26 @@ template <class T>
 T* Resolve(const QuestWorkerDataProvider& data) {
     return data.Container ? data.Container->TryResolve<T>() : nullptr;
 }
+
+// A mini-game cut short (the quest stopped, its scene ended) leaves no incident zone behind and
+// no train held: what is still alive is put right, and the quest, maybe gone by then, is not
+// touched. A mini-game that ends by itself releases the hold.
+struct MiniGameHold {
+    Engine::Handle<BaseQuestCutsceneZone> Zone;
+    Engine::Handle<Train::TrainController> LockedTrain;
+    Engine::Handle<World::VirtualCameraController> Camera;
+    bool Released = false;
+
+    ~MiniGameHold() {
+        if (Released) return;
+        if (auto* zone = Zone.Get()) zone->Reclaim();
+        if (auto* train = LockedTrain.Get()) {
+            train->SetMovementLocked(false);
+            train->EnableMove();
+        }
+        if (auto* camera = Camera.Get()) camera->ActiveFollowCamera();
+    }
+};
 }  // namespace
 
 EventMainQuestWorker::EventMainQuestWorker(QuestWorkerDataProvider dataProvider)
@@ -81,8 +101,8 @@ void EventMainQuestWorker::Start() {
     StartAttempt(this, false, _scope->Token()).Forget();
 }
 
-// A stopped quest takes its pointers with it: the arrows over what still waits, over the places
-// and over the target station, and the route guidance.
+// A stopped quest takes its arrows with it (over what still waits, over the places and over the
+// target station) and the route guidance; whatever its scene already destroyed is passed over.
 void EventMainQuestWorker::Stop() {
     const bool running = _isRunning;
     MainQuestWorkerBase::Stop();
@@ -92,14 +112,12 @@ void EventMainQuestWorker::Stop() {
     _receiveSubscription.Reset();
     _pickupSubscriptions.Clear();
     StopTimer();
-    if (!running || IsSceneEnding()) return;
+    if (!running) return;
     auto& data = _questWorkerDataProvider;
-    for (auto& [unit, station] : _trackedUnits)
-        if (unit) QuestGuidance::HideArrow(data, unit->MyTransform());
-    for (auto& pickup : _pickupAreas)
-        if (pickup.Area && pickup.Area->WagonSpawnPoint) QuestGuidance::HideArrow(data, *pickup.Area->WagonSpawnPoint);
-    for (auto& [station, zone] : _cutscenes)
-        if (zone) zone->HideArrows();
+    QuestPassengerSpawner::HideArrows(data, _trackedUnits);
+    QuestWagonPoints::HideArrows(data, _pickupAreas);
+    for (auto& cutscene : _cutscenes)
+        if (cutscene.Zone) cutscene.Zone->HideArrows();
     if (_targetStation) QuestGuidance::HideArrow(data, _targetStation->transform());
     QuestGuidance::StopGuide(data);
 }
@@ -121,18 +139,9 @@ void EventMainQuestWorker::BuildScene() {
     _trackedUnits = std::move(spawned.Units);
     _resources = std::move(spawned.Lines);
     for (auto& line : _resources) line.Available = QuestSave().CurrentValue;
-    int32_t areas = 0;
-    const auto& points = Config().Wagons.Points;
-    for (size_t i = static_cast<size_t>(std::max(QuestSave().CurrentValue, 0)); i < points.size(); ++i) {
-        auto pickup = QuestWagonPoints::Place(data, points[i]);
-        if (!pickup) continue;
-        _pickupSubscriptions += pickup->Area->WagonPickupCompletedEvent.Subscribe(
-            [this](QuestWagonPickupArea* area) { OnWagonPickedUp(area); });
-        if (pickup->Area->WagonSpawnPoint)
-            QuestGuidance::ShowArrow(data, *pickup->Area->WagonSpawnPoint, ArrowSize::Small, ArrowHeight::Default);
-        _pickupAreas.push_back(*pickup);
-        ++areas;
-    }
+    _pickupAreas = QuestWagonPoints::PlaceFrom(data, Config().Wagons.Points, QuestSave().CurrentValue, _pickupSubscriptions,
+                                               [this](QuestWagonPickupArea* area) { OnWagonPickedUp(area); });
+    const auto areas = static_cast<int32_t>(_pickupAreas.size());
     _resources.push_back({QuestSave().CurrentValue, {Data::ResourceType::Wagon, areas + QuestSave().CurrentValue}});
     const std::string explanation = Config().LockBoardingExplanation.empty()
                                         ? std::string()
@@ -150,8 +159,13 @@ void EventMainQuestWorker::BuildScene() {
         zone->SetPlatformSide(side);
         zone->Active();
         // A later place at the same station takes its spot.
-        if (auto it = _cutscenes.find(station); it != _cutscenes.end() && it->second) it->second->Reclaim();
-        _cutscenes[station] = zone;
+        auto it = std::find_if(_cutscenes.begin(), _cutscenes.end(), [station](const Cutscene& c) { return c.Station == station; });
+        if (it == _cutscenes.end()) {
+            _cutscenes.push_back({station, zone});
+        } else {
+            if (it->Zone) it->Zone->Reclaim();
+            it->Zone = zone;
+        }
         station->LockLoadingAndUnloadingPassengers(explanation);
         if (std::find(_lockedStations.begin(), _lockedStations.end(), station) == _lockedStations.end())
             _lockedStations.push_back(station);
@@ -181,12 +195,7 @@ void EventMainQuestWorker::OnUnitBoarded(const Train::Stats::IUnit& unit) {
     auto tracked = std::find(_trackedPassengers.begin(), _trackedPassengers.end(), card.QuestPassengerType);
     if (tracked == _trackedPassengers.end()) return;
     _trackedPassengers.erase(tracked);
-    for (auto it = _trackedUnits.begin(); it != _trackedUnits.end(); ++it)
-        if (static_cast<const Train::Stats::IUnit*>(it->first) == &unit) {
-            QuestGuidance::HideArrow(_questWorkerDataProvider, it->first->MyTransform());
-            _trackedUnits.erase(it);
-            break;
-        }
+    QuestPassengerSpawner::Untrack(_questWorkerDataProvider, _trackedUnits, unit);
     const auto kind = Data::GameConstants::SpecialUnits::AsResource(card.QuestPassengerType);
     for (auto& line : _resources)
         if (line.Required.Type == kind) {
@@ -199,7 +208,7 @@ void EventMainQuestWorker::OnUnitBoarded(const Train::Stats::IUnit& unit) {
 }
 
 void EventMainQuestWorker::OnWagonPickedUp(QuestWagonPickupArea* area) {
-    auto it = std::find_if(_pickupAreas.begin(), _pickupAreas.end(), [area](auto& p) { return p.Area == area; });
+    auto it = std::find_if(_pickupAreas.begin(), _pickupAreas.end(), [area](auto& p) { return p.Area.Get() == area; });
     if (it == _pickupAreas.end()) return;
     QuestWagonPickup pickup = *it;
     _pickupAreas.erase(it);
@@ -216,10 +225,10 @@ void EventMainQuestWorker::CheckNextStage() {
     if (_finalStage || !CanPlayMiniGame()) return;
     _finalStage = true;
     _resources = {{0, {Config().FinalResource, static_cast<int32_t>(_cutscenes.size())}}};
-    for (auto& [station, zone] : _cutscenes) {
-        zone->ShowArrows();
+    for (auto& cutscene : _cutscenes) {
+        if (cutscene.Zone) cutscene.Zone->ShowArrows();
         // The block stays; only its explanation goes, the incident speaks for itself now.
-        station->LockLoadingAndUnloadingPassengers(std::string());
+        if (cutscene.Station) cutscene.Station->LockLoadingAndUnloadingPassengers(std::string());
     }
     RefreshTask();
     GuideToNearestZone();
@@ -229,7 +238,9 @@ Stations::StationController* EventMainQuestWorker::NearestZoneStation() const {
     const glm::vec3 from = QuestWagonPoints::TrainPosition(_questWorkerDataProvider);
     Stations::StationController* best = nullptr;
     float bestDistance = 0.0f;
-    for (const auto& [station, zone] : _cutscenes) {
+    for (const auto& cutscene : _cutscenes) {
+        auto* station = cutscene.Station.Get();
+        if (!station || !cutscene.Zone) continue;
         const glm::vec3 d = station->Position() - from;
         const float distance = glm::dot(d, d);
         if (!best || distance < bestDistance) {
@@ -246,9 +257,9 @@ void EventMainQuestWorker::GuideToNearestZone() {
 
 void EventMainQuestWorker::OnTrainStop(Stations::StationController* station) {
     if (!station || _miniGameRunning || !CanPlayMiniGame()) return;
-    auto it = _cutscenes.find(station);
-    if (it == _cutscenes.end()) return;
-    BaseQuestCutsceneZone* zone = it->second;
+    auto it = std::find_if(_cutscenes.begin(), _cutscenes.end(), [station](const Cutscene& c) { return c.Station == station; });
+    if (it == _cutscenes.end() || !it->Zone) return;
+    BaseQuestCutsceneZone* zone = it->Zone.Get();
     _cutscenes.erase(it);
     if (_cutscenes.empty()) _stopSubscription.Reset();
     MiniGame(this, zone, station, _scope->Token()).Forget();
@@ -257,6 +268,8 @@ void EventMainQuestWorker::OnTrainStop(Stations::StationController* station) {
 Engine::Task<void> EventMainQuestWorker::MiniGame(EventMainQuestWorker* self, BaseQuestCutsceneZone* zone,
                                                   Stations::StationController* station, Engine::CancellationToken token) {
     auto& data = self->_questWorkerDataProvider;
+    MiniGameHold hold;
+    hold.Zone = zone;
     self->_miniGameRunning = true;
     if (self->_useFlow) {
         std::function<bool()> waiting = [self] { return self->_state == State::Wait; };
@@ -277,21 +290,24 @@ Engine::Task<void> EventMainQuestWorker::MiniGame(EventMainQuestWorker* self, Ba
     if (train) {
         train->DisableMove();
         train->SetMovementLocked(true);
+        hold.LockedTrain = train;
     }
     QuestGuidance::StopGuide(data);
     Train::ISpecialInteractionWagon* interact = nullptr;
-    for (auto* wagon : self->_wagonsWithTrain)
+    for (auto& wagon : self->_wagonsWithTrain)
         if (wagon && wagon->GetSpecialWagonType() == zone->RequiredWagonType()) {
             interact = wagon->ActiveInteractWagon();
             break;
         }
     self->_activeZone = zone;
+    hold.Camera = Resolve<World::VirtualCameraController>(data);
     zone->StartInteract(interact, std::string());
     auto* input = Resolve<Game::Inputs::InputHandler>(data);
     auto* audio = Resolve<Audio::AudioManager>(data);
     std::function<bool()> pressed = [input] { return input && input->IsPressedDown(); };
-    auto release = [self, station, train, &data] {
-        self->_activeZone = nullptr;
+    auto release = [self, station, train, &data, &hold] {
+        hold.Released = true;
+        self->_activeZone.Reset();
         if (train) {
             train->SetMovementLocked(false);
             train->EnableMove();
@@ -323,6 +339,7 @@ Engine::Task<void> EventMainQuestWorker::MiniGame(EventMainQuestWorker* self, Ba
             continue;
         }
         co_await zone->CompleteAsync(false);
+        if (token.IsCancellationRequested()) co_return;
         zone->Reclaim();
         release();
         self->RestartWithCooldown();
@@ -333,6 +350,7 @@ Engine::Task<void> EventMainQuestWorker::MiniGame(EventMainQuestWorker* self, Ba
     if (!self->_resources.empty()) ++self->_resources.front().Available;
     self->RefreshTask();
     co_await zone->CompleteAsync(true);
+    if (token.IsCancellationRequested()) co_return;
     zone->Reclaim();
     station->UnlockLoadingAndUnloadingPassengers();
     std::erase(self->_lockedStations, station);
@@ -371,7 +389,7 @@ void EventMainQuestWorker::CheckEnd() {
 void EventMainQuestWorker::OnReceived() {
     _receiveSubscription.Reset();
     if (_receiveArea) _receiveArea->Reclaim(2.0f);
-    _receiveArea = nullptr;
+    _receiveArea.Reset();
     EndQuest();
 }
 
@@ -379,7 +397,7 @@ void EventMainQuestWorker::EndQuest() {
     auto& data = _questWorkerDataProvider;
     if (data.TrainStats) data.TrainStats->RemoveAllQuestPassengers();
     if (auto* train = Resolve<Train::TrainController>(data))
-        for (auto* wagon : _wagonsWithTrain)
+        for (auto& wagon : _wagonsWithTrain)
             if (wagon) train->RemoveSpecialWagonsByType(wagon->GetSpecialWagonType());
     _wagonsWithTrain.clear();
     if (_targetStation) QuestGuidance::Hide(data, &_targetStation->transform());
@@ -391,7 +409,9 @@ void EventMainQuestWorker::EndQuest() {
 void EventMainQuestWorker::ClearScene() {
     auto& data = _questWorkerDataProvider;
     _resources.clear();
-    for (auto& [unit, station] : _trackedUnits) {
+    for (auto& tracked : _trackedUnits) {
+        auto* unit = tracked.Unit.Get();
+        if (!unit) continue;
         QuestGuidance::HideArrow(data, unit->MyTransform());
         unit->SetCompleteMovePosition(unit->MyTransform().Position());
         unit->Reclaim();
@@ -406,19 +426,21 @@ void EventMainQuestWorker::ClearScene() {
     _pickupAreas.clear();
     if (data.TrainStats) data.TrainStats->RemoveAllQuestPassengers();
     if (auto* train = Resolve<Train::TrainController>(data))
-        for (auto* wagon : _wagonsWithTrain)
+        for (auto& wagon : _wagonsWithTrain)
             if (wagon) train->RemoveSpecialWagonsByType(wagon->GetSpecialWagonType());
     _wagonsWithTrain.clear();
-    for (auto& [station, zone] : _cutscenes) {
-        zone->HideArrows();
-        zone->Reclaim();
+    for (auto& cutscene : _cutscenes) {
+        if (!cutscene.Zone) continue;
+        cutscene.Zone->HideArrows();
+        cutscene.Zone->Reclaim();
     }
     _cutscenes.clear();
-    for (auto* station : _lockedStations) station->UnlockLoadingAndUnloadingPassengers();
+    for (auto& station : _lockedStations)
+        if (station) station->UnlockLoadingAndUnloadingPassengers();
     _lockedStations.clear();
     _receiveSubscription.Reset();
     if (_receiveArea) _receiveArea->Reclaim();
-    _receiveArea = nullptr;
+    _receiveArea.Reset();
     if (_targetStation) QuestGuidance::Hide(data, &_targetStation->transform());
     QuestGuidance::StopGuide(data);
     _boardSubscription.Reset();

@@ -7,6 +7,7 @@
 #include "quests/config/MainQuestConfigs.h"
 #include "quests/delivery/QuestWagonPoints.h"
 #include "platform/async/Async.h"
+#include "quests/delivery/QuestPassengerSpawner.h"
 #include "quests/main/BaseMainQuestWorker.h"
 #include "stations/progression/ProgressionTask.h"
 #include "stations/progression/ResourcesAmounts.h"
@@ -53,10 +54,16 @@ public:
 
     State QuestState() const { return _state; }
     bool IsMiniGameActive() const { return _miniGameRunning; }
+    // An incident waiting at its station.
+    struct Cutscene {
+        Engine::Handle<Stations::StationController> Station;
+        Engine::Handle<BaseQuestCutsceneZone> Zone;
+    };
+
     bool CanPlayMiniGame() const { return _trackedUnits.empty() && _pickupAreas.empty(); }
     int32_t TapsLeft() const { return _tapsLeft; }
-    const std::map<Stations::StationController*, BaseQuestCutsceneZone*>& Cutscenes() const { return _cutscenes; }
-    BaseQuestCutsceneZone* ActiveZone() const { return _activeZone; }
+    const std::vector<Cutscene>& Cutscenes() const { return _cutscenes; }
+    BaseQuestCutsceneZone* ActiveZone() const { return _activeZone.Get(); }
     const std::vector<Stations::ResourcesAmounts>& Lines() const { return _resources; }
     const std::vector<QuestWagonPickup>& PickupAreas() const { return _pickupAreas; }
     const Data::Configs::EventPlace& DefaultPlace() const;
@@ -96,14 +103,14 @@ private:
 
     State _state = State::Simple;
     std::vector<Data::QuestPassengerType> _trackedPassengers;
-    std::map<Units::IUnit*, Stations::StationController*> _trackedUnits;
+    TrackedQuestPassengers _trackedUnits;
     std::vector<QuestWagonPickup> _pickupAreas;
-    QuestWagonReceiveArea* _receiveArea = nullptr;
+    Engine::Handle<QuestWagonReceiveArea> _receiveArea;
     std::vector<Stations::ResourcesAmounts> _resources;
-    std::vector<Train::SpecialWagonController*> _wagonsWithTrain;
-    std::map<Stations::StationController*, BaseQuestCutsceneZone*> _cutscenes;
-    std::vector<Stations::StationController*> _lockedStations;
-    BaseQuestCutsceneZone* _activeZone = nullptr;
+    std::vector<Engine::Handle<Train::SpecialWagonController>> _wagonsWithTrain;
+    std::vector<Cutscene> _cutscenes;
+    std::vector<Engine::Handle<Stations::StationController>> _lockedStations;
+    Engine::Handle<BaseQuestCutsceneZone> _activeZone;
     bool _miniGameRunning = false;
     bool _useFlow = false;
     bool _finalStage = false;

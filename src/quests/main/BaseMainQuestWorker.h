@@ -4,7 +4,7 @@
 // from BaseMainQuestWorker<its record type> and adds its goal, guidance and autopilot steering.
 #include "frame/config/MainQuestConfig.h"
 #include "platform/core/Event.h"
-#include "platform/di/Container.h"
+#include "platform/core/Object.h"
 #include "quests/main/IMainQuestWorker.h"
 #include "quests/main/QuestWorkerDataProvider.h"
 
@@ -46,10 +46,6 @@ public:
     int32_t CoinRewardView() const override;
     bool IsRewardAvailable() const override { return _isCompleted && !_isTakenReward; }
     bool IsRunning() const override { return _isRunning; }
-    // The scene is going: its arrows, units and stations go with it, so a stopping quest leaves them be.
-    bool IsSceneEnding() const {
-        return _questWorkerDataProvider.Container && _questWorkerDataProvider.Container->IsDisposed();
-    }
     const std::string& Icon() const override;
 
     void CompleteQuest() override;
@@ -82,7 +78,9 @@ protected:
     bool _isTakenReward = false;
     Stations::ProgressionTask* _progressionTask = nullptr;
     std::optional<QuestTimePressing> _questTimePressing;
-    Stations::StationController* _targetStation = nullptr;
+    // Scene objects a worker tracks are held by handle: a quest stopped at any time, even while
+    // its scene is going, reaches only what is still alive.
+    Engine::Handle<Stations::StationController> _targetStation;
 
     QuestWorkerDataProvider _questWorkerDataProvider;
 

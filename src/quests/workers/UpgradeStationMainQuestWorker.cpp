@@ -39,7 +39,7 @@ void UpgradeStationMainQuestWorker::Start() {
     MainQuestWorkerBase::Start();
     auto& data = _questWorkerDataProvider;
     _targetStation = data.MapController ? data.MapController->GetStationByID(Config().TargetStation) : nullptr;
-    _progressionTask = CurrentTask(_targetStation);
+    _progressionTask = CurrentTask(_targetStation.Get());
 
     if (Config().TargetValue == 1) {
         if (IsReached()) {
@@ -110,7 +110,7 @@ void UpgradeStationMainQuestWorker::OnTryShowQuestDetail() {
 }
 
 IdleStep UpgradeStationMainQuestWorker::GetIdleStep() {
-    auto* task = CurrentTask(_targetStation);
+    auto* task = CurrentTask(_targetStation.Get());
     if (_targetStation && task && task->State() != TaskState::Resources) return IdleStep::None();
     bool affordable = false;
     if (auto* gather = GetResourceGatherTarget(task, affordable)) return {gather, false};
@@ -120,7 +120,7 @@ IdleStep UpgradeStationMainQuestWorker::GetIdleStep() {
 }
 
 void UpgradeStationMainQuestWorker::TickIdle(GameMode::Autopilot::AutopilotContext& context) {
-    auto* task = CurrentTask(_targetStation);
+    auto* task = CurrentTask(_targetStation.Get());
     const bool ready = _targetStation && _targetStation->IsTrainStayNearStation() && task && task->CanRun();
     auto* menu = _questWorkerDataProvider.Container
                      ? _questWorkerDataProvider.Container->TryResolve<Stations::IStationMenu>()

@@ -25,7 +25,7 @@ public:
     void TickIdle(GameMode::Autopilot::AutopilotContext& context) override;
 
     // The station this quest looks after; the autopilot's own upgrade offers leave it alone.
-    Stations::StationController* TargetStation() const { return _targetStation; }
+    Stations::StationController* TargetStation() const { return _targetStation.Get(); }
 
 protected:
     void OnTryShowQuestDetail() override;

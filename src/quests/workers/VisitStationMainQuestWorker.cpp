@@ -24,7 +24,7 @@ void VisitStationMainQuestWorker::Stop() {
     const bool guiding = _isRunning && _stopSubscription;
     MainQuestWorkerBase::Stop();
     _stopSubscription.Reset();
-    if (guiding && !IsSceneEnding() && _targetStation) QuestGuidance::Hide(_questWorkerDataProvider, &_targetStation->transform());
+    if (guiding) QuestGuidance::Hide(_questWorkerDataProvider, _targetStation ? &_targetStation->transform() : nullptr);
 }
 
 void VisitStationMainQuestWorker::OnTrainStop(Stations::StationController* station) {

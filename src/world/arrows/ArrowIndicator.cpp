@@ -75,6 +75,7 @@ void ArrowIndicator::SetHeight(Height height) { _offset.y = static_cast<float>(s
 
 void ArrowIndicator::AttachTo(Engine::Transform& target, Size size, Height height) {
     _target = Engine::Handle<Engine::GameObject>(target.gameObject());
+    _following = true;
     SetSize(size);
     SetHeight(height);
 }
@@ -108,6 +109,7 @@ void ArrowIndicator::Hide() {
 
 void ArrowIndicator::Reclaim() {
     _hiding = false;
+    _following = false;
     _target.Reset();
     if (_pool)
         _pool->Reclaim(*this);
@@ -117,7 +119,11 @@ void ArrowIndicator::Reclaim() {
 
 void ArrowIndicator::Update() {
     Engine::Transform* target = Target();
-    if (!target || !gameObject().ActiveInHierarchy()) return;
+    if (!gameObject().ActiveInHierarchy()) return;
+    if (!target) {
+        if (_following && !_hiding) Hide();
+        return;
+    }
     glm::vec3 position = target->Position() + _offset;
     position.y += _bobAmplitude * std::sin(static_cast<float>(Engine::Time::TimeSinceStart()) * _bobSpeed);
     transform().SetPosition(position);

@@ -59,6 +59,7 @@ protected:
 
 private:
     Engine::Handle<Engine::GameObject> _target;
+    bool _following = false;  // attached; the arrow shrinks away once its target is destroyed
     Services::ObjectPool::IPool<ArrowIndicator>* _pool = nullptr;
     Engine::TweenPtr _tween;
     const World::MainCameraHolder* _camera = nullptr;

@@ -1,16 +1,12 @@
 #pragma once
 // The 3D arrows over the things quests and the tutorial point at: at most one arrow per target,
-// taken from the pool "ArrowIndicator_POOL". A hidden arrow is forgotten at once and shrinks away
-// by itself, so a target shown again right after gets a fresh arrow.
-#include "shared/pools/UniversalPoolGO.h"
+// taken from the quest trigger factory's pool "ArrowIndicator_POOL". A hidden arrow is forgotten at once and shrinks away
+// by itself, so a target shown again right after gets a fresh arrow; so does the arrow of a target
+// that was destroyed while it was shown.
 #include "world/arrows/ArrowIndicator.h"
 
 #include <map>
-#include <memory>
 
-namespace Game::Runtime::Data::Configs {
-struct MainConfig;
-}
 namespace Game::Runtime::Services::Items {
 class ItemGenerator;
 }
@@ -19,10 +15,7 @@ namespace Game::Runtime::Gameplay::ArrowIndicator {
 
 class ArrowIndicatorService final {
 public:
-    static constexpr const char* POOL_NAME = "ArrowIndicator_POOL";
-
-    ArrowIndicatorService(Services::Items::ItemGenerator& itemGenerator, Services::Factories::Factory& factory,
-                          const Data::Configs::MainConfig& config);
+    explicit ArrowIndicatorService(Services::Items::ItemGenerator& itemGenerator);
 
     void ShowArrow(Engine::Transform& target, Size size, Height height);
     void HideArrow(const Engine::Transform& target);
@@ -30,16 +23,23 @@ public:
 
     // The target's arrow while it is shown, else null.
     ArrowIndicator* FindArrow(const Engine::Transform& target) const;
-    size_t ActiveCount() const { return _activeIndicators.size(); }
+    // Arrows shown over targets still alive.
+    size_t ActiveCount() const;
 
 private:
+    // The target is watched by handle: its address may be taken again by an object made later.
+    struct Entry {
+        Engine::Handle<Engine::GameObject> Target;
+        Engine::Handle<ArrowIndicator> Arrow;
+    };
+
     ArrowIndicator* GetArrowIndicator();
+    // Forgets the entries of destroyed targets; their arrows shrink away.
+    void DropDestroyedTargets();
+    const Entry* FindEntry(const Engine::Transform& target) const;
 
     Services::Items::ItemGenerator& _itemGenerator;
-    Services::Factories::Factory& _factory;
-    std::string _prefabName;
-    std::unique_ptr<Services::ObjectPool::UniversalPoolGO<ArrowIndicator>> _pool;
-    std::map<const Engine::Transform*, Engine::Handle<ArrowIndicator>> _activeIndicators;
+    std::map<const Engine::Transform*, Entry> _activeIndicators;
 };
 
 }  // namespace Game::Runtime::Gameplay::ArrowIndicator
