@@ -46,7 +46,8 @@ struct MainQuestConfig {
 
 using MainQuestConfigPtr = std::shared_ptr<MainQuestConfig>;
 
-// Gives a concrete kind its reading and writing from its own field list.
+// Gives a concrete kind its reading and writing from its own field list; the side quest kinds
+// use it over their own base.
 template <class Self, class Base = MainQuestConfig>
 struct MainQuestKind : Base {
     std::string_view KindName() const override { return Self::RecordName(); }

@@ -14,23 +14,9 @@
 
 namespace Game::Runtime::Data::Configs {
 
-// Gives a kind its reading and writing from its own field list.
+// A kind reads and writes itself from its own field list, as the main quest kinds do.
 template <class Self>
-struct SideQuestKind : SideQuestData {
-    std::string_view KindName() const override { return Self::RecordName(); }
-    Engine::Json::Value WriteJson() const override {
-        Engine::Json::Value out = Engine::Json::Value::object();
-        out["$type"] = std::string(Self::RecordName());
-        const Engine::Json::Value fields = Engine::Json::ToJson(static_cast<const Self&>(*this));
-        for (auto it = fields.begin(); it != fields.end(); ++it) out[it.key()] = it.value();
-        return out;
-    }
-    void ReadJson(const Engine::Json::Value& json, const Engine::Json::ReadOptions& options) override {
-        Engine::Json::Value fields = json;
-        if (fields.is_object()) fields.erase("$type");
-        Engine::Json::Populate(static_cast<Self&>(*this), fields, options);
-    }
-};
+using SideQuestKind = MainQuestKind<Self, SideQuestData>;
 
 struct DeliveryPassengers final : SideQuestKind<DeliveryPassengers> {
     struct PassengerCollection {

@@ -96,7 +96,7 @@ void DeliveryPassengersQuestInteractor::SpawnPassengers() {
 
 void DeliveryPassengersQuestInteractor::Activate() {
     SpawnPassengers();
-    PrintMainMsg(Format(_passengersData ? _passengersData->PickupSupportingMsg : std::string(), _fromStation));
+    PrintMainMsg(Format(_passengersData ? _passengersData->PickupSupportingMsg : std::string(), _fromStation.Get()));
     if (_playerTimeService) _playerTimeService->Pause();
     const glm::vec3 origin = _fromStation->Position();
     Engine::Handle<DeliveryPassengersQuestInteractor> self(this);
@@ -111,15 +111,15 @@ void DeliveryPassengersQuestInteractor::Activate() {
 }
 
 void DeliveryPassengersQuestInteractor::DetectTrain(bool isMoving) {
-    if (isMoving || _isShowQuestDialog || !_fromStation) return;
-    _isShowQuestDialog = true;
+    if (!_fromStation || !IsFirstStop(isMoving)) return;
     _fromStation->SetCanShowEmotion(false);
     if (_trainInteractor) _trainInteractor->BlockBoarding();
     Accept();
 }
 
 void DeliveryPassengersQuestInteractor::Accept() {
-    for (auto* unit : _tempPassengerCollection) _fromStation->RegisterPassengerOnStation(*unit);
+    for (auto& unit : _tempPassengerCollection)
+        if (unit) _fromStation->RegisterPassengerOnStation(*unit);
     _fromStation->RefreshBoardingProcess();
     _tempPassengerCollection.clear();
     _acceptedSubscriptions += _toStation->OnReceivePassengerEvent.Subscribe([this](Units::IUnit* unit) { OnPassengerReceived(unit); });
@@ -130,7 +130,7 @@ void DeliveryPassengersQuestInteractor::Accept() {
     }
     if (_trainStats)
         _acceptedSubscriptions += _trainStats->ChangePassengerCountEvent.Subscribe([this](auto&) { CheckPassengerCount(); });
-    PrintMainMsg(Format(_passengersData->DeliverySupportingMsg, _toStation));
+    PrintMainMsg(Format(_passengersData->DeliverySupportingMsg, _toStation.Get()));
     if (_playerTimeService) _playerTimeService->Pause();
     _isQuestAccepted = true;
     const glm::vec3 destination = _toStation->Position();
@@ -160,7 +160,7 @@ void DeliveryPassengersQuestInteractor::OnDestinationShown() {
     _fromStation->SetCanShowEmotion(true);
     _fromStation->UnlockLoadingAndUnloadingPassengers();
     if (_playerTimeService) _playerTimeService->Resume();
-    if (_trainStats && _trainStats->FreeSeats() <= 0) PrintMainMsg(Format(_passengersData->PickupSupportingMsg, _fromStation));
+    if (_trainStats && _trainStats->FreeSeats() <= 0) PrintMainMsg(Format(_passengersData->PickupSupportingMsg, _fromStation.Get()));
 }
 
 int32_t DeliveryPassengersQuestInteractor::OnBoardQuestPassengers() const {
@@ -183,7 +183,7 @@ void DeliveryPassengersQuestInteractor::SwitchToDelivery() {
     if (auto* from = _fromPointZone.Get()) from->HideView();
     if (auto* destination = _destinationPointZone.Get()) destination->ActiveView();
     if (_trainInteractor) _trainInteractor->ActiveQuestNavigation(_toStation->Position());
-    PrintMainMsg(Format(_passengersData->DeliverySupportingMsg, _toStation));
+    PrintMainMsg(Format(_passengersData->DeliverySupportingMsg, _toStation.Get()));
 }
 
 void DeliveryPassengersQuestInteractor::SwitchToPickup() {
@@ -191,7 +191,7 @@ void DeliveryPassengersQuestInteractor::SwitchToPickup() {
     if (auto* destination = _destinationPointZone.Get()) destination->HideView();
     if (auto* from = _fromPointZone.Get()) from->ActiveView();
     if (_trainInteractor) _trainInteractor->ActiveQuestNavigation(_fromStation->Position());
-    PrintMainMsg(Format(_passengersData->PickupSupportingMsg, _fromStation));
+    PrintMainMsg(Format(_passengersData->PickupSupportingMsg, _fromStation.Get()));
 }
 
 void DeliveryPassengersQuestInteractor::OnLeftStation(StationController* station) {
@@ -242,15 +242,15 @@ void DeliveryPassengersQuestInteractor::ResetQuest() {
     }
     // The player timers forget the clock while both still live; at the scene's end they go together.
     if (_playerTimeService) _playerTimeService->Unwatch(_questTimer);
-    if (_trainInteractor) _trainInteractor->DisableQuestNavigation();
+    ReleaseOrder();
     _fromStation = nullptr;
-    _toStation = nullptr;
-    _isQuestAccepted = false;
     _isQuestCleared = true;
 }
 
 void DeliveryPassengersQuestInteractor::Clear() {
-    for (auto* unit : _tempPassengerCollection) {
+    for (auto& handle : _tempPassengerCollection) {
+        auto* unit = handle.Get();
+        if (!unit) continue;
         unit->SetCompleteMovePosition(unit->MyTransform().Position());
         unit->Reclaim();
     }
@@ -259,11 +259,6 @@ void DeliveryPassengersQuestInteractor::Clear() {
     if (auto* from = _fromPointZone.Get()) from->Reclaim();
     _destinationPointZone = {};
     _fromPointZone = {};
-}
-
-void DeliveryPassengersQuestInteractor::Reclaim() {
-    BaseQuestWorldInteractor::Reclaim();
-    Engine::GameObject::Destroy(&gameObject());
 }
 
 void DeliveryPassengersQuestInteractor::Abort() {

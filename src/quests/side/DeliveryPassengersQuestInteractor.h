@@ -39,11 +39,9 @@ public:
     void Activate() override;
     void ResetQuest() override;
     void Clear() override;
-    void Reclaim() override;
     void Abort() override;
     void Accept() override;
 
-    bool IsQuestAccepted() const { return _isQuestAccepted; }
     bool IsShowingFromPoint() const { return _showFromPointZone; }
     size_t UndeliveredCount() const { return _trackedPassengersType.size(); }
     const Utils::Timing::SyncedTimer& QuestTimer() const { return _questTimer; }
@@ -69,15 +67,12 @@ private:
     std::string Format(const std::string& pattern, const Stations::StationController* station) const;
 
     Utils::Timing::SyncedTimer _questTimer;
-    Stations::StationController* _fromStation = nullptr;
-    Stations::StationController* _toStation = nullptr;
+    Engine::Handle<Stations::StationController> _fromStation;
     std::vector<Data::QuestPassengerType> _trackedPassengersType;
-    std::vector<Units::IUnit*> _tempPassengerCollection;
+    std::vector<Engine::Handle<Units::IUnit>> _tempPassengerCollection;
     Engine::Handle<QuestTargetPointView> _destinationPointZone;
     Engine::Handle<QuestTargetPointView> _fromPointZone;
-    bool _isQuestAccepted = false;
     bool _isQuestCleared = false;
-    bool _isShowQuestDialog = false;
     bool _isQUestFailed = false;
     bool _showFromPointZone = false;
     std::shared_ptr<const Data::Configs::DeliveryPassengers> _passengersData;

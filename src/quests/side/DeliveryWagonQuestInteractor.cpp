@@ -86,9 +86,7 @@ void DeliveryWagonQuestInteractor::Activate() {
 }
 
 void DeliveryWagonQuestInteractor::DetectTrain(bool isMoving) {
-    if (isMoving || _isShowQuestDialog) return;
-    _isShowQuestDialog = true;
-    Accept();
+    if (IsFirstStop(isMoving)) Accept();
 }
 
 void DeliveryWagonQuestInteractor::Accept() {
@@ -123,7 +121,7 @@ void DeliveryWagonQuestInteractor::OnPickupCompleted() {
     _abortTimerEnd = {};
     _abortTimer.Stop();
     if (_playerTimeService) _playerTimeService->Unwatch(_abortTimer);
-    if (_toStation) PrintMainMsg("Deliver to the " + _toStation->Name());
+    if (_toStation) PrintMainMsg(DELIVER_TO_MSG + _toStation->Name());
     auto* wagon = _questWagon.Get();
     const glm::vec3 start = _pickupWagonArea && _pickupWagonArea->WagonSpawnPoint ? _pickupWagonArea->WagonSpawnPoint->Position()
                                                                                   : transform().Position();
@@ -171,9 +169,7 @@ void DeliveryWagonQuestInteractor::ResetQuest() {
     // The player timers forget the countdown while both still live; at the scene's end they go
     // together.
     if (_playerTimeService) _playerTimeService->Unwatch(_abortTimer);
-    if (_trainInteractor) _trainInteractor->DisableQuestNavigation();
-    _toStation = nullptr;
-    _isQuestAccepted = false;
+    ReleaseOrder();
     _isQuestCompleted = true;
 }
 
@@ -187,11 +183,6 @@ void DeliveryWagonQuestInteractor::Clear() {
     _pickupWagonArea = nullptr;
     if (auto* area = _receiveWagonArea.Get()) area->Reclaim();
     _receiveWagonArea = {};
-}
-
-void DeliveryWagonQuestInteractor::Reclaim() {
-    if (!_isKilled) ResetInteractorEvent(*this);
-    Engine::GameObject::Destroy(&gameObject());
 }
 
 }  // namespace Game::Runtime::Gameplay::Quests

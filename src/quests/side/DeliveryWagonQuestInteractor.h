@@ -42,10 +42,8 @@ public:
     void Activate() override;
     void ResetQuest() override;
     void Clear() override;
-    void Reclaim() override;
     void Accept() override;
 
-    bool IsQuestAccepted() const { return _isQuestAccepted; }
     bool IsPickupWagonCompleted() const { return _isPickupWagonCompleted; }
     const Utils::Timing::SyncedTimer& AbortTimer() const { return _abortTimer; }
     Train::SpecialWagonController* QuestWagon() const { return _questWagon.Get(); }
@@ -61,12 +59,9 @@ private:
     Engine::Task<void> ShowDestinationAsync();
     void OnAccident();
 
-    Stations::StationController* _toStation = nullptr;
     Engine::Handle<QuestWagonReceiveArea> _receiveWagonArea;
     Engine::Handle<Train::SpecialWagonController> _questWagon;
     Utils::Timing::SyncedTimer _abortTimer;
-    bool _isQuestAccepted = false;
-    bool _isShowQuestDialog = false;
     bool _isPickupWagonCompleted = false;
     bool _abortTimerStarted = false;
     std::shared_ptr<const Data::Configs::DeliveryWagons> _wagonsData;

@@ -44,7 +44,7 @@ void EventQuestInteractor::Init(Engine::Di::Container& container, std::shared_pt
                                 Engine::Transform& wagonSpawnPoint, Stations::StationController& toStation) {
     BaseQuestWorldInteractor::Init(container, data);
     _eventData = std::move(data);
-    _wagonSpawnPoint = &wagonSpawnPoint;
+    _wagonSpawnPoint = &wagonSpawnPoint.gameObject();
     _toStation = &toStation;
     TriggerEnable(true);
 }
@@ -107,7 +107,7 @@ void EventQuestInteractor::Accept() {
     if (!_eventData || !_toStation || _isChoiceHasBeen) return;
     PrintMainMsg(_eventData->PickupMsg);
     if (_itemGenerator && _wagonSpawnPoint) {
-        auto* area = _itemGenerator->GetQuestWagonPickupArea<QuestWagonPickupArea>(*_wagonSpawnPoint);
+        auto* area = _itemGenerator->GetQuestWagonPickupArea<QuestWagonPickupArea>(_wagonSpawnPoint->transform());
         _pickupWagonArea = Engine::Handle<QuestWagonPickupArea>(area);
         if (area) {
             area->Init(_eventData->PickupWagonTime, true);
@@ -236,9 +236,7 @@ void EventQuestInteractor::ResetQuest() {
         _pickupCompleted = {};
         if (_toStation) _toStation->UnlockLoadingAndUnloadingPassengers();
     }
-    if (_trainInteractor) _trainInteractor->DisableQuestNavigation();
-    _toStation = nullptr;
-    _isQuestAccepted = false;
+    ReleaseOrder();
     _isQuestCompleted = true;
 }
 
@@ -259,10 +257,9 @@ void EventQuestInteractor::Clear() {
 }
 
 void EventQuestInteractor::Reclaim() {
-    if (!_isKilled) ResetInteractorEvent(*this);
     // The marker's "DELIVER HERE" label leaves the HUD with it.
     if (auto* marker = _destinationPointZone.Get()) marker->HideView();
-    Engine::GameObject::Destroy(&gameObject());
+    BaseQuestWorldInteractor::Reclaim();
 }
 
 }  // namespace Game::Runtime::Gameplay::Quests

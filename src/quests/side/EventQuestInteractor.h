@@ -28,7 +28,6 @@ class QuestWagonPickupArea;
 class EventQuestInteractor final : public BaseQuestWorldInteractor {
 public:
     static constexpr const char* TemplateName = "quests/EventQuestInteractor";
-    static constexpr const char* DELIVER_TO_MSG = "Deliver to the ";
     static void BuildTemplate(Engine::GameObject& root);
 
     EventQuestInteractor();
@@ -48,7 +47,6 @@ public:
     void Abort() override;
     void Accept() override;
 
-    bool IsQuestAccepted() const { return _isQuestAccepted; }
     bool IsPickUpWagonCompleted() const { return _isPickUpWagonCompleted; }
     bool IsRunningFinalStage() const { return _isRunningFinalStage; }
     // Successful taps still needed while the mini-game runs.
@@ -69,12 +67,10 @@ private:
     void OnPickupCompleted();
     void OnAccident();
 
-    Engine::Transform* _wagonSpawnPoint = nullptr;
-    Stations::StationController* _toStation = nullptr;
+    Engine::Handle<Engine::GameObject> _wagonSpawnPoint;
     Engine::Handle<QuestWagonPickupArea> _pickupWagonArea;
     Engine::Handle<Train::SpecialWagonController> _questWagon;
     Engine::Handle<BaseQuestCutsceneZone> _cutscene;
-    bool _isQuestAccepted = false;
     bool _isChoiceHasBeen = false;
     bool _isPickUpWagonCompleted = false;
     bool _isRunningFinalStage = false;

@@ -6,29 +6,21 @@
 #include "quests/side/DeliveryWagonQuestInteractor.h"
 #include "quests/side/EventQuestInteractor.h"
 #include "quests/world/QuestTargetPointView.h"
+#include "quests/world/QuestTemplates.h"
 
 #include <algorithm>
 
 namespace Game::Runtime::Gameplay::Quests::Side {
-
-namespace {
-void AddAs(Engine::TemplateLibrary& library, const std::string& configured, const char* own,
-           Engine::ObjectTemplate::Builder builder) {
-    Engine::ObjectTemplate source(own, std::move(builder));
-    library.Add(own, source);
-    if (!configured.empty() && configured != own) library.Add(configured, source);
-}
-}  // namespace
 
 void SideQuestTemplates::Register(Engine::TemplateLibrary& library, const Data::Configs::Quest& table) {
     // The table names one interactor per kind, in kind order.
     const auto configured = [&](size_t kind) {
         return kind < table.SideQuestIteractorPrefabs.size() ? table.SideQuestIteractorPrefabs[kind] : std::string();
     };
-    AddAs(library, configured(0), DeliveryPassengersQuestInteractor::TemplateName, &DeliveryPassengersQuestInteractor::BuildTemplate);
-    AddAs(library, configured(1), DeliveryWagonQuestInteractor::TemplateName, &DeliveryWagonQuestInteractor::BuildTemplate);
-    AddAs(library, configured(2), EventQuestInteractor::TemplateName, &EventQuestInteractor::BuildTemplate);
-    AddAs(library, table.QuestPointZonePrefab, QuestTargetPointView::TemplateName, &QuestTargetPointView::BuildTemplate);
+    QuestTemplates::AddAs(library, configured(0), DeliveryPassengersQuestInteractor::TemplateName, &DeliveryPassengersQuestInteractor::BuildTemplate);
+    QuestTemplates::AddAs(library, configured(1), DeliveryWagonQuestInteractor::TemplateName, &DeliveryWagonQuestInteractor::BuildTemplate);
+    QuestTemplates::AddAs(library, configured(2), EventQuestInteractor::TemplateName, &EventQuestInteractor::BuildTemplate);
+    QuestTemplates::AddAs(library, table.QuestPointZonePrefab, QuestTargetPointView::TemplateName, &QuestTargetPointView::BuildTemplate);
 }
 
 }  // namespace Game::Runtime::Gameplay::Quests::Side

@@ -49,8 +49,7 @@ T* Spawn(Engine::Di::Container& container, Data::SideQuestType type, const Engin
 }
 
 // Where a wagon order runs: its station, and the spot the wagon waits at (a quest zone or the
-// order's own station) with that spot's look. Nothing when either cannot be found. Wagon and event
-// orders differ only in how far from the train a random zone must lie.
+// order's own station) with that spot's look. Nothing when either cannot be found.
 struct WagonRoute {
     StationController* To = nullptr;
     Engine::Transform* Origin = nullptr;
@@ -125,55 +124,50 @@ BaseQuestWorldInteractor* DeliveryPassengersQuestWorker::CreateInteractor() {
     return interactor;
 }
 
-// ---- Wagons ----
+// ---- Wagons and events ----
 
-bool DeliveryWagonsQuestWorker::IsCanStartQuest(const Data::Configs::SideQuestDataPtr& data) {
-    auto record = std::dynamic_pointer_cast<const Data::Configs::DeliveryWagons>(data);
+template <class Record>
+bool WagonOrderQuestWorker<Record>::IsCanStartQuest(const Data::Configs::SideQuestDataPtr& data) {
+    auto record = std::dynamic_pointer_cast<const Record>(data);
     auto* map = Map();
     if (!record || !map || !Train()) return false;
     const auto route = FindWagonRoute(*record, ActiveStations(), *map, _diContainer, TrainPosition(),
-                                      record->MinDistToRandomQuestPoint, _questWagonAreaViewType);
+                                      ZoneDistanceFromTrain(*record), _questWagonAreaViewType);
     if (!route) return false;
     _data = record;
     _myCurrentQuestData = data;
     _toStation = route->To;
-    _targetPoint = route->Origin;
+    _targetPoint = &route->Origin->gameObject();
     _questWagonAreaViewType = route->Look;
     return true;
 }
 
+template <class Record>
+Engine::Transform* WagonOrderQuestWorker<Record>::TargetPoint() const {
+    auto* point = _targetPoint.Get();
+    return point ? &point->transform() : nullptr;
+}
+
+template class WagonOrderQuestWorker<Data::Configs::DeliveryWagons>;
+template class WagonOrderQuestWorker<Data::Configs::EventQuest>;
+
 BaseQuestWorldInteractor* DeliveryWagonsQuestWorker::CreateInteractor() {
-    if (!_data || !_toStation || !_targetPoint) return nullptr;
-    auto* interactor = Spawn<DeliveryWagonQuestInteractor>(_diContainer, Type(), *_targetPoint);
+    auto* targetPoint = TargetPoint();
+    if (!_data || !_toStation || !targetPoint) return nullptr;
+    auto* interactor = Spawn<DeliveryWagonQuestInteractor>(_diContainer, Type(), *targetPoint);
     if (!interactor) return nullptr;
     interactor->Init(_diContainer, _data, *_toStation);
     interactor->SetViewType(_questWagonAreaViewType);
     return interactor;
 }
 
-// ---- Event ----
-
-bool EventQuestWorker::IsCanStartQuest(const Data::Configs::SideQuestDataPtr& data) {
-    auto record = std::dynamic_pointer_cast<const Data::Configs::EventQuest>(data);
-    auto* map = Map();
-    if (!record || !map || !Train()) return false;
-    const auto route = FindWagonRoute(*record, ActiveStations(), *map, _diContainer, TrainPosition(),
-                                      record->MinDistanceFromTrainToStation, _questWagonAreaViewType);
-    if (!route) return false;
-    _data = record;
-    _myCurrentQuestData = data;
-    _toStation = route->To;
-    _targetPoint = route->Origin;
-    _questWagonAreaViewType = route->Look;
-    return true;
-}
-
 BaseQuestWorldInteractor* EventQuestWorker::CreateInteractor() {
     // The interactor stands at the station of the incident; the wagon waits at the origin.
-    if (!_data || !_toStation || !_targetPoint) return nullptr;
+    auto* targetPoint = TargetPoint();
+    if (!_data || !_toStation || !targetPoint) return nullptr;
     auto* interactor = Spawn<EventQuestInteractor>(_diContainer, Type(), _toStation->transform());
     if (!interactor) return nullptr;
-    interactor->Init(_diContainer, _data, *_targetPoint, *_toStation);
+    interactor->Init(_diContainer, _data, *targetPoint, *_toStation);
     interactor->SetViewType(_questWagonAreaViewType);
     return interactor;
 }

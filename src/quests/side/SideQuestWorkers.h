@@ -6,8 +6,9 @@
 #include "quests/side/BaseSideQuestWorker.h"
 
 namespace Engine {
+class GameObject;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Game::Runtime::Gameplay::Quests::Side {
 
@@ -17,54 +18,61 @@ public:
     const Data::Configs::SideQuestData* MyData() const override { return _data.get(); }
     Data::SideQuestType Type() const override { return Data::SideQuestType::DeliveryPassengers; }
     bool IsCanStartQuest(const Data::Configs::SideQuestDataPtr& data) override;
-    Stations::StationController* FromStation() const { return _fromStation; }
-    Stations::StationController* ToStation() const { return _toStation; }
+    Stations::StationController* FromStation() const { return _fromStation.Get(); }
+    Stations::StationController* ToStation() const { return _toStation.Get(); }
 
 protected:
     BaseQuestWorldInteractor* CreateInteractor() override;
 
 private:
     std::shared_ptr<const Data::Configs::DeliveryPassengers> _data;
-    Stations::StationController* _toStation = nullptr;
-    Stations::StationController* _fromStation = nullptr;
+    Engine::Handle<Stations::StationController> _toStation;
+    Engine::Handle<Stations::StationController> _fromStation;
 };
 
-class DeliveryWagonsQuestWorker final : public BaseSideQuestWorker {
+// What wagon and event orders share: a station to end at and the spot the wagon waits at (a quest
+// zone or the order's own station), found from the record the same way. The two differ in their
+// record, in how far from the train a random zone must lie and in the interactor they make.
+template <class Record>
+class WagonOrderQuestWorker : public BaseSideQuestWorker {
 public:
     using BaseSideQuestWorker::BaseSideQuestWorker;
     const Data::Configs::SideQuestData* MyData() const override { return _data.get(); }
+    bool IsCanStartQuest(const Data::Configs::SideQuestDataPtr& data) override;
+    Stations::StationController* ToStation() const { return _toStation.Get(); }
+    Engine::Transform* TargetPoint() const;
+
+protected:
+    virtual float ZoneDistanceFromTrain(const Record& record) const = 0;
+
+    std::shared_ptr<const Record> _data;
+    Engine::Handle<Stations::StationController> _toStation;
+    Engine::Handle<Engine::GameObject> _targetPoint;
+    Data::QuestWagonAreaViewType _questWagonAreaViewType = Data::QuestWagonAreaViewType::Generic;
+};
+
+class DeliveryWagonsQuestWorker final : public WagonOrderQuestWorker<Data::Configs::DeliveryWagons> {
+public:
+    using WagonOrderQuestWorker::WagonOrderQuestWorker;
     Data::SideQuestType Type() const override { return Data::SideQuestType::DeliveryWagon; }
-    bool IsCanStartQuest(const Data::Configs::SideQuestDataPtr& data) override;
-    Stations::StationController* ToStation() const { return _toStation; }
-    Engine::Transform* TargetPoint() const { return _targetPoint; }
 
 protected:
+    float ZoneDistanceFromTrain(const Data::Configs::DeliveryWagons& record) const override {
+        return record.MinDistToRandomQuestPoint;
+    }
     BaseQuestWorldInteractor* CreateInteractor() override;
-
-private:
-    std::shared_ptr<const Data::Configs::DeliveryWagons> _data;
-    Stations::StationController* _toStation = nullptr;
-    Engine::Transform* _targetPoint = nullptr;
-    Data::QuestWagonAreaViewType _questWagonAreaViewType = Data::QuestWagonAreaViewType::Generic;
 };
 
-class EventQuestWorker final : public BaseSideQuestWorker {
+class EventQuestWorker final : public WagonOrderQuestWorker<Data::Configs::EventQuest> {
 public:
-    using BaseSideQuestWorker::BaseSideQuestWorker;
-    const Data::Configs::SideQuestData* MyData() const override { return _data.get(); }
+    using WagonOrderQuestWorker::WagonOrderQuestWorker;
     Data::SideQuestType Type() const override { return Data::SideQuestType::EventQuest; }
-    bool IsCanStartQuest(const Data::Configs::SideQuestDataPtr& data) override;
-    Stations::StationController* ToStation() const { return _toStation; }
-    Engine::Transform* TargetPoint() const { return _targetPoint; }
 
 protected:
+    float ZoneDistanceFromTrain(const Data::Configs::EventQuest& record) const override {
+        return record.MinDistanceFromTrainToStation;
+    }
     BaseQuestWorldInteractor* CreateInteractor() override;
-
-private:
-    std::shared_ptr<const Data::Configs::EventQuest> _data;
-    Engine::Transform* _targetPoint = nullptr;
-    Stations::StationController* _toStation = nullptr;
-    Data::QuestWagonAreaViewType _questWagonAreaViewType = Data::QuestWagonAreaViewType::Generic;
 };
 
 }  // namespace Game::Runtime::Gameplay::Quests::Side

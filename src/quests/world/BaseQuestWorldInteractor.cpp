@@ -63,6 +63,19 @@ void BaseQuestWorldInteractor::TriggerEnable(bool isActive) {
 
 void BaseQuestWorldInteractor::Reclaim() {
     if (!_isKilled) ResetInteractorEvent(*this);
+    Engine::GameObject::Destroy(&gameObject());
+}
+
+bool BaseQuestWorldInteractor::IsFirstStop(bool isMoving) {
+    if (isMoving || _isShowQuestDialog) return false;
+    _isShowQuestDialog = true;
+    return true;
+}
+
+void BaseQuestWorldInteractor::ReleaseOrder() {
+    if (_trainInteractor) _trainInteractor->DisableQuestNavigation();
+    _toStation = nullptr;
+    _isQuestAccepted = false;
 }
 
 void BaseQuestWorldInteractor::PrintMainMsg(std::string message) {

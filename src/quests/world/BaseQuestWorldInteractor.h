@@ -9,6 +9,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/Object.h"
 #include "platform/physics/ITriggerListener.h"
 
 #include <glm/glm.hpp>
@@ -31,6 +32,9 @@ class TrainWorldInteractor;
 }  // namespace Game::Runtime::Gameplay::Train
 namespace Game::Runtime::Services::Calculations {
 class GameStatsCalculator;
+}
+namespace Game::Runtime::Gameplay::Stations {
+class StationController;
 }
 namespace Game::Runtime::Gameplay::World {
 class MapController;
@@ -64,6 +68,7 @@ public:
     static constexpr const char* SUCCESS_TITLE = "Order completed";
     static constexpr const char* SUCCESS_MSG = "Congratulations, you have successfully completed the order!";
     static constexpr const char* FAILURE_TITLE = "Order failed";
+    static constexpr const char* DELIVER_TO_MSG = "Deliver to the ";
     static constexpr float SHOW_DELAY_TIME = 1.0f;
     static constexpr float MessageBottomOffset = 700.0f;
 
@@ -79,6 +84,7 @@ public:
     virtual void Activate() = 0;
     virtual void ResetQuest() = 0;
     virtual void Clear() = 0;
+    // Lets go of the HUD (unless the object is already being destroyed) and destroys the object.
     virtual void Reclaim();
     virtual void Abort() { OnAbortedEvent(); }
     virtual void Accept() {}
@@ -105,6 +111,7 @@ public:
 
     int32_t MainReward() const { return _mainReward; }
     bool IsQuestCompleted() const { return _isQuestCompleted; }
+    bool IsQuestAccepted() const { return _isQuestAccepted; }
     const Data::Configs::SideQuestData* Data() const { return _data.get(); }
 
     void OnTriggerStay(Engine::Collider& other) override;
@@ -122,6 +129,11 @@ protected:
     void OnDestroy() override { _isKilled = true; }
     bool IsPathSelecting() const;
     void EnableTrainMoveUnlessSelecting();
+    // True once: on the first stop of the train in the trigger, which opens the order.
+    bool IsFirstStop(bool isMoving);
+    // What every kind lets go of when its order is reset: the route to the destination and the
+    // destination itself; the order is no longer accepted.
+    void ReleaseOrder();
 
     Train::TrainWorldInteractor* _trainInteractor = nullptr;
     Services::Economy::RewardSystem* _rewardSystem = nullptr;
@@ -141,6 +153,10 @@ protected:
     Engine::BoxCollider* _trigger = nullptr;
     bool _isQuestCompleted = false;
     bool _isKilled = false;
+    // Where the order ends; gone with its scene.
+    Engine::Handle<Stations::StationController> _toStation;
+    bool _isQuestAccepted = false;
+    bool _isShowQuestDialog = false;
 };
 
 }  // namespace Game::Runtime::Gameplay::Quests

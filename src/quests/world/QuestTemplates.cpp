@@ -9,14 +9,12 @@
 
 namespace Game::Runtime::Gameplay::Quests {
 
-namespace {
-void AddAs(Engine::TemplateLibrary& library, const std::string& configured, const char* own,
-           Engine::ObjectTemplate::Builder builder) {
+void QuestTemplates::AddAs(Engine::TemplateLibrary& library, const std::string& configured, const char* own,
+                           Engine::ObjectTemplate::Builder builder) {
     Engine::ObjectTemplate source(own, std::move(builder));
     library.Add(own, source);
     if (!configured.empty() && configured != own) library.Add(configured, source);
 }
-}  // namespace
 
 void QuestTemplates::Register(Engine::TemplateLibrary& library, const Data::Configs::Quest& table) {
     AddAs(library, table.UniversalQuestItemPrefab, QuestItemModels::TemplateName, &QuestItemModels::BuildTemplate);
