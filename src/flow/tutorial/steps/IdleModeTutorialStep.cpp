@@ -3,7 +3,6 @@
 #include "platform/di/Container.h"
 #include "platform/ui/RectTransform.h"
 #include "shared/localization/LocKeys.h"
-#include "shared/time/PlayerTimeService.h"
 #include "train/mode/IAutoModeVariantProvider.h"
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/nitro/NitroService.h"
@@ -17,7 +16,6 @@ namespace Game::Runtime::Systems {
 using Gameplay::GameMode::GameMode;
 
 Engine::Task<void> IdleModeTutorialStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
-    const auto alive = SceneAlive();
     co_await Engine::Async::Delay(1.0f, token);
     const auto variant = Container().Resolve<Gameplay::GameMode::IAutoModeVariantProvider>().AutoModeVariant();
     if (variant == Data::AutoModeVariant::None) co_return;
@@ -32,11 +30,7 @@ Engine::Task<void> IdleModeTutorialStep::Execute(Engine::CancellationToken token
     if (switcher.CurrentMode() == GameMode::Idle) co_return;
 
     start();
-    auto& timers = Container().Resolve<Services::PlayerTime::PlayerTimeService>();
-    timers.Pause();
-    Hud().ShowTutorialScreen(false);
-    auto& screen = Screen();
-    screen.ResetAllAnimation();
+    auto& screen = OpenScreenWithTimersPaused();
     screen.SetMsg(variant == Data::AutoModeVariant::B ? LocKeys::TurnOnNitroModeToLetThe() : LocKeys::TurnOnAutoModeToLetThe(),
                   0.5f * screen.Height());
     Engine::Transform& root = Gameplay().NitroRoot();
@@ -51,18 +45,7 @@ Engine::Task<void> IdleModeTutorialStep::Execute(Engine::CancellationToken token
     auto changed = switcher.OnModeChanged.Subscribe([this](GameMode mode) {
         if (mode == GameMode::Idle) _isSwitched = true;
     });
-    auto switched = [this] { return _isSwitched; };
-    try {
-        co_await Engine::Async::WaitUntil(switched, token);
-    } catch (...) {
-        if (*alive) timers.Resume();
-        throw;
-    }
-    changed = {};
-    screen.ResetAllAnimation();
-    screen.ClearMsg();
-    Hud().ShowGameplayScreen();
-    timers.Resume();
+    co_await WaitThenCloseScreen([this] { return _isSwitched; }, token);
 }
 
 }  // namespace Game::Runtime::Systems

@@ -2,7 +2,6 @@
 
 #include "platform/di/Container.h"
 #include "shared/localization/LocKeys.h"
-#include "shared/time/PlayerTimeService.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
@@ -12,7 +11,6 @@
 namespace Game::Runtime::Systems {
 
 Engine::Task<void> PlayerSelectPathOnCrossroadsStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
-    const auto alive = SceneAlive();
     auto& interactor = Interactor();
     _isStartSelectPath = false;
     _isSelectPathCompleted = false;
@@ -21,11 +19,7 @@ Engine::Task<void> PlayerSelectPathOnCrossroadsStep::Execute(Engine::Cancellatio
     co_await Engine::Async::WaitUntil(isStarted, token);
 
     start();
-    auto& timers = Container().Resolve<Services::PlayerTime::PlayerTimeService>();
-    timers.Pause();
-    Hud().ShowTutorialScreen(false);
-    auto& screen = Screen();
-    screen.ResetAllAnimation();
+    auto& screen = OpenScreenWithTimersPaused();
     screen.SetMsg(LocKeys::SelectARouteTheNumbersShow(), 0.6f * screen.Height());
     if (auto* panel = Gameplay().GetChildUIElement<UI::SelectPathViewPanel>())
         screen.ShowClickZone(panel->UIPosition(), UI::TutorialScreen::TypeZone::RECT, {1050.0f, 300.0f}, true, false);
@@ -33,18 +27,7 @@ Engine::Task<void> PlayerSelectPathOnCrossroadsStep::Execute(Engine::Cancellatio
     started = {};
     auto completed = interactor.TrainSelectPathCompletedEvent.Subscribe(
         [this](Gameplay::Stations::StationController*) { _isSelectPathCompleted = true; });
-    auto isCompleted = [this] { return _isSelectPathCompleted; };
-    try {
-        co_await Engine::Async::WaitUntil(isCompleted, token);
-    } catch (...) {
-        if (*alive) timers.Resume();
-        throw;
-    }
-    completed = {};
-    screen.ResetAllAnimation();
-    screen.ClearMsg();
-    Hud().ShowGameplayScreen();
-    timers.Resume();
+    co_await WaitThenCloseScreen([this] { return _isSelectPathCompleted; }, token);
 }
 
 }  // namespace Game::Runtime::Systems

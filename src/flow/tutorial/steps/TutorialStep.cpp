@@ -7,6 +7,7 @@
 #include "platform/di/Container.h"
 #include "platform/input/Input.h"
 #include "shared/input/InputHandler.h"
+#include "shared/time/PlayerTimeService.h"
 #include "stations/StationController.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -76,6 +77,30 @@ bool TutorialStep::IsTrainAtStation(const Gameplay::Stations::StationController&
 bool TutorialStep::IsTrainAtDepot(const Engine::Transform& depot) const {
     const float distance = DistanceToTrain(depot);
     return distance < 2.0f || (!Train().IsMoving() && distance < 4.0f);
+}
+
+UI::TutorialScreen& TutorialStep::OpenScreenWithTimersPaused() const {
+    _diContainer.Resolve<Services::PlayerTime::PlayerTimeService>().Pause();
+    Hud().ShowTutorialScreen(false);
+    auto& screen = Screen();
+    screen.ResetAllAnimation();
+    return screen;
+}
+
+Engine::Task<void> TutorialStep::WaitThenCloseScreen(std::function<bool()> done, Engine::CancellationToken token) const {
+    const auto alive = SceneAlive();
+    auto& timers = _diContainer.Resolve<Services::PlayerTime::PlayerTimeService>();
+    try {
+        co_await Engine::Async::WaitUntil(done, token);
+    } catch (...) {
+        if (*alive) timers.Resume();
+        throw;
+    }
+    auto& screen = Screen();
+    screen.ResetAllAnimation();
+    screen.ClearMsg();
+    Hud().ShowGameplayScreen();
+    timers.Resume();
 }
 
 Engine::Task<void> TutorialStep::WaitUntilHeld(Engine::CancellationToken token) const {

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
+
 #include <memory>
 #include <string_view>
 
@@ -77,6 +79,12 @@ protected:
     Engine::Task<void> WaitUntilHeld(Engine::CancellationToken token) const;
     // Until a finger comes down that the overlay lets through, while the input is on.
     Engine::Task<void> WaitForTouchDown(Engine::CancellationToken token) const;
+    // The player's timers stop while the tutorial screen holds the player: the screen opens over
+    // the others with its animations reset.
+    UI::TutorialScreen& OpenScreenWithTimersPaused() const;
+    // Until `done`, with the screen open; then it closes and the timers run again. They also run
+    // again when the step is cancelled while its scene lives.
+    Engine::Task<void> WaitThenCloseScreen(std::function<bool()> done, Engine::CancellationToken token) const;
     // The camera's shot of a world point with the tutorial's preset.
     Engine::Task<void> ShowLocationPoint(glm::vec3 point, float zoomProgress, float blendTime, float waitTime,
                                          Engine::CancellationToken token) const;
