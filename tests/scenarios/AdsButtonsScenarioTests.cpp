@@ -41,16 +41,8 @@ using Game::Runtime::Data::BoosterType;
 using Game::Runtime::Data::Configs::BaseAdsButtonData;
 using Game::Runtime::Gameplay::Stations::ProgressionTask;
 
-class AdsButtons : public DrivingScene {
+class AdsButtons : public AdsDrivingScene {
 protected:
-    void SetUp() override {
-        Engine::MediationSdk::Reset();
-        DrivingScene::SetUp();
-    }
-    void TearDown() override {
-        DrivingScene::TearDown();
-        Engine::MediationSdk::Reset();
-    }
     static void Step(float seconds, float dt = 0.1f) {
         for (float t = 0.0f; t < seconds; t += dt) Engine::FrameLoop::RunFrame(dt);
     }

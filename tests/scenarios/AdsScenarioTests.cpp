@@ -31,16 +31,8 @@ namespace {
 namespace Economy = Game::Runtime::Services::Economy;
 namespace Systems = Game::Runtime::Systems;
 
-class AdsScene : public DrivingScene {
+class AdsScene : public AdsDrivingScene {
 protected:
-    void SetUp() override {
-        Engine::MediationSdk::Reset();
-        DrivingScene::SetUp();
-    }
-    void TearDown() override {
-        DrivingScene::TearDown();
-        Engine::MediationSdk::Reset();
-    }
     static Engine::Task<void> Ask(Economy::AdsService& ads, std::string placement, std::optional<bool>* answer) {
         *answer = co_await ads.ShowRewarded(std::move(placement));
     }

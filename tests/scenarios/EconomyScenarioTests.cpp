@@ -1,6 +1,7 @@
 // The economy through the launcher on one data folder, the game clock started where each run
 // says (--start-time): saved profit boosts come back with the time they have left and are gone
 // once the clock has passed their end; gems survive every run.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "frame/save/Repository.h"
 #include "frame/save/data/GameStateData.h"
@@ -22,21 +23,9 @@ using Game::Runtime::Services::SaveLoad::Repository;
 
 constexpr int64_t T0 = 1'900'000'000;
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-economy-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 App::LaunchOptions At(const std::filesystem::path& dir, int64_t startTime, double seconds) {
-    App::LaunchOptions options;
-    options.Headless = true;
-    options.Seconds = seconds;
-    options.FixedDt = 0.05f;
-    options.Seed = 3;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
+    auto options = TestSupport::HeadlessOptions(dir, seconds, 3);
     options.StartTime = startTime;
     return options;
 }
@@ -62,7 +51,7 @@ GameStateData EditSave(const std::filesystem::path& dir, const std::function<voi
 }  // namespace
 
 TEST(EconomyScenario, SavedProfitBoostsRunOnTheGameClockAcrossRestarts) {
-    const auto dir = FreshFolder("boosters");
+    const auto dir = TestSupport::FreshFolder("economy-boosters");
     ASSERT_EQ(App::Run(At(dir, T0, 6.0)), 0);
     EXPECT_EQ(Report().value("boosters_started", -1), 0) << App::LastRunReport();
     EditSave(dir, [](GameStateData& s) {

@@ -2,6 +2,7 @@
 // run says (--start-time), the scripted player collecting what the offline-earnings window offers:
 // three hours away pay two hours' worth, ten minutes pay ten minutes' worth, two minutes nothing;
 // and from a finished location the scripted player travels on through the locations map.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "flow/offline/OfflineEarningsSystem.h"
 #include "platform/data/Json.h"
@@ -21,15 +22,8 @@ constexpr int64_t T0 = 1'900'000'000;
 constexpr double RunSeconds = 8.0;
 
 App::LaunchOptions At(const std::filesystem::path& dir, int64_t startTime) {
-    App::LaunchOptions options;
-    options.Headless = true;
+    auto options = TestSupport::HeadlessOptions(dir, RunSeconds, 11);
     options.Autoplay = true;
-    options.Seconds = RunSeconds;
-    options.FixedDt = 0.05f;
-    options.Seed = 11;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
     options.StartTime = startTime;
     return options;
 }
@@ -40,8 +34,7 @@ Engine::Json::Value Report() {
 }
 
 TEST(FlowRunScenario, AReturnIsPaidForTheTimeAwayUpToTwoHours) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-flow-offline-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const auto dir = TestSupport::FreshFolder("flow-offline");
 
     ASSERT_EQ(App::Run(At(dir, T0)), 0);
     EXPECT_EQ(Report().value("offline_earned", -1), 0) << "a new game was never away: " << App::LastRunReport();
@@ -77,8 +70,7 @@ TEST(FlowRunScenario, AReturnIsPaidForTheTimeAwayUpToTwoHours) {
 }
 
 TEST(FlowRunScenario, TheScriptedPlayerMovesOnFromAFinishedLocationAndTheNextRunStartsThere) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-flow-move-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const auto dir = TestSupport::FreshFolder("flow-move");
     std::filesystem::create_directories(dir);
     // Green with its last level reached.
     ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));

@@ -1,6 +1,7 @@
 // The whole game booted through the launcher in a fresh data folder, as a player would leave it:
 // the scripted player earns and delivers in Green and the save keeps it; a held screen drives
 // the train round its line; a screenshot of a new game shows the world from the game camera.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "frame/save/Repository.h"
 #include "frame/save/data/GameStateData.h"
@@ -21,23 +22,9 @@
 
 namespace {
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    // One folder per process: several checkouts may run these scenarios at once on one machine.
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("railtrip-scenario-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 App::LaunchOptions Headless(const std::filesystem::path& dir, double seconds) {
-    App::LaunchOptions options;
-    options.Headless = true;
-    options.Seconds = seconds;
-    options.FixedDt = 0.05f;
-    options.Seed = 7;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
+    auto options = TestSupport::HeadlessOptions(dir, seconds);
     return options;
 }
 
@@ -72,7 +59,7 @@ Saved ReadSave(const std::filesystem::path& dir) {
 }  // namespace
 
 TEST(HeadlessRunScenario, AutoplayDeliversPassengersAndTheSaveKeepsTheCoins) {
-    const auto dir = FreshFolder("autoplay");
+    const auto dir = TestSupport::FreshFolder("scenario-autoplay");
     auto options = Headless(dir, 600.0);
     options.Autoplay = true;
     ASSERT_EQ(App::Run(options), 0);
@@ -95,7 +82,7 @@ TEST(HeadlessRunScenario, AutoplayDeliversPassengersAndTheSaveKeepsTheCoins) {
 }
 
 TEST(HeadlessRunScenario, HeldScreenDrivesTheTrainRoundItsLine) {
-    const auto dir = FreshFolder("hold");
+    const auto dir = TestSupport::FreshFolder("scenario-hold");
     // A finger held for good does not follow the tutorial: a player past it.
     TestSupport::SeedTutorialDone(dir);
     auto options = Headless(dir, 60.0);
@@ -105,18 +92,13 @@ TEST(HeadlessRunScenario, HeldScreenDrivesTheTrainRoundItsLine) {
 }
 
 TEST(HeadlessRunScenario, NewGameScreenshotShowsGroundRailsAndAStation) {
-    const auto dir = FreshFolder("shot");
+    const auto dir = TestSupport::FreshFolder("scenario-shot");
     const std::string shot = (dir / "game.png").string();
-    App::LaunchOptions options;
+    auto options = TestSupport::HeadlessOptions(dir, 3.0);
+    options.Headless = false;
     options.Screenshot = shot;
-    options.Seconds = 3.0;
-    options.FixedDt = 0.05f;
-    options.Seed = 7;
-    options.HasSeed = true;
     options.Width = 180;
     options.Height = 320;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
     ASSERT_EQ(App::Run(options), 0);
 
     int w = 0, h = 0, n = 0;

@@ -1,6 +1,7 @@
 // The player's counters at the top of the gameplay screen in the running game: coins, gems and
 // the general level show the wallets, change in the very frame a balance changes, and after a
 // long autoplay run the coin counter reads the run's coin total in the number texts' format.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
@@ -259,17 +260,9 @@ TEST_F(HudCountersScenario, ThePassengerCounterFollowsBoardingAndUnloading) {
 }
 
 TEST(HudCountersRun, AfterAnAutoplayRunTheCoinCounterReadsTheRunsCoinTotal) {
-    const auto folder = std::filesystem::temp_directory_path() / ("railtrip-counters-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
-    App::LaunchOptions options;
-    options.Headless = true;
+    const auto folder = TestSupport::FreshFolder("counters");
+    auto options = TestSupport::HeadlessOptions(folder, 240.0, 11);
     options.Autoplay = true;
-    options.Seconds = 240.0;
-    options.FixedDt = 0.05f;
-    options.Seed = 11;
-    options.HasSeed = true;
-    options.DataDir = folder.string();
-    options.LogLevel = "error";
     options.UiDump = (folder / "ui.json").string();
     ASSERT_EQ(App::Run(options), 0);
 

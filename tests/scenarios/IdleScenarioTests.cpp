@@ -1,6 +1,7 @@
 // Idle driving in the whole game: the autopilot drives, stops and serves stations on its own,
 // burns nitro in the nitro variant and falls back to manual driving when the tank is dry, and
 // tap fever drains while the screen is held.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "flow/start/IdleModeAvailabilitySystem.h"
 #include "platform/data/Json.h"
@@ -55,17 +56,8 @@ using Gameplay::GameMode::GameMode;
 namespace Quests = Gameplay::Quests;
 
 Engine::Json::Value RunIdle(const std::string& variant, double seconds) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("railtrip-scenario-idle-" + variant + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    App::LaunchOptions options;
-    options.Headless = true;
-    options.Seconds = seconds;
-    options.FixedDt = 0.05f;
-    options.Seed = 3;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
+    const auto dir = TestSupport::FreshFolder("scenario-idle-" + variant);
+    auto options = TestSupport::HeadlessOptions(dir, seconds, 3);
     options.Idle = variant;
     // Idle driving is offered past the tutorial.
     TestSupport::SeedTutorialDone(dir);

@@ -4,6 +4,7 @@
 // player of --autoplay drives several lines and serves their stations. The direction switch turns
 // a standing train round and it drives off the other way; a sync point passed is where the next
 // start puts the train.
+#include "support/LaunchSupport.h"
 #include "quests/main/QuestManager.h"
 #include "app/Launcher.h"
 #include "app/ScriptedPlayer.h"
@@ -191,8 +192,7 @@ TEST_F(JunctionScenario, ASyncPointPassedIsWhereTheNextStartPutsTheTrain) {
 // The launcher's scripted player on a save of Green at level 3 drives more than one line and
 // serves the stations of lines B and C.
 TEST(JunctionAutoplayScenario, TheScriptedPlayerDrivesSeveralLinesAndStopsAtTheirStations) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-scenario-lines-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const auto dir = TestSupport::FreshFolder("scenario-lines");
     std::filesystem::create_directories(dir);
     // The internet watcher finds the game online (offline, its overlay would cover the game).
     TestSupport::LocalHttpServer ping{[](const TestSupport::LocalHttpServer::Request&) {
@@ -211,14 +211,7 @@ TEST(JunctionAutoplayScenario, TheScriptedPlayerDrivesSeveralLinesAndStopsAtThei
     Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, save);
     Engine::PlayerPrefs::Close();
 
-    App::LaunchOptions options;
-    options.Headless = true;
-    options.Seconds = 900.0;
-    options.FixedDt = 0.05f;
-    options.Seed = 7;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
+    auto options = TestSupport::HeadlessOptions(dir, 900.0);
     options.Autoplay = true;
     ASSERT_EQ(App::Run(options), 0);
     auto report = Engine::Json::Parse(App::LastRunReport(), "run report");

@@ -1,6 +1,7 @@
 // The leaderboard in the whole game, booted through the launcher as a player would: the event
 // opens with the second location, station visits score into the save, and an event found ended
 // at the next start hands over to the next one of the cycle with the result kept.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "frame/save/Repository.h"
 #include "frame/save/data/GameStateData.h"
@@ -21,27 +22,13 @@ namespace {
 using Game::Runtime::Data::GameStateData;
 using Game::Runtime::Services::SaveLoad::Repository;
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    // One folder per test process: several checkouts may run the suite on one machine at once.
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("railtrip-scenario-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 // The game clock of every run starts at a given time, as if the app opened then.
 constexpr int64_t T0 = 1'800'000'000;
 
 App::LaunchOptions Headless(const std::filesystem::path& dir, double seconds, int64_t startTime) {
-    App::LaunchOptions options;
+    auto options = TestSupport::HeadlessOptions(dir, seconds, 11);
     options.StartTime = startTime;
-    options.Headless = true;
-    options.Seconds = seconds;
-    options.FixedDt = 0.05f;
-    options.Seed = 11;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
     return options;
 }
 
@@ -66,7 +53,7 @@ Engine::Json::Value Report() {
 }  // namespace
 
 TEST(LeaderboardScenario, EventOpensScoresAndHandsOverAcrossAClosedApp) {
-    const auto dir = FreshFolder("leaderboard");
+    const auto dir = TestSupport::FreshFolder("scenario-leaderboard");
 
     // Green alone: no event yet.
     ASSERT_EQ(App::Run(Headless(dir, 5.0, T0)), 0);

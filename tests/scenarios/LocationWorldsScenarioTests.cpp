@@ -1,5 +1,6 @@
 // Every location plays: a new game leaves Green for the location, and the scripted player then
 // drives there on the same folder, stopping, delivering and earning, without an error line.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "frame/types/LocationID.h"
 #include "platform/core/Log.h"
@@ -17,14 +18,7 @@ namespace {
 using Game::Runtime::Data::LocationID;
 
 App::LaunchOptions Headless(const std::filesystem::path& dir, double seconds) {
-    App::LaunchOptions options;
-    options.Headless = true;
-    options.Seconds = seconds;
-    options.FixedDt = 0.05f;
-    options.Seed = 7;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
+    auto options = TestSupport::HeadlessOptions(dir, seconds);
     return options;
 }
 
@@ -33,9 +27,7 @@ class LocationWorldsScenario : public testing::TestWithParam<int> {};
 TEST_P(LocationWorldsScenario, TheScriptedPlayerDeliversAndEarnsThere) {
     const int index = GetParam();
     const std::string name = Engine::EnumName(static_cast<LocationID>(index));
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("railtrip-scenario-world-" + std::to_string(index) + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const auto dir = TestSupport::FreshFolder("scenario-world-" + std::to_string(index));
     Engine::LogCapture log;
 
     auto leave = Headless(dir, 20.0);

@@ -1,5 +1,6 @@
 // The whole game through the launcher with its outside services on this machine: a local server
 // that answers the connectivity check and tells a time an hour ahead, and none at all.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
@@ -22,12 +23,6 @@ namespace {
 
 using TestSupport::LocalHttpServer;
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("railtrip-scenario-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 std::string HttpDate(std::time_t at) {
     char text[64];
@@ -53,19 +48,12 @@ protected:
         Engine::ServiceSettings::Override(services);
         Game::Runtime::Services::Times::TimeSync::ResetForTests();
         Game::Runtime::Services::Times::TimeSync::SetHeadRequest(Game::Runtime::Services::Times::TimeSync::WebHead);
-        App::LaunchOptions options;
-        options.Headless = true;
-        options.Seconds = seconds;
-        options.FixedDt = 0.05f;
-        options.Seed = 7;
-        options.HasSeed = true;
-        options.DataDir = dir.string();
-        options.LogLevel = "error";
+        auto options = TestSupport::HeadlessOptions(dir, seconds);
         EXPECT_EQ(App::Run(options), 0);
         auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
         return report ? *report : Engine::Json::Value::object();
     }
-    std::filesystem::path dir = FreshFolder("online");
+    std::filesystem::path dir = TestSupport::FreshFolder("scenario-online");
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The location's progress in play: a station build paid before the app was killed finishes at
 // its saved time after a restart (on the injected clock), and a plot opens its buildings with the
 // station's level and takes in the passengers unloaded there.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "app/ScriptedPlayer.h"
 #include "frame/save/Repository.h"
@@ -28,24 +29,12 @@ using Game::Runtime::Data::GameStateData;
 using Game::Runtime::Data::StationData;
 using Game::Runtime::Services::SaveLoad::Repository;
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-progress-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 constexpr int64_t T0 = 1'800'000'000;
 
 App::LaunchOptions Headless(const std::filesystem::path& dir, double seconds, int64_t startTime) {
-    App::LaunchOptions options;
+    auto options = TestSupport::HeadlessOptions(dir, seconds, 5);
     options.StartTime = startTime;
-    options.Headless = true;
-    options.Seconds = seconds;
-    options.FixedDt = 0.05f;
-    options.Seed = 5;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
     return options;
 }
 
@@ -82,7 +71,7 @@ int64_t AirportBuildSeconds() {
 
 // The Airport's build to level 2 was paid at T0 + 100.
 TEST(ProgressScenario, ABuildPaidBeforeARestartFinishesAtItsSavedTime) {
-    const auto dir = FreshFolder("build-restart");
+    const auto dir = TestSupport::FreshFolder("progress-build-restart");
     ASSERT_EQ(App::Run(Headless(dir, 3.0, T0)), 0);
     constexpr int64_t paidAt = T0 + 100;
     const int64_t buildSeconds = AirportBuildSeconds();

@@ -2,6 +2,7 @@
 // at its station completes it, taking the reward pays its coins once and saves them with the
 // quest's completed mark at once, and the next quest waits its pause; a restart resumes the
 // running quest instead of starting the list again.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/save/Repository.h"
@@ -75,21 +76,9 @@ TEST_F(QuestScenario, AStopAtTheStationCompletesTheQuestAndItsRewardIsPaidOnceAn
     EXPECT_EQ(Active()->QuestId(), "2_UpgradeStation_Hospital_1");
 }
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-quests-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 Engine::Json::Value RunHeadless(const std::filesystem::path& dir, double seconds) {
-    App::LaunchOptions options;
-    options.Headless = true;
-    options.Seconds = seconds;
-    options.FixedDt = 0.05f;
-    options.Seed = 7;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
+    auto options = TestSupport::HeadlessOptions(dir, seconds);
     EXPECT_EQ(App::Run(options), 0);
     auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
     return report ? *report : Engine::Json::Value();
@@ -114,7 +103,7 @@ void EditSave(const std::filesystem::path& dir, const std::function<void(Data::G
 // Three quests done and the fourth running with its record: after a restart the fourth runs at
 // once with that record, and nothing done is started again.
 TEST(QuestRestartScenario, ARestartResumesTheRunningQuestWithItsSavedRecord) {
-    const auto dir = FreshFolder("resume");
+    const auto dir = TestSupport::FreshFolder("quests-resume");
     TestSupport::SeedTutorialDone(dir);
     auto first = RunHeadless(dir, 10.0);
     EXPECT_EQ(ActiveQuest(first), "1_VisitStation_Police") << App::LastRunReport();

@@ -1,6 +1,7 @@
 // The whole game as a hostile but ordinary user leaves it: stopped by a signal, started from a
 // read-only folder, playing while the disk fills, restarted with a full train. Nothing the
 // player had is lost.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "frame/save/Repository.h"
 #include "frame/save/data/GameStateData.h"
@@ -35,22 +36,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path FreshFolder(const std::string& name) {
-    const auto dir = fs::temp_directory_path() / ("railtrip-reliab-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
+
+// These runs write into their folder before the game does (a small disk, the output file).
+fs::path MadeFolder(const std::string& name) {
+    const auto dir = TestSupport::FreshFolder("reliab-" + name);
     fs::create_directories(dir);
     return dir;
 }
 
 App::LaunchOptions Headless(const fs::path& dir, double seconds, uint64_t seed = 7) {
-    App::LaunchOptions options;
-    options.Headless = true;
-    options.Seconds = seconds;
-    options.FixedDt = 0.05f;
-    options.Seed = seed;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
+    auto options = TestSupport::HeadlessOptions(dir, seconds, seed);
     options.Autoplay = true;
     return options;
 }
@@ -142,7 +137,7 @@ TEST(ReliabilityScenario, AStopSignalSavesPrintsTheReportAndEndsNormally) {
     const std::string binary = std::string(RAILTRIP_TEST_BINARY_DIR) + "/railtrip";
     if (!fs::exists(binary)) GTEST_SKIP() << "no game binary at " << binary;
     for (int signal : {SIGTERM, SIGINT}) {
-        const auto dir = FreshFolder("signal-" + std::to_string(signal));
+        const auto dir = MadeFolder("signal-" + std::to_string(signal));
         const std::string out = (dir / "stdout.txt").string();
         std::vector<std::string> args{binary,      "--headless", "--seconds",    "100000", "--autoplay",
                                       "--fixed-dt", "0.05",      "--seed",       "7",      "--data-dir",
@@ -190,7 +185,7 @@ TEST(ReliabilityScenario, AStoreThatCannotBeWrittenPlaysTheSavedGameAndSavesNoth
     enum class Kind { ReadOnlyFolder, FullDisk };
     for (Kind kind : {Kind::ReadOnlyFolder, Kind::FullDisk}) {
         const char* name = kind == Kind::FullDisk ? "full disk" : "read-only folder";
-        const auto dir = FreshFolder(kind == Kind::FullDisk ? "nospace" : "readonly");
+        const auto dir = MadeFolder(kind == Kind::FullDisk ? "nospace" : "readonly");
         SmallDisk disk(dir, "4m");
         if (!disk.Mounted() && (::geteuid() == 0 || kind == Kind::FullDisk)) {
             std::cout << "[ SKIPPED  ] " << name << ": cannot mount a small file system here\n";
@@ -221,7 +216,7 @@ TEST(ReliabilityScenario, AStoreThatCannotBeWrittenPlaysTheSavedGameAndSavesNoth
 }
 
 TEST(ReliabilityScenario, ADiskThatFillsDuringPlayLosesNothing) {
-    const auto dir = FreshFolder("fulldisk");
+    const auto dir = MadeFolder("fulldisk");
     SmallDisk disk(dir, "3m");
     if (!disk.Mounted()) GTEST_SKIP() << "cannot mount a small file system here";
     ASSERT_EQ(App::Run(Headless(dir, 60.0)), 0);
@@ -264,7 +259,7 @@ TEST(ReliabilityScenario, ADiskThatFillsDuringPlayLosesNothing) {
 TEST(ReliabilityScenario, ARestartWithAFullTrainBoardsOnForEverySeed) {
     // The first run stops with people on board; when the moment falls between two loads (the
     // no-connection detour of the scripted player shifts it a little), a slightly longer run does.
-    const auto base = FreshFolder("full-train");
+    const auto base = MadeFolder("full-train");
     Engine::Json::Value first;
     for (double seconds : {120.0, 130.0, 140.0, 100.0}) {
         fs::remove_all(base);
@@ -280,7 +275,7 @@ TEST(ReliabilityScenario, ARestartWithAFullTrainBoardsOnForEverySeed) {
         return r.value("speed_level", int64_t{0}) + r.value("income_level", int64_t{0}) + r.value("capacity_level", int64_t{0});
     };
     for (uint64_t seed = 1; seed <= 6; ++seed) {
-        const auto dir = FreshFolder("full-train-" + std::to_string(seed));
+        const auto dir = MadeFolder("full-train-" + std::to_string(seed));
         fs::copy(base, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         ASSERT_EQ(App::Run(Headless(dir, 120.0, seed)), 0);
         const auto report = Report(App::LastRunReport());
@@ -296,8 +291,8 @@ TEST(ReliabilityScenario, ARestartWithAFullTrainBoardsOnForEverySeed) {
 // A world file with a point no mesh can be built from: the game starts, the location stays empty,
 // and the log says why, once.
 TEST(ReliabilityScenario, AWorldFileWithAPointOutOfRangeLeavesTheLocationEmpty) {
-    const auto dir = FreshFolder("world");
-    const auto assets = FreshFolder("world-assets");
+    const auto dir = MadeFolder("world");
+    const auto assets = MadeFolder("world-assets");
     fs::copy(RAILTRIP_ASSETS_DIR, assets, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     auto world = Engine::Json::Value::parse(std::ifstream(assets / "worlds" / "green.json"));
     world["Splines"][0]["Points"][1][0] = 1e39;
@@ -316,7 +311,7 @@ TEST(ReliabilityScenario, AWorldFileWithAPointOutOfRangeLeavesTheLocationEmpty) 
 // An edited save with levels far beyond the configuration starts at once and plays on the coins
 // the player had; the edited document is kept under its backup key.
 TEST(ReliabilityScenario, ASaveWithHugeLevelsStartsAndPlays) {
-    const auto dir = FreshFolder("huge");
+    const auto dir = MadeFolder("huge");
     ASSERT_EQ(App::Run(Headless(dir, 60.0)), 0);
     const int64_t earned = SavedCoins(dir);
     ASSERT_GT(earned, 0);

@@ -2,6 +2,7 @@
 // (--start-time), the player's finger on the HUD's real buttons: the daily free gems claimed from
 // the open shop stay closed until a day after the claim and open again after it, the shop mark
 // with them; a warp whose reward window is still open when the game quits is not spent.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "platform/data/Json.h"
 
@@ -17,21 +18,9 @@ namespace {
 
 constexpr int64_t T0 = 1'900'000'000;
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-shop-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 App::LaunchOptions At(const std::filesystem::path& dir, int64_t startTime, const std::string& window = {}) {
-    App::LaunchOptions options;
-    options.Headless = true;
-    options.Seconds = 8.0;
-    options.FixedDt = 0.05f;
-    options.Seed = 5;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
+    auto options = TestSupport::HeadlessOptions(dir, 8.0, 5);
     options.StartTime = startTime;
     options.OpenWindow = window;
     return options;
@@ -45,7 +34,7 @@ Engine::Json::Value Report() {
 }  // namespace
 
 TEST(ShopScenario, TheDailyFreeGemsOpenADayAfterTheClaimOnTheGameClock) {
-    const auto dir = FreshFolder("daily");
+    const auto dir = TestSupport::FreshFolder("shop-daily");
     TestSupport::SeedTutorialDone(dir);
     // A new game: the free gems wait, and a tap in the shop claims them.
     ASSERT_EQ(App::Run(At(dir, T0, "shop_daily")), 0);
@@ -77,7 +66,7 @@ TEST(ShopScenario, TheDailyFreeGemsOpenADayAfterTheClaimOnTheGameClock) {
 }
 
 TEST(ShopScenario, AStoredWarpWhoseWindowIsOpenAtQuitIsKept) {
-    const auto dir = FreshFolder("warp");
+    const auto dir = TestSupport::FreshFolder("shop-warp");
     TestSupport::SeedTutorialDone(dir);
     // One warp in stock; the HUD button's press opens its reward window, and the game quits.
     ASSERT_EQ(App::Run(At(dir, T0, "time_warp")), 0);

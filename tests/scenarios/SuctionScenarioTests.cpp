@@ -2,6 +2,7 @@
 // passengers bound for the station jump out of their seats onto the platform and the waiting
 // ones jump into reserved seats; the launcher keeps its pace; a wagon that leaves mid-jump
 // sends its jumpers back to the platform.
+#include "support/LaunchSupport.h"
 #include "stations/suction/SuctionDeliveryProvider.h"
 #include "stations/units/BasePassengerUnit.h"
 #include "support/StationWorld.h"
@@ -186,17 +187,8 @@ TEST(SuctionScenario, WagonUncoupledMidJumpSendsItsJumpersBackToThePlatform) {
 
 // The whole game with the passenger magnet running: the scripted player's stops board by jumps.
 TEST(SuctionScenario, WholeGameWithTheMagnetBoardsByJumpsAndDelivers) {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("railtrip-scenario-magnet-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    App::LaunchOptions options;
-    options.Headless = true;
-    options.Seconds = 90.0;
-    options.FixedDt = 0.05f;
-    options.Seed = 7;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
+    const auto dir = TestSupport::FreshFolder("scenario-magnet");
+    auto options = TestSupport::HeadlessOptions(dir, 90.0);
     options.Autoplay = true;
     options.Booster = "PassengerMagnet";
     ASSERT_EQ(App::Run(options), 0);

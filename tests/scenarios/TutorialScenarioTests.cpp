@@ -1,6 +1,7 @@
 // The tutorial of a new game through the launcher, as a player meets it: the scripted player
 // follows the overlay through the main steps; a run stopped in the middle starts the next one
 // at the step it was on.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "frame/save/Repository.h"
 #include "frame/save/data/GameStateData.h"
@@ -18,23 +19,10 @@
 
 namespace {
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("railtrip-tutorial-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 App::LaunchOptions Autoplay(const std::filesystem::path& dir, double seconds) {
-    App::LaunchOptions options;
-    options.Headless = true;
+    auto options = TestSupport::HeadlessOptions(dir, seconds);
     options.Autoplay = true;
-    options.Seconds = seconds;
-    options.FixedDt = 0.05f;
-    options.Seed = 7;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
     return options;
 }
 
@@ -71,7 +59,7 @@ std::vector<std::string> StartedSteps(const std::filesystem::path& dir) {
 }  // namespace
 
 TEST(TutorialScenario, TheScriptedPlayerFollowsTheMainTutorialToItsEnd) {
-    const auto dir = FreshFolder("complete");
+    const auto dir = TestSupport::FreshFolder("tutorial-complete");
     ASSERT_EQ(App::Run(Autoplay(dir, 1200.0)), 0);
     const auto report = RunReport();
     EXPECT_TRUE(report.value("tutorial_done", false)) << App::LastRunReport();
@@ -86,7 +74,7 @@ TEST(TutorialScenario, TheScriptedPlayerFollowsTheMainTutorialToItsEnd) {
 }
 
 TEST(TutorialScenario, ARunStoppedMidTutorialGoesOnAtTheStepItWasOn) {
-    const auto dir = FreshFolder("resume");
+    const auto dir = TestSupport::FreshFolder("tutorial-resume");
     ASSERT_EQ(App::Run(Autoplay(dir, 25.0)), 0);
     EXPECT_FALSE(RunReport().value("tutorial_done", true));
     const auto first = CompletedTutorials(dir);

@@ -1,6 +1,7 @@
 // The launcher's UI outputs on a fresh game: a screenshot run writes the picture and the UI dump
 // with the gameplay screen's buttons, a headless run lays the HUD out without drawing, and the
 // scripted player drives with --screenshot as well as headless.
+#include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "platform/data/Json.h"
 
@@ -18,20 +19,10 @@
 
 namespace {
 
-std::filesystem::path FreshFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / ("railtrip-ui-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    return dir;
-}
 
 App::LaunchOptions Options(const std::filesystem::path& dir, double seconds) {
-    App::LaunchOptions options;
-    options.Seconds = seconds;
-    options.FixedDt = 0.05f;
-    options.Seed = 7;
-    options.HasSeed = true;
-    options.DataDir = dir.string();
-    options.LogLevel = "error";
+    auto options = TestSupport::HeadlessOptions(dir, seconds);
+    options.Headless = false;
     return options;
 }
 
@@ -78,7 +69,7 @@ void ExpectGameplayButtons(const Engine::Json::Value& dump, int width, int heigh
 }  // namespace
 
 TEST(UiScenario, AScreenshotRunWritesThePictureAndTheUiDump) {
-    const auto dir = FreshFolder("shot");
+    const auto dir = TestSupport::FreshFolder("ui-shot");
     // The HUD of a player past the tutorial, whose overlay would cover it on a new game.
     TestSupport::SeedTutorialDone(dir);
     auto options = Options(dir, 5.0);
@@ -91,7 +82,7 @@ TEST(UiScenario, AScreenshotRunWritesThePictureAndTheUiDump) {
 }
 
 TEST(UiScenario, AHeadlessRunLaysTheHudOutForTheDump) {
-    const auto dir = FreshFolder("headless");
+    const auto dir = TestSupport::FreshFolder("ui-headless");
     TestSupport::SeedTutorialDone(dir);
     auto options = Options(dir, 5.0);
     options.Headless = true;
@@ -101,7 +92,7 @@ TEST(UiScenario, AHeadlessRunLaysTheHudOutForTheDump) {
 }
 
 TEST(UiScenario, TheScriptedPlayerDrivesInAScreenshotRun) {
-    const auto dir = FreshFolder("autoplay-shot");
+    const auto dir = TestSupport::FreshFolder("ui-autoplay-shot");
     auto options = Options(dir, 60.0);
     options.Autoplay = true;
     options.Screenshot = (dir / "moved.png").string();

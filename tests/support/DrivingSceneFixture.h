@@ -5,6 +5,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/sdk/ServiceSettings.h"
 #include "support/GameSceneFixture.h"
 #include "support/LocalHttpServer.h"
@@ -103,6 +104,20 @@ protected:
     }};
     static constexpr float kDt = 1.0f / 30.0f;
     static constexpr glm::vec2 kWorld{40.0f, 160.0f};
+};
+
+// The running game with the local ad stand-in fresh before and after: no fill, failure or
+// callback set up by one test reaches the next.
+class AdsDrivingScene : public DrivingScene {
+protected:
+    void SetUp() override {
+        Engine::MediationSdk::Reset();
+        DrivingScene::SetUp();
+    }
+    void TearDown() override {
+        DrivingScene::TearDown();
+        Engine::MediationSdk::Reset();
+    }
 };
 
 }  // namespace SceneTest
