@@ -447,7 +447,7 @@ void SceneInstaller::BindFactories(Container& container) {
     // The vehicles are the world's road traffic.
     container.Bind<Gameplay::World::VehicleFactory>(Form::SelfAndInterfaces);
     container.Bind<Services::Factories::VfxFactory>(Form::SelfAndInterfaces);
-    // QuestTriggerFactory is not written yet.
+    container.Bind<Services::Factories::QuestTriggerFactory>();
     container.Bind<Gameplay::World::Animals::AnimalFactory>();
     container.Bind<Customization::TrainSlotViewFactory>();
     container.Bind<Customization::BonusViewFactory>();

@@ -110,6 +110,7 @@ public:
         container.Bind<Factories::TrainWagonFactory>();
         container.Bind<Factories::VfxFactory>();
         container.Bind<Factories::UIElementFactory>();
+        container.Bind<Factories::QuestTriggerFactory>();
         container.Bind<Game::Runtime::Services::Items::ItemGenerator>();
         container.Bind<Game::Runtime::Data::Providers::TutorialDataProvider>();
         container.Bind<Game::Runtime::Systems::TutorialService>();

@@ -556,7 +556,8 @@ TEST_F(SpecialWagons, BoosterEndDropsOnlyWhoNoLongerFitsWithTheSkinsSeats) {
     Services::Factories::TrainWagonFactory wagons(S.Config, factory);
     Services::Factories::VfxFactory effects(S.Config, Ticks, factory);
     Services::Factories::UIElementFactory elements(S.Config, Scope, factory);
-    Services::Items::ItemGenerator items(wagons, effects, elements, factory);
+    Services::Factories::QuestTriggerFactory quests(S.Config, factory);
+    Services::Items::ItemGenerator items(wagons, effects, elements, quests);
     auto& world = Engine::GameObject::Create("World");
     items.SetWorldContainer(world.transform());
     Gameplay::Train::AddictiveTrainCapacityWorker worker(items, *S.Ledger, Scope, S.Modifiers);

@@ -3,8 +3,12 @@
 namespace Game::Runtime::Services::Items {
 
 ItemGenerator::ItemGenerator(Factories::TrainWagonFactory& wagonFactory, Factories::VfxFactory& vfxFactory,
-                             Factories::UIElementFactory& uiElementFactory, Factories::Factory& factory)
-    : _wagonFactory(wagonFactory), _vfxFactory(vfxFactory), _uiElementFactory(uiElementFactory), _factory(factory) {}
+                             Factories::UIElementFactory& uiElementFactory,
+                             Factories::QuestTriggerFactory& questTriggerFactory)
+    : _wagonFactory(wagonFactory),
+      _vfxFactory(vfxFactory),
+      _uiElementFactory(uiElementFactory),
+      _questTriggerFactory(questTriggerFactory) {}
 
 Engine::GameObject* ItemGenerator::GetWindow(std::type_index windowClass, Engine::Transform& windowsRoot) {
     return _uiElementFactory.GetWindow(windowClass, windowsRoot);

@@ -8,6 +8,7 @@
 #include "frame/types/QuestCutsceneType.h"
 #include "frame/types/SideQuestType.h"
 #include "shared/factories/Factory.h"
+#include "shared/factories/QuestTriggerFactory.h"
 #include "shared/factories/TrainWagonFactory.h"
 #include "shared/factories/UIElementFactory.h"
 #include "shared/factories/VfxFactory.h"
@@ -17,7 +18,7 @@ namespace Game::Runtime::Services::Items {
 class ItemGenerator final {
 public:
     ItemGenerator(Factories::TrainWagonFactory& wagonFactory, Factories::VfxFactory& vfxFactory,
-                  Factories::UIElementFactory& uiElementFactory, Factories::Factory& factory);
+                  Factories::UIElementFactory& uiElementFactory, Factories::QuestTriggerFactory& questTriggerFactory);
 
     // The world root's container; set by the start sequence once the world root stands.
     void SetWorldContainer(Engine::Transform& container);
@@ -31,104 +32,54 @@ public:
     // A new window of the class under the windows root (with injection); null when none is configured.
     Engine::GameObject* GetWindow(std::type_index windowClass, Engine::Transform& windowsRoot);
 
-    // ---- Quest objects, from the quest table of the factory configuration ----
-    // The kinds are the quest system's components; this facade only instances their templates.
+    // ---- Quest objects, made by the quest trigger factory ----
+    // The kinds are the quest system's components; the factory only instances their templates.
 
-    // The universal item template as a child of the spawn point at two thirds of its size,
-    // showing the kind.
     template <class TItem>
     TItem* GetQuestItem(Data::QuestItemType type, Engine::Transform& spawnPoint) {
-        TItem* item = CreateQuest<TItem>(QuestTable().UniversalQuestItemPrefab, spawnPoint.Position(),
-                                         spawnPoint.Rotation(), &spawnPoint);
-        if (!item) return nullptr;
-        item->transform().SetLocalScale(glm::vec3(2.0f / 3.0f));
-        item->SetView(type);
-        return item;
+        return _questTriggerFactory.GetQuestItem<TItem>(type, spawnPoint);
     }
     template <class TArea>
     TArea* GetQuestWagonPickupArea(const Engine::Transform& spawnPoint) {
-        return CreateQuest<TArea>(QuestTable().WagonPickupAreaPrefab, spawnPoint.Position(), spawnPoint.Rotation(),
-                                  WorldContainer());
+        return _questTriggerFactory.GetQuestWagonPickupArea<TArea>(spawnPoint, WorldContainer());
     }
     template <class TArea>
     TArea* GetQuestWagonReceiveArea(const Engine::Transform& spawnPoint) {
-        return CreateQuest<TArea>(QuestTable().WagonReceiveAreaPrefab, spawnPoint.Position(), spawnPoint.Rotation(),
-                                  WorldContainer());
+        return _questTriggerFactory.GetQuestWagonReceiveArea<TArea>(spawnPoint, WorldContainer());
     }
-    // The order interactor the quest table names for the kind (one entry per kind, in kind
-    // order), at the pose, with no parent; none, with one error line, when the entry is missing
-    // or is an interactor of another kind.
     template <class TInteractor>
     TInteractor* GetSideQuestTrigger(Data::SideQuestType type, const glm::vec3& position, const glm::quat& rotation) {
-        const auto& names = QuestTable().SideQuestIteractorPrefabs;
-        const auto index = static_cast<size_t>(type);
-        auto prefab = index < names.size() ? _factory.FindTemplate(names[index]) : std::nullopt;
-        if (prefab) {
-            Engine::GameObject& copy = _factory.CreateObject(*prefab, position, rotation, nullptr);
-            auto* interactor = copy.GetComponent<TInteractor>();
-            if (interactor && interactor->Type() == type) return interactor;
-            Engine::GameObject::Destroy(&copy);
-        }
-        Engine::Log::Error("[ItemGenerator] No side quest interactor template of kind {}", static_cast<int32_t>(type));
-        return nullptr;
+        return _questTriggerFactory.GetSideQuestTrigger<TInteractor>(type, position, rotation);
     }
-    // The target marker at a station, hidden: a destination or a pickup marker.
     template <class TView>
     TView* GetQuestPointZone(bool isDestination, const Engine::Transform& spawnPoint) {
-        TView* view = CreateQuest<TView>(QuestTable().QuestPointZonePrefab, spawnPoint.Position(), spawnPoint.Rotation(),
-                                         WorldContainer());
-        if (!view) return nullptr;
-        view->Init(isDestination);
-        view->HideView();
-        return view;
+        return _questTriggerFactory.GetQuestPointZone<TView>(isDestination, spawnPoint, WorldContainer());
     }
-    // The first zone template whose kind matches, at the spawn point, with no parent.
     template <class TZone>
     TZone* GetQuestCutScene(Data::QuestCutsceneType type, const Engine::Transform& spawnPoint) {
-        for (const auto& name : QuestTable().CutscenePrefabs) {
-            TZone* zone = CreateQuest<TZone>(name, spawnPoint.Position(), spawnPoint.Rotation(), nullptr);
-            if (!zone) continue;
-            if (zone->Type() == type) return zone;
-            Engine::GameObject::DestroyImmediate(&zone->gameObject());
-        }
-        Engine::Log::Error("[ItemGenerator] No cutscene template of kind {}", static_cast<int32_t>(type));
-        return nullptr;
+        return _questTriggerFactory.GetQuestCutSceneZone<TZone>(type, spawnPoint);
     }
-    // The first progress-view template whose root is exactly TView, under the parent.
     template <class TView>
     TView* GetCutsceneProgressView(Engine::Transform& parent) {
-        for (const auto& name : QuestTable().CutsceneProgressViewPrefabs) {
-            auto prefab = _factory.FindTemplate(name);
-            if (!prefab) continue;
-            Engine::GameObject& copy = _factory.CreateObject(*prefab, &parent);
-            if (auto* view = copy.GetComponent<TView>(); view && typeid(*view) == typeid(TView)) return view;
-            Engine::GameObject::DestroyImmediate(&copy);
-        }
-        Engine::Log::Error("[ItemGenerator] No cutscene progress view template of class {}",
-                           Engine::Di::TypeName(typeid(TView)));
-        return nullptr;
+        return _questTriggerFactory.GetCutsceneProgressView<TView>(parent);
+    }
+    // Pooled arrows; the caller places them.
+    template <class TArrow>
+    TArrow* GetArrowIndicator() {
+        return _questTriggerFactory.GetArrowIndicator<TArrow>();
+    }
+    template <class TArrow>
+    TArrow* GetNavigationArrow() {
+        return _questTriggerFactory.GetNavigationArrow<TArrow>();
     }
 
 private:
-    const Data::Configs::Quest& QuestTable() const {
-        static const Data::Configs::Quest empty;
-        auto* config = _factory.Container().TryResolve<Data::Configs::MainConfig>();
-        return config ? config->Factory.Quests : empty;
-    }
-    template <class T>
-    T* CreateQuest(const Data::Configs::PrefabRef& name, const glm::vec3& position, const glm::quat& rotation,
-                   Engine::Transform* parent) {
-        if (name.empty()) return nullptr;
-        auto prefab = _factory.FindTemplate(name);
-        return prefab ? _factory.Create<T>(*prefab, position, rotation, parent) : nullptr;
-    }
-
     Engine::Transform* RequireContainer(std::string_view operation) const;
 
     Factories::TrainWagonFactory& _wagonFactory;
     Factories::VfxFactory& _vfxFactory;
     Factories::UIElementFactory& _uiElementFactory;
-    Factories::Factory& _factory;
+    Factories::QuestTriggerFactory& _questTriggerFactory;
     Engine::Handle<Engine::GameObject> _worldContainer;
 };
 

@@ -71,9 +71,6 @@ void TrainNavigator::Init(World::PathManager& pathManager, TrainWorldInteractor&
     _trainInteractor = &trainInteractor;
     _config = config;
     _train = _diContainer.TryResolve<TrainController>();
-    if (auto* mainConfig = _diContainer.TryResolve<Data::Configs::MainConfig>())
-        _prefabName = mainConfig->Factory.Quests.NavigationArrowPrefab;
-    if (_prefabName.empty()) _prefabName = NavigationArrow::TemplateName;
     _subscriptions += trainInteractor.TrainSelectPathCompletedEvent.Subscribe(
         [this](Stations::StationController* station) { SetNextStation(station); });
     _isInit = true;
@@ -218,16 +215,9 @@ void TrainNavigator::BuildGuidanceCurve(const std::vector<World::Node*>& way, co
 }
 
 NavigationArrow* TrainNavigator::GetNavigationArrow() {
-    if (!_pool) {
-        auto& factory = _diContainer.Resolve<Services::Factories::Factory>();
-        auto prefab = factory.FindTemplate(_prefabName);
-        if (!prefab) return nullptr;
-        _pool = std::make_unique<Services::ObjectPool::UniversalPoolGO<NavigationArrow>>(std::move(*prefab), POOL_NAME, factory);
-    }
-    NavigationArrow* arrow = _pool->Get();
-    if (arrow)
-        if (auto* items = _diContainer.TryResolve<Services::Items::ItemGenerator>(); items && items->WorldContainer())
-            arrow->transform().SetParent(items->WorldContainer(), true);
+    auto* items = _diContainer.TryResolve<Services::Items::ItemGenerator>();
+    NavigationArrow* arrow = items ? items->GetNavigationArrow<NavigationArrow>() : nullptr;
+    if (arrow && items->WorldContainer()) arrow->transform().SetParent(items->WorldContainer(), true);
     return arrow;
 }
 

@@ -10,7 +10,6 @@
 #include "platform/core/Object.h"
 #include "platform/di/Hooks.h"
 #include "platform/spline/SplinePoint.h"
-#include "shared/pools/UniversalPoolGO.h"
 #include "train/navigation/NavigationArrow.h"
 
 #include <memory>
@@ -45,7 +44,6 @@ class TrainNavigator final : public Engine::Di::IDisposable {
 public:
     using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IDisposable>;
     using NavigationConfig = Data::Configs::TrainConfig::NavigationConfig;
-    static constexpr const char* POOL_NAME = "NavigationArrow_POOL";
     // Spacing of the rail samples the guidance curve is built from.
     static constexpr float CurveSampleStep = 2.0f;
 
@@ -105,8 +103,6 @@ private:
     std::vector<Engine::SplinePoint> _points;
     std::vector<World::Node*> _way;
     Engine::Handle<Engine::GameObject> _curveObject;
-    std::unique_ptr<Services::ObjectPool::UniversalPoolGO<NavigationArrow>> _pool;
-    std::string _prefabName;
     std::shared_ptr<int64_t> _arrowsShown = std::make_shared<int64_t>(0);
     Engine::SubscriptionBag _subscriptions;
 };

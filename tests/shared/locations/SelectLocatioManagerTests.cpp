@@ -24,6 +24,7 @@ TEST_F(ProvidersTest, LocationMenuOffersTheNextMapOnlyFromAFinishedOne) {
     hudScope.Bind<Factories::TrainWagonFactory>();
     hudScope.Bind<Factories::VfxFactory>();
     hudScope.Bind<Factories::UIElementFactory>();
+    hudScope.Bind<Factories::QuestTriggerFactory>();
     hudScope.Bind<Game::Runtime::Services::Items::ItemGenerator>();
     Game::Runtime::UI::GameplayScreen screen;
     hudScope.BindInstance(screen);
