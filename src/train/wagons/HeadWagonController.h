@@ -29,7 +29,8 @@ class HeadWagonController : public BaseWagonController, public ITrainWagon {
 public:
     static constexpr float IDLE_SPEED_MULTIPLIER_A = 1.0f;
     static constexpr float IDLE_SPEED_MULTIPLIER_B = 1.2f;
-    static constexpr int32_t MAX_SKIN_COUNT = Data::TrainIdCount;
+    // The development panel's skin switch cycles the first nine skins; the depot offers them all.
+    static constexpr int32_t MAX_SKIN_COUNT = 9;
     static constexpr float TailExtraOffset = 1.7f;
 
     bool IsSpecialWagon() const override { return false; }
