@@ -123,8 +123,6 @@ public:
     void Build(bool initialize = true);
     void Initialize();
     bool IsBuilt() const { return _built; }
-    // True from the start of Dispose: the scope and its scene are going.
-    bool IsDisposed() const { return _disposed; }
     // Disposes (binding order), stops ticking, releases everything the scope created.
     void Dispose();
 
