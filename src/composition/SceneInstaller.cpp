@@ -115,7 +115,7 @@
 #include "ui/hud/HudEventMediator.h"
 #include "ui/hud/HudBuilder.h"
 #include "ui/hud/HudManager.h"
-#include "ui/standins/IdleUpgradePanelPresentation.h"
+#include "ui/presenters/IdleUpgradePanelPresentation.h"
 #include "ui/presenters/LevelUpPresentation.h"
 #include "ui/hud/idle/NitroViewFactory.h"
 #include "ui/presenters/NotEnoughGemsPresentation.h"
