@@ -241,7 +241,10 @@ protected:
     // Collects the quest's passenger and wagon and stops at the incident's station.
     void CollectAndArrive(EventMainQuestWorker& worker) {
         auto& airport = Station(StationID::Airport);
+        // One already waiting when the platform is full.
         auto* ordinary = airport.SpawnUnit();
+        if (!ordinary) ordinary = Waiting(airport, false);
+        ASSERT_NE(ordinary, nullptr);
         Board(*ordinary, airport);
         EXPECT_FALSE(worker.CanPlayMiniGame()) << "an ordinary passenger is not the tracked Coach quest passenger";
         Board(*Waiting(airport, true), airport);

@@ -42,8 +42,11 @@ Engine::Task<void> BaseCutsceneProgressView::Pulse(Engine::Transform& target) {
     sequence->Append(Engine::TweenShortcuts::Scale(target, 1.0f, 0.3f * PulseDuration));
     sequence->SetLink(gameObject());
     Engine::Transform* pulsed = &target;
-    sequence->OnKill([pulsed, sequence]() {
-        if (!sequence->IsComplete()) pulsed->SetLocalScale(glm::vec3(1.0f));
+    // Weakly: the sequence keeps its own kill callback, which must not keep the sequence.
+    std::weak_ptr<Engine::Sequence> weak = sequence;
+    sequence->OnKill([pulsed, weak]() {
+        auto self = weak.lock();
+        if (self && !self->IsComplete()) pulsed->SetLocalScale(glm::vec3(1.0f));
     });
     _pulses.push_back(sequence);
     co_await Engine::Async::Delay(PulseDuration, Lifetime());
