@@ -109,6 +109,17 @@ void PaintAll() {
         // Something happened: the exclamation mark.
         return std::min(UiPainter::Capsule(p, {48.0f, 24.0f}, {48.0f, 54.0f}, 7.0f), UiPainter::Circle(p, {48.0f, 69.0f}, 7.0f));
     });
+    PaintBadge("quest_icons/fire", 0xFFB74D, 0xF4511E, [](vec2 p) {
+        // A flame with its hotter heart cut out.
+        const float body = std::min(UiPainter::Circle(p, {48.0f, 60.0f}, 16.0f),
+                                    UiPainter::Polygon(p, {{33.0f, 56.0f}, {52.0f, 14.0f}, {63.0f, 56.0f}}));
+        const float tongues = std::min(UiPainter::Polygon(p, {{31.0f, 64.0f}, {27.0f, 32.0f}, {44.0f, 52.0f}}),
+                                       UiPainter::Polygon(p, {{65.0f, 64.0f}, {71.0f, 36.0f}, {54.0f, 50.0f}}));
+        const float outer = std::min(body, tongues);
+        const float heart = std::min(UiPainter::Circle(p, {48.0f, 64.0f}, 7.0f),
+                                     UiPainter::Polygon(p, {{41.5f, 62.0f}, {49.0f, 42.0f}, {54.5f, 62.0f}}));
+        return std::max(outer, -heart);
+    });
     PaintBadge(std::string(QuestIcons::Search), 0x62C2FF, 0x2F8FEA, [](vec2 p) {
         const float lens = std::fabs(UiPainter::Circle(p, {43.0f, 43.0f}, 16.0f)) - 5.0f;
         return std::min(lens, UiPainter::Capsule(p, {56.0f, 56.0f}, {70.0f, 70.0f}, 6.0f));
