@@ -115,7 +115,7 @@
 #include "ui/hud/HudEventMediator.h"
 #include "ui/hud/HudBuilder.h"
 #include "ui/hud/HudManager.h"
-#include "ui/standins/IdleUpgradePanelPresentation.h"
+#include "ui/presenters/IdleUpgradePanelPresentation.h"
 #include "ui/presenters/LevelUpPresentation.h"
 #include "ui/hud/idle/NitroViewFactory.h"
 #include "ui/presenters/NotEnoughGemsPresentation.h"
@@ -148,6 +148,7 @@
 #include "platform/render/Camera.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "shared/input/InputHandler.h"
+#include "shared/input/UIElementInteractor.h"
 #include "stations/units/CharacterFactory.h"
 #include "train/navigation/TrainNavigator.h"
 #include "train/input/PlayerController.h"
@@ -303,7 +304,8 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     container.BindInstance(AddObject<GameStartup>("GameStartup"), Form::SelfAndInterfaces);
     auto* hudParent = &canvas.transform();
     container.BindInstance(*hud.Hud);
-    // UIElementInteractor comes with the touch input of the HUD; not bound yet.
+    // Sits on the HUD canvas: the canvases under it are the ones it tests.
+    container.BindInstance(canvas.gameObject().AddComponent<Services::Input::UIElementInteractor>());
     container.BindInstance(*hud.Gameplay);
     auto& progressHud = UI::ProgressHud::Build(*hud.Gameplay);
     container.BindInstance(progressHud);

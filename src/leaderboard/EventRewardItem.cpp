@@ -1,5 +1,7 @@
 #include "leaderboard/EventRewardItem.h"
 
+#include "ui/util/UIResourcesTooltip.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -11,7 +13,7 @@
 
 namespace Game::Runtime::Gameplay::Leaderboard {
 
-using UI::UiLook;
+using Runtime::UI::UiLook;
 
 namespace {
 constexpr glm::vec2 FullSize{170.0f, 200.0f};
@@ -37,8 +39,10 @@ EventRewardItem& EventRewardItem::Create(Engine::Ui::RectTransform& parent, bool
     if (!shortForm) {
         auto& tooltip = UiLook::Rect("PackTooltip", root, {0.5f, 1.0f}, {0.5f, 0.0f}, {TooltipWidth, 189.0f}, {0.0f, 12.0f});
         UiLook::AddPanel(tooltip, UiLook::PanelWindow);
-        tooltip.gameObject().SetActive(false);
-        item._packTooltip = &tooltip;
+        // Hides itself when it awakes; the resource lines go straight under it.
+        auto& view = tooltip.gameObject().AddComponent<UI::Util::UIResourcesTooltip>();
+        view.SetContainer(&tooltip);
+        item._packTooltip = &view;
     }
     return item;
 }
@@ -70,13 +74,13 @@ void EventRewardItem::SetPack(const std::string& icon, int32_t count) { SetResou
 void EventRewardItem::FillPack(const std::vector<Data::Configs::ResourceCost>& costs, float height) {
     _hasPack = true;
     _resourceIcons.clear();
-    if (!_packTooltip) return;
-    const auto old = _packTooltip->gameObject().transform().Children();
-    for (auto* child : old) Engine::GameObject::Destroy(&child->gameObject());
-    _packTooltip->SizeDelta = {TooltipWidth, height};
+    if (!_packTooltip || !_packTooltip->Container()) return;
+    _packTooltip->ClearContainer();
+    _packTooltip->SetHeight(height);
+    auto& container = *_packTooltip->Container();
     for (size_t i = 0; i < costs.size(); ++i) {
         const float y = -24.0f - TooltipLine * static_cast<float>(i);
-        auto& line = UiLook::Rect("Resource", *_packTooltip, {0.5f, 1.0f}, {0.5f, 1.0f}, {TooltipWidth - 24.0f, TooltipLine - 8.0f},
+        auto& line = UiLook::Rect("Resource", container, {0.5f, 1.0f}, {0.5f, 1.0f}, {TooltipWidth - 24.0f, TooltipLine - 8.0f},
                                   {0.0f, y});
         auto& icon = UiLook::Rect("Icon", line, {0.0f, 0.5f}, {0.0f, 0.5f}, {88.0f, 88.0f}, {8.0f, 0.0f});
         UiLook::AddIcon(icon, "resources/" + Engine::EnumName(costs[i].Type));
@@ -87,7 +91,7 @@ void EventRewardItem::FillPack(const std::vector<Data::Configs::ResourceCost>& c
 }
 
 void EventRewardItem::ShowPackTooltip() {
-    if (_hasPack && _packTooltip) _packTooltip->gameObject().SetActive(true);
+    if (_hasPack && _packTooltip) _packTooltip->Show(/*lifetime=*/0.0f);
 }
 
 void EventRewardItem::CollectResourceIconPositions(std::vector<glm::vec3>& positions) const {

@@ -16,6 +16,10 @@ class RectTransform;
 class Text;
 }  // namespace Engine::Ui
 
+namespace Game::Runtime::Gameplay::UI::Util {
+class UIResourcesTooltip;
+}
+
 namespace Game::Runtime::Gameplay::Leaderboard {
 
 class EventRewardItem final : public Engine::Component {
@@ -45,7 +49,7 @@ private:
 
     Engine::Ui::Image* _icon = nullptr;
     Engine::Ui::Text* _countText = nullptr;
-    Engine::Ui::RectTransform* _packTooltip = nullptr;
+    UI::Util::UIResourcesTooltip* _packTooltip = nullptr;
     std::vector<Engine::Ui::RectTransform*> _resourceIcons;
     bool _hasPack = false;
     Data::Configs::EventReward _boundReward;

@@ -95,8 +95,12 @@ TEST(EventRewardItems, PackTooltipListsItsResourcesWithTheirPlaces) {
     auto& parent = *hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>();
     auto& item = EventRewardItem::Create(parent, /*shortForm=*/false);
     item.FillPack({{Game::Runtime::Data::ResourceType::Oil, 50}, {Game::Runtime::Data::ResourceType::Mail, 70}}, 301.0f);
+    auto* tooltip = item.transform().Find("PackTooltip");
+    ASSERT_NE(tooltip, nullptr);
+    EXPECT_FALSE(tooltip->gameObject().ActiveInHierarchy()) << "hidden until the window shows it";
     item.ShowPackTooltip();
-    hud.Frames(1);
+    hud.Frames(30);
+    EXPECT_TRUE(tooltip->gameObject().ActiveInHierarchy()) << "the pack's tooltip shows and stays";
     EXPECT_TRUE(item.HasPack());
     EXPECT_EQ(item.PackLines(), 2u);
     std::vector<glm::vec3> points;

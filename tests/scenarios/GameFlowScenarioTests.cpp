@@ -11,6 +11,8 @@
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/save/SaveLoadManager.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/LocalizationExtension.h"
@@ -173,6 +175,14 @@ TEST_F(GameFlowScenario, AFinishedLocationOpensTheNextCardAndTheTravelGreetsTheN
               Game::Runtime::Util::Extensions::LocalizationExtension::Localize(Game::Runtime::Data::LocationID::Desert));
     // Desert's own skin came with the arrival and has not been looked at: the welcome offers it.
     EXPECT_TRUE(welcome->IsSkinBlockShown());
+    {
+        // The skin's picture, its words and its button stand side by side, none over another.
+        const glm::vec4 parts[] = {welcome->SkinPreviewImage()->GetComponent<Engine::Ui::RectTransform>()->ScreenRect(),
+                                   welcome->SkinUnlockedText()->GetComponent<Engine::Ui::RectTransform>()->ScreenRect(),
+                                   welcome->UseSkinButton()->GetComponent<Engine::Ui::RectTransform>()->ScreenRect()};
+        for (size_t i = 0; i + 1 < std::size(parts); ++i)
+            EXPECT_LE(parts[i].x + parts[i].z, parts[i + 1].x + 0.5f) << "part " << i << " runs into the next";
+    }
     EXPECT_TRUE(locations.IsFinishedLocation(0));
     // The time here counts from now, so a first absence from the new location is paid.
     Get<Game::Runtime::Services::SaveLoad::SaveLoadManager>().ForceSave();

@@ -3,6 +3,7 @@
 
 #include "platform/core/Log.h"
 #include "world/exit/LocationExitManager.h"
+#include "world/exit/LocationExitView.h"
 #include "world/rail/RailwayDeadEnd.h"
 
 namespace WorldTesting {
@@ -179,6 +180,71 @@ TEST_F(MapControllerTest, PassingTheMaximumLevelRevealsTheExit) {
     EXPECT_TRUE(Presentation.InputEnabled);
 }
 
+// The open exit's flags and bunting: hidden while it is closed; when the last level opens it they
+// come up once (sunk out of sight, past their place, settling on it); a location loaded complete
+// shows them standing at once.
+TEST_F(MapControllerTest, TheOpenExitsDressRisesOnceAndStandsAtOnceWhenLoadedOpen) {
+    struct Case {
+        const char* name;
+        int32_t levelAtLoad;
+        bool levelUp;
+        bool open;
+        bool rises;
+    };
+    const Case cases[] = {
+        {"closed", 5, false, false, false},
+        {"opened by the last level", 5, true, true, true},
+        {"loaded open", 6, false, true, false},
+    };
+    constexpr float Dt = 0.02f;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Data.Level = c.levelAtLoad;
+        auto& map = LoadWorld("green");
+        auto* view = map._exitManager->gameObject().GetComponent<Game::Runtime::Gameplay::Locations::LocationExitView>();
+        ASSERT_NE(view, nullptr);
+        ASSERT_FALSE(view->ActiveDecorations.empty());
+        std::vector<float> rest;
+        for (auto* piece : view->ActiveDecorations) rest.push_back(piece->transform().Position().y);
+        if (c.levelUp) {
+            for (auto* piece : view->ActiveDecorations) EXPECT_FALSE(piece->ActiveSelf()) << "hidden before it opens";
+            Data.Level = 6;
+            Data.LevelUp.Invoke(6, true);
+        }
+        float lowest = 1e9f;
+        float highest = -1e9f;
+        for (int frame = 0; frame < 600; ++frame) {
+            Frames(1, Dt);
+            const auto* piece = view->ActiveDecorations.front();
+            if (!piece->ActiveSelf()) continue;
+            const float y = piece->transform().Position().y - rest.front();
+            lowest = std::min(lowest, y);
+            highest = std::max(highest, y);
+        }
+        for (size_t i = 0; i < rest.size(); ++i) {
+            auto* piece = view->ActiveDecorations[i];
+            EXPECT_EQ(piece->ActiveSelf(), c.open) << piece->Name();
+            EXPECT_NEAR(piece->transform().Position().y, rest[i], 1e-3f) << piece->Name() << " ends where it was built";
+        }
+        for (auto* barrier : view->NotActiveDecorations) EXPECT_EQ(barrier->ActiveSelf(), !c.open);
+        if (c.rises) {
+            EXPECT_LT(lowest, -0.5f) << "it comes up from below its place";
+            EXPECT_GT(highest, 1.0f) << "and springs past its place";
+        } else if (c.open) {
+            EXPECT_NEAR(lowest, 0.0f, 1e-3f) << "no show for a location loaded complete";
+            EXPECT_NEAR(highest, 0.0f, 1e-3f);
+        }
+        if (c.open) {
+            // Opening again, either way, moves nothing.
+            map._exitManager->TryActivateAsync().Forget();
+            map._exitManager->TryActivate();
+            Frames(5, Dt);
+            EXPECT_NEAR(view->ActiveDecorations.front()->transform().Position().y, rest.front(), 1e-3f);
+        }
+        Engine::GameObject::DestroyImmediate(&map.gameObject());
+    }
+}
+
 TEST_F(MapControllerTest, LevelUpsWithoutAShowOrForAnOpenLine) {
     auto& map = LoadWorld("green");
     Data.Level = 3;
@@ -262,7 +328,7 @@ TEST_F(MapControllerTest, TheGatesLeadWhereTheChainSaysWhenThePlayerLeavesFromIn
         }
         EXPECT_EQ(log.CountContaining("[LocationExitManager]"), c.nowhereLogs);
         if (!c.exit && !c.available) {
-            for (auto* barrier : gate->NotActiveDecorations) EXPECT_TRUE(barrier->ActiveSelf());
+            for (auto* barrier : gate->GetNotActiveDecorations()) EXPECT_TRUE(barrier->ActiveSelf());
         }
         Engine::GameObject::DestroyImmediate(&map.gameObject());
         Data.NextAbsolute = 1;

@@ -178,24 +178,42 @@ void UiSystem::DrawLists(std::vector<const UiDrawList*>& out) {
     for (Canvas* c : Canvas::Active()) out.push_back(&c->DrawList());
 }
 
+namespace {
+// The target's element when the point (in screen pixels and in canvas world units) hits it.
+Graphic* HitOf(const Target& t, glm::vec2 screenPoint, glm::vec2 world) {
+    Graphic* g = t.Element.Get();
+    if (!g || !g->IsActiveAndEnabled()) return nullptr;
+    if (t.Clip.z >= t.Clip.x &&
+        (screenPoint.x < t.Clip.x || screenPoint.x > t.Clip.z || screenPoint.y < t.Clip.y || screenPoint.y > t.Clip.w))
+        return nullptr;
+    const glm::vec2 local(t.WorldToLocal * glm::vec4(world, 0.0f, 1.0f));
+    return g->HitTest(local) ? g : nullptr;
+}
+
+void FreshTargets() {
+    if (!S().targetsStale) return;
+    S().canvases = Canvas::Active();
+    DrawCanvases();
+}
+}  // namespace
+
 GameObject* UiSystem::Raycast(glm::vec2 screenPoint) {
-    if (S().targetsStale) {
-        S().canvases = Canvas::Active();
-        DrawCanvases();
-    }
+    FreshTargets();
     const glm::vec2 world = ScreenToWorld(screenPoint);
     auto& targets = S().targets;
-    for (size_t i = targets.size(); i-- > 0;) {
-        const Target& t = targets[i];
-        Graphic* g = t.Element.Get();
-        if (!g || !g->IsActiveAndEnabled()) continue;
-        if (t.Clip.z >= t.Clip.x &&
-            (screenPoint.x < t.Clip.x || screenPoint.x > t.Clip.z || screenPoint.y < t.Clip.y || screenPoint.y > t.Clip.w))
-            continue;
-        const glm::vec2 local(t.WorldToLocal * glm::vec4(world, 0.0f, 1.0f));
-        if (g->HitTest(local)) return &g->gameObject();
-    }
+    for (size_t i = targets.size(); i-- > 0;)
+        if (Graphic* g = HitOf(targets[i], screenPoint, world)) return &g->gameObject();
     return nullptr;
+}
+
+void UiSystem::RaycastAll(const Canvas& canvas, glm::vec2 screenPoint, std::vector<GameObject*>& hits) {
+    FreshTargets();
+    const glm::vec2 world = ScreenToWorld(screenPoint);
+    const Transform& root = canvas.transform();
+    auto& targets = S().targets;
+    for (size_t i = targets.size(); i-- > 0;)
+        if (Graphic* g = HitOf(targets[i], screenPoint, world); g && g->transform().IsChildOf(root))
+            hits.push_back(&g->gameObject());
 }
 
 }  // namespace Engine::Ui

@@ -14,6 +14,8 @@ class GameObject;
 
 namespace Engine::Ui {
 
+class Canvas;
+
 class UiSystem {
 public:
     static void Install();
@@ -28,6 +30,9 @@ public:
     static void SetBuildsMeshes(bool build);
     // Topmost UI element under a screen point (pixels, y down) as of the last Update; null: none.
     static GameObject* Raycast(glm::vec2 screenPoint);
+    // Every UI element of one canvas under a screen point, topmost first, appended to `hits`;
+    // other canvases above it do not hide them.
+    static void RaycastAll(const Canvas& canvas, glm::vec2 screenPoint, std::vector<GameObject*>& hits);
 };
 
 }  // namespace Engine::Ui

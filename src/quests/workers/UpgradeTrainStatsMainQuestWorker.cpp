@@ -74,7 +74,7 @@ UI::UpgradeStatsView* UpgradeTrainStatsMainQuestWorker::UpgradeView() const {
 void UpgradeTrainStatsMainQuestWorker::ShowIdleAtStation() {
     if (_idleAtStationShown) return;
     if (auto* view = UpgradeView()) {
-        view->ShowForIdle();
+        view->ShowIdleAtStation();
         _idleAtStationShown = true;
     }
 }
@@ -82,7 +82,7 @@ void UpgradeTrainStatsMainQuestWorker::ShowIdleAtStation() {
 void UpgradeTrainStatsMainQuestWorker::HideIdleAtStation() {
     if (!_idleAtStationShown) return;
     _idleAtStationShown = false;
-    if (auto* view = UpgradeView()) view->HideForIdle();
+    if (auto* view = UpgradeView()) view->HideIdleAtStation();
 }
 
 void UpgradeTrainStatsMainQuestWorker::TickIdle(GameMode::Autopilot::AutopilotContext& context) {

@@ -10,6 +10,7 @@
 #include "world/map/MapController.h"
 #include "world/placeholders/CrossroadsGenerator.h"
 #include "world/exit/LocationExitManager.h"
+#include "world/exit/LocationExitView.h"
 #include "world/quests/QuestZone.h"
 #include "world/animals/AnimalsBuilder.h"
 #include "world/decorations/DecorationsBuilder.h"
@@ -364,21 +365,27 @@ private:
         auto& object = Child(_root, name);
         object.transform().SetPositionAndRotation(source.Place.Position, Facing(source.Place.Forward));
         auto& manager = object.AddComponent<Locations::LocationExitManager>();
+        auto& view = object.AddComponent<Locations::LocationExitView>();
         if (_meshes) AddMesh(Child(object, "Arch"), WorldMeshes::Gate(exit));
         for (auto& place : source.Decorations) {
             auto& barrier = Child(_root, name + "_Barrier");
             barrier.transform().SetPositionAndRotation(place.Position, Facing(place.Forward));
             if (_meshes) AddMesh(barrier, WorldMeshes::Barrier());
-            manager.NotActiveDecorations.push_back(&barrier);
+            view.NotActiveDecorations.push_back(&barrier);
         }
+        if (exit)
+            for (auto* deadEnd : _exitDeadEnds) view.NotActiveDecorations.push_back(deadEnd);
+        // The open gate's festive dress, one piece: a flag mast on either side and bunting strung
+        // between them.
+        auto& dress = Child(object, "OpenDress");
+        if (_meshes) AddMesh(dress, WorldMeshes::GateDress(exit));
+        view.ActiveDecorations.push_back(&dress);
+        view.ShowClosed();
         return &manager;
     }
 
     void BuildGates() {
-        if (_layout.Exit) {
-            _map->_exitManager = Gate(*_layout.Exit, "LocationExit", true);
-            for (auto* deadEnd : _exitDeadEnds) _map->_exitManager->NotActiveDecorations.push_back(deadEnd);
-        }
+        if (_layout.Exit) _map->_exitManager = Gate(*_layout.Exit, "LocationExit", true);
         if (_layout.Enter) _map->_enterManager = Gate(*_layout.Enter, "LocationEnter", false);
     }
 

@@ -240,6 +240,87 @@ Mesh WorldMeshes::Gate(bool exit) {
     return mesh;
 }
 
+namespace {
+
+void GateFlag(Mesh& mesh, float side, bool exit) {
+    constexpr float GateMastHeight = WorldMeshes::GateMastHeight;
+    const glm::vec4 pole{0.94f, 0.94f, 0.92f, 1.0f};
+    const glm::vec4 gold{0.98f, 0.78f, 0.22f, 1.0f};
+    const glm::vec4 cloth = exit ? glm::vec4(0.2f, 0.6f, 0.95f, 1.0f) : glm::vec4(0.95f, 0.7f, 0.2f, 1.0f);
+    const float h = GateMastHeight;
+    const float m = side * WorldMeshes::GateMastOffset;
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.55f, 0.5f, 10, {0.55f, 0.52f, 0.5f, 1.0f}), At({m, 0.25f, 0}));
+    MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.14f, h, 8, pole), At({m, h * 0.5f, 0}));
+    MeshBuilder::Append(mesh, MeshBuilder::Sphere(0.3f, 10, 6, gold), At({m, h + 0.2f, 0}));
+    // The flag: a swallow-tailed cloth with a white band, flying outward on both faces.
+    const float x0 = m + side * 0.14f;
+    const float x1 = m + side * 2.6f;
+    const float notch = m + side * 2.0f;
+    const float top = h - 0.4f;
+    const float bottom = h - 2.0f;
+    const float mid = (top + bottom) * 0.5f;
+    for (float z : {0.03f, -0.03f}) {
+        const glm::vec3 out{0, 0, z > 0 ? 1.0f : -1.0f};
+        Face(mesh, {{x0, top, z}, {x1, top, z}, {notch, mid, z}, {x0, mid, z}}, out, cloth);
+        Face(mesh, {{x0, mid, z}, {notch, mid, z}, {x1, bottom, z}, {x0, bottom, z}}, out, cloth);
+        const float bandTop = mid + 0.18f;
+        const float bandBottom = mid - 0.18f;
+        const float z2 = z * 1.6f;
+        Face(mesh, {{x0, bandTop, z2}, {m + side * 2.15f, bandTop, z2}, {m + side * 2.15f, bandBottom, z2}, {x0, bandBottom, z2}},
+             out, {0.98f, 0.98f, 0.96f, 1.0f});
+    }
+}
+
+void GateBunting(Mesh& mesh) {
+    constexpr float GateMastOffset = WorldMeshes::GateMastOffset;
+    constexpr float GateMastHeight = WorldMeshes::GateMastHeight;
+    static const glm::vec4 colors[] = {{0.92f, 0.25f, 0.22f, 1.0f}, {0.98f, 0.8f, 0.2f, 1.0f}, {0.22f, 0.62f, 0.95f, 1.0f},
+                                       {0.3f, 0.78f, 0.4f, 1.0f}, {0.98f, 0.98f, 0.96f, 1.0f}};
+    const float span = GateMastOffset - 0.2f;
+    const float top = GateMastHeight - 0.3f;
+    const float sag = 0.45f;
+    // The cord sags in a parabola from mast top to mast top, above the arch.
+    auto cord = [&](float x) { return top - sag * (1.0f - (x / span) * (x / span)); };
+    std::vector<glm::vec3> points;
+    constexpr int Steps = 16;
+    for (int i = 0; i <= Steps; ++i) {
+        const float x = -span + 2.0f * span * static_cast<float>(i) / Steps;
+        points.push_back({x, cord(x), 0.0f});
+    }
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        const glm::vec3 a = points[i];
+        const glm::vec3 b = points[i + 1];
+        const glm::vec3 d = b - a;
+        const float length = glm::length(d);
+        const float roll = glm::degrees(std::atan2(d.y, d.x));
+        MeshBuilder::Append(mesh, MeshBuilder::Box({length + 0.02f, 0.06f, 0.06f}, {0.3f, 0.28f, 0.26f, 1.0f}),
+                            Tilted((a + b) * 0.5f, roll));
+    }
+    // Pennants hanging from the cord, in turn of colour.
+    constexpr int Pennants = 11;
+    const float step = 2.0f * span / (Pennants + 1);
+    for (int i = 0; i < Pennants; ++i) {
+        const float x = -span + step * static_cast<float>(i + 1);
+        const float halfWidth = step * 0.4f;
+        const float left = cord(x - halfWidth);
+        const float right = cord(x + halfWidth);
+        const glm::vec4 color = colors[static_cast<size_t>(i) % 5];
+        for (float z : {1.0f, -1.0f})
+            Face(mesh, {{x - halfWidth, left, z * 0.02f}, {x + halfWidth, right, z * 0.02f}, {x, (left + right) * 0.5f - 0.75f, z * 0.02f}},
+                 {0, 0, z}, color);
+    }
+}
+
+}  // namespace
+
+Mesh WorldMeshes::GateDress(bool exit) {
+    Mesh mesh;
+    GateFlag(mesh, -1.0f, exit);
+    GateFlag(mesh, 1.0f, exit);
+    GateBunting(mesh);
+    return mesh;
+}
+
 Mesh WorldMeshes::Barrier() {
     Mesh mesh;
     MeshBuilder::Append(mesh, MeshBuilder::Box({5.6f, 0.35f, 0.25f}, {0.95f, 0.95f, 0.95f, 1.0f}), At({0, 1.2f, 0}));

@@ -31,6 +31,11 @@ public:
     static Engine::Mesh Depot(float side);
     static Engine::Mesh Crossing();
     static Engine::Mesh Gate(bool exit);
+    // An open gate's dress, in the gate's space: a flag mast this far to either side of its middle,
+    // the flags flying away from the arch, and bunting strung between the mast tops.
+    static constexpr float GateMastOffset = 5.8f;
+    static constexpr float GateMastHeight = 10.0f;
+    static Engine::Mesh GateDress(bool exit);
     static Engine::Mesh Barrier();
     static Engine::Mesh Roads(const std::vector<WorldLayout::Road>& roads, const glm::vec4& color);
     // Sand-coloured leaves grow cacti and flat-roofed houses instead of trees and pitched roofs.

@@ -1,5 +1,7 @@
 #include "world/exit/LocationExitManager.h"
 
+#include "world/exit/LocationExitView.h"
+
 #include "platform/async/Awaitables.h"
 #include "platform/core/Log.h"
 
@@ -7,18 +9,26 @@
 
 namespace Game::Runtime::Gameplay::Locations {
 
+LocationExitView* LocationExitManager::View() const { return gameObject().GetComponent<LocationExitView>(); }
+
+std::vector<Engine::GameObject*> LocationExitManager::GetNotActiveDecorations() const {
+    auto* view = View();
+    return view ? view->NotActiveDecorations : std::vector<Engine::GameObject*>{};
+}
+
 void LocationExitManager::TryActivate() {
     if (_isActive) return;
     _isActive = true;
-    for (auto* decoration : NotActiveDecorations)
-        if (decoration) decoration->SetActive(false);
+    if (auto* view = View()) view->Activate();
     UpdateState();
 }
 
 Engine::Task<void> LocationExitManager::TryActivateAsync() {
     if (_isActive) co_return;
-    co_await Engine::Async::Delay(0.5f, Engine::Async::LifetimeToken(*this));
-    TryActivate();
+    _isActive = true;
+    auto token = Engine::Async::LifetimeToken(*this);
+    if (auto* view = View()) co_await view->ActivateAsync(token);
+    UpdateState();
 }
 
 glm::vec3 LocationExitManager::WidgetPosition() const {

@@ -244,7 +244,7 @@ void MapController::HideFirstUpgradeStation() {
 std::vector<RailwayDeadEnd*> MapController::GetExitRailwayDeadEnds() const {
     std::vector<RailwayDeadEnd*> out;
     if (!_exitManager) return out;
-    for (auto* decoration : _exitManager->NotActiveDecorations)
+    for (auto* decoration : _exitManager->GetNotActiveDecorations())
         if (decoration)
             if (auto* deadEnd = decoration->GetComponent<RailwayDeadEnd>()) out.push_back(deadEnd);
     return out;

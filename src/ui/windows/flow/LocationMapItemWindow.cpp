@@ -19,7 +19,7 @@ namespace Game::Runtime::UI {
 using Engine::Ui::RectTransform;
 
 namespace {
-constexpr glm::vec2 PanelSize{860.0f, 1060.0f};
+constexpr glm::vec2 PanelSize{860.0f, 1120.0f};
 constexpr glm::vec4 Ink{0.27f, 0.2f, 0.14f, 1.0f};
 }  // namespace
 

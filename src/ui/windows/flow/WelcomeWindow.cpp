@@ -52,11 +52,12 @@ void WelcomeWindow::BuildTemplate(Engine::GameObject& root) {
     auto& skin = UiLook::Rect("SkinBlock", body, {0.5f, 1.0f}, {760.0f, 230.0f}, {0.0f, -600.0f});
     UiLook::AddPanel(skin, UiLook::PanelInset, {0.85f, 0.93f, 1.0f, 1.0f}).RaycastTarget = false;
     window._skinBlock = &skin.gameObject();
-    auto& skinPicture = UiLook::Rect("SkinPreview", skin, {0.0f, 0.5f}, {190.0f, 190.0f}, {120.0f, 0.0f});
+    // Left to right, each clear of the next: the train (30..220), the words (236..500), the button (516..736).
+    auto& skinPicture = UiLook::Rect("SkinPreview", skin, {0.0f, 0.5f}, {190.0f, 190.0f}, {30.0f, 0.0f});
     window._skinPreview = &skinPicture.gameObject().AddComponent<Engine::Ui::Image>();
     window._skinPreview->RaycastTarget = false;
-    window._skinUnlockedText = &UiLook::AddLabel(skin, "SkinUnlocked", "", UiLook::TextWindowTitle, {300.0f, 120.0f},
-                                                 {230.0f, 0.0f}, {0.0f, 0.5f});
+    window._skinUnlockedText = &UiLook::AddLabel(skin, "SkinUnlocked", "", UiLook::TextWindowTitle, {264.0f, 150.0f},
+                                                 {236.0f, 0.0f}, {0.0f, 0.5f});
     window._skinUnlockedText->Color = Ink;
     window._skinUnlockedText->Settings.AutoSize = true;
     window._skinUnlockedText->Settings.MaxSize = 44.0f;

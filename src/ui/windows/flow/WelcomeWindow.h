@@ -38,6 +38,8 @@ public:
     UIButton* UseSkinButton() const { return _useSkinButton; }
     bool IsSkinBlockShown() const;
     Engine::Ui::Text* LocationNameText() const { return _locationName; }
+    Engine::Ui::Image* SkinPreviewImage() const { return _skinPreview; }
+    Engine::Ui::Text* SkinUnlockedText() const { return _skinUnlockedText; }
 
 protected:
     void OnInit() override;

@@ -31,6 +31,7 @@ UpgradeStatsView& UpgradeStatsView::Build(Engine::Ui::RectTransform& parent) {
     auto& row = UiLook::Rect("UpgradeStatsView", parent, {0.5f, 0.0f}, {1040.0f, 420.0f}, {0.0f, 250.0f});
     auto& view = row.gameObject().AddComponent<UpgradeStatsView>();
     view._group = &row.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
+    view._moveRoot = &row;
     const std::array<glm::vec4, 3> accents{glm::vec4(0.95f, 0.55f, 0.15f, 1.0f), glm::vec4(0.25f, 0.55f, 0.95f, 1.0f),
                                            glm::vec4(0.3f, 0.75f, 0.3f, 1.0f)};
     const std::array<int32_t, 3> icons{4, 1, 0};
@@ -61,6 +62,7 @@ void UpgradeStatsView::Init(UpgradeManager& manager, TrainUpgradeStationWidget* 
     }
     _isButtonsShow = false;
     OnUpdateManagerState();
+    CaptureIdleBase();
 }
 
 void UpgradeStatsView::OnUpdateManagerState() {
@@ -123,18 +125,108 @@ void UpgradeStatsView::HidePanel() {
     if (!_isIdle && _isButtonsShow) HideButtons();
 }
 
+void UpgradeStatsView::CaptureIdleBase() {
+    if (_idleBaseCaptured || !_moveRoot) return;
+    _idleBasePos = _moveRoot->AnchoredPosition();
+    _idleBaseCaptured = true;
+}
+
+glm::vec2 UpgradeStatsView::IdleMoveRootPosition() const { return _moveRoot ? _moveRoot->AnchoredPosition() : glm::vec2(0.0f); }
+
+void UpgradeStatsView::MoveIdlePanel(bool atDepot, bool animate) {
+    if (!_moveRoot) return;
+    const glm::vec2 target = atDepot ? _idleBasePos : _idleBasePos + glm::vec2(0.0f, _idleYOffset);
+    if (_idleMoveTween) _idleMoveTween->Kill(false);
+    _idleMoveTween = nullptr;
+    if (!animate || _idleMoveDuration <= 0.0f) {
+        _moveRoot->SetAnchoredPosition(target);
+        return;
+    }
+    _idleMoveTween = Engine::Ui::UiTweens::AnchorPos(*_moveRoot, target, _idleMoveDuration)->SetEase(Engine::Ease::OutCubic);
+}
+
+void UpgradeStatsView::StopFade() {
+    if (_fade) _fade->Kill(false);
+    _fade = nullptr;
+}
+
 void UpgradeStatsView::ShowForIdle() {
+    CaptureIdleBase();
+    _idleAtStationShown = false;
+    _isHiddenForPopup = false;
     _isIdle = true;
     if (!_isButtonsShow) {
         ShowButtons();
         OnUpdateManagerState();
     }
+    StopFade();
+    if (_group) {
+        _group->Alpha = 1.0f;
+        _group->Interactable = true;
+        _group->BlocksRaycasts = true;
+    }
+    MoveIdlePanel(false, true);
+}
+
+void UpgradeStatsView::HideForIdle() {
+    _isIdle = false;
+    _idleAtStationShown = false;
+    if (_isHiddenForPopup && _group) {
+        // Leaving idle driving clears the pop-up fade: the depot governs the row from here on.
+        StopFade();
+        _group->Alpha = 1.0f;
+        _group->Interactable = true;
+        _group->BlocksRaycasts = true;
+    }
+    _isHiddenForPopup = false;
+    if (_idleMoveTween) _idleMoveTween->Kill(false);
+    _idleMoveTween = nullptr;
+    if (_isAtUpgradeStation) {
+        MoveIdlePanel(true, true);
+        return;
+    }
+    if (_isButtonsShow) {
+        HideButtons();
+        // Back on its normal place once out of sight, ready for the next depot.
+        if (_sequence)
+            _sequence->OnComplete([this] {
+                if (_moveRoot && !_isIdle) _moveRoot->SetAnchoredPosition(_idleBasePos);
+            });
+        else if (_moveRoot)
+            _moveRoot->SetAnchoredPosition(_idleBasePos);
+    } else if (_moveRoot) {
+        _moveRoot->SetAnchoredPosition(_idleBasePos);
+    }
+}
+
+void UpgradeStatsView::ShowIdleAtStation() {
+    if (!_isIdle || _idleAtStationShown) return;
+    _idleAtStationShown = true;
+    CaptureIdleBase();
+    if (!_isButtonsShow) {
+        ShowButtons();
+        OnUpdateManagerState();
+    }
+    StopFade();
+    _isHiddenForPopup = false;
+    if (_group) {
+        _group->Alpha = 1.0f;
+        _group->Interactable = true;
+        _group->BlocksRaycasts = true;
+    }
+    MoveIdlePanel(true, true);
+}
+
+void UpgradeStatsView::HideIdleAtStation() {
+    if (!_isIdle || !_idleAtStationShown) return;
+    _idleAtStationShown = false;
+    MoveIdlePanel(false, true);
 }
 
 void UpgradeStatsView::HideForStationPopup() {
     if (!_isIdle || _isHiddenForPopup || !_group) return;
     _isHiddenForPopup = true;
-    if (_fade) _fade->Kill(false);
+    StopFade();
     _group->Interactable = false;
     _group->BlocksRaycasts = false;
     _fade = Engine::Ui::UiTweens::Fade(*_group, 0.0f, 0.15f);
@@ -143,23 +235,10 @@ void UpgradeStatsView::HideForStationPopup() {
 void UpgradeStatsView::ShowAfterStationPopup() {
     if (!_isIdle || !_isHiddenForPopup || !_group) return;
     _isHiddenForPopup = false;
-    if (_fade) _fade->Kill(false);
+    StopFade();
     _group->Interactable = true;
     _group->BlocksRaycasts = true;
     _fade = Engine::Ui::UiTweens::Fade(*_group, 1.0f, 0.15f);
-}
-
-void UpgradeStatsView::HideForIdle() {
-    _isIdle = false;
-    if (_isHiddenForPopup && _group) {
-        // Leaving idle driving clears the pop-up fade: the depot governs the row from here on.
-        _isHiddenForPopup = false;
-        if (_fade) _fade->Kill(false);
-        _group->Alpha = 1.0f;
-        _group->Interactable = true;
-        _group->BlocksRaycasts = true;
-    }
-    if (!_isAtUpgradeStation && _isButtonsShow) HideButtons();
 }
 
 void UpgradeStatsView::TryChangeVisibilityButtons(bool visible) {
@@ -172,6 +251,7 @@ void UpgradeStatsView::OnDestroy() {
     _subscriptions.Clear();
     if (_sequence) _sequence->Kill();
     if (_fade) _fade->Kill();
+    if (_idleMoveTween) _idleMoveTween->Kill();
 }
 
 }  // namespace Game::Runtime::UI

@@ -1,12 +1,15 @@
 #pragma once
 // The HUD's row of the three train upgrades (speed, seats, income). In manual driving it pops in
 // while the train stands in a depot and out when the train moves on; in idle driving it stays on
-// screen, lowered. It redraws prices, levels and bars whenever the upgrade manager reports a change.
+// screen, lowered, and rises to its normal place while the autopilot waits at a depot for an
+// upgrade quest. It redraws prices, levels and bars whenever the upgrade manager reports a change.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
 #include "platform/tween/Tween.h"
 #include "train/upgrades/IUpgradePanel.h"
+
+#include <glm/vec2.hpp>
 
 #include <array>
 
@@ -40,8 +43,17 @@ public:
     bool IsIdlePlacement() const override { return _isIdle; }
 
     void ShowPanel();
+    // Idle placement on and off (the idle panel presenter, on a driving-mode change).
     void ShowForIdle();
     void HideForIdle();
+    // The idle row rises to its normal place for a depot stop and goes back down after it.
+    void ShowIdleAtStation();
+    void HideIdleAtStation();
+    bool IsIdleAtStationShown() const { return _idleAtStationShown; }
+    // Where the row sits now and where idle placement lowers it to (anchored positions).
+    glm::vec2 IdleMoveRootPosition() const;
+    glm::vec2 IdleBasePosition() const { return _idleBasePos; }
+    float IdleYOffset() const { return _idleYOffset; }
     void TryShow() { TryChangeVisibilityButtons(true); }
     void TryHide() { TryChangeVisibilityButtons(false); }
     void OnUpdateManagerState();
@@ -61,6 +73,9 @@ private:
     void ShowButtons();
     void HideButtons();
     void TryChangeVisibilityButtons(bool visible);
+    void CaptureIdleBase();
+    void MoveIdlePanel(bool atDepot, bool animate);
+    void StopFade();
 
     std::array<UpgradeStatsButton*, 3> _buttons{};
     Gameplay::UpgradeSystem::UpgradeManager* _manager = nullptr;
@@ -69,7 +84,16 @@ private:
     bool _isIdle = false;
     bool _isAtUpgradeStation = false;
     bool _isHiddenForPopup = false;
+    bool _idleAtStationShown = false;
+    // Lowered by this much in idle driving: the cards' names and levels peek out under the HUD's
+    // bottom buttons, which stay free to tap.
+    float _idleYOffset = -450.0f;
+    float _idleMoveDuration = 0.3f;
+    glm::vec2 _idleBasePos{0.0f};
+    bool _idleBaseCaptured = false;
+    Engine::TweenPtr _idleMoveTween;
     Engine::Ui::CanvasGroup* _group = nullptr;
+    Engine::Ui::RectTransform* _moveRoot = nullptr;
     Engine::TweenPtr _sequence;
     Engine::TweenPtr _fade;
     Engine::SubscriptionBag _subscriptions;
