@@ -1,5 +1,7 @@
 #include "app/ScriptedPlayer.h"
 
+#include "app/ScriptedWindows.h"
+
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/host/Host.h"
@@ -8,6 +10,7 @@
 #include "platform/ui/UiSystem.h"
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationController.h"
+#include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "ui/hud/TutorialScreen.h"
 #include "ui/hud/path/SelectPathButton.h"
@@ -54,7 +57,9 @@ void ScriptedPlayer::Install(Runtime::Gameplay::Train::TrainWorldInteractor& tra
     _touchPoint = touchPoint;
     _maxStopSeconds = maxStopSeconds;
     _phase = Phase::Holding;
-    _panel = Engine::Handle<Runtime::UI::SelectPathViewPanel>(Engine::SceneManager::FindObjectOfType<Runtime::UI::SelectPathViewPanel>());
+    // Hidden until the train comes to a junction.
+    _panel = Engine::Handle<Runtime::UI::SelectPathViewPanel>(
+        Engine::SceneManager::FindObjectOfType<Runtime::UI::SelectPathViewPanel>(true));
     _tapStep = 0;
     _overlay = Engine::Handle<Runtime::UI::NoConnectionOverlay>(
         Engine::SceneManager::FindObjectOfType<Runtime::UI::NoConnectionOverlay>(true));
@@ -250,7 +255,7 @@ bool ScriptedPlayer::TickEvents(float deltaTime) {
 bool ScriptedPlayer::TickAds(float deltaTime) {
     auto* holder = _adsHolder.Get();
     if (!holder) return false;
-    auto* window = Engine::SceneManager::FindObjectOfType<Runtime::UI::AdsButtonWindow>();
+    auto* window = ShownWindow<Runtime::UI::AdsButtonWindow>();
     const bool windowOpen = window && window->IsOpened();
     const double now = Engine::Host::MonotonicSeconds();
     if (_adsStep == 0) {
@@ -451,7 +456,15 @@ void ScriptedPlayer::Tick(float deltaTime) {
     const bool atDepot = _phase == Phase::Holding && (_progress.AtDepot(*_train, deltaTime) || _tapUp);
     // A press that lands on a window or button does not drive: like a person, it waits until
     // nothing of the UI is under the finger (a window that is closing, say) before it presses.
-    const bool wantDown = _phase == Phase::Holding && !atDepot &&
+    // A train that stands under a held finger (a camera show or a stop took the drive away while
+    // it was down) goes on only with a new press: like a person, lift the finger and press again.
+    auto* trainController = _train->GetComponent<Runtime::Gameplay::Train::TrainController>();
+    const bool standing = trainController && !trainController->IsBlockedMoving() && !trainController->IsMovementLocked() &&
+                          trainController->CurrentSpeed() <= 0.0f;
+    _heldStanding = _phase == Phase::Holding && _touchDown && standing ? _heldStanding + deltaTime : 0.0f;
+    const bool pressAgain = _heldStanding > RepressSeconds;
+    if (pressAgain) _heldStanding = 0.0f;
+    const bool wantDown = _phase == Phase::Holding && !atDepot && !pressAgain &&
                           (_touchDown || Engine::Ui::UiSystem::Raycast(_touchPoint) == nullptr);
     _frame.clear();
     if (wantDown) {

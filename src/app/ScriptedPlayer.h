@@ -100,6 +100,8 @@ private:
     glm::vec2 _touchPoint{0.0f};
     Phase _phase = Phase::Holding;
     bool _touchDown = false;
+    float _heldStanding = 0.0f;  // game seconds the finger has held a train that does not move
+    static constexpr float RepressSeconds = 2.0f;
     std::vector<Engine::Touch> _frame;  // this frame's finger, added in the input phase
     int _inputHook = 0;
     bool _stopReported = false;

@@ -67,6 +67,7 @@ TEST(QuestLists, EveryLocationsListsLoadAndCanBePlayedInOrder) {
             const auto& quests = balance.Quest.Main.QuestConfigs;
             ASSERT_FALSE(quests.empty());
             std::set<std::string> ids;
+            std::set<std::string> names;
             std::set<int32_t> opened{0};
             bool exitOpened = false;
             int32_t lastReward = 0;
@@ -75,6 +76,11 @@ TEST(QuestLists, EveryLocationsListsLoadAndCanBePlayedInOrder) {
                 SCOPED_TRACE(quest->id);
                 EXPECT_FALSE(exitOpened) << "the exit's quest is the last";
                 EXPECT_TRUE(ids.insert(quest->id).second) << "ids are unique: saved progress is kept by id";
+                // A save from before a reordering finds its quests by the name after the number.
+                const auto cut = quest->id.find('_');
+                ASSERT_NE(cut, std::string::npos) << "an id is its number, '_' and a name";
+                EXPECT_EQ(quest->id.substr(0, cut), std::to_string(ids.size())) << "numbered in list order";
+                EXPECT_TRUE(names.insert(quest->id.substr(cut + 1)).second) << "names are unique in the list";
                 EXPECT_TRUE(texts.contains(quest->Description)) << quest->Description << " has no English text";
                 EXPECT_FALSE(quest->Icon.empty());
                 EXPECT_GT(quest->CoinRewardAmount, lastReward) << "rewards grow along the list";

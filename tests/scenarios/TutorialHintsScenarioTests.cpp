@@ -243,6 +243,11 @@ TEST_F(TutorialHints, TheIdleModeAndTapFeverHintsShowOnceEverAcrossRestarts) {
     const std::vector<Case> cases{
         {"IdleModeTutorialStep", false, [] { OpenIdleMode(); }, [] { return LocKeys::TurnOnAutoModeToLetThe(); },
          [this] {
+             // The cut-out frames the toggle, not the screen the toggle sits in.
+             auto* toggle = Get<Gameplay::GameMode::Nitro::NitroController>().View();
+             ASSERT_NE(toggle, nullptr);
+             EXPECT_FALSE(Overlay().IsTouchBlocked(CentreOf(*toggle)));
+             EXPECT_TRUE(Overlay().IsTouchBlocked(ScreenMiddle())) << "a tap beside the toggle does nothing";
              TapIdleToggle();
              EXPECT_EQ(Mode(), GameMode::Idle) << "the tap through the cut-out switched idle on";
          }},

@@ -1,5 +1,5 @@
 // The tutorial overlay on the real HUD: the cut-out lets touches through only inside the zone
-// shown last, a raised button stays pressable over the clear background, the hold message wipes
+// shown last, the junction lesson's zone lets the way buttons be pressed, a raised button stays pressable over the clear background, the hold message wipes
 // to colour with the hold, and the message sits where the step puts it.
 #include "support/HudSceneFixture.h"
 
@@ -10,6 +10,8 @@
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TutorialScreen.h"
+#include "ui/hud/path/SelectPathButton.h"
+#include "ui/hud/path/SelectPathViewPanel.h"
 #include "ui/tutorial/TutorialMessageWipe.h"
 
 namespace SceneTest {
@@ -17,6 +19,11 @@ namespace {
 
 using Game::Runtime::UI::TutorialScreen;
 using Zone = TutorialScreen::TypeZone;
+using Game::Runtime::Gameplay::World::PathViewData;
+
+Engine::Task<void> Capture(Engine::Task<PathViewData> task, std::optional<PathViewData>* out) {
+    *out = co_await std::move(task);
+}
 
 class TutorialOverlay : public HudScene {
 protected:
@@ -74,6 +81,27 @@ TEST_F(TutorialOverlay, TouchesGoThroughTheLastZoneOnlyAndATapOutsideDoesNothing
     screen->HideClickZone();
     Frames(2);
     EXPECT_FALSE(screen->IsTouchBlocked({rect->x - 40.0f, rect->y - 40.0f}));
+}
+
+// The first junction's lesson frames the panel as the step does; a press in the middle of a way
+// button must get through (the zone once sat on the panel's bottom edge and took the presses).
+TEST_F(TutorialOverlay, TheJunctionLessonsZoneLetsTheWayButtonsBePressed) {
+    auto* panel = Get<Game::Runtime::UI::GameplayScreen>().GetChildUIElement<Game::Runtime::UI::SelectPathViewPanel>();
+    ASSERT_NE(panel, nullptr);
+    std::vector<PathViewData> ways(2);
+    ways[0].Bridge.to = 1;
+    ways[1].Bridge.to = 2;
+    std::optional<PathViewData> picked;
+    auto choice = Capture(panel->GetSelectedPathAsync(ways, nullptr), &picked);
+    Frames(2);
+    ASSERT_EQ(panel->Buttons().size(), 2u);
+    screen->ShowClickZone(panel->UIPosition(), Zone::RECT, {1050.0f, 300.0f}, true, false);
+    Frames(6);
+    for (auto* button : panel->Buttons()) EXPECT_FALSE(screen->IsTouchBlocked(CentreOf(*button)));
+    Tap(CentreOf(*panel->Buttons()[1]));
+    Frames(2);
+    ASSERT_TRUE(picked.has_value()) << "the press reached the way button";
+    EXPECT_EQ(picked->Bridge.to, 2);
 }
 
 TEST_F(TutorialOverlay, ARaisedButtonTakesTouchesOverTheClearBackgroundAndGoesBackOnReset) {

@@ -224,9 +224,11 @@ DELIVERIES = {"Green": ("Doctor", "Telescope", "Generator"), "Desert": ("PoliceO
 
 
 def main_quests(lines, prices, scale, location=None):
-    """Line A first: visit, build its third station, upgrades of stations and train; then for every
-    further line its opening, the purchase of its stations and an upgrade; the exit last. The
-    first station quests of Green take Airport to level 3 and Police and Hospital to level 2."""
+    """Line A first: visit, build its third station, upgrades of stations and train, then the
+    opening of line B as soon as the player can pay it, with the purchase of B's stations; then
+    the carrying work on line A; then for every further line its opening, the purchase of its
+    stations and an upgrade; the exit last. The first station quests of Green take Airport to
+    level 3 and Police and Hospital to level 2."""
     q = QuestList(scale)
     a = lines[0]
     q.visit(a[1])
@@ -234,6 +236,22 @@ def main_quests(lines, prices, scale, location=None):
     q.stat("Speed", 2)
     q.upgrade(a[0], 2)
     q.upgrade(a[1], 2)
+    q.stat("Capacity", 2)
+    q.upgrade(a[2], 2)
+    q.stat("Income", 2)
+
+    def open_line(k):
+        q.unlock(LINE_NAMES[k], prices[k - 1])
+        for station in lines[k]:
+            q.upgrade(station, 1)
+
+    def grow_line(k):
+        q.stat("Speed", 2 + k)
+        q.upgrade(lines[k][0], 2)
+        q.stat("Capacity", 2 + k)
+
+    if len(lines) > 1:
+        open_line(1)
     # Carrying work on line A: passengers and a wagon from the first station to the second, and in
     # Green and Desert an incident at the second station.
     kind, cargo, cargo2 = DELIVERIES.get(location, ("Doctor", "Suitcases", "Coffee"))
@@ -243,19 +261,13 @@ def main_quests(lines, prices, scale, location=None):
         q.event("Fire", a[1], a[0], "Fire", "Asteroid", a[0], "Firefighter")
     elif location == "Desert":
         q.event("Thief", a[1], a[0], "Platform", "EmptyCage", a[0], "PoliceOfficer")
-    q.stat("Capacity", 2)
-    q.upgrade(a[2], 2)
-    q.stat("Income", 2)
     q.upgrade(a[0], 3)
     # A wagon waiting on the quest zone beside the first station, for the third one.
     q.deliver_wagon(0, a[2], "Crane", cargo2)
     for k in range(1, len(lines)):
-        q.unlock(LINE_NAMES[k], prices[k - 1])
-        for station in lines[k]:
-            q.upgrade(station, 1)
-        q.stat("Speed", 2 + k)
-        q.upgrade(lines[k][0], 2)
-        q.stat("Capacity", 2 + k)
+        if k > 1:
+            open_line(k)
+        grow_line(k)
     q.unlock("Exit", prices[-1])
     return q.quests
 

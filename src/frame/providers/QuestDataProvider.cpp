@@ -2,8 +2,23 @@
 
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/PlayerStatsDataProvider.h"
+#include "platform/core/Log.h"
+
+#include <string_view>
 
 namespace Game::Runtime::Data::Providers {
+
+namespace {
+// A quest id is its place in the list, "_", and its name; the name alone is unique in a list.
+// An id without a number in front is all name.
+std::string_view NameOf(std::string_view id) {
+    const auto cut = id.find('_');
+    if (cut == 0 || cut == std::string_view::npos) return id;
+    for (char c : id.substr(0, cut))
+        if (c < '0' || c > '9') return id;
+    return id.substr(cut + 1);
+}
+}  // namespace
 
 QuestDataProvider::QuestDataProvider(Engine::Di::Container& container) : _container(container) {}
 
@@ -34,8 +49,36 @@ LocationQuestsData& QuestDataProvider::Group0() {
     return group;
 }
 
+// A list that moved its quests renumbers them; a saved record under the old number of the same
+// quest is kept, moved to the new id.
+void QuestDataProvider::TakeRenumberedRecord(LocationQuestsData& group, const std::string& questId) {
+    const auto name = NameOf(questId);
+    if (name == questId) return;
+    auto sameQuest = [&](const std::string& saved) { return saved != questId && NameOf(saved) == name; };
+    for (const auto& saved : *group.CompletedQuests)
+        if (sameQuest(saved)) {
+            Engine::Log::Info("[QuestDataProvider] completed quest '{}' is now '{}'", saved, questId);
+            const std::string old = saved;
+            group.CompletedQuests->erase(old);
+            group.CompletedQuests->insert(questId);
+            return;
+        }
+    for (const auto& [saved, data] : *group.CurrentQuests)
+        if (sameQuest(saved)) {
+            Engine::Log::Info("[QuestDataProvider] running quest '{}' is now '{}'", saved, questId);
+            QuestData moved = data;
+            moved.id = questId;
+            const std::string old = saved;
+            group.CurrentQuests->erase(old);
+            group.CurrentQuests->TryAdd(questId, std::move(moved));
+            return;
+        }
+}
+
 bool QuestDataProvider::GetQuestDataForCurrentLocation(const std::string& questId, QuestData& record) {
     auto& group = Group0();
+    if (!group.CompletedQuests->contains(questId) && !group.CurrentQuests->contains(questId))
+        TakeRenumberedRecord(group, questId);
     if (group.CompletedQuests->contains(questId)) {
         record = QuestData{};
         return false;

@@ -25,7 +25,8 @@ public:
     OrderedMap<int32_t, LocationQuestsData>& CurrentData();
 
     // True with a fresh, not yet stored record for a quest seen for the first time; false with the
-    // running record, or with an empty record for a completed quest.
+    // running record, or with an empty record for a completed quest. A record saved under another
+    // number of the same quest name (the list was reordered since) is taken over by this id.
     bool GetQuestDataForCurrentLocation(const std::string& questId, QuestData& record);
     // Stores the record among the running quests and returns the stored record, which the quest
     // then edits in place (the save writes it from there).
@@ -37,6 +38,7 @@ public:
 private:
     std::string CurrentKey() const;
     LocationQuestsData& Group0();
+    void TakeRenumberedRecord(LocationQuestsData& group, const std::string& questId);
 
     Engine::Di::Container& _container;
     PlayerStatsDataProvider* _playerStats = nullptr;

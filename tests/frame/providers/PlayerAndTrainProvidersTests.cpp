@@ -238,6 +238,39 @@ TEST_F(ProvidersTest, QuestRecordsAreStoredOnlyWhenStarted) {
     EXPECT_EQ(quests.GetCurrentLocationCompletedQuestsCount(), 1);
 }
 
+// A list that moved its quests gives them new numbers; what was saved under the old number of the
+// same quest is kept, and a quest of another name is not mistaken for it.
+TEST_F(ProvidersTest, QuestRecordsSavedUnderAnOldNumberAreKept) {
+    const MainConfig config = MakeConfig({3});
+    GameStateData state;
+    auto scope = LoadScope(config, state);
+    auto& quests = scope->quests;
+    auto& group = (*state.LocationQuests)["Green"][0];
+    group.CompletedQuests->insert("6_DeliveryPassengers_Police");
+    QuestData running;
+    running.id = "13_DeliveryWagon_Generator_Hospital";
+    running.StartValue = 1;
+    running.CurrentValue = 2;
+    group.CurrentQuests->TryAdd("13_DeliveryWagon_Generator_Hospital", running);
+
+    QuestData record;
+    EXPECT_FALSE(quests.GetQuestDataForCurrentLocation("12_DeliveryPassengers_Police", record));
+    EXPECT_EQ(record, QuestData{}) << "completed under its old number";
+    EXPECT_FALSE(group.CompletedQuests->contains("6_DeliveryPassengers_Police"));
+
+    EXPECT_FALSE(quests.GetQuestDataForCurrentLocation("16_DeliveryWagon_Generator_Hospital", record));
+    EXPECT_EQ(record.id, "16_DeliveryWagon_Generator_Hospital");
+    EXPECT_EQ(record.StartValue, 1);
+    EXPECT_EQ(record.CurrentValue, 2) << "the running quest goes on from its saved progress";
+    EXPECT_FALSE(group.CurrentQuests->contains("13_DeliveryWagon_Generator_Hospital"));
+
+    for (const char* other : {"13_DeliveryWagon_Generator_Police", "DeliveryPassengers_Police", "9_UnlockBranch_B"}) {
+        EXPECT_TRUE(quests.GetQuestDataForCurrentLocation(other, record)) << other << " is a new quest";
+        EXPECT_EQ(record.CurrentValue, 0) << other;
+    }
+    EXPECT_EQ(quests.GetCurrentLocationCompletedQuestsCount(), 1);
+}
+
 TEST_F(ProvidersTest, BalanceVariantFallsBackToTheFirst) {
     const MainConfig config = MakeConfig({3});
     GameStateData state;

@@ -4,12 +4,14 @@
 #include "platform/ui/RectTransform.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/time/PlayerTimeService.h"
+#include "ui/buttons/UIButton.h"
 #include "train/mode/IAutoModeVariantProvider.h"
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/nitro/NitroService.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TutorialScreen.h"
+#include "ui/hud/idle/NitroViewBase.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Game::Runtime::Systems {
@@ -39,10 +41,17 @@ Engine::Task<void> IdleModeTutorialStep::Execute(Engine::CancellationToken token
     screen.ResetAllAnimation();
     screen.SetMsg(variant == Data::AutoModeVariant::B ? LocKeys::TurnOnNitroModeToLetThe() : LocKeys::TurnOnAutoModeToLetThe(),
                   0.5f * screen.Height());
+    // The cut-out frames the toggle's button: the root it sits in spans the whole screen.
     Engine::Transform& root = Gameplay().NitroRoot();
+    auto* view = root.gameObject().GetComponentInChildren<Gameplay::UI::Nitro::NitroViewBase>();
+    auto* button = view && view->_button ? view->_button->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
     glm::vec2 size(220.0f, 220.0f);
-    if (auto* rect = root.gameObject().GetComponent<Engine::Ui::RectTransform>()) size = rect->Size();
-    const glm::vec3 at = root.Position();
+    glm::vec3 at = root.Position();
+    if (button) {
+        const auto corners = button->WorldCorners();
+        at = (corners[0] + corners[2]) * 0.5f;
+        size = button->Size();
+    }
     screen.ShowClickZone(at + glm::vec3(0.0f, 10.0f, 0.0f), UI::TutorialScreen::TypeZone::ROUNDED_RECT,
                          {size.x + 20.0f, size.y + 10.0f}, true, false);
     screen.ShowClickPointer(at + glm::vec3(-50.0f, -50.0f, 0.0f), true, {}, false, {-1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, -30.0f});

@@ -41,7 +41,14 @@ void SelectPathViewPanel::OnDestroy() {
 
 bool SelectPathViewPanel::IsShowing() const { return _viewPanel && _viewPanel->ActiveInHierarchy(); }
 
-glm::vec3 SelectPathViewPanel::UIPosition() const { return transform().Position(); }
+// The middle of the panel, where its buttons sit (the rect's pivot is its bottom edge).
+glm::vec3 SelectPathViewPanel::UIPosition() const {
+    if (auto* rect = gameObject().GetComponent<RectTransform>()) {
+        const auto corners = rect->WorldCorners();
+        return (corners[0] + corners[2]) * 0.5f;
+    }
+    return transform().Position();
+}
 
 Engine::Task<SelectPathViewPanel::PathViewData> SelectPathViewPanel::GetSelectedPathAsync(
     std::vector<PathViewData> data, PathViewChangeCallback* callback, Engine::CancellationToken token) {

@@ -43,7 +43,7 @@ public:
     void HideIfShowing();
 
     bool IsShowing() const;
-    glm::vec3 UIPosition() const;
+    glm::vec3 UIPosition() const;  // the middle of the panel in canvas space
     const std::vector<SelectPathButton*>& Buttons() const { return _buttons; }
 
     // Lays the panel out under the HUD's main elements, hidden.

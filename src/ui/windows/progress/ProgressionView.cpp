@@ -118,6 +118,7 @@ ProgressionView::Line& ProgressionView::LineAt(size_t index) {
         icon.RaycastTarget = false;
         auto& holder = UiLook::Rect("TextHolder", rect, {0.5f, 0.5f}, {LineWidth - 80.0f, LineHeight}, {34.0f, 0.0f});
         auto& text = UiLook::AddLabel(holder, "Text", "", UiLook::TextWindowBody, {LineWidth - 80.0f, LineHeight});
+        text.Settings.Wrap = false;  // a long count shrinks on its line rather than breaking
         text.Settings.Bold = true;
         text.Settings.AutoSize = true;
         text.Settings.MaxSize = 40.0f;
