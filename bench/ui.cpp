@@ -1,6 +1,6 @@
 // One frame of the HUD's layout and batching (no GPU): counters with icons and text, a button
 // bar, two world-anchored labels and a quest card, about forty widgets; the same frame headless
-// with a held finger; and the painting of one button face.
+// with a held finger, unchanged and with one panel moving; and the painting of one button face.
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -154,6 +154,32 @@ static void BM_HudFrameHeldTouch(benchmark::State& state) {
     SceneManager::UnloadAll();
 }
 BENCHMARK(BM_HudFrameHeldTouch)->Unit(benchmark::kMicrosecond);
+
+// The same held-finger frame while one counter's panel moves every frame (a tween sliding it in).
+static void BM_HudFrameHeldTouchMoving(benchmark::State& state) {
+    Screen::SetSize(1080, 2340);
+    SceneManager::SetActiveScene(&SceneManager::CreateScene("Bench"));
+    BuildHud();
+    Ui::UiSystem::Update(0.016f);
+    Ui::UiSystem::SetBuildsMeshes(false);
+    Transform* mover = nullptr;
+    for (auto* scene : SceneManager::LoadedScenes())
+        scene->ForEachObject([&](GameObject& go) {
+            if (!mover && go.Name() == "Widget" && go.GetComponent<Ui::Image>()) mover = &go.transform();
+        });
+    bool over = false;
+    float x = 0.0f;
+    for (auto _ : state) {
+        x = x > 100.0f ? 0.0f : x + 1.0f;
+        mover->SetLocalPosition({30.0f + x, mover->LocalPosition().y, 0.0f});
+        Ui::UiSystem::Update(0.016f);
+        over = Ui::UiSystem::Raycast({540.0f, 1300.0f}) != nullptr;
+        benchmark::DoNotOptimize(over);
+    }
+    Ui::UiSystem::SetBuildsMeshes(true);
+    SceneManager::UnloadAll();
+}
+BENCHMARK(BM_HudFrameHeldTouchMoving)->Unit(benchmark::kMicrosecond);
 
 // Painting one 96 x 96 button face at start: a lip, a gradient body, a gloss band and a rim.
 static void BM_PaintButtonFace(benchmark::State& state) {

@@ -1,5 +1,7 @@
 #include "app/ScriptedPlayer.h"
 
+#include "app/ScriptedWindows.h"
+
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/host/Host.h"
@@ -253,7 +255,7 @@ bool ScriptedPlayer::TickEvents(float deltaTime) {
 bool ScriptedPlayer::TickAds(float deltaTime) {
     auto* holder = _adsHolder.Get();
     if (!holder) return false;
-    auto* window = Engine::SceneManager::FindObjectOfType<Runtime::UI::AdsButtonWindow>();
+    auto* window = ShownWindow<Runtime::UI::AdsButtonWindow>();
     const bool windowOpen = window && window->IsOpened();
     const double now = Engine::Host::MonotonicSeconds();
     if (_adsStep == 0) {

@@ -1,5 +1,7 @@
 #include "app/ScriptedQuests.h"
 
+#include "app/ScriptedWindows.h"
+
 #include "composition/GameStartup.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -78,11 +80,11 @@ void ScriptedQuests::Tick(float deltaTime) {
     auto* screen = scope ? scope->TryResolve<UI::GameplayScreen>() : nullptr;
     if (!screen) return;
     // The rate-us request after the fifth quest: the player answers "later" and plays on.
-    for (auto* window : screen->gameObject().GetComponentsInChildren<UI::RateUsWindow>(false))
-        if (TapButton(window->NegativeButton())) {
-            Engine::Log::Info("[ScriptedPlayer] Answers the rate-us request at {:.2f} s", Engine::Time::UnscaledTimeSinceStart());
-            return;
-        }
+    if (auto* window = ShownWindow<UI::RateUsWindow>(); window && window->transform().IsChildOf(screen->transform()) &&
+                                                         TapButton(window->NegativeButton())) {
+        Engine::Log::Info("[ScriptedPlayer] Answers the rate-us request at {:.2f} s", Engine::Time::UnscaledTimeSinceStart());
+        return;
+    }
     auto* quest = ActiveQuest();
     auto* task = quest ? quest->ProgressionTask() : nullptr;
     // A line's build at its dead ends, or the build widget of the station the quest asks for.

@@ -45,6 +45,7 @@ void Text::SetText(std::string text) {
     _parsed = RichText::Parse(_text, Settings.Markup);
     _parsedMarkup = Settings.Markup;
     _valid = false;
+    _measured.Valid = false;
 }
 
 const TextLayout& Text::Layout() {
@@ -52,6 +53,7 @@ const TextLayout& Text::Layout() {
         _parsed = RichText::Parse(_text, Settings.Markup);
         _parsedMarkup = Settings.Markup;
         _valid = false;
+        _measured.Valid = false;
     }
     const glm::vec2 box = Rect().Size();
     FontSet& fonts = UsedFonts();
@@ -68,18 +70,28 @@ const TextLayout& Text::Layout() {
     return _layout;
 }
 
-float Text::PreferredWidth() {
-    return TextLayout::PreferredSize(_parsed, Settings, 0.0f, UsedFonts(), &UsedSprites()).x;
+glm::vec2 Text::Measure(float width) const {
+    FontSet& fonts = UsedFonts();
+    const SpriteAtlas& sprites = UsedSprites();
+    Measured& m = _measured;
+    if (!m.Valid || m.Width != width || !SameSettings(m.Settings, Settings) || m.Fonts != &fonts ||
+        m.Sprites != &sprites || m.Generation != fonts.Generation()) {
+        m.Size = TextLayout::PreferredSize(_parsed, Settings, width, fonts, &sprites);
+        m.Width = width;
+        m.Settings = Settings;
+        m.Fonts = &fonts;
+        m.Sprites = &sprites;
+        m.Generation = fonts.Generation();
+        m.Valid = true;
+    }
+    return m.Size;
 }
 
-float Text::PreferredHeight() {
-    return TextLayout::PreferredSize(_parsed, Settings, Rect().Size().x, UsedFonts(), &UsedSprites()).y;
-}
+float Text::PreferredWidth() { return Measure(0.0f).x; }
 
-glm::vec2 Text::PreferredSize() const {
-    auto& self = const_cast<Text&>(*this);
-    return TextLayout::PreferredSize(_parsed, Settings, Rect().Size().x, self.UsedFonts(), &UsedSprites());
-}
+float Text::PreferredHeight() { return Measure(Rect().Size().x).y; }
+
+glm::vec2 Text::PreferredSize() const { return Measure(Rect().Size().x); }
 
 std::optional<std::string> Text::FindLink(glm::vec2 screenPoint) {
     const TextLayout& layout = Layout();

@@ -51,6 +51,9 @@ public:
 private:
     FontSet& UsedFonts() const;
     const SpriteAtlas& UsedSprites() const;
+    // The layout groups ask every frame: the last answer is kept until the text, the settings,
+    // the fonts or the width change.
+    glm::vec2 Measure(float width) const;
 
     std::string _text;
     std::string _preset;
@@ -61,6 +64,16 @@ private:
     TextSettings _layoutSettings;
     glm::vec2 _layoutBox{-1.0f};
     uint64_t _layoutGeneration = 0;
+    struct Measured {
+        bool Valid = false;
+        float Width = 0.0f;
+        TextSettings Settings;
+        const FontSet* Fonts = nullptr;
+        const SpriteAtlas* Sprites = nullptr;
+        uint64_t Generation = 0;
+        glm::vec2 Size{0.0f};
+    };
+    mutable Measured _measured;
 };
 
 }  // namespace Engine::Ui

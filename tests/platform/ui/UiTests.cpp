@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 using namespace Engine;
 using namespace Engine::Ui;
 
@@ -457,4 +460,98 @@ TEST_F(UiFixture, WithoutMeshesTouchesStillFindTheirButtons) {
     UiSystem::SetBuildsMeshes(true);
     EXPECT_EQ(back, 3);
     EXPECT_EQ(front, 3);
+}
+
+// Every change the layout or the touch targets read reaches the screen on the frame after it,
+// drawn or headless, and is still there on the frame after that.
+TEST_F(UiFixture, KeptLayoutAndTouchTargetsFollowEveryChange) {
+    for (bool meshes : {false, true}) {
+        UiSystem::SetBuildsMeshes(meshes);
+        auto& panel = Box("Panel", canvas->Rect(), {100, 100}, {400, 200});
+        panel.gameObject().AddComponent<Ui::Image>();
+        auto& badge = RectTransform::Create("Badge", &panel);
+        badge.AnchorMin = badge.AnchorMax = badge.Pivot = glm::vec2(1.0f);
+        badge.SizeDelta = {40, 40};
+        auto& badgeImage = badge.gameObject().AddComponent<Ui::Image>();
+        // A row laid out by its group: the button follows the label's preferred width.
+        auto& row = Box("Row", canvas->Rect(), {100, 400}, {600, 80});
+        auto& h = row.gameObject().AddComponent<HorizontalLayoutGroup>();
+        h.ControlWidth = h.ControlHeight = true;
+        h.ForceExpandWidth = false;
+        auto& label = RectTransform::Create("Label", &row);
+        auto& labelWidth = label.gameObject().AddComponent<LayoutElement>();
+        labelWidth.PreferredWidth = 100;
+        auto& button = RectTransform::Create("Button", &row);
+        button.gameObject().AddComponent<LayoutElement>().PreferredWidth = 80;
+        button.gameObject().AddComponent<Ui::Image>();
+        UiSystem::Update(0.0f);
+        UiSystem::Update(0.0f);
+        ASSERT_EQ(UiSystem::Raycast({680, 120}), nullptr);
+
+        struct Step {
+            const char* what;
+            std::function<void()> change;
+            glm::vec2 probe;
+            const char* hit;  // null: nothing
+        };
+        const Step steps[] = {
+            {"the panel widens by its field", [&] { panel.SizeDelta = {600, 200}; }, {680, 120}, "Badge"},
+            {"the badge is hidden", [&] { badge.gameObject().SetActive(false); }, {680, 120}, "Panel"},
+            {"a button is added while it is hidden",
+             [&] { Box("Late", panel, {50, 50}, {60, 60}).gameObject().AddComponent<Ui::Image>(); }, {160, 160}, "Late"},
+            {"the badge is shown again", [&] { badge.gameObject().SetActive(true); }, {680, 120}, "Badge"},
+            {"the badge lets touches through", [&] { badgeImage.RaycastTarget = false; }, {680, 120}, "Panel"},
+            {"the badge catches them again", [&] { badgeImage.RaycastTarget = true; }, {680, 120}, "Badge"},
+            {"the badge is scaled up about its corner", [&] { badge.transform().SetLocalScale({2, 2, 1}); }, {630, 170}, "Badge"},
+            {"the panel's image is switched off", [&] { panel.gameObject().GetComponent<Ui::Image>()->SetEnabled(false); },
+             {300, 250}, nullptr},
+            {"the row's label asks for more room", [&] { labelWidth.PreferredWidth = 300; }, {450, 440}, "Button"},
+            {"the screen halves", [] { Screen::SetSize(540, 960); }, {225, 220}, "Button"},
+        };
+        for (const Step& step : steps) {
+            const bool first = &step == &steps[0];
+            step.change();
+            for (int frame = 0; frame < 2; ++frame) {  // the frame of the change, then one that keeps it
+                UiSystem::Update(0.0f);
+                if (first) {
+                    // The layout itself moved the badge, before any touch asked for the targets.
+                    EXPECT_NEAR(badge.transform().Position().x, 700.0f, 0.01f) << frame;
+                    EXPECT_NEAR(badge.transform().Position().y, 1920.0f - 100.0f, 0.01f) << frame;
+                }
+                GameObject* hit = UiSystem::Raycast(step.probe);
+                EXPECT_EQ(hit ? hit->Name() : std::string("nothing"), step.hit ? step.hit : "nothing")
+                    << step.what << (meshes ? " (drawn)" : " (headless)") << " frame " << frame;
+            }
+        }
+        EXPECT_NEAR(button.transform().Position().x, (100.0f + 300.0f + 40.0f) * 0.5f, 0.01f);
+        GameObject::DestroyImmediate(&panel.gameObject());
+        GameObject::DestroyImmediate(&row.gameObject());
+        Screen::SetSize(1080, 1920);
+    }
+    UiSystem::SetBuildsMeshes(true);
+}
+
+// A label's preferred size is measured once and kept: each change that alters it must be seen.
+TEST_F(UiFixture, LabelPreferredSizeFollowsItsTextSettingsAndWidth) {
+    auto& rt = Box("Label", canvas->Rect(), {0, 0}, {400, 100});
+    auto& label = rt.gameObject().AddComponent<Ui::Text>();
+    label.Settings.FontSize = 30;
+    label.SetText("Coins");
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        int axis;  // the axis that must grow
+    };
+    const Case cases[] = {
+        {"a longer text", [&] { label.SetText("Coins and gems"); }, 0},
+        {"a bigger font", [&] { label.Settings.FontSize = 60; }, 0},
+        {"a narrower box wraps it", [&] { rt.SizeDelta.x = 120; }, 1},
+        {"more line spacing", [&] { label.Settings.LineSpacing = 2.0f; }, 1},
+    };
+    for (const Case& c : cases) {
+        const glm::vec2 before = label.PreferredSize();
+        EXPECT_EQ(label.PreferredSize(), before) << c.what;  // asked again unchanged
+        c.change();
+        EXPECT_GT(label.PreferredSize()[c.axis], before[c.axis]) << c.what;
+    }
 }
