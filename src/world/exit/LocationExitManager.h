@@ -25,8 +25,8 @@ public:
     // and where the train is. It watches only while the gate is active.
     glm::vec3 TriggerHalfExtents{7.0f, 8.0f, 22.0f};
     std::function<glm::vec3()> TrainPoint;
-    // Where the sign and its button hang, above the arch.
-    float WidgetHeight = 9.0f;
+    // Where the sign and its button hang from: the arch's beam.
+    float WidgetHeight = 7.6f;
 
     bool IsActive() const { return _isActive; }
     // Opens the gate once: at once (a location loaded complete), or with the view's rising show.

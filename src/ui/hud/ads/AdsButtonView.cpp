@@ -83,13 +83,15 @@ AdsButtonView* AdsButtonView::Build(RectTransform& slot, const IAdsButtonModel& 
     view._pressButton = &button;
     view._buttonBg = button.gameObject().GetComponent<Engine::Ui::Image>();
 
-    auto& iconRect = UiLook::Rect("Icon", face, {0.5f, 0.5f}, {58.0f, 58.0f}, {0.0f, 12.0f});
+    // The icon in the upper part of the face, the words on one line under it, clear of each other.
+    auto& iconRect = UiLook::Rect("Icon", face, {0.5f, 0.5f}, {52.0f, 52.0f}, {0.0f, 17.0f});
     if (type == AdsRewardType::SoftCurrency)
         UiLook::AddIcon(iconRect, 0).RaycastTarget = false;
     else
         UiLook::AddIcon(iconRect, model.MyData().Icon).RaycastTarget = false;
 
-    view._descriptionText = &UiLook::AddLabel(face, "Description", "", UiLook::TextHudLabel, {94.0f, 30.0f}, {0.0f, -28.0f});
+    view._descriptionText = &UiLook::AddLabel(face, "Description", "", UiLook::TextHudLabel, {92.0f, 30.0f}, {0.0f, -28.0f});
+    view._descriptionText->Settings.Wrap = false;
     view._descriptionText->Settings.AutoSize = true;
     view._descriptionText->Settings.MaxSize = 26.0f;
 

@@ -12,7 +12,9 @@
 namespace Game::Runtime::UI {
 
 LocationExitWidget& LocationExitWidget::Build(Engine::Ui::RectTransform& layer) {
-    auto& rect = UiLook::Rect("LocationExitWidget", layer, {0.5f, 0.5f}, {0.5f, 0.0f}, {360.0f, 250.0f}, {0.0f, 0.0f});
+    // Hung from its top at the arch: the sign over the beam, the button in the gate beneath it, so
+    // both stay on screen while the follow camera has the gate high in the picture.
+    auto& rect = UiLook::Rect("LocationExitWidget", layer, {0.5f, 0.5f}, {0.5f, 1.0f}, {360.0f, 250.0f}, {0.0f, 0.0f});
     auto& widget = rect.gameObject().AddComponent<LocationExitWidget>();
     // The sign: where the gate leads, on the HUD's dark pill.
     auto& sign = UiLook::Rect("Sign", rect, {0.5f, 1.0f}, {340.0f, 96.0f}, {0.0f, -48.0f});
@@ -24,7 +26,7 @@ LocationExitWidget& LocationExitWidget::Build(Engine::Ui::RectTransform& layer) 
     leave.Style = UIButton::ButtonStyle::Green;
     leave.Size = {300.0f, 120.0f};
     leave.Anchor = {0.5f, 0.0f};
-    leave.Position = {0.0f, 66.0f};
+    leave.Position = {0.0f, 16.0f};
     leave.Text = " ";
     widget._button = &ButtonBuilder::Create(rect, "LeaveButton", leave);
     widget._buttonTitle = widget._button->Label();
@@ -45,11 +47,15 @@ void LocationExitWidget::Init(Gameplay::Locations::LocationExitManager& exit) {
 }
 
 void LocationExitWidget::OnChangeState(Gameplay::Locations::LocationExitManager& exit) {
-    // The sign stands over an open gate; the button only while the train waits inside it.
-    if (exit.IsActive() && !_isShown) {
+    // The sign stands over an open gate; the button only while the train waits inside it. The
+    // widget is built hidden, and the shown flag can read true from its first wake, so the object's
+    // own state decides.
+    if (exit.IsActive() && !gameObject().ActiveSelf()) {
         gameObject().SetActive(true);
+        _isShown = false;
         Show();
-    } else if (!exit.IsActive() && _isShown) {
+    } else if (!exit.IsActive() && gameObject().ActiveSelf()) {
+        _isShown = true;
         HideImmediate();
     }
     if (_button) _button->gameObject().SetActive(exit.IsAvailable());

@@ -89,6 +89,37 @@ void PaintAll() {
         const float pole = UiPainter::Capsule(p, {34.0f, 22.0f}, {34.0f, 74.0f}, 4.0f);
         return std::min(flag, pole);
     });
+    PaintBadge("quest_icons/delivery_passengers", 0x7FD8C8, 0x2FA89A, [](vec2 p) {
+        // Two riders, one behind the other.
+        const float back = std::min(UiPainter::Circle(p, {60.0f, 32.0f}, 8.0f),
+                                    UiPainter::RoundedBox(p, {48.0f, 43.0f}, {72.0f, 66.0f}, 9.0f));
+        const float front = std::min(UiPainter::Circle(p, {40.0f, 38.0f}, 10.0f),
+                                     UiPainter::RoundedBox(p, {25.0f, 51.0f}, {55.0f, 76.0f}, 11.0f));
+        const float gap = UiPainter::RoundedBox(p, {22.0f, 47.0f}, {58.0f, 79.0f}, 13.0f) - 3.0f;
+        return std::min(std::max(back, -gap), front);
+    });
+    PaintBadge("quest_icons/delivery_wagon", 0xB9A0FF, 0x7C5CE0, [](vec2 p) {
+        // A box wagon on two wheels.
+        const float body = UiPainter::RoundedBox(p, {22.0f, 30.0f}, {74.0f, 60.0f}, 5.0f);
+        const float door = UiPainter::RoundedBox(p, {40.0f, 36.0f}, {56.0f, 55.0f}, 2.0f);
+        const float wheels = std::min(UiPainter::Circle(p, {34.0f, 66.0f}, 8.0f), UiPainter::Circle(p, {62.0f, 66.0f}, 8.0f));
+        return std::min(std::max(body, -door), wheels);
+    });
+    PaintBadge("quest_icons/event", 0xFF8A65, 0xE5452C, [](vec2 p) {
+        // Something happened: the exclamation mark.
+        return std::min(UiPainter::Capsule(p, {48.0f, 24.0f}, {48.0f, 54.0f}, 7.0f), UiPainter::Circle(p, {48.0f, 69.0f}, 7.0f));
+    });
+    PaintBadge("quest_icons/fire", 0xFFB74D, 0xF4511E, [](vec2 p) {
+        // A flame with its hotter heart cut out.
+        const float body = std::min(UiPainter::Circle(p, {48.0f, 60.0f}, 16.0f),
+                                    UiPainter::Polygon(p, {{33.0f, 56.0f}, {52.0f, 14.0f}, {63.0f, 56.0f}}));
+        const float tongues = std::min(UiPainter::Polygon(p, {{31.0f, 64.0f}, {27.0f, 32.0f}, {44.0f, 52.0f}}),
+                                       UiPainter::Polygon(p, {{65.0f, 64.0f}, {71.0f, 36.0f}, {54.0f, 50.0f}}));
+        const float outer = std::min(body, tongues);
+        const float heart = std::min(UiPainter::Circle(p, {48.0f, 64.0f}, 7.0f),
+                                     UiPainter::Polygon(p, {{41.5f, 62.0f}, {49.0f, 42.0f}, {54.5f, 62.0f}}));
+        return std::max(outer, -heart);
+    });
     PaintBadge(std::string(QuestIcons::Search), 0x62C2FF, 0x2F8FEA, [](vec2 p) {
         const float lens = std::fabs(UiPainter::Circle(p, {43.0f, 43.0f}, 16.0f)) - 5.0f;
         return std::min(lens, UiPainter::Capsule(p, {56.0f, 56.0f}, {70.0f, 70.0f}, 6.0f));

@@ -30,7 +30,7 @@ using Util::Extensions::SumExtensions;
 
 namespace {
 
-constexpr glm::vec2 PanelSize{860.0f, 920.0f};
+constexpr glm::vec2 PanelSize{860.0f, 1080.0f};  // tall enough for the running timer over the two price buttons
 constexpr glm::vec4 EffectGreen{0.2f, 0.62f, 0.22f, 1.0f};
 constexpr glm::vec4 Ink{0.29f, 0.23f, 0.16f, 1.0f};
 

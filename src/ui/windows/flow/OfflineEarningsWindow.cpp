@@ -53,8 +53,9 @@ ShopViewItem& BuildOption(RectTransform& body, const char* name, float y, UIButt
     item._oldAmountRoot = &multiplier.gameObject();
     auto& coin = UiLook::Rect("Coin", row, {0.0f, 0.5f}, {64.0f, 64.0f}, {260.0f, 0.0f});
     UiLook::AddIcon(coin, 0).RaycastTarget = false;
-    auto& amount = UiLook::Rect("Amount", row, {0.0f, 0.5f}, {0.0f, 0.5f}, {200.0f, 90.0f}, {300.0f, 0.0f});
-    item._amount = &UiLook::AddLabel(amount, "Text", "", UiLook::TextWindowTitle, {200.0f, 90.0f});
+    // The coins between their icon (260..324) and the button (516..776).
+    auto& amount = UiLook::Rect("Amount", row, {0.0f, 0.5f}, {0.0f, 0.5f}, {180.0f, 90.0f}, {332.0f, 0.0f});
+    item._amount = &UiLook::AddLabel(amount, "Text", "", UiLook::TextWindowTitle, {180.0f, 90.0f});
     item._amount->Color = CoinGold;
     item._amount->Settings.AutoSize = true;
     item._amount->Settings.MaxSize = 52.0f;

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "ui/hud/quests/QuestIcons.h"
 #include "ui/look/UiLook.h"
 
 namespace Game::Runtime::UI {
@@ -28,8 +29,14 @@ void EventQuestBanner::Apply(const Gameplay::UI::Util::EventQuestBannerProvider:
         banner->Color = picture.Tint;
     }
     if (icon) {
-        icon->gameObject().SetActive(picture.Icon >= 0);
-        if (picture.Icon >= 0) icon->SetSprite(picture.Icon);
+        const Engine::Sprite* named = nullptr;
+        if (!picture.IconName.empty()) {
+            QuestIcons::Install();
+            named = QuestIcons::Get(picture.IconName);
+        }
+        icon->gameObject().SetActive(named || picture.Icon >= 0);
+        if (named) icon->SetSprite(named);
+        else if (picture.Icon >= 0) icon->SetSprite(picture.Icon);
     }
 }
 

@@ -17,6 +17,7 @@ public:
         std::string Sprite;
         glm::vec4 Tint{1.0f};
         int Icon = -1;  // rich-text sprite index; none below 0
+        std::string IconName;  // a named icon, drawn instead of the indexed one when set
         bool IsSet() const { return !Sprite.empty(); }
     };
     struct StationBanner {
