@@ -70,3 +70,19 @@ static void BM_Raycast300Colliders(benchmark::State& state) {
     SceneManager::UnloadAll();
 }
 BENCHMARK(BM_Raycast300Colliders)->Unit(benchmark::kMicrosecond);
+
+// A walker looking for teammates near it every frame: a sphere query among 300 colliders that
+// stand still, so each one's world shape is the one kept from the step before.
+static void BM_OverlapSphere300Colliders(benchmark::State& state) {
+    auto& scene = SceneManager::CreateScene("Bench");
+    SceneManager::SetActiveScene(&scene);
+    for (int i = 0; i < 300; ++i) {
+        auto& go = GameObject::Create("Static");
+        go.transform().SetPosition({(i % 20) * 5.0f, 0.5f, (i / 20) * 5.0f});
+        go.AddComponent<BoxCollider>().IsTrigger = i % 3 == 0;
+    }
+    Collider* found[16];
+    for (auto _ : state) benchmark::DoNotOptimize(Physics::OverlapSphereNonAlloc({42, 0.5f, 33}, 6.0f, found));
+    SceneManager::UnloadAll();
+}
+BENCHMARK(BM_OverlapSphere300Colliders)->Unit(benchmark::kMicrosecond);

@@ -276,10 +276,15 @@ bool ScriptedPlayer::TickAds(float deltaTime) {
             _adsWait = 5.0f;
             return false;
         }
+        const bool wasDown = _touchDown;
         if (TapButton(*pick->PressButton())) {
             _adsStep = 1;
             _adsAskedAt = now;
             _adsOpenWait = 0.0f;
+        } else if (!wasDown && _buttonTapStep == 0) {
+            // Something lies over the button (a station's menu, say): see to that first, look later.
+            _adsWait = 5.0f;
+            return false;
         }
         return true;
     }

@@ -9,6 +9,7 @@
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "quests/main/IIdleQuestStep.h"
 #include "quests/main/QuestManager.h"
 #include "stations/progression/ProgressionTask.h"
@@ -58,9 +59,18 @@ bool ScriptedQuests::TapButton(UI::UIButton* button) {
     if (!rect) return false;
     const glm::vec4 r = rect->ScreenRect();
     if (!OnScreen(r)) return false;
-    _tap = glm::vec2(r.x + r.z * 0.5f, r.y + r.w * 0.5f);
-    _wait = TapPause;
-    return true;
+    // Where the button shows: its middle, else the part of it that nothing else covers (a
+    // station's build widget can slide under the quest card).
+    for (const glm::vec2 at : {glm::vec2(0.5f, 0.5f), glm::vec2(0.5f, 0.85f), glm::vec2(0.5f, 0.15f), glm::vec2(0.15f, 0.5f),
+                               glm::vec2(0.85f, 0.5f)}) {
+        const glm::vec2 point(r.x + r.z * at.x, r.y + r.w * at.y);
+        Engine::GameObject* hit = Engine::Ui::UiSystem::Raycast(point);
+        if (!hit || !hit->transform().IsChildOf(button->transform())) continue;
+        _tap = point;
+        _wait = TapPause;
+        return true;
+    }
+    return false;
 }
 
 void ScriptedQuests::Tick(float deltaTime) {

@@ -124,10 +124,12 @@ Engine::Task<void> LeaderboardEventRewardCoordinator::ClaimAsync() {
     }
     if (result.HasBigReward()) {
         const int32_t bigClaimed = result.ClaimedTo + 1;
-        co_await ShowRewardWindowAsync(result.BigReward, EventRewardContext::BigReward(), config.Ui,
-                                       [this, stillSameEvent, bigClaimed] {
-                                           if (stillSameEvent()) _milestones.Commit(bigClaimed);
-                                       });
+        // Named before the await: a capturing lambda written inside an awaited call is destroyed
+        // twice by the compiler we build with (the collect freed it twice).
+        auto commitBig = [this, stillSameEvent, bigClaimed] {
+            if (stillSameEvent()) _milestones.Commit(bigClaimed);
+        };
+        co_await ShowRewardWindowAsync(result.BigReward, EventRewardContext::BigReward(), config.Ui, commitBig);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "leaderboard/LeaderboardEventRewardCoordinator.h"
 #include "leaderboard/LeaderboardEventPresenter.h"
 #include "leaderboard/LeaderboardEventService.h"
+#include "leaderboard/LeaderboardEventSession.h"
 #include "leaderboard/LeaderboardEventUnlockedPresenter.h"
 #include "leaderboard/LeaderboardTutorialFlag.h"
 #include "platform/app/Application.h"
@@ -194,6 +195,40 @@ TEST_F(LeaderboardHudScene, TheMilestoneBarPaysEachMilestoneOnce) {
     EXPECT_FALSE(OpenWindow<UI::LeaderboardEventRewardWindow>());
     EXPECT_EQ(service.MilestonesClaimed(), 2);
     EXPECT_EQ(State().Gems, gems + 5);
+}
+
+// Every milestone reached: the bar pays them, then the big reward's window; each collect pays and
+// commits (the big reward's collect once freed its commit twice and brought the game down).
+TEST_F(LeaderboardHudScene, TheLastMilestoneIsFollowedByTheBigRewardAndBothPay) {
+    OpenEvents();
+    auto& service = Get<Leaderboard::LeaderboardEventService>();
+    Get<Leaderboard::LeaderboardTutorialFlag>().MarkShown();
+    const auto& config = Get<Leaderboard::LeaderboardEventSession>().Current();
+    const auto milestones = static_cast<int32_t>(config.Milestones.size());
+    ASSERT_GT(milestones, 0);
+    const auto* bigGems = config.BigReward.As<Game::Runtime::Data::Configs::GemsReward>();
+    ASSERT_NE(bigGems, nullptr) << "the shipped events end their milestones with gems";
+    service.AddScore(100000);  // far past the last milestone
+    const int32_t gems = State().Gems;
+    Tap(CentreOf(*Get<UI::LeaderboardEventButtonView>().Button()));
+    ASSERT_TRUE(FramesUntil([&] { return Get<UI::LeaderboardEventUnlockedWindow>().IsOpen(); }));
+
+    for (int windows = 0; service.MilestonesClaimed() <= milestones && windows < 4; ++windows) {
+        UI::LeaderboardEventRewardWindow* reward = nullptr;
+        ASSERT_TRUE(FramesUntil([&] {
+            reward = OpenWindow<UI::LeaderboardEventRewardWindow>();
+            return reward && reward->CollectButton()->IsInteractable();
+        }, 0.1f, 600)) << "window " << windows << " claimed " << service.MilestonesClaimed() << " score " << service.Score()
+            << " windows " << Get<UI::WindowManager>().OpenedWindows().size();
+        const int32_t before = service.MilestonesClaimed();
+        Tap(CentreOf(*reward->CollectButton()));
+        EXPECT_GT(service.MilestonesClaimed(), before) << "committed with the grant";
+        ASSERT_TRUE(FramesUntil([&] { return !reward->IsOpened(); }));
+    }
+    EXPECT_EQ(service.MilestonesClaimed(), milestones + 1) << "every milestone and the big reward";
+    EXPECT_TRUE(FramesUntil([&] { return State().Gems >= gems + bigGems->Amount; }, 0.05f, 200)) << State().Gems;
+    Frames(60);
+    EXPECT_FALSE(OpenWindow<UI::LeaderboardEventRewardWindow>()) << "nothing more is owed";
 }
 
 TEST_F(LeaderboardHudScene, TheNameWindowKeepsToItsRulesAndNamesShowEscaped) {

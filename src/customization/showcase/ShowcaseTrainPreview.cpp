@@ -4,6 +4,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shared/factories/ItemGenerator.h"
+#include "shared/util/LayerUtil.h"
 #include "train/skins/PawsWiggle.h"
 #include "train/skins/TailWiggle.h"
 #include "train/skins/TrainSkinAnimator.h"
@@ -19,13 +20,6 @@ namespace Game::Runtime::Gameplay::Customization {
 
 using Train::TrainViewType;
 
-namespace {
-void SetLayerRecursively(Engine::GameObject& object, int layer) {
-    object.SetLayer(layer);
-    for (auto* child : object.transform().Children()) SetLayerRecursively(child->gameObject(), layer);
-}
-}  // namespace
-
 void ShowcaseWagon::SetSkin(Train::BaseTrainSkin& skin, TrainViewType viewType) {
     if (_skin) Engine::GameObject::DestroyImmediate(&_skin->gameObject());
     _skin = &skin;
@@ -39,7 +33,7 @@ void ShowcaseWagon::SetSkin(Train::BaseTrainSkin& skin, TrainViewType viewType) 
         _frontOffset = std::abs(skin.Active->Front->LocalPosition().z);
         _backOffset = std::abs(skin.Active->Back->LocalPosition().z);
     }
-    SetLayerRecursively(gameObject(), gameObject().Layer());
+    ::Game::App::Scripts::Runtime::Util::LayerUtil::SetLayerRecursively(transform(), gameObject().Layer());
 }
 
 void ShowcaseWagon::SetAnimationSpeed(float speed) {

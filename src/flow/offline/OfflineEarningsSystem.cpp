@@ -55,7 +55,8 @@ Engine::Task<void> OfflineEarningsSystem::Run() {
     // While the window is open, saves leave the start of the absence where it is.
     locations.CanChangeOfflineTime = false;
 
-    int32_t reward = Reward(seconds, _modifierSystem.GetModifiedAverageUpgradesPrice());
+    const int32_t averagePrice = _modifierSystem.GetModifiedAverageUpgradesPrice();
+    int32_t reward = Reward(seconds, averagePrice);
     _presentation.TryCancel();
     co_await _presentation.Show(reward, seconds, MaxOfflineSeconds, GemsMultiplier, GemsPrice, AdsMultiplier);
 
@@ -83,7 +84,8 @@ Engine::Task<void> OfflineEarningsSystem::Run() {
     locations.SetLastLocationTime(TimeExtensions::Now());
     locations.CanChangeOfflineTime = true;
     s_paid += reward;
-    Engine::Log::Info("[OfflineEarningsSystem] Paid {} coins for {} s away", reward, seconds);
+    Engine::Log::Info("[OfflineEarningsSystem] Paid {} coins for {} s away (average upgrade price {})", reward, seconds,
+                      averagePrice);
     const auto from = _presentation.From();
     _rewardSystem.GiveCurrency(reward, from).Forget();
     _presentation.Hide();

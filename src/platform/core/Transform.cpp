@@ -251,6 +251,7 @@ void Transform::TellMoved() {
 void Transform::InvalidateTree(uint8_t parts) {
     if ((_stale & parts) == parts) return;
     _stale |= parts;
+    ++_worldVersion;
     if (!_listeners.empty() && !_movedQueued) {
         _movedQueued = true;
         Moves().queued.push_back(this);

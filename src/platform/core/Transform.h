@@ -89,6 +89,10 @@ public:
     glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
     glm::vec3 TransformVector(const glm::vec3& v) const;  // rotation and scale
 
+    // Changes whenever the world pose may have moved since the world matrix was last read: a cache
+    // of something worked out from the pose reads the matrix, then keeps this beside its result.
+    uint32_t WorldVersion() const { return _worldVersion; }
+
     void AddListener(ITransformListener& listener);
     void RemoveListener(ITransformListener& listener);
 
@@ -132,6 +136,7 @@ private:
     mutable glm::vec3 _lossyScale{1.0f};
     mutable uint8_t _stale = StaleAll | StaleLocal;
     bool _movedQueued = false;
+    uint32_t _worldVersion = 0;
     std::vector<ITransformListener*> _listeners;
 };
 

@@ -6,12 +6,18 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <DetourPathQueue.h>
+
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace Engine {
 namespace {
 // Walkers at once: a late location's full train stepping off beside every station's waiting
-// passengers stays below this.
+// passengers stays below the most. The crowd walks every one of its slots several times a step,
+// so it starts with room for a quiet location's walkers (the build settings say how many) and
+// doubles when it is full.
 constexpr int kMaxAgents = 512;
 constexpr int kMaxPathPolys = 512;
 
@@ -20,6 +26,7 @@ struct MeshState {
     std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query{nullptr, dtFreeNavMeshQuery};
     std::unique_ptr<dtNavMesh, void (*)(dtNavMesh*)> mesh{nullptr, dtFreeNavMesh};
     dtQueryFilter filter;
+    float maxAgentRadius = 0.0f;
     int generation = 0;
     int64_t lastCrowdFrame = -1;
 };
@@ -86,20 +93,85 @@ void NavMesh::Clear() {
     m.lastCrowdFrame = -1;
 }
 
-void NavMesh::Adopt(dtNavMesh* mesh, float maxAgentRadius) {
+namespace {
+dtCrowd* MakeCrowd(int capacity, float maxAgentRadius, dtNavMesh* mesh) {
+    dtCrowd* crowd = dtAllocCrowd();
+    crowd->init(capacity, maxAgentRadius, mesh);
+    // Walkers are few and slow: a coarser velocity search than the crowd's default is enough.
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(3);
+    avoidance.adaptiveDivs = 7;
+    avoidance.adaptiveRings = 2;
+    avoidance.adaptiveDepth = 3;
+    crowd->setObstacleAvoidanceParams(3, &avoidance);
+    return crowd;
+}
+
+// Moves every walker of a full crowd into one twice its size. A full crowd has no free slot, so
+// the walkers are added in slot order and each keeps its index; then its whole walking state
+// (corridor, local walls, neighbours, velocities, corners, target) is carried over, so it walks
+// on as if the crowd had always been this size. A path still being searched in the old crowd's
+// queue is asked for again.
+void Grow(MeshState& m) {
+    dtCrowd& old = *m.crowd;
+    const int count = old.getAgentCount();
+    std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> fresh(
+        MakeCrowd(std::min(count * 2, kMaxAgents), m.maxAgentRadius, m.mesh.get()), dtFreeCrowd);
+    for (int i = 0; i < count; ++i) {
+        const dtCrowdAgent& from = *old.getAgent(i);
+        const int index = fresh->addAgent(from.npos, &from.params);
+        dtCrowdAgent& to = *fresh->getEditableAgent(index);
+        to.state = from.state;
+        to.partial = from.partial;
+        to.corridor.reset(from.corridor.getFirstPoly(), from.corridor.getPos());
+        if (from.corridor.getPathCount() > 0)
+            to.corridor.setCorridor(from.corridor.getTarget(), from.corridor.getPath(), from.corridor.getPathCount());
+        // Plain arrays and numbers, though the class forbids copying.
+        std::memcpy(static_cast<void*>(&to.boundary), &from.boundary, sizeof(dtLocalBoundary));
+        to.topologyOptTime = from.topologyOptTime;
+        std::copy(std::begin(from.neis), std::end(from.neis), std::begin(to.neis));
+        to.nneis = from.nneis;
+        to.desiredSpeed = from.desiredSpeed;
+        std::copy_n(from.npos, 3, to.npos);
+        std::copy_n(from.disp, 3, to.disp);
+        std::copy_n(from.dvel, 3, to.dvel);
+        std::copy_n(from.nvel, 3, to.nvel);
+        std::copy_n(from.vel, 3, to.vel);
+        std::copy(std::begin(from.cornerVerts), std::end(from.cornerVerts), std::begin(to.cornerVerts));
+        std::copy(std::begin(from.cornerFlags), std::end(from.cornerFlags), std::begin(to.cornerFlags));
+        std::copy(std::begin(from.cornerPolys), std::end(from.cornerPolys), std::begin(to.cornerPolys));
+        to.ncorners = from.ncorners;
+        to.targetState = from.targetState;
+        to.targetRef = from.targetRef;
+        std::copy_n(from.targetPos, 3, to.targetPos);
+        to.targetPathqRef = from.targetPathqRef;
+        to.targetReplan = from.targetReplan;
+        to.targetReplanTime = from.targetReplanTime;
+        if (to.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH) {
+            to.targetState = DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE;
+            to.targetPathqRef = DT_PATHQ_INVALID;
+        }
+    }
+    m.crowd = std::move(fresh);
+}
+}  // namespace
+
+void NavMesh::Adopt(dtNavMesh* mesh, float maxAgentRadius, int crowdStartSize) {
     Clear();
     auto& m = M();
     m.mesh.reset(mesh);
     m.query.reset(dtAllocNavMeshQuery());
     m.query->init(mesh, 2048);
-    m.crowd.reset(dtAllocCrowd());
-    m.crowd->init(kMaxAgents, maxAgentRadius, mesh);
-    // Walkers are few and slow: a coarser velocity search than the crowd's default is enough.
-    dtObstacleAvoidanceParams avoidance = *m.crowd->getObstacleAvoidanceParams(3);
-    avoidance.adaptiveDivs = 7;
-    avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 3;
-    m.crowd->setObstacleAvoidanceParams(3, &avoidance);
+    m.maxAgentRadius = maxAgentRadius;
+    m.crowd.reset(MakeCrowd(std::clamp(crowdStartSize, 1, kMaxAgents), maxAgentRadius, mesh));
+}
+
+int NavMesh::AddAgent(const glm::vec3& position, const dtCrowdAgentParams& params) {
+    auto& m = M();
+    if (!m.crowd) return -1;
+    const int index = m.crowd->addAgent(&position.x, &params);
+    if (index >= 0 || m.crowd->getAgentCount() >= kMaxAgents) return index;
+    Grow(m);
+    return m.crowd->addAgent(&position.x, &params);
 }
 
 dtNavMeshQuery* NavMesh::Query() { return M().query.get(); }

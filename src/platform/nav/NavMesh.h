@@ -11,6 +11,7 @@
 class dtNavMesh;
 class dtNavMeshQuery;
 class dtCrowd;
+struct dtCrowdAgentParams;
 
 namespace Engine {
 
@@ -26,9 +27,12 @@ public:
     static void Clear();
 
     // Builder and agents only.
-    static void Adopt(dtNavMesh* mesh, float maxAgentRadius);
+    static void Adopt(dtNavMesh* mesh, float maxAgentRadius, int crowdStartSize);
     static dtNavMeshQuery* Query();
     static dtCrowd* Crowd();
+    // Adds an agent to the crowd, making room when it is full (up to its most walkers); the
+    // agent's index, or -1. Growing keeps every agent's index, so Crowd() may change under it.
+    static int AddAgent(const glm::vec3& position, const dtCrowdAgentParams& params);
     static int Generation();  // changes with every build and clear
     // Moves every agent once per frame, whichever agent asks first.
     static void UpdateCrowd();

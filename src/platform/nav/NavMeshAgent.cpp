@@ -57,10 +57,10 @@ bool NavMeshAgent::Place(const glm::vec3& position) {
     if (!ref) return false;
     _pushed = CurrentParams();
     const dtCrowdAgentParams params = MakeParams(Speed, Acceleration, Radius, Height);
-    _index = crowd->addAgent(&nearest.x, &params);
+    _index = NavMesh::AddAgent(nearest, params);
     if (_index < 0) {
         Log::Warning("[NavMeshAgent] {}: the crowd is full ({} walkers), standing where it is", gameObject().Name(),
-                     crowd->getAgentCount());
+                     NavMesh::Crowd()->getAgentCount());
         return false;
     }
     transform().SetPosition(nearest);

@@ -157,7 +157,7 @@ bool NavMeshBuilder::Build() const {
         dtFreeNavMesh(mesh);
         return fail("mesh init");
     }
-    NavMesh::Adopt(mesh, std::max(1.0f, s.AgentRadius * 4.0f));
+    NavMesh::Adopt(mesh, std::max(1.0f, s.AgentRadius * 4.0f), s.CrowdStartSize);
     return true;
 }
 

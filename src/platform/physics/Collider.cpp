@@ -22,6 +22,19 @@ Rigidbody* Collider::AttachedRigidbody() const {
     return _attached;
 }
 
+const ColliderShape& Collider::Shape() const {
+    const Transform& t = transform();
+    const uint32_t version = t.WorldVersion();
+    const ShapeNumbers numbers = Numbers();
+    if (_shapeKept && _shapeVersion == version && _shapeNumbers == numbers) return _shape;
+    _shape = WorldShape();
+    t.LocalToWorldMatrix();  // read (the shape may not have), so that the next move changes the version
+    _shapeVersion = version;
+    _shapeNumbers = numbers;
+    _shapeKept = true;
+    return _shape;
+}
+
 void Collider::OnEnable() { Physics::Register(*this); }
 
 void Collider::OnDisable() { Physics::Unregister(*this); }

@@ -24,7 +24,9 @@ public:
     Rigidbody* AttachedRigidbody() const;
     // The shape in world space as of now.
     virtual ColliderShape WorldShape() const = 0;
-    glm::vec3 ClosestPoint(const glm::vec3& point) const { return WorldShape().ClosestPoint(point); }
+    // The same, kept from the last call until the transform moves or the shape's numbers change.
+    const ColliderShape& Shape() const;
+    glm::vec3 ClosestPoint(const glm::vec3& point) const { return Shape().ClosestPoint(point); }
 
     // Physics only.
     bool IsRegistered() const { return _registered; }
@@ -33,12 +35,23 @@ public:
 protected:
     void OnEnable() override;
     void OnDisable() override;
+    // Every number of the collider's own that WorldShape() reads, Center included.
+    struct ShapeNumbers {
+        glm::vec3 Center;
+        glm::vec4 Rest;
+        bool operator==(const ShapeNumbers&) const = default;
+    };
+    virtual ShapeNumbers Numbers() const = 0;
 
 private:
     friend class Physics;
     bool _registered = false;
     mutable bool _attachmentValid = false;
     mutable Rigidbody* _attached = nullptr;
+    mutable bool _shapeKept = false;
+    mutable uint32_t _shapeVersion = 0;
+    mutable ShapeNumbers _shapeNumbers{};
+    mutable ColliderShape _shape{};
 };
 
 }  // namespace Engine

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -62,6 +64,17 @@ bool Passes(const Collider& c, uint32_t layerMask, QueryTriggers triggers) {
     return (Physics::LayerBit(c.Layer()) & layerMask) != 0;
 }
 
+// Whether components of this one's type listen: the cross cast is slow and is asked for every
+// component of both objects of every touching pair every step, its answer never changes per type.
+template <class Listener>
+bool Listens(Component& component) {
+    static std::unordered_map<const std::type_info*, bool> known;
+    const std::type_info* type = &typeid(component);
+    auto it = known.find(type);
+    if (it == known.end()) it = known.emplace(type, dynamic_cast<Listener*>(&component) != nullptr).first;
+    return it->second;
+}
+
 template <class Listener, class F>
 void Notify(Collider& self, F&& call) {
     // Listeners on the collider's object, then on its body's object.
@@ -69,13 +82,22 @@ void Notify(Collider& self, F&& call) {
     if (Rigidbody* rb = self.AttachedRigidbody(); rb && &rb->gameObject() != owners[0]) owners[1] = &rb->gameObject();
     for (GameObject* owner : owners) {
         if (!owner) continue;
-        std::vector<Handle<Component>> components;
-        for (auto& c : owner->Components())
-            if (dynamic_cast<Listener*>(c.get())) components.emplace_back(c.get());
-        for (auto& h : components) {
+        // Held weakly: a callback may destroy the others. Few objects have more than a handful.
+        constexpr size_t kInline = 8;
+        Handle<Component> first[kInline];
+        size_t count = 0;
+        std::vector<Handle<Component>> more;
+        for (auto& c : owner->Components()) {
+            if (!Listens<Listener>(*c)) continue;
+            if (count < kInline) first[count++] = c.get();
+            else more.emplace_back(c.get());
+        }
+        auto tell = [&](const Handle<Component>& h) {
             Component* c = h.Get();
             if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<Listener*>(c));
-        }
+        };
+        for (size_t i = 0; i < count; ++i) tell(first[i]);
+        for (auto& h : more) tell(h);
     }
 }
 
@@ -260,7 +282,7 @@ int Overlap(const Shape& query, std::span<Collider*> results, std::vector<Collid
     int written = 0;
     for (Collider* c : S().colliders) {
         if (!Passes(*c, layerMask, triggers)) continue;
-        const ColliderShape shape = c->WorldShape();
+        const ColliderShape& shape = c->Shape();
         if (!shape.BoundsOverlap(query) || !ColliderShape::Intersect(query, shape)) continue;
         if (all) {
             all->push_back(c);
@@ -309,7 +331,7 @@ void Physics::Step(float dt) {
     if (dt <= 0.0f) return;
     IntegrateBodies(s, dt);
     s.entries.clear();
-    for (Collider* c : s.colliders) s.entries.push_back({c, c->AttachedRigidbody(), c->WorldShape()});
+    for (Collider* c : s.colliders) s.entries.push_back({c, c->AttachedRigidbody(), c->Shape()});
     GroundBodies(s, dt);
     FindPairs(s);
 
@@ -365,7 +387,7 @@ std::optional<RaycastHit> Physics::Raycast(const glm::vec3& origin, const glm::v
     float limit = maxDistance;
     for (Collider* c : S().colliders) {
         if (!Passes(*c, layerMask, triggers)) continue;
-        const ColliderShape shape = c->WorldShape();
+        const ColliderShape& shape = c->Shape();
         glm::vec3 normal;
         if (auto t = shape.Raycast(origin, dir, limit, normal)) {
             limit = *t;

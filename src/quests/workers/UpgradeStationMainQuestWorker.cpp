@@ -8,6 +8,7 @@
 #include "stations/StationUpgradeProvider.h"
 #include "stations/progression/ProgressionTask.h"
 #include "train/autopilot/AutopilotContext.h"
+#include "ui/hud/GameplayScreen.h"
 #include "world/map/MapController.h"
 
 namespace Game::Runtime::Gameplay::Quests {
@@ -96,12 +97,19 @@ void UpgradeStationMainQuestWorker::ShowGuidance() {
     if (!_targetStation) return;
     const auto height = Config().TargetValue < 2 ? ArrowHeight::Mid : ArrowHeight::Default;
     QuestGuidance::Show(_questWorkerDataProvider, _targetStation->transform(), ArrowSize::Big, height);
+    if (auto* screen = Screen()) screen->ShowStationWidgetHand(*_targetStation);
 }
 
 void UpgradeStationMainQuestWorker::HideGuidance() {
     if (!_isResourcesEnough) return;
     _isResourcesEnough = false;
     QuestGuidance::Hide(_questWorkerDataProvider, _targetStation ? &_targetStation->transform() : nullptr);
+    if (auto* screen = Screen(); screen && _targetStation) screen->HideStationWidgetHand(*_targetStation);
+}
+
+Runtime::UI::GameplayScreen* UpgradeStationMainQuestWorker::Screen() const {
+    auto* container = _questWorkerDataProvider.Container;
+    return container ? container->TryResolve<Runtime::UI::GameplayScreen>() : nullptr;
 }
 
 void UpgradeStationMainQuestWorker::OnTryShowQuestDetail() {

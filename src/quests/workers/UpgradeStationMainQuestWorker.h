@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace Game::Runtime::UI {
+class GameplayScreen;
+}
+
 namespace Game::Runtime::Gameplay::Quests {
 
 class UpgradeStationMainQuestWorker final : public BaseMainQuestWorker<Data::Configs::UpgradeStationMainQuestConfig>,
@@ -36,6 +40,7 @@ private:
     void OnTaskStartedOrDone();
     void ShowGuidance();
     void HideGuidance();
+    Runtime::UI::GameplayScreen* Screen() const;
 
     bool _isResourcesEnough = false;
     bool _popupShownThisVisit = false;

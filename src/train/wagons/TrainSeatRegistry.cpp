@@ -27,13 +27,36 @@ void TrainSeatRegistry::Sync(TrainWorldInteractor* train) {
     }
 }
 
+bool TrainSeatRegistry::KeepOrder(const std::vector<BaseWagonController*>& wagons) {
+    // The entries stand as a rebuild would leave them when every seat of every wagon, in order,
+    // is the next entry's and still exists; only the overflow mark is worked out again.
+    size_t k = 0;
+    for (BaseWagonController* wagon : wagons) {
+        const auto* anchors = wagon ? wagon->SeatAnchorList() : nullptr;
+        if (!anchors) continue;
+        const bool overflow = IsOverflowWagon(wagon);
+        for (size_t i = anchors->size(); i-- > 0;) {
+            Engine::Transform* anchor = (*anchors)[i];
+            if (!anchor) continue;
+            if (k >= _entries.size()) return false;
+            Entry& entry = _entries[k++];
+            if (entry.Seat != anchor || entry.Wagon != wagon || !entry.SeatObject) return false;
+            entry.IsOverflow = overflow;
+        }
+    }
+    return k == _entries.size();
+}
+
 void TrainSeatRegistry::RebuildOrder(TrainWorldInteractor& train) {
+    _wagons.clear();
+    for (Engine::GameObject* object : train.Body()->PassengerWagons())
+        _wagons.push_back(object ? object->GetComponent<BaseWagonController>() : nullptr);
+    if (KeepOrder(_wagons)) return;
     _previous.clear();
     _previous.swap(_entries);
     _previousCursor = 0;
     int32_t w = 0;
-    for (Engine::GameObject* object : train.Body()->PassengerWagons()) {
-        auto* wagon = object ? object->GetComponent<BaseWagonController>() : nullptr;
+    for (BaseWagonController* wagon : _wagons) {
         if (wagon) {
             if (const auto* anchors = wagon->SeatAnchorList()) {
                 const bool overflow = IsOverflowWagon(wagon);

@@ -51,6 +51,8 @@ public:
 
 private:
     void RebuildOrder(TrainWorldInteractor& train);
+    // True, with the overflow marks refreshed, when the wagons' seats are the entries' in order.
+    bool KeepOrder(const std::vector<BaseWagonController*>& wagons);
     Entry TakePrevious(int32_t wagonIndex, int32_t seatIndex, Engine::Transform* seat, BaseWagonController* wagon);
     void MatchPassengerCount(int32_t passengers);
     int32_t CountSeated() const;
@@ -58,6 +60,7 @@ private:
 
     std::vector<Entry> _entries;
     std::vector<Entry> _previous;
+    std::vector<BaseWagonController*> _wagons;  // scratch of every sync
     std::vector<int32_t> _fillOrder;
     size_t _previousCursor = 0;
     int32_t _lastSyncedPassengers = -1;

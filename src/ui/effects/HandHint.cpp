@@ -11,12 +11,32 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
 #include "shared/util/extensions/UIExtensions.h"
+#include "ui/look/UiLook.h"
 
 #include <cmath>
 
 namespace Game::Runtime::UI {
 
 using Util::Extensions::UIExtensions;
+
+HandHint& HandHint::Build(Engine::Ui::RectTransform& parent, glm::vec2 offset) {
+    auto& holder = UiLook::Rect("HandHint", parent, {0.5f, 0.5f}, {10.0f, 10.0f}, offset);
+    // The fingertip is the point that taps: it sits near the top of the picture.
+    auto& hand = UiLook::Rect("Hand", holder, {0.5f, 0.5f}, {0.4f, 0.85f}, {150.0f, 150.0f}, {0.0f, -50.0f});
+    auto& image = UiLook::AddIcon(hand, "ui/hand_open");
+    image.RaycastTarget = false;
+    auto& hint = hand.gameObject().AddComponent<HandHint>();
+    hint._cursorImage = &image;
+    hint._cursorSprites = {UiLook::Sprite("ui/hand_open"), UiLook::Sprite("ui/hand_press")};
+    hand.gameObject().SetActive(false);
+    return hint;
+}
+
+void HandHint::Show() { gameObject().SetActive(true); }
+
+void HandHint::Hide() { gameObject().SetActive(false); }
+
+bool HandHint::IsShown() const { return gameObject().ActiveSelf(); }
 
 void HandHint::OnEnable() {
     auto* rect = gameObject().GetComponent<Engine::Ui::RectTransform>();

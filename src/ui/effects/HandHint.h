@@ -20,6 +20,13 @@ namespace Game::Runtime::UI {
 
 class HandHint final : public Engine::Component {
 public:
+    // A hand tapping at `offset` from the middle of `parent`, drawn over it; starts hidden.
+    static HandHint& Build(Engine::Ui::RectTransform& parent, glm::vec2 offset);
+
+    void Show();
+    void Hide();
+    bool IsShown() const;
+
     Engine::Ui::Image* _cursorImage = nullptr;
     std::array<const Engine::Sprite*, 2> _cursorSprites{};  // 0 open hand, 1 pressing
 

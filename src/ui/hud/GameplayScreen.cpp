@@ -1,5 +1,9 @@
 #include "ui/hud/GameplayScreen.h"
 
+#include "ui/windows/progress/ProgressHud.h"
+#include "ui/windows/progress/StationMenuPopup.h"
+#include "ui/windows/progress/StationMenuWidget.h"
+
 #include "ui/hud/ads/AdsButtonHolder.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/path/LocationExitWidget.h"
@@ -260,5 +264,39 @@ Engine::Transform& GameplayScreen::WidgetLayer(int layer) const {
 
 Engine::Transform& GameplayScreen::WindowsRoot() const { return _parts.WindowsRoot ? *_parts.WindowsRoot : transform(); }
 Engine::Transform& GameplayScreen::NitroRoot() const { return _parts.NitroRoot ? *_parts.NitroRoot : transform(); }
+
+namespace {
+StationMenuWidget* MenuWidgetOf(const ProgressHud& hud, const Gameplay::Stations::StationController& station) {
+    for (auto* widget : hud.MenuWidgets())
+        if (widget && widget->Station() == &station) return widget;
+    return nullptr;
+}
+ProgressionWidget* BuyWidgetOf(const ProgressHud& hud, const Gameplay::Stations::StationController& station) {
+    for (auto* widget : hud.BuildWidgets())
+        if (widget && widget->Station() == &station) return widget;
+    return nullptr;
+}
+}  // namespace
+
+void GameplayScreen::ShowStationWidgetHand(Gameplay::Stations::StationController& station) {
+    auto* hud = gameObject().GetComponentInChildren<ProgressHud>(/*includeInactive=*/true);
+    if (!hud) return;
+    if (station.IsActive()) {
+        if (auto* widget = MenuWidgetOf(*hud, station)) widget->ShowHint();
+    } else if (auto* widget = BuyWidgetOf(*hud, station)) {
+        widget->ShowHint();
+    }
+}
+
+void GameplayScreen::HideStationWidgetHand(Gameplay::Stations::StationController& station) {
+    auto* hud = gameObject().GetComponentInChildren<ProgressHud>(/*includeInactive=*/true);
+    if (!hud) return;
+    if (station.IsActive()) {
+        if (auto* widget = MenuWidgetOf(*hud, station)) widget->HideHint();
+        hud->Menu().HideHint();
+    } else if (auto* widget = BuyWidgetOf(*hud, station)) {
+        widget->HideHint();
+    }
+}
 
 }  // namespace Game::Runtime::UI

@@ -127,6 +127,10 @@ public:
     void BindRailwayDeadEndWidgets();
     const std::vector<RailwayDeadEndWidget*>& DeadEndWidgets() const { return _deadEndWidgets; }
     const std::vector<LocationExitWidget*>& ExitWidgets() const { return _exitWidgets; }
+    // The upgrade-station quest's hand: on the station's menu widget once bought, on its buy widget
+    // before; hiding also takes it off the station menu's run button. A station without widgets is skipped.
+    void ShowStationWidgetHand(Gameplay::Stations::StationController& station);
+    void HideStationWidgetHand(Gameplay::Stations::StationController& station);
     // The station toast follows every station's purchase and upgrades.
     void BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations);
     // Emotion icons over units: at most three at a time, a fourth request is dropped.

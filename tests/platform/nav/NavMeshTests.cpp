@@ -16,8 +16,8 @@ namespace {
 
 // Two platforms 6 units apart, joined only by a corridor along their far side (z from 2 to 3.5),
 // so a walk between their near corners must go around the gap.
-void BuildTwoPlatforms() {
-    NavMeshBuilder builder;
+void BuildTwoPlatforms(NavMeshBuildSettings settings = {}) {
+    NavMeshBuilder builder(settings);
     builder.AddWalkableBox({-6, 0, 0}, {6, 0.2f, 8});
     builder.AddWalkableBox({6, 0, 0}, {6, 0.2f, 8});
     builder.AddWalkableBox({0, 0, 2.75f}, {6.4f, 0.2f, 1.5f});
@@ -195,4 +195,50 @@ TEST_F(NavTest, WalkersBeyondTheCrowdsRoomStandAndSaySo) {
     ASSERT_TRUE(agents.front()->SetDestination({-3, 0.1f, 3.5f}));
     for (int frame = 0; frame < 20; ++frame) FrameLoop::RunFrame(0.02f);
     EXPECT_GT(glm::length(agents.front()->Velocity()), 0.1f);
+}
+
+// A crowd that starts small and grows while its walkers are on their way walks them exactly as a
+// crowd that had room for all of them from the start: each keeps its slot, its path and its speed.
+// Walkers join in waves (the crowd fills and doubles between frames), cross the gap and some
+// leave again, so freed slots are taken by later walkers in the same order in both runs.
+TEST_F(NavTest, AGrowingCrowdWalksEveryoneAsABigOneWould) {
+    auto run = [&](int startSize) {
+        SceneManager::UnloadAll();
+        NavMesh::Clear();
+        Time::Reset();
+        scene = &SceneManager::CreateScene("Nav");
+        SceneManager::SetActiveScene(scene);
+        NavMeshBuildSettings settings;
+        settings.CrowdStartSize = startSize;
+        BuildTwoPlatforms(settings);
+        std::vector<NavMeshAgent*> agents;
+        std::vector<std::vector<glm::vec3>> traces;
+        for (int frame = 0; frame < 240; ++frame) {
+            if (frame % 15 == 0 && agents.size() < 44) {
+                for (int i = 0; i < 6; ++i) {
+                    const int n = static_cast<int>(agents.size());
+                    auto& agent = Agent({-8.5f + (n % 8) * 0.6f, 0.1f, -3.5f + (n / 8) * 0.6f});
+                    EXPECT_TRUE(agent.IsOnNavMesh()) << n;
+                    EXPECT_TRUE(agent.SetDestination({3.5f + (n % 8) * 0.6f, 0.1f, -3.5f + (n / 8) * 0.6f})) << n;
+                    agents.push_back(&agent);
+                    traces.emplace_back();
+                }
+            }
+            if (frame == 100)
+                for (int i = 0; i < 6; ++i) {
+                    GameObject::Destroy(&agents[i * 3]->gameObject());
+                    agents[i * 3] = nullptr;
+                }
+            FrameLoop::RunFrame(0.02f);
+            for (size_t i = 0; i < agents.size(); ++i)
+                if (agents[i]) traces[i].push_back(agents[i]->transform().Position());
+        }
+        return traces;
+    };
+    const auto big = run(64);
+    const auto grown = run(4);
+    ASSERT_EQ(grown.size(), big.size());
+    for (size_t i = 0; i < big.size(); ++i) EXPECT_EQ(grown[i], big[i]) << "walker " << i;
+    // They did walk, and into each other: the first wave is well on its way round the gap.
+    EXPECT_GT(glm::length(big[5].back() - big[5].front()), 4.0f);
 }

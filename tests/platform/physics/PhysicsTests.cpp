@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -277,4 +278,48 @@ TEST_F(PhysicsTest, ExplosionPushesAwayFromItsCentreAndFadesWithDistance) {
     pinned.IsKinematic = true;
     pinned.AddExplosionForce(10.0f, {0, 1, 0}, 0.0f, 0.0f, ForceMode::Impulse);
     EXPECT_EQ(pinned.Velocity, glm::vec3(0.0f));
+}
+
+// A collider keeps its world shape between steps: whatever moves it (its own pose, a parent's
+// pose, scale or place in the tree, its own numbers) must give the shape a fresh build gives, and
+// the step and the queries must see it there.
+TEST_F(PhysicsTest, AKeptShapeFollowsEverythingThatMovesIt) {
+    auto& parent = GameObject::Create("Parent");
+    auto& other = GameObject::Create("Other");
+    other.transform().SetPosition({50, 0, 0});
+    auto& go = Box("Crate", {1, 0, 0}, {1, 1, 1});
+    go.transform().SetParent(&parent.transform());
+    auto& box = *go.GetComponent<BoxCollider>();
+    auto& ball = Ball("Ball", {0, 0, 3});
+    ball.transform().SetParent(&go.transform());
+    auto& sphere = *ball.GetComponent<SphereCollider>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Case> cases = {
+        {"own position", [&] { go.transform().SetLocalPosition({2, 1, 0}); }},
+        {"own rotation", [&] { go.transform().SetLocalRotation(EulerToQuat({0, 90, 0})); }},
+        {"parent position", [&] { parent.transform().SetPosition({0, 0, 10}); }},
+        {"parent rotation", [&] { parent.transform().SetRotation(EulerToQuat({0, 0, 45})); }},
+        {"parent scale", [&] { parent.transform().SetLocalScale({2, 3, 1}); }},
+        {"new parent", [&] { go.transform().SetParent(&other.transform(), false); }},
+        {"size", [&] { box.Size = {4, 1, 2}; }},
+        {"centre", [&] { box.Center = {0, 2, 0}; sphere.Center = {1, 0, 0}; }},
+        {"radius", [&] { sphere.Radius = 2.0f; }},
+    };
+    auto same = [](const ColliderShape& a, const ColliderShape& b) {
+        return a.Type == b.Type && a.A == b.A && a.B == b.B && a.Radius == b.Radius && a.Center == b.Center &&
+               a.Axes == b.Axes && a.HalfExtents == b.HalfExtents && a.Min == b.Min && a.Max == b.Max;
+    };
+    for (const auto& c : cases) {
+        box.Shape();
+        sphere.Shape();
+        c.change();
+        EXPECT_TRUE(same(box.Shape(), box.WorldShape())) << c.what;
+        EXPECT_TRUE(same(sphere.Shape(), sphere.WorldShape())) << c.what;
+        const glm::vec3 at = box.WorldShape().Center;
+        EXPECT_EQ(Physics::OverlapSphere(at, 0.01f).size(), 1u + (sphere.WorldShape().Contains(at) ? 1u : 0u)) << c.what;
+        EXPECT_TRUE(Physics::Raycast(at + glm::vec3(0, 100, 0), {0, -1, 0}, 200.0f).has_value()) << c.what;
+    }
 }

@@ -1,5 +1,7 @@
 #include "ui/windows/progress/ProgressionView.h"
 
+#include "ui/effects/HandHint.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Image.h"
@@ -45,6 +47,7 @@ ProgressionView& ProgressionView::Build(Engine::Ui::RectTransform& parent, const
     if (showGetResourcesButton) run.Size.x = std::min(run.Size.x, width * 0.5f);
     run.Text = LocKeys::Upgrade();
     view._runButton = &ButtonBuilder::Create(resources, "RunButton", run);
+    view._hint = &HandHint::Build(*view._runButton->gameObject().GetComponent<Engine::Ui::RectTransform>(), {40.0f, -30.0f});
     view._simpleRunButtonText = run.Text;
     if (showGetResourcesButton) {
         ButtonSpec get;
@@ -56,7 +59,8 @@ ProgressionView& ProgressionView::Build(Engine::Ui::RectTransform& parent, const
         view._getResourcesButton = &ButtonBuilder::Create(resources, "GetResourcesButton", get);
         view._getResourcesButton->gameObject().SetActive(false);
     }
-    view._progress = &ProgressionViewProgressBar::Build(root, {width - 40.0f, 72.0f}, {0.0f, 40.0f}, true);
+    // The timer sits high in the view so the skip button under it still fits inside.
+    view._progress = &ProgressionViewProgressBar::Build(root, {width - 40.0f, 72.0f}, {0.0f, 56.0f}, true);
     view._presses += view._runButton->PressButtonEvent.Subscribe([&view] { view.PressButton(); });
     if (view._getResourcesButton)
         view._presses += view._getResourcesButton->PressButtonEvent.Subscribe([&view] { view.GetResources(); });
@@ -229,5 +233,15 @@ void ProgressionView::OnDestroy() {
     if (_runButtonTween) _runButtonTween->Kill();
     if (_getResourcesTween) _getResourcesTween->Kill();
 }
+
+void ProgressionView::ShowHint() {
+    if (_hint) _hint->Show();
+}
+
+void ProgressionView::HideHint() {
+    if (_hint) _hint->Hide();
+}
+
+bool ProgressionView::IsHintShown() const { return _hint && _hint->IsShown(); }
 
 }  // namespace Game::Runtime::UI

@@ -21,6 +21,7 @@ class ProgressionTask;
 namespace Game::Runtime::UI {
 
 class ProgressionViewProgressBar;
+class HandHint;
 class UIButton;
 class UIResourceItem;
 
@@ -41,6 +42,10 @@ public:
     void GetResources();
     void HideRunButton();
     void SetButtonText(const std::string& text);
+    // The hand that taps the run button.
+    void ShowHint();
+    void HideHint();
+    bool IsHintShown() const;
 
     Gameplay::Stations::ProgressionTask* Task() const { return _task; }
     UIButton* RunButton() const { return _runButton; }
@@ -64,6 +69,7 @@ private:
     Line& LineAt(size_t index);
 
     UIButton* _runButton = nullptr;
+    HandHint* _hint = nullptr;
     Engine::GameObject* _resourcesView = nullptr;
     ProgressionViewProgressBar* _progress = nullptr;
     Engine::Ui::RectTransform* _content = nullptr;

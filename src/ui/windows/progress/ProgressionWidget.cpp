@@ -30,6 +30,7 @@ void ProgressionWidget::Init(const glm::vec3& point) {
 }
 
 void ProgressionWidget::Bind(Gameplay::Stations::ProgressionTask& task, Gameplay::Stations::StationController& station) {
+    _station = &station;
     if (_view) {
         _view->Unbind();
         _view->Bind(task);
@@ -63,6 +64,14 @@ void ProgressionWidget::SetButtonText(const std::string& text) {
 void ProgressionWidget::OnDestroy() {
     BaseWidget::OnDestroy();
     _subscriptions.Clear();
+}
+
+void ProgressionWidget::ShowHint() {
+    if (_view) _view->ShowHint();
+}
+
+void ProgressionWidget::HideHint() {
+    if (_view) _view->HideHint();
 }
 
 }  // namespace Game::Runtime::UI

@@ -28,12 +28,16 @@ public:
     void SetButtonText(const std::string& text);
     glm::vec3 TargetPoint() const override { return _target; }
     ProgressionView* View() const { return _view; }
+    Gameplay::Stations::StationController* Station() const { return _station; }
+    void ShowHint();
+    void HideHint();
 
 protected:
     void OnDestroy() override;
 
 private:
     ProgressionView* _view = nullptr;
+    Gameplay::Stations::StationController* _station = nullptr;
     glm::vec3 _target{0.0f};
     Engine::SubscriptionBag _subscriptions;
 };

@@ -95,10 +95,11 @@ StationMenuPopup& StationMenuPopup::Build(Engine::Ui::RectTransform& parent) {
     return popup;
 }
 
-void StationMenuPopup::Show(Gameplay::Stations::StationController& station, bool) {
+void StationMenuPopup::Show(Gameplay::Stations::StationController& station, bool showHint) {
     _station = &station;
     gameObject().SetActive(true);
     UpdateView();
+    if (showHint) ShowHint();
     _providerSubscription = {};
     if (auto* provider = station.UpgradeViewModel())
         _providerSubscription = provider->OnUpdateProgressionTask.Subscribe([this](Gameplay::Stations::ProgressionTask*) {
@@ -137,9 +138,18 @@ void StationMenuPopup::UpdateView() {
     if (_rows[2].Root) _rows[2].Root->SetActive(Services::RemoteConfig::RemoteConfigService::ShowResources());
 }
 
+void StationMenuPopup::ShowHint() {
+    if (_progressionView) _progressionView->ShowHint();
+}
+
+void StationMenuPopup::HideHint() {
+    if (_progressionView) _progressionView->HideHint();
+}
+
 void StationMenuPopup::Hide() {
     if (!_station) return;
     if (_progressionView) _progressionView->Unbind();
+    HideHint();
     _providerSubscription = {};
     _station = nullptr;
     UIExtensions::KillActive(_tween);

@@ -42,6 +42,9 @@ public:
     Gameplay::Stations::StationController* CurrentStation() const override { return _station; }
 
     void UpdateView();
+    // The hand over the task view's run button.
+    void ShowHint();
+    void HideHint();
     Engine::Ui::Text* Title() const { return _title; }
     const Row& Capacity() const { return _rows[0]; }
     const Row& IncomeCoins() const { return _rows[1]; }

@@ -1,5 +1,7 @@
 #include "ui/windows/progress/StationMenuWidget.h"
 
+#include "ui/effects/HandHint.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "shared/localization/LocKeys.h"
@@ -32,6 +34,7 @@ StationMenuWidget& StationMenuWidget::Build(Engine::Ui::RectTransform& layer, co
     widget._alert = &alert.gameObject();
     widget._alert->SetActive(false);
     widget._progressBar = &ProgressionViewProgressBar::Build(rect, {280.0f, 56.0f}, {0.0f, -60.0f}, false);
+    widget._hint = &HandHint::Build(*widget._button->gameObject().GetComponent<Engine::Ui::RectTransform>(), {50.0f, -25.0f});
     widget._press = widget._button->PressButtonEvent.Subscribe([&widget] { widget.OpenMenu(); });
     return widget;
 }
@@ -76,8 +79,18 @@ void StationMenuWidget::UpdateAlertView(bool visible) {
 bool StationMenuWidget::IsAlertShown() const { return _alert && _alert->ActiveSelf(); }
 
 void StationMenuWidget::OpenMenu() {
-    if (_station) _station->OpenStationMenuPopup(false);
+    if (_station) _station->OpenStationMenuPopup(IsHintShown());
 }
+
+void StationMenuWidget::ShowHint() {
+    if (_hint) _hint->Show();
+}
+
+void StationMenuWidget::HideHint() {
+    if (_hint) _hint->Hide();
+}
+
+bool StationMenuWidget::IsHintShown() const { return _hint && _hint->IsShown(); }
 
 glm::vec3 StationMenuWidget::TargetPoint() const { return _station ? _station->BuyWidgetPosition() : glm::vec3(0.0f); }
 

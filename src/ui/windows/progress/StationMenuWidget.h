@@ -16,6 +16,7 @@ class StationController;
 
 namespace Game::Runtime::UI {
 
+class HandHint;
 class ProgressionViewProgressBar;
 class UIButton;
 
@@ -27,6 +28,10 @@ public:
     void UpdateStationTask(Gameplay::Stations::ProgressionTask* task);
     void UpdateAlertView(bool visible);
     void OpenMenu();
+    // The hand that taps the menu button; the menu opened meanwhile shows it on its run button.
+    void ShowHint();
+    void HideHint();
+    bool IsHintShown() const;
     glm::vec3 TargetPoint() const override;
 
     UIButton* Button() const { return _button; }
@@ -40,6 +45,7 @@ private:
     UIButton* _button = nullptr;
     Engine::GameObject* _alert = nullptr;
     ProgressionViewProgressBar* _progressBar = nullptr;
+    HandHint* _hint = nullptr;
     Gameplay::Stations::StationController* _station = nullptr;
     Engine::TweenPtr _alertTween;
     Engine::SubscriptionBag _stationSubscriptions;
