@@ -17,6 +17,7 @@
 #include "frame/save/data/GameStateData.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/AttributionSdk.h"
+#include "shared/analytics/AttributionValidationHelper.h"
 #include "ui/presenters/PurchasesPresentation.h"
 
 #include <memory>
@@ -39,6 +40,8 @@ protected:
         GameScene::SetUp();
         IapPurchases::ResetPrices();
         Engine::AttributionSdk::Reset();
+        // The store stand-in hands out the same tokens in every game of this process.
+        Game::Runtime::Services::Analytics::AttributionValidationHelper::ResetForTests();
     }
     void TearDown() override {
         GameScene::TearDown();

@@ -14,6 +14,7 @@
 #include "ui/hud/idle/NitroViewBase.h"
 #include "ui/windows/progress/UpgradeStatsButton.h"
 #include "ui/windows/progress/UpgradeStatsView.h"
+#include "ui/hud/GameplayScreen.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,23 @@ TEST_F(IdleUpgradePanel, TheNitroVariantWithADryTankLeavesTheRowWhereItIs) {
         EXPECT_EQ(Panel().IsIdlePlacement(), lowered);
         EXPECT_EQ(Panel().IsButtonsShown(), lowered);
         EXPECT_EQ(Panel().IdleMoveRootPosition(), lowered ? Lowered() : before);
+    }
+}
+
+TEST_F(IdleUpgradePanel, WindowsStandOverTheRow) {
+    StartGame();
+    Panel().TryShowPanel();
+    Frames(0.6f);
+    ASSERT_TRUE(Panel().IsButtonsShown());
+    // The screen draws its children in order: the row must come before every layer of windows.
+    const Engine::Transform* row = &Panel().transform();
+    while (row->Parent() && !row->Parent()->gameObject().GetComponent<UI::GameplayScreen>()) row = row->Parent();
+    const Engine::Transform* screen = row->Parent();
+    ASSERT_NE(screen, nullptr);
+    for (const char* layer : {"FullscreenWindows", "RewardFlights", "Windows"}) {
+        const Engine::Transform* windows = screen->Find(layer);
+        ASSERT_NE(windows, nullptr) << layer;
+        EXPECT_LT(row->GetSiblingIndex(), windows->GetSiblingIndex()) << "the upgrade row is drawn over " << layer;
     }
 }
 

@@ -6,6 +6,13 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shared/texts/SumExtensions.h"
+#include "shared/time/TimeExtensions.h"
+#include "stations/progression/ProgressionTask.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/windows/progress/ProgressionView.h"
+#include "ui/windows/progress/ProgressionViewProgressBar.h"
+#include "ui/windows/progress/ProgressionWidget.h"
 #include "ui/elements/ChangeSettingsButton.h"
 #include "ui/elements/LevelUpPanel.h"
 #include "ui/elements/RadialRotationProgress.h"
@@ -33,6 +40,15 @@ Engine::Ui::RectTransform& Element(HudWorld& hud, const char* name, glm::vec2 si
     auto& rect = Engine::Ui::RectTransform::Create(name, &parent);
     rect.SizeDelta = size;
     return rect;
+}
+
+// Screen rectangles as x, y, width, height.
+bool Overlap(const glm::vec4& a, const glm::vec4& b) {
+    return a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+}
+bool Inside(const glm::vec4& inner, const glm::vec4& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.z <= outer.x + outer.z &&
+           inner.y + inner.w <= outer.y + outer.w;
 }
 
 template <class T>
@@ -240,4 +256,27 @@ TEST(SmallWidgets, CounterNeedleAndStateImage) {
     EXPECT_EQ(image.SpriteRef, b);
     state.SetState(true);
     EXPECT_EQ(image.SpriteRef, a);
+}
+
+TEST(LineBuildWidget, TheSkipButtonHangsUnderTheTimerClearOfItAndInsideTheCard) {
+    // A build paid just now: its countdown runs as soon as the task starts.
+    Game::Runtime::Data::ProgressionData data;
+    data.StartTime = Game::Runtime::Util::Extensions::TimeExtensions::Now();
+    Game::Runtime::Gameplay::Stations::ProgressionTask task(nullptr, nullptr, {{}, 600},
+                                                            [&data]() -> Game::Runtime::Data::ProgressionData& { return data; },
+                                                            "line_B", false);
+    HudWorld hud;
+    task.Run();
+    auto& widget = hud.gameplay->BindProgressionWidget(task, glm::vec3(0.0f));
+    hud.Seconds(1.5f);
+    auto* bar = widget.View()->ProgressBar();
+    ASSERT_TRUE(bar->gameObject().ActiveInHierarchy());
+    auto* skip = bar->SkipButton();
+    ASSERT_TRUE(skip && skip->gameObject().ActiveInHierarchy()) << "a long countdown offers the skip";
+    const auto rectOf = [](const Engine::Component& c) { return c.gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect(); };
+    const glm::vec4 timer = rectOf(*bar);
+    const glm::vec4 button = rectOf(*skip);
+    EXPECT_FALSE(Overlap(timer, button));
+    EXPECT_GT(button.y, timer.y) << "the button sits under the timer";
+    EXPECT_TRUE(Inside(button, rectOf(widget)));
 }

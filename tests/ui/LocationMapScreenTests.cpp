@@ -89,3 +89,20 @@ TEST(LocationMapScreenList, ScrollsToTheCurrentEntryOnlyWhenThereIsOne) {
     screen.ScrollToCurrent(-1, 7);
     EXPECT_NEAR(screen._scrollRect->VerticalNormalizedPosition(), 0.5f, 1e-4f) << "no current entry: the scroll stays";
 }
+
+TEST(LocationMapScreenList, TheListShowsOnlyBelowTheTopBarSoNoCardSitsBehindTheStarOrTheCloseButton) {
+    HudWorld hud;
+    auto& screen = LocationMapScreen::Build(*hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>());
+    screen.Init();
+    screen.BuildList(Entries(5));
+    hud.Frames(1);
+    // The cards are cut to the scroll viewport, so its top edge is where the list can start.
+    const glm::vec4 list = screen._scrollRect->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
+    const auto bottomOf = [](const Engine::GameObject& g) {
+        const glm::vec4 r = g.GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
+        return r.y + r.w;
+    };
+    EXPECT_GE(list.y, bottomOf(screen._levelStarText->transform().Parent()->gameObject()));
+    EXPECT_GE(list.y, bottomOf(screen._closeButton->gameObject()));
+    EXPECT_GT(list.w, 0.0f);
+}

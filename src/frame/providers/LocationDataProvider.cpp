@@ -91,6 +91,7 @@ bool LocationDataProvider::InitLocationData() {
     const bool isNew = LocationLevel() == 0;
     if (isNew) TryLevelUp(false);
     _locationProgress.NextLocationIcon = GetNextLocationSprite();
+    _locationProgress.NextLocationID = GetNextLocationID();
     _questDataProvider.FillLocationProgressData(_locationProgress);
     SetLocationProgressData(_locationProgress);
     CheckEndQuests();
@@ -459,6 +460,11 @@ bool LocationDataProvider::HasNextLocationToOpen() {
 
 std::vector<Gameplay::Locations::ChainEntry> LocationDataProvider::GetProgressionChain() {
     return _chainBuilder.BuildGeneralAndAfterLastFinished(GetPlayedKeys(), CurLocationName(), IsMaxLevel());
+}
+
+LocationID LocationDataProvider::GetNextLocationID() const {
+    const auto* map = RemoteConfigService::LocationCycle ? MapAt(GetNextCycleLocation().first) : MapAt(CurLocationIndex() + 1);
+    return map ? map->LocationID : _levelConfig.FakeMapData.LocationID;
 }
 
 Configs::SpriteRef LocationDataProvider::GetNextLocationSprite() const {

@@ -127,6 +127,7 @@ public:
     bool HasNextLocationToOpen();
     std::vector<Gameplay::Locations::ChainEntry> GetProgressionChain();
     Configs::SpriteRef GetNextLocationSprite() const;
+    LocationID GetNextLocationID() const;  // the location GetNextLocationSprite pictures
 
     // The elapsed time of the current level, in seconds of game time.
     float LevelTime() const;

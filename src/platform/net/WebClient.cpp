@@ -132,6 +132,9 @@ private:
         curl_easy_setopt(easy, CURLOPT_URL, request.Url.c_str());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, pending.get());
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        // A transfer dropped while its name is still being looked up leaves the lookup to finish
+        // on its own instead of holding up the client (offline, that lookup can take seconds).
+        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, Milliseconds(request.TimeoutSeconds));

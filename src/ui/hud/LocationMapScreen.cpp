@@ -19,6 +19,10 @@ namespace Game::Runtime::UI {
 
 using Engine::Ui::RectTransform;
 
+namespace {
+constexpr float TopBarHeight = 280.0f;
+}  // namespace
+
 LocationMapScreen& LocationMapScreen::Build(RectTransform& parent) {
     UiLook::Install();
     auto& rect = UiLook::Fill("LocationMapScreen", parent);
@@ -26,7 +30,10 @@ LocationMapScreen& LocationMapScreen::Build(RectTransform& parent) {
     sky.SetSprite(UiLook::Sprite("white"));
     sky.Color = {0.36f, 0.62f, 0.86f, 1.0f};
 
+    // The list scrolls under a top bar that holds the level star and the close button, so no card
+    // ever sits behind them.
     auto& viewport = UiLook::Fill("Viewport", rect);
+    viewport.SetOffsets({0.0f, 0.0f}, {0.0f, -TopBarHeight});
     viewport.gameObject().AddComponent<Engine::Ui::RectMask>();
     auto& content = UiLook::Rect("Content", viewport, {0.5f, 0.0f}, {0.5f, 0.0f}, {1080.0f, 2000.0f}, {0.0f, 0.0f});
     auto& items = UiLook::Fill("Items", content);
@@ -34,6 +41,21 @@ LocationMapScreen& LocationMapScreen::Build(RectTransform& parent) {
     scroll.Content = &content;
     scroll.Horizontal = false;
     scroll.Vertical = true;
+
+    auto& topBar = UiLook::Rect("TopBar", rect, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, TopBarHeight}, {0.0f, 0.0f});
+    topBar.AnchorMin = {0.0f, 1.0f};
+    topBar.AnchorMax = {1.0f, 1.0f};
+    auto& barTint = topBar.gameObject().AddComponent<Engine::Ui::Image>();
+    barTint.SetSprite(UiLook::Sprite("white"));
+    barTint.Color = {0.27f, 0.5f, 0.74f, 1.0f};
+    barTint.RaycastTarget = false;
+    auto& barEdge = UiLook::Rect("Edge", topBar, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, 8.0f}, {0.0f, 0.0f});
+    barEdge.AnchorMin = {0.0f, 0.0f};
+    barEdge.AnchorMax = {1.0f, 0.0f};
+    auto& edgeTint = barEdge.gameObject().AddComponent<Engine::Ui::Image>();
+    edgeTint.SetSprite(UiLook::Sprite("white"));
+    edgeTint.Color = {0.2f, 0.38f, 0.58f, 1.0f};
+    edgeTint.RaycastTarget = false;
 
     // The player's overall level on a star, top left; the close button top right.
     auto& header = UiLook::Rect("Header", rect, {0.0f, 1.0f}, {0.0f, 1.0f}, {300.0f, 150.0f}, {30.0f, -60.0f});

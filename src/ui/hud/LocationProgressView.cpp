@@ -8,6 +8,7 @@
 #include "ui/elements/UIProgressBarWithPercentage.h"
 #include "ui/hud/StationStatsPanelStar.h"
 #include "ui/look/UiLook.h"
+#include "ui/windows/flow/LocationPreviews.h"
 
 #include <algorithm>
 
@@ -85,7 +86,8 @@ void LocationProgressView::CreateProgressStars(const Gameplay::Locations::Locati
     if (!_sliders.empty()) _sliders.back()->ShowEndPiece();
     if (_progressBar) _progressBar->SetProgressImmediately(CalculateProgress(data.Completed, data.Points, true));
     if (_nextLocationPreview && !data.NextLocationIcon.empty())
-        if (const auto* sprite = UiLook::Sprite(data.NextLocationIcon)) _nextLocationPreview->SetSprite(sprite);
+        if (const auto* sprite = LocationPreviews::Get(data.NextLocationIcon, data.NextLocationID))
+            _nextLocationPreview->SetSprite(sprite);
     _isCreated = true;
 }
 

@@ -20,6 +20,10 @@ namespace Game::Runtime::UI {
 ProgressHud& ProgressHud::Build(GameplayScreen& screen) {
     auto* screenRect = screen.gameObject().GetComponent<Engine::Ui::RectTransform>();
     auto& root = UiLook::Fill("ProgressHud", *screenRect);
+    // The upgrade row and the station menus belong to the HUD: the shop, the reward flights and the
+    // windows stand over them, so they go in under the first of those.
+    if (auto* fullscreen = screenRect->transform().Find("FullscreenWindows"))
+        root.transform().SetSiblingIndex(fullscreen->GetSiblingIndex());
     auto& hud = root.gameObject().AddComponent<ProgressHud>();
     hud._screen = &screen;
     auto* layer = screen.WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>();

@@ -59,7 +59,8 @@ ProgressionView& ProgressionView::Build(Engine::Ui::RectTransform& parent, const
         view._getResourcesButton = &ButtonBuilder::Create(resources, "GetResourcesButton", get);
         view._getResourcesButton->gameObject().SetActive(false);
     }
-    view._progress = &ProgressionViewProgressBar::Build(root, {width - 40.0f, 72.0f}, {0.0f, 40.0f}, true);
+    // The timer sits high in the view so the skip button under it still fits inside.
+    view._progress = &ProgressionViewProgressBar::Build(root, {width - 40.0f, 72.0f}, {0.0f, 56.0f}, true);
     view._presses += view._runButton->PressButtonEvent.Subscribe([&view] { view.PressButton(); });
     if (view._getResourcesButton)
         view._presses += view._getResourcesButton->PressButtonEvent.Subscribe([&view] { view.GetResources(); });

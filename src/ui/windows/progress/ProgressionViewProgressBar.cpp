@@ -39,9 +39,10 @@ ProgressionViewProgressBar& ProgressionViewProgressBar::Build(Engine::Ui::RectTr
     if (showSkipButton) {
         ButtonSpec spec;
         spec.Style = UIButton::ButtonStyle::Blue;
+        // Hung under the bar with a small gap: its top edge stays clear of the timer.
         spec.Size = {size.x * 0.6f, 96.0f};
         spec.Anchor = {0.5f, 0.0f};
-        spec.Position = {0.0f, -70.0f};
+        spec.Position = {0.0f, -(spec.Size.y + 14.0f)};
         spec.Text = LocKeys::SkipTime();
         self._skipButton = &ButtonBuilder::Create(root, "SkipButton", spec);
         self._skipButton->gameObject().SetActive(false);
