@@ -16,6 +16,7 @@
 #include "train/autopilot/QuestExecutionRule.h"
 #include "stations/StationController.h"
 #include "support/GameSceneFixture.h"
+#include "support/IdleToggle.h"
 #include "platform/core/Screen.h"
 #include "ui/hud/GameplayScreen.h"
 #include "shared/input/InputHandler.h"
@@ -95,13 +96,9 @@ protected:
     // Idle mode opened and switched on as the toggle does it, in the given variant.
     void StartIdle(Data::AutoModeVariant variant) {
         StartGame();
-        Get<Gameplay::GameMode::IdleAutopilot>().SetVariant(variant);
-        Get<Systems::IdleModeAvailabilitySystem>().SetAvailable(true);
-        auto& nitro = Get<Gameplay::GameMode::Nitro::NitroController>();
-        nitro.Show();
-        nitro.Start(Get<Gameplay::Train::TrainWorldInteractor>());
-        ASSERT_NE(nitro.View(), nullptr) << "the toggle is on the screen";
-        nitro.View()->PressButton();
+        auto* toggle = TestSupport::ShowIdleToggle(GameScope(), variant);
+        ASSERT_NE(toggle, nullptr) << "the toggle is on the screen";
+        toggle->PressButton();
     }
     GameMode Mode() { return Get<Gameplay::GameMode::IGameModeSwitcher>().CurrentMode(); }
     float Nitro() { return Get<Services::Currency::NitroService>().Nitro(); }

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
 #include "support/DrivingSceneFixture.h"
+#include "support/IdleToggle.h"
 #include "train/autopilot/IdleAutopilot.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IGameModeSwitcher.h"
@@ -28,11 +29,7 @@ class IdleUpgradePanel : public SceneTest::DrivingScene {
 protected:
     void OpenIdleMode(Data::AutoModeVariant variant) {
         StartGame();
-        Get<Gameplay::GameMode::IdleAutopilot>().SetVariant(variant);
-        Get<Systems::IdleModeAvailabilitySystem>().SetAvailable(true);
-        auto& nitro = Get<Gameplay::GameMode::Nitro::NitroController>();
-        nitro.Show();
-        nitro.Start(Get<Gameplay::Train::TrainWorldInteractor>());
+        TestSupport::ShowIdleToggle(GameScope(), variant);
         Frames(1.0f);  // the toggle pops in
     }
     static Engine::Component* Toggle() { return Get<Gameplay::GameMode::Nitro::NitroController>().View(); }

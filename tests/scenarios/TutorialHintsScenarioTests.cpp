@@ -4,12 +4,7 @@
 #include "composition/GameStartup.h"
 #include "composition/boot/GameEntry.h"
 #include "economy/offers/OfferFeatureSystem.h"
-// The idle-mode unlock moves out of the stand-ins.
-#if __has_include("flow/start/IdleModeAvailabilitySystem.h")
 #include "flow/start/IdleModeAvailabilitySystem.h"
-#else
-#include "flow/standins/IdleModeAvailabilitySystem.h"
-#endif
 #include "frame/providers/TutorialDataProvider.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "platform/app/Application.h"
@@ -32,6 +27,7 @@
 #include "shared/analytics/GameAnalyticsService.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/time/PlayerTimeService.h"
+#include "support/IdleToggle.h"
 #include "support/ReturningPlayer.h"
 #include "train/TrainController.h"
 #include "train/autopilot/IAutopilotRule.h"
@@ -165,11 +161,7 @@ protected:
 
     // Idle mode opens as its unlock opens it: the toggle appears and the train is handed over.
     static void OpenIdleMode() {
-        Get<Gameplay::GameMode::IdleAutopilot>().SetVariant(Data::AutoModeVariant::A);
-        Get<Systems::IdleModeAvailabilitySystem>().SetAvailable(true);
-        auto& nitro = Get<Gameplay::GameMode::Nitro::NitroController>();
-        nitro.Show();
-        nitro.Start(Get<Gameplay::Train::TrainWorldInteractor>());
+        TestSupport::ShowIdleToggle(*Boot::GameStartup::Current()->Scope(), Data::AutoModeVariant::A);
     }
     void TapIdleToggle() {
         auto* toggle = Get<Gameplay::GameMode::Nitro::NitroController>().View();
