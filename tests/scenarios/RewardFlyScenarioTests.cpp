@@ -8,6 +8,7 @@
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -241,6 +242,20 @@ TEST_F(RewardFlyScenario, TheProgressBarPlacesItsStarsAndFillsBetweenThem) {
     EXPECT_NEAR(view->Fill(), view->CalculateProgress(first, data.Points, true), 1e-5f);
     locations.OnEndQuests();
     EXPECT_FALSE(view->gameObject().ActiveSelf()) << "gone once the location's quests are done";
+}
+
+// The bar ends in the next location's picture (Green leads to Desert), painted for it and cut
+// to a round badge, so the wide landscape keeps its proportions in the square place.
+TEST_F(RewardFlyScenario, TheBarEndsInTheNextLocationsPictureAsARoundBadge) {
+    auto* view = Screen().LocationProgressView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->_nextLocationPreview, nullptr);
+    const Engine::Sprite* picture = view->_nextLocationPreview->SpriteRef;
+    ASSERT_NE(picture, nullptr) << "the next location's picture was never found";
+    EXPECT_EQ(picture->Name, "previews/desert_badge");
+    EXPECT_EQ(picture->Size.x, picture->Size.y);
+    const glm::vec2 place = view->_nextLocationPreview->gameObject().GetComponent<Engine::Ui::RectTransform>()->SizeDelta;
+    EXPECT_EQ(place.x, place.y);
 }
 
 // A station that opens reads "<name> is ready!", one upgraded "<name> upgraded!"; the toast slides

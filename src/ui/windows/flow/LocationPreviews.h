@@ -22,6 +22,9 @@ public:
 
     // Null (with one log line from the atlas) only when the atlas is full.
     static const Engine::Sprite* Get(const std::string& spriteName, Data::LocationID id);
+    // The middle of the same picture in a round badge with a white rim (Height x Height), for
+    // small square places.
+    static const Engine::Sprite* GetBadge(const std::string& spriteName, Data::LocationID id);
     // A picture painted (or loaded) before under that name; null when there is none.
     static const Engine::Sprite* Find(const std::string& spriteName);
     // The ground colour of a location (greys for the placeholder of locations to come).
