@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace Game::Runtime::UI {
 
@@ -46,25 +48,15 @@ const Palette& PaletteOf(Data::LocationID id) {
 
 vec4 Mix(vec4 a, vec4 b, float t) { return a + (b - a) * t; }
 
-// The landscape is laid out on the card's 320 x 180; a badge shows a square of it in a circle,
-// a little right of the middle so that the sun stays in.
-enum class Cut { Card, Badge };
-
-void Paint(const std::string& name, Data::LocationID id, Cut cut) {
-    const bool badge = cut == Cut::Badge;
-    const int width = badge ? LocationPreviews::Height : LocationPreviews::Width;
-    const float w = static_cast<float>(width);
-    const float h = static_cast<float>(LocationPreviews::Height);
-    const vec2 shift(badge ? 110.0f : 0.0f, 0.0f);
+void Paint(const std::string& name, Data::LocationID id) {
+    constexpr float w = static_cast<float>(LocationPreviews::Width);
+    constexpr float h = static_cast<float>(LocationPreviews::Height);
     const Palette& p = PaletteOf(id);
-    UiPainter painter(width, LocationPreviews::Height);
-    // Everything is cut to the picture's frame: the card's rounded box or the badge's circle.
-    const auto frame = [badge, w, h](vec2 q) {
-        return badge ? UiPainter::Circle(q, {w * 0.5f, h * 0.5f}, h * 0.5f - 1.0f)
-                     : UiPainter::RoundedBox(q, {1.0f, 1.0f}, {w - 1.0f, h - 1.0f}, 16.0f);
-    };
-    const auto clip = [&frame, shift](UiPainter::Shape shape) {
-        return [shape = std::move(shape), &frame, shift](vec2 q) { return std::max(shape(q + shift), frame(q)); };
+    UiPainter painter(LocationPreviews::Width, LocationPreviews::Height);
+    // Everything is cut to the picture's rounded frame.
+    const auto frame = [](vec2 q) { return UiPainter::RoundedBox(q, {1.0f, 1.0f}, {w - 1.0f, h - 1.0f}, 16.0f); };
+    const auto clip = [&frame](UiPainter::Shape shape) {
+        return [shape = std::move(shape), &frame](vec2 q) { return std::max(shape(q), frame(q)); };
     };
     painter.FillGradient(frame, p.SkyTop, p.SkyBottom, 0.0f, 120.0f);
     painter.Fill(clip([](vec2 q) { return UiPainter::Circle(q, {252.0f, 42.0f}, 17.0f); }), vec4(1.0f, 0.96f, 0.78f, 0.95f));
@@ -105,30 +97,38 @@ void Paint(const std::string& name, Data::LocationID id, Cut cut) {
                          return UiPainter::Capsule(q, a + across * side, b + across * side, 1.6f);
                      }),
                      steel);
-    painter.Stroke(frame, badge ? 8.0f : 4.0f, vec4(1.0f, 1.0f, 1.0f, badge ? 1.0f : 0.85f));
+    painter.Stroke(frame, 4.0f, vec4(1.0f, 1.0f, 1.0f, 0.85f));
     Engine::SpriteAtlas::Default().Add(painter.Finish(), name);
-}
-
-std::string NameOf(const std::string& spriteName, Data::LocationID id) {
-    return spriteName.empty() ? "previews/location_" + std::to_string(static_cast<int32_t>(id)) : spriteName;
-}
-
-const Engine::Sprite* GetPainted(const std::string& name, Data::LocationID id, Cut cut) {
-    UiLook::Install();
-    auto& atlas = Engine::SpriteAtlas::Default();
-    if (const auto* sprite = atlas.Find(name)) return sprite;
-    Paint(name, id, cut);
-    return atlas.Find(name);
 }
 
 }  // namespace
 
 const Engine::Sprite* LocationPreviews::Get(const std::string& spriteName, Data::LocationID id) {
-    return GetPainted(NameOf(spriteName, id), id, Cut::Card);
+    UiLook::Install();
+    const std::string name = spriteName.empty() ? "previews/location_" + std::to_string(static_cast<int32_t>(id)) : spriteName;
+    auto& atlas = Engine::SpriteAtlas::Default();
+    if (const auto* sprite = atlas.Find(name)) return sprite;
+    Paint(name, id);
+    return atlas.Find(name);
 }
 
-const Engine::Sprite* LocationPreviews::GetBadge(const std::string& spriteName, Data::LocationID id) {
-    return GetPainted(NameOf(spriteName, id) + "_badge", id, Cut::Badge);
+const Engine::Sprite* LocationPreviews::GetSquare(const std::string& spriteName, Data::LocationID id) {
+    const Engine::Sprite* picture = Get(spriteName, id);
+    if (!picture) return nullptr;
+    // Inside the 4 px rim top and bottom; the left edge sits where the sun stays in.
+    constexpr float inset = 6.0f, left = 116.0f;
+    constexpr float side = static_cast<float>(Height) - 2.0f * inset;
+    static std::map<std::string, Engine::Sprite> squares;  // stable addresses for the images
+    Engine::Sprite& square = squares[picture->Name];
+    const glm::vec4 uv = picture->Uv;
+    const auto u = [&uv](float x) { return uv.x + (uv.z - uv.x) * x / static_cast<float>(Width); };
+    const auto v = [&uv](float y) { return uv.y + (uv.w - uv.y) * y / static_cast<float>(Height); };
+    square = *picture;
+    square.Name = picture->Name + "#square";
+    square.Uv = {u(left), v(inset), u(left + side), v(inset + side)};
+    square.Size = {picture->Size.x * side / static_cast<float>(Width), picture->Size.y * side / static_cast<float>(Height)};
+    square.Border = glm::vec4(0.0f);
+    return &square;
 }
 
 const Engine::Sprite* LocationPreviews::Find(const std::string& spriteName) {
