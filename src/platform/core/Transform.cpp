@@ -96,6 +96,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SceneManager::MoveToScene(*_gameObject, parent->gameObject().scene());
     if (_parent) {
         if (phaseCount > 0) _parent->gameObject().AddPhaseCount(-phaseCount);
+        _parent->NotifyWatcher(true);
         DetachFromParent();
     } else {
         _gameObject->scene().RemoveRoot(_gameObject);
@@ -110,6 +111,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _gameObject->RefreshActiveInHierarchy();
     _gameObject->MarkPhasesDirty();
     Invalidate(StaleAll);
+    NotifyWatcher(true);
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -154,6 +156,7 @@ void Transform::SetSiblingIndex(int index) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         index = std::clamp(index, 0, static_cast<int>(siblings.size()));
         siblings.insert(siblings.begin() + index, this);
+        _parent->NotifyWatcher(true);
     } else {
         Scene& scene = _gameObject->scene();
         scene.RemoveRoot(_gameObject);
@@ -196,27 +199,35 @@ Transform* Transform::Find(std::string_view path) const {
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
+    const glm::quat before = _localRotation;
     _localRotation = EulerToQuat(degrees);
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
+    if (_localRotation != before) NotifyWatcher(false);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    const bool moved = p != _localPosition;
     _localPosition = p;
     _stale |= StaleLocal;
     Invalidate(StaleMoved);
+    if (moved) NotifyWatcher(false);
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
+    const glm::quat before = _localRotation;
     _localRotation = glm::normalize(q);
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
+    if (_localRotation != before) NotifyWatcher(false);
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
+    const bool scaled = s != _localScale;
     _localScale = s;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleScale);
+    if (scaled) NotifyWatcher(false);
 }
 
 // ---- The world pose, worked out from the parent's when stale ----
