@@ -16,6 +16,7 @@
 #include "train/TrainController.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/hud/direction/DirectionControl.h"
 #include "ui/hud/path/SelectPathButton.h"
 #include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionView.h"
@@ -23,12 +24,15 @@
 #include "world/map/MapController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Game::App {
 
 namespace {
 using namespace Runtime;
 constexpr float TapPause = 1.0f;
+// How long a train may push against a buffer before the player notices it goes nowhere.
+constexpr float StuckSeconds = 3.0f;
 
 Engine::Di::Container* Scope() {
     auto* startup = Boot::GameStartup::Current();
@@ -73,12 +77,36 @@ bool ScriptedQuests::TapButton(UI::UIButton* button) {
     return false;
 }
 
+bool ScriptedQuests::IsStuckAtRailEnd(float deltaTime) {
+    auto* scope = Scope();
+    auto* train = scope ? scope->TryResolve<Gameplay::Train::TrainController>() : nullptr;
+    if (!train) {
+        _lastDistance = -1.0;
+        _pushingSeconds = 0.0f;
+        return false;
+    }
+    // At the end of an open rail the locomotive keeps its speed but covers no distance.
+    const double distance = train->DistanceTravelled();
+    const bool pushing = _lastDistance >= 0.0 && train->CurrentSpeed() > 0.0f && std::abs(distance - _lastDistance) < 1e-4;
+    _lastDistance = distance;
+    _pushingSeconds = pushing ? _pushingSeconds + deltaTime : 0.0f;
+    return _pushingSeconds > StuckSeconds;
+}
+
 void ScriptedQuests::Tick(float deltaTime) {
     _wait = std::max(0.0f, _wait - deltaTime);
+    const bool stuck = IsStuckAtRailEnd(deltaTime);
     if (_wait > 0.0f || _tap) return;
     auto* scope = Scope();
     auto* screen = scope ? scope->TryResolve<UI::GameplayScreen>() : nullptr;
     if (!screen) return;
+    if (auto* control = stuck ? screen->GetChildUIElement<UI::DirectionControl>() : nullptr; control && TapButton(control->_toggle)) {
+        _pushingSeconds = 0.0f;
+        ++_turnsAtRailEnds;
+        Engine::Log::Info("[ScriptedPlayer] Turns the train round at the end of its rail at {:.2f} s",
+                          Engine::Time::UnscaledTimeSinceStart());
+        return;
+    }
     // The rate-us request after the fifth quest: the player answers "later" and plays on.
     if (auto* window = ShownWindow<UI::RateUsWindow>(); window && window->transform().IsChildOf(screen->transform()) &&
                                                          TapButton(window->NegativeButton())) {
