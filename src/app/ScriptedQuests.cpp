@@ -21,6 +21,8 @@
 #include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionView.h"
 #include "ui/windows/progress/ProgressionWidget.h"
+#include "platform/spline/SplineComputer.h"
+#include "world/rail/JunctionSwitchPath.h"
 #include "world/map/MapController.h"
 
 #include <algorithm>
@@ -147,12 +149,29 @@ UI::SelectPathButton* ScriptedQuests::PreferredWay(const std::vector<UI::SelectP
     const Engine::Component* target = nullptr;
     for (auto* t = wish.Target; t && !target; t = t->Parent()) target = t->gameObject().GetComponent<Engine::Component>();
     if (!target) return nullptr;
-    const auto* path = map->GetPathManager().FindPath(train->RailPlace(), *target);
-    if (!path) return nullptr;
-    for (auto* button : buttons)
-        if (button->Data().PathNode && std::find(path->begin(), path->end(), button->Data().PathNode) != path->end())
-            return button;
-    return nullptr;
+    if (const auto* path = map->GetPathManager().FindPath(train->RailPlace(), *target)) {
+        for (auto* button : buttons)
+            if (button->Data().PathNode && std::find(path->begin(), path->end(), button->Data().PathNode) != path->end())
+                return button;
+        return nullptr;
+    }
+    // No way on the rail graph (a line's dead end has no node of its own): the way whose rail
+    // runs nearest to the target, as a person reading the map would take.
+    UI::SelectPathButton* nearest = nullptr;
+    float best = 0.0f;
+    const glm::vec3 goal = wish.Target->Position();
+    for (auto* button : buttons) {
+        const auto& bridge = button->Data().Bridge;
+        auto* rail = bridge.path ? bridge.path->GetSpline(bridge.to) : nullptr;
+        if (!rail) continue;
+        const glm::vec3 d = rail->Project(goal).position - goal;
+        const float distance = glm::dot(d, d);
+        if (!nearest || distance < best) {
+            nearest = button;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace Game::App
