@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -71,7 +72,15 @@ MoveQueue& Moves() {
     static MoveQueue queue;
     return queue;
 }
+
+// One count for all transforms, so that a world version is never handed out twice.
+uint64_t NextWorldVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
 }  // namespace
+
+Transform::Transform(GameObject& owner) : _gameObject(&owner), _worldVersion(NextWorldVersion()) {}
 
 // Holds the move notices back while one change runs in several steps.
 struct Transform::MoveBatch {
@@ -195,25 +204,40 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
+namespace {
+// The very same bits: a pose set again unchanged moves nothing, and nothing that was worked out
+// from it needs working out again.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = EulerToQuat(degrees);
+    const glm::quat rotation = EulerToQuat(degrees);
+    if (Same(rotation, _localRotation)) return;
+    _localRotation = rotation;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    if (Same(p, _localPosition)) return;
     _localPosition = p;
     _stale |= StaleLocal;
     Invalidate(StaleMoved);
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
-    _localRotation = glm::normalize(q);
+    const glm::quat normalized = glm::normalize(q);
+    if (Same(normalized, _localRotation)) return;
+    _localRotation = normalized;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
+    if (Same(s, _localScale)) return;
     _localScale = s;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleScale);
@@ -251,7 +275,7 @@ void Transform::TellMoved() {
 void Transform::InvalidateTree(uint8_t parts) {
     if ((_stale & parts) == parts) return;
     _stale |= parts;
-    ++_worldVersion;
+    _worldVersion = NextWorldVersion();
     if (!_listeners.empty() && !_movedQueued) {
         _movedQueued = true;
         Moves().queued.push_back(this);
@@ -348,6 +372,16 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    const glm::vec3 position = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    const glm::quat rotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+    if (Same(position, _localPosition) && Same(rotation, _localRotation)) return;
+    _localPosition = position;
+    _localRotation = rotation;
+    _stale |= StaleLocal;
+    Invalidate(StaleMoved | StaleRotation);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
