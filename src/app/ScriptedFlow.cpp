@@ -33,21 +33,27 @@ namespace {
 constexpr float SettleSeconds = 0.8f;  // a window slides in before a person reads and taps it
 constexpr float TapSpacing = 0.5f;
 
-// The centre of a UI element that a tap would hit now; none while something else covers it.
-std::optional<glm::vec2> HitPoint(Engine::Component& element) {
+// A point of a UI element that a tap would hit now (its centre, or where asked: a dimmed
+// background shows only beside the card it lies under); none while something else covers it.
+std::optional<glm::vec2> HitPoint(Engine::Transform& element, std::initializer_list<glm::vec2> at = {{0.5f, 0.5f}}) {
     auto* rect = element.gameObject().GetComponent<Engine::Ui::RectTransform>();
     if (!rect || !element.gameObject().ActiveInHierarchy()) return std::nullopt;
     const glm::vec4 r = rect->ScreenRect();
-    const glm::vec2 centre{r.x + r.z * 0.5f, r.y + r.w * 0.5f};
-    Engine::GameObject* hit = Engine::Ui::UiSystem::Raycast(centre);
-    if (!hit || !hit->transform().IsChildOf(element.transform())) return std::nullopt;
-    return centre;
+    for (const glm::vec2 relative : at) {
+        const glm::vec2 point{r.x + r.z * relative.x, r.y + r.w * relative.y};
+        Engine::GameObject* hit = Engine::Ui::UiSystem::Raycast(point);
+        if (hit && hit->transform().IsChildOf(element)) return point;
+    }
+    return std::nullopt;
 }
 }  // namespace
 
 void ScriptedFlow::TapAt(Engine::Component* element) {
-    if (!element) return;
-    const auto point = HitPoint(*element);
+    if (element) TapAt(element->transform(), {{0.5f, 0.5f}});
+}
+
+void ScriptedFlow::TapAt(Engine::Transform& element, std::initializer_list<glm::vec2> at) {
+    const auto point = HitPoint(element, at);
     if (!point) return;
     if (!_fingers) _fingers = std::make_unique<ScreenPointTaps>();
     _fingers->Tap(*point);
@@ -101,8 +107,9 @@ bool ScriptedFlow::MoveOn() {
             if (_seenFor < SettleSeconds) return true;
             if (card->Data().Id == next && card->MoveButton() && card->MoveButton()->IsInteractable())
                 TapAt(card->MoveButton());
-            else
-                card->PressClose();
+            else if (auto* background = card->transform().Find("Background"))
+                // Not the one to travel to: a tap on the dimmed background beside the card closes it.
+                TapAt(*background, {{0.5f, 0.03f}, {0.5f, 0.97f}, {0.03f, 0.5f}, {0.97f, 0.5f}});
             return true;
         }
         for (auto* item : screen->Items())

@@ -7,12 +7,16 @@
 // travels there from the next location's card.
 #include "app/ScreenPointTaps.h"
 
+#include <glm/glm.hpp>
+
+#include <initializer_list>
 #include <memory>
 #include <string>
 
 namespace Engine {
 class Component;
-}
+class Transform;
+}  // namespace Engine
 namespace Game::Runtime::UI {
 class BaseUIWindow;
 }
@@ -33,6 +37,8 @@ private:
     bool AnswerWindow(Runtime::UI::BaseUIWindow& window);
     bool MoveOn();
     void TapAt(Engine::Component* element);
+    // A tap at the first of these points of the element (fractions of its rectangle) that it takes.
+    void TapAt(Engine::Transform& element, std::initializer_list<glm::vec2> at);
 
     bool _moveOn;
     std::string _keepOpen;

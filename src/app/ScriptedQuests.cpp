@@ -16,19 +16,25 @@
 #include "train/TrainController.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/hud/direction/DirectionControl.h"
 #include "ui/hud/path/SelectPathButton.h"
 #include "ui/windows/online/RateUsWindow.h"
 #include "ui/windows/progress/ProgressionView.h"
 #include "ui/windows/progress/ProgressionWidget.h"
+#include "platform/spline/SplineComputer.h"
+#include "world/rail/JunctionSwitchPath.h"
 #include "world/map/MapController.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Game::App {
 
 namespace {
 using namespace Runtime;
 constexpr float TapPause = 1.0f;
+// How long a train may push against a buffer before the player notices it goes nowhere.
+constexpr float StuckSeconds = 3.0f;
 
 Engine::Di::Container* Scope() {
     auto* startup = Boot::GameStartup::Current();
@@ -73,12 +79,36 @@ bool ScriptedQuests::TapButton(UI::UIButton* button) {
     return false;
 }
 
+bool ScriptedQuests::IsStuckAtRailEnd(float deltaTime) {
+    auto* scope = Scope();
+    auto* train = scope ? scope->TryResolve<Gameplay::Train::TrainController>() : nullptr;
+    if (!train) {
+        _lastDistance = -1.0;
+        _pushingSeconds = 0.0f;
+        return false;
+    }
+    // At the end of an open rail the locomotive keeps its speed but covers no distance.
+    const double distance = train->DistanceTravelled();
+    const bool pushing = _lastDistance >= 0.0 && train->CurrentSpeed() > 0.0f && std::abs(distance - _lastDistance) < 1e-4;
+    _lastDistance = distance;
+    _pushingSeconds = pushing ? _pushingSeconds + deltaTime : 0.0f;
+    return _pushingSeconds > StuckSeconds;
+}
+
 void ScriptedQuests::Tick(float deltaTime) {
     _wait = std::max(0.0f, _wait - deltaTime);
+    const bool stuck = IsStuckAtRailEnd(deltaTime);
     if (_wait > 0.0f || _tap) return;
     auto* scope = Scope();
     auto* screen = scope ? scope->TryResolve<UI::GameplayScreen>() : nullptr;
     if (!screen) return;
+    if (auto* control = stuck ? screen->GetChildUIElement<UI::DirectionControl>() : nullptr; control && TapButton(control->_toggle)) {
+        _pushingSeconds = 0.0f;
+        ++_turnsAtRailEnds;
+        Engine::Log::Info("[ScriptedPlayer] Turns the train round at the end of its rail at {:.2f} s",
+                          Engine::Time::UnscaledTimeSinceStart());
+        return;
+    }
     // The rate-us request after the fifth quest: the player answers "later" and plays on.
     if (auto* window = ShownWindow<UI::RateUsWindow>(); window && window->transform().IsChildOf(screen->transform()) &&
                                                          TapButton(window->NegativeButton())) {
@@ -119,12 +149,29 @@ UI::SelectPathButton* ScriptedQuests::PreferredWay(const std::vector<UI::SelectP
     const Engine::Component* target = nullptr;
     for (auto* t = wish.Target; t && !target; t = t->Parent()) target = t->gameObject().GetComponent<Engine::Component>();
     if (!target) return nullptr;
-    const auto* path = map->GetPathManager().FindPath(train->RailPlace(), *target);
-    if (!path) return nullptr;
-    for (auto* button : buttons)
-        if (button->Data().PathNode && std::find(path->begin(), path->end(), button->Data().PathNode) != path->end())
-            return button;
-    return nullptr;
+    if (const auto* path = map->GetPathManager().FindPath(train->RailPlace(), *target)) {
+        for (auto* button : buttons)
+            if (button->Data().PathNode && std::find(path->begin(), path->end(), button->Data().PathNode) != path->end())
+                return button;
+        return nullptr;
+    }
+    // No way on the rail graph (a line's dead end has no node of its own): the way whose rail
+    // runs nearest to the target, as a person reading the map would take.
+    UI::SelectPathButton* nearest = nullptr;
+    float best = 0.0f;
+    const glm::vec3 goal = wish.Target->Position();
+    for (auto* button : buttons) {
+        const auto& bridge = button->Data().Bridge;
+        auto* rail = bridge.path ? bridge.path->GetSpline(bridge.to) : nullptr;
+        if (!rail) continue;
+        const glm::vec3 d = rail->Project(goal).position - goal;
+        const float distance = glm::dot(d, d);
+        if (!nearest || distance < best) {
+            nearest = button;
+            best = distance;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace Game::App

@@ -3,7 +3,9 @@
 // running quest's target (at a junction it takes the way that leads there) and, when the quest's
 // build (a line's at its dead ends, a station's over it) shows its lit build button on screen,
 // taps it; it answers the rate-us request that follows a quest. The cards take their rewards by
-// themselves.
+// themselves. A train that drives against the end of its rail (a spur's buffer, the exit while it
+// is closed) goes nowhere, by hand or in idle driving: the player turns it round with the
+// direction switch.
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -25,14 +27,20 @@ public:
     // The way toward the running quest's target among the junction's buttons, or none.
     Runtime::UI::SelectPathButton* PreferredWay(const std::vector<Runtime::UI::SelectPathButton*>& buttons) const;
     int32_t BuildsPaid() const { return _buildsPaid; }
+    int32_t TurnsAtRailEnds() const { return _turnsAtRailEnds; }
 
 private:
     // A press at the button's middle, when it is on screen and can be pressed.
     bool TapButton(Runtime::UI::UIButton* button);
+    // True once the train has pushed against the end of its rail for a while.
+    bool IsStuckAtRailEnd(float deltaTime);
 
     std::optional<glm::vec2> _tap;
     float _wait = 0.0f;
     int32_t _buildsPaid = 0;
+    double _lastDistance = -1.0;
+    float _pushingSeconds = 0.0f;
+    int32_t _turnsAtRailEnds = 0;
 };
 
 }  // namespace Game::App

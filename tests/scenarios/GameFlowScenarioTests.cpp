@@ -34,11 +34,13 @@
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/flow/LevelUpWindow.h"
 #include "ui/windows/flow/LocationMapItemWindow.h"
+#include "app/ScriptedFlow.h"
 #include "ui/windows/flow/OfflineEarningsWindow.h"
 #include "ui/windows/flow/WelcomeWindow.h"
 #include "ui/windows/shop/ShopViewItem.h"
 #include "world/map/MapController.h"
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -192,6 +194,33 @@ TEST_F(GameFlowScenario, AFinishedLocationOpensTheNextCardAndTheTravelGreetsTheN
     Tap(*welcome->ContinueButton());
     Frames(0.5f, kDt);
     EXPECT_EQ(OpenWindow<UI::WelcomeWindow>(), nullptr);
+}
+
+// The scripted player closes a card it does not travel from as a person does, with a tap on the
+// dimmed background beside it (the card has no close button), and travels from the next one's.
+TEST_F(GameFlowScenario, TheScriptedPlayerTapsBesideACardItDoesNotTravelFrom) {
+    const int32_t max = MaxLevelOf(*app.TryResolve<MainConfig>(), 0);
+    Start(Green(max + 1));
+    auto& screen = OpenMap();
+    auto* card = screen.MapItemWindow();
+    ASSERT_TRUE(card->IsOpened());
+    card->Close(false);
+    Frames(0.5f, kDt);
+    Tap(*screen.Items()[0]->Widget()._button);
+    ASSERT_TRUE(card->IsOpened());
+    ASSERT_EQ(card->Data().Id, 0) << "Green's own card";
+
+    Game::App::ScriptedFlow flow(/*moveOn=*/true);
+    const auto play = [&](const std::function<bool()>& done) {
+        for (int i = 0; i < 400 && !done(); ++i) {
+            flow.Tick(kDt);
+            Engine::FrameLoop::RunFrame(kDt);
+        }
+        return done();
+    };
+    ASSERT_TRUE(play([&] { return !card->IsOpened(); })) << "the card stayed open";
+    EXPECT_EQ(flow.Taps(), 1) << "closed by a tap";
+    EXPECT_TRUE(play([&] { return card->IsOpened() && card->Data().Id == 1; })) << "the next location's card did not open";
 }
 
 TEST_F(GameFlowScenario, ALevelUpWindowTappedAwayPaysThePlainRewardAndSavesIt) {

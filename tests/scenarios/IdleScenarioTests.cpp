@@ -198,9 +198,9 @@ TEST_F(IdleInScene, TheActiveQuestSteersTheTrainToItsTargetAndThePassGivesItToTh
     const auto wish = step->GetIdleStep();
     ASSERT_NE(wish.Target, nullptr);
     Engine::FrameLoop::RunFrame(0.05f);
-    EXPECT_EQ(interactor.IdleNavigationTarget, wish.Target);
+    EXPECT_EQ(interactor.IdleNavigationTarget(), wish.Target);
     Get<Gameplay::GameMode::IGameModeSwitcher>().SwitchTo(GameMode::Manual);
-    EXPECT_EQ(interactor.IdleNavigationTarget, nullptr) << "leaving idle clears the wish at once";
+    EXPECT_EQ(interactor.IdleNavigationTarget(), nullptr) << "leaving idle clears the wish at once";
 }
 
 TEST_F(IdleInScene, HoldingDrainsTheTapFeverRingAndItsBonusesLastWhileEnergyRemains) {

@@ -24,6 +24,11 @@
 #include "support/LocalHttpServer.h"
 #include "train/TrainAutoplay.h"
 #include "train/TrainController.h"
+#include "train/autopilot/IdleAutopilot.h"
+#include "world/map/MapController.h"
+#include "frame/types/StationID.h"
+#include "platform/data/Record.h"
+#include "platform/spline/SplineComputer.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/junction/TrainJunctionInteractor.h"
 #include "train/junction/TrainJunctionChoice.h"
@@ -117,6 +122,42 @@ TEST_F(JunctionScenario, InIdleDrivingTheWayIsChosenWithoutAsking) {
     EXPECT_FALSE(asked) << "idle driving never opens the panel";
     EXPECT_TRUE(train->IsMoving() || !train->IsBlockedMoving());
 }
+
+// In idle driving the way at a junction heads for the autopilot's target. Line C leaves line A at
+// one junction only: a target on C must send the train onto C there, and the Hospital, on A just
+// past that junction and before C rejoins, must keep it on A.
+struct TowardTarget {
+    Game::Runtime::Data::StationID target;
+    bool throughLineC;
+};
+class IdleWayScenario : public JunctionScenario, public testing::WithParamInterface<TowardTarget> {};
+
+TEST_P(IdleWayScenario, TheWayAtAJunctionHeadsForTheAutopilotsTarget) {
+    StartAtLevelThree();
+    Get<Game::Runtime::Gameplay::Quests::QuestManager>().Stop();
+    Get<Game::Runtime::Gameplay::GameMode::IGameModeSwitcher>().SwitchTo(Game::Runtime::Gameplay::GameMode::GameMode::Idle);
+    ASSERT_TRUE(train->IsIdleMode());
+    // No pass writes over the wish set below.
+    Get<Game::Runtime::Gameplay::GameMode::IdleAutopilot>().Pause();
+    auto* target = Get<Game::Runtime::Gameplay::World::MapController>().GetStationByID(GetParam().target);
+    ASSERT_NE(target, nullptr);
+    Get<TrainWorldInteractor>().SetIdleNavigationTarget(&target->transform());
+
+    bool onLineC = false;
+    const bool reached = RunUntil([&] {
+        if (auto* spline = LocomotiveSpline(); spline && spline->gameObject().Name() == "Rail_C") onLineC = true;
+        return target->IsTrainExists();
+    }, 400.0f);
+    EXPECT_TRUE(reached) << target->Name() << " was not reached";
+    EXPECT_EQ(onLineC, GetParam().throughLineC) << target->Name();
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, IdleWayScenario,
+                         testing::Values(TowardTarget{Game::Runtime::Data::StationID::Observatory, true},
+                                         TowardTarget{Game::Runtime::Data::StationID::Hospital, false}),
+                         [](const testing::TestParamInfo<TowardTarget>& info) {
+                             return std::string(Engine::EnumName(info.param.target));
+                         });
 
 TEST_F(JunctionScenario, TheSwitchTurnsAStandingTrainRoundAndItDrivesOffTheOtherWay) {
     Engine::AnalyticsRecorder analytics;
@@ -229,6 +270,43 @@ TEST(JunctionAutoplayScenario, TheScriptedPlayerDrivesSeveralLinesAndStopsAtThei
     for (const char* name : {"Pizzeria", "Stadium", "Observatory", "PowerPlant"})
         if (const auto* station = green->Stations->TryGet(name)) onBAndC += station->DeliveredPassengers;
     EXPECT_GT(onBAndC, 0) << "no passenger got off on line B or C";
+    std::filesystem::remove_all(dir);
+}
+
+// Line E's spur toward the exit ends at a buffer while the exit is closed. A train driven into it
+// stands against the buffer with its speed up; the scripted player, like a person, turns it round
+// with the direction switch and drives on (it stood there for the rest of the run before).
+TEST(JunctionAutoplayScenario, ATrainAgainstTheClosedExitsBufferIsTurnedRoundAndDrivesOn) {
+    const auto dir = TestSupport::FreshFolder("scenario-exit-buffer");
+    std::filesystem::create_directories(dir);
+    TestSupport::LocalHttpServer ping{[](const TestSupport::LocalHttpServer::Request&) {
+        return TestSupport::LocalHttpServer::Response{204, {}, "", 0};
+    }};
+    {
+        Engine::Json::Value settings;
+        settings["Connectivity"]["PingUrl"] = ping.Url("/generate_204");
+        std::ofstream(dir / "services.json") << settings.dump();
+    }
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
+    // Green at level 5 (lines A to E open, the exit still closed), the train on the exit spur
+    // (line E's third rail) heading for the buffer.
+    std::string save = SceneTest::DrivingScene::GreenAtLevelThree();
+    const std::string last = "\"ShowLocationMenuWindowStep\"";
+    save.insert(save.find(last) + last.size(), ",\"IdleModeTutorialStep\"");
+    save.replace(save.find("\"LocationLevel\":3"), 17, "\"LocationLevel\":5");
+    save.insert(save.find("\"Locations\""), R"("TrainStats":{"Green":{"LocationBranchIndex":4,"LocationSplineIndex":2,)"
+                                            R"("LocationSplineProgress":0.8,"LocationTrainDirection":1,"IsChangedLocationData":true,)"
+                                            R"("SpeedLevel":1,"IncomeLevel":1,"CapacityLevel":1,"FuelLevel":1}},)");
+    Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, save);
+    Engine::PlayerPrefs::Close();
+
+    auto options = TestSupport::HeadlessOptions(dir, 60.0);
+    options.Autoplay = true;
+    ASSERT_EQ(App::Run(options), 0);
+    auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
+    ASSERT_TRUE(report);
+    // The spur's last stretch is a few tens of metres: a train that stayed at the buffer covered no more.
+    EXPECT_GT((*report)["train_distance_m"].get<double>(), 150.0) << App::LastRunReport();
     std::filesystem::remove_all(dir);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -71,7 +72,15 @@ MoveQueue& Moves() {
     static MoveQueue queue;
     return queue;
 }
+
+// One count for all transforms, so that a world version is never handed out twice.
+uint64_t NextWorldVersion() {
+    static uint64_t last = 0;
+    return ++last;
+}
 }  // namespace
+
+Transform::Transform(GameObject& owner) : _gameObject(&owner), _worldVersion(NextWorldVersion()) {}
 
 // Holds the move notices back while one change runs in several steps.
 struct Transform::MoveBatch {
@@ -96,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SceneManager::MoveToScene(*_gameObject, parent->gameObject().scene());
     if (_parent) {
         if (phaseCount > 0) _parent->gameObject().AddPhaseCount(-phaseCount);
+        _parent->NotifyWatcher(true);
         DetachFromParent();
     } else {
         _gameObject->scene().RemoveRoot(_gameObject);
@@ -110,6 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _gameObject->RefreshActiveInHierarchy();
     _gameObject->MarkPhasesDirty();
     Invalidate(StaleAll);
+    NotifyWatcher(true);
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -154,6 +165,7 @@ void Transform::SetSiblingIndex(int index) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         index = std::clamp(index, 0, static_cast<int>(siblings.size()));
         siblings.insert(siblings.begin() + index, this);
+        _parent->NotifyWatcher(true);
     } else {
         Scene& scene = _gameObject->scene();
         scene.RemoveRoot(_gameObject);
@@ -195,28 +207,47 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
+namespace {
+// The very same bits: a pose set again unchanged moves nothing, and nothing that was worked out
+// from it needs working out again.
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
-    _localRotation = EulerToQuat(degrees);
+    const glm::quat rotation = EulerToQuat(degrees);
+    if (Same(rotation, _localRotation)) return;
+    _localRotation = rotation;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
+    NotifyWatcher(false);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
+    if (Same(p, _localPosition)) return;
     _localPosition = p;
     _stale |= StaleLocal;
     Invalidate(StaleMoved);
+    NotifyWatcher(false);
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
-    _localRotation = glm::normalize(q);
+    const glm::quat normalized = glm::normalize(q);
+    if (Same(normalized, _localRotation)) return;
+    _localRotation = normalized;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
+    NotifyWatcher(false);
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
+    if (Same(s, _localScale)) return;
     _localScale = s;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleScale);
+    NotifyWatcher(false);
 }
 
 // ---- The world pose, worked out from the parent's when stale ----
@@ -251,7 +282,7 @@ void Transform::TellMoved() {
 void Transform::InvalidateTree(uint8_t parts) {
     if ((_stale & parts) == parts) return;
     _stale |= parts;
-    ++_worldVersion;
+    _worldVersion = NextWorldVersion();
     if (!_listeners.empty() && !_movedQueued) {
         _movedQueued = true;
         Moves().queued.push_back(this);
@@ -348,6 +379,17 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+}
+
+void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
+    const glm::vec3 position = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
+    const glm::quat rotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * q : q);
+    if (Same(position, _localPosition) && Same(rotation, _localRotation)) return;
+    _localPosition = position;
+    _localRotation = rotation;
+    _stale |= StaleLocal;
+    Invalidate(StaleMoved | StaleRotation);
+    NotifyWatcher(false);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }

@@ -24,11 +24,20 @@ public:
     virtual void OnTransformMoved(Transform& transform) = 0;
 };
 
+// The one watcher of a transform that must hear at once of every change to its own pose, its
+// children, its parent, its active flag or its components (the UI keeps its layout behind it).
+// `structure`: anything but the pose.
+class ITransformWatcher {
+public:
+    virtual ~ITransformWatcher() = default;
+    virtual void OnTransformChanged(bool structure) = 0;
+};
+
 enum class Space { World, Self };
 
 class Transform {
 public:
-    explicit Transform(GameObject& owner) : _gameObject(&owner) {}
+    explicit Transform(GameObject& owner);
     ~Transform();
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -68,10 +77,8 @@ public:
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
     glm::vec3 LossyScale() const;
-    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
-        SetPosition(p);
-        SetRotation(q);
-    }
+    // As SetPosition then SetRotation, with one pass down the children.
+    void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
     glm::vec3 Forward() const;
     glm::vec3 Right() const;
@@ -91,7 +98,14 @@ public:
 
     // Changes whenever the world pose may have moved since the world matrix was last read: a cache
     // of something worked out from the pose reads the matrix, then keeps this beside its result.
-    uint32_t WorldVersion() const { return _worldVersion; }
+    // No two transforms ever share a value, so a kept value also tells the transform apart from
+    // one made later in its place.
+    uint64_t WorldVersion() const { return _worldVersion; }
+
+    void SetWatcher(ITransformWatcher* watcher) { _watcher = watcher; }
+    void NotifyWatcher(bool structure) const {
+        if (_watcher) _watcher->OnTransformChanged(structure);
+    }
 
     void AddListener(ITransformListener& listener);
     void RemoveListener(ITransformListener& listener);
@@ -136,8 +150,9 @@ private:
     mutable glm::vec3 _lossyScale{1.0f};
     mutable uint8_t _stale = StaleAll | StaleLocal;
     bool _movedQueued = false;
-    uint32_t _worldVersion = 0;
+    uint64_t _worldVersion;
     std::vector<ITransformListener*> _listeners;
+    ITransformWatcher* _watcher = nullptr;
 };
 
 // Quaternion helpers with the engine's axis convention.

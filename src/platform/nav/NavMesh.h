@@ -36,6 +36,9 @@ public:
     static int Generation();  // changes with every build and clear
     // Moves every agent once per frame, whichever agent asks first.
     static void UpdateCrowd();
+    // Walkers that stand alone with nowhere to go sit a step out, which moves them exactly as the
+    // step would (on by default; off to compare the two).
+    static void SetStandersSitOut(bool sitOut);
 };
 
 }  // namespace Engine

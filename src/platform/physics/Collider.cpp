@@ -24,7 +24,7 @@ Rigidbody* Collider::AttachedRigidbody() const {
 
 const ColliderShape& Collider::Shape() const {
     const Transform& t = transform();
-    const uint32_t version = t.WorldVersion();
+    const uint64_t version = t.WorldVersion();
     const ShapeNumbers numbers = Numbers();
     if (_shapeKept && _shapeVersion == version && _shapeNumbers == numbers) return _shape;
     _shape = WorldShape();

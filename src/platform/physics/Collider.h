@@ -49,7 +49,7 @@ private:
     mutable bool _attachmentValid = false;
     mutable Rigidbody* _attached = nullptr;
     mutable bool _shapeKept = false;
-    mutable uint32_t _shapeVersion = 0;
+    mutable uint64_t _shapeVersion = 0;
     mutable ShapeNumbers _shapeNumbers{};
     mutable ColliderShape _shape{};
 };

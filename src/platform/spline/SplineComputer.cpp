@@ -368,14 +368,23 @@ int SplineComputer::PercentToPointIndex(double percent, SplineDirection directio
         if (!_closed && i == n - 1) return _length;
         return _tableDist[static_cast<size_t>(i) * _sampleRate];
     };
+    // The point distances never fall along the spline: halve the range instead of walking it.
+    auto firstFrom = [&](auto&& reached) {  // first point for which reached() holds, or n
+        int lo = 0, hi = n;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (reached(pointDist(mid)))
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        return lo;
+    };
     if (direction == SplineDirection::Forward) {
-        int index = 0;
-        for (int i = 0; i < n; ++i)
-            if (pointDist(i) <= d + eps) index = i;
-        return index;
+        const int after = firstFrom([&](double pd) { return pd > d + eps; });
+        return std::max(after - 1, 0);
     }
-    for (int i = 0; i < n; ++i)
-        if (pointDist(i) >= d - eps) return i;
+    if (const int index = firstFrom([&](double pd) { return pd >= d - eps; }); index < n) return index;
     return _closed ? 0 : n - 1;  // past the last point of a closed spline: the seam, point 0
 }
 

@@ -62,15 +62,20 @@ void SplineTracer::UpdateSample() {
 void SplineTracer::ApplyMotion() {
     if (!_spline) return;
     Transform& t = transform();
-    if (ApplyPosition)
-        t.SetPosition(_result.position + _result.right * MotionOffset.x + _result.up * MotionOffset.y);
-    if (ApplyRotation) {
-        if (RotationOffset != _offsetDegrees) {
-            _offsetDegrees = RotationOffset;
-            _offsetRotation = EulerToQuat(RotationOffset);
-        }
-        t.SetRotation(_result.Rotation() * _offsetRotation);
+    const glm::vec3 position = _result.position + _result.right * MotionOffset.x + _result.up * MotionOffset.y;
+    if (!ApplyRotation) {
+        if (ApplyPosition) t.SetPosition(position);
+        return;
     }
+    if (RotationOffset != _offsetDegrees) {
+        _offsetDegrees = RotationOffset;
+        _offsetRotation = EulerToQuat(RotationOffset);
+    }
+    const glm::quat rotation = _result.Rotation() * _offsetRotation;
+    if (ApplyPosition)
+        t.SetPositionAndRotation(position, rotation);
+    else
+        t.SetRotation(rotation);
 }
 
 void SplineTracer::FinishMotion() {

@@ -94,7 +94,7 @@ void AutopilotContext::Commit() {
     auto* train = Train();
     if (!interactor || !train) return;
     // The junction choice reads the target from the interactor once it steers by it.
-    interactor->IdleNavigationTarget = _navTarget;
+    interactor->SetIdleNavigationTarget(_navTarget);
     std::optional<glm::vec3> stop;
     if (_navCenterStop && _navTarget) stop = _navTarget->Position();
     train->SetIdleCenterStop(stop);

@@ -47,7 +47,7 @@ void IdleAutopilot::OnModeChanged(GameMode mode) {
         RunPass();
         return;
     }
-    if (auto* interactor = _context.Interactor()) interactor->IdleNavigationTarget = nullptr;
+    if (auto* interactor = _context.Interactor()) interactor->SetIdleNavigationTarget(nullptr);
     if (auto* train = _context.Train()) train->SetIdleCenterStop(std::nullopt);
 }
 

@@ -208,6 +208,18 @@ void TrainWorldInteractor::StopOnStation(StationController& station) {
 
 void TrainWorldInteractor::SetJunctionChoice(TrainJunctionChoice* choice) {
     _junctionChoice = Engine::Handle<TrainJunctionChoice>(choice);
+    SetIdleNavigationTarget(_idleNavTarget);
+}
+
+void TrainWorldInteractor::SetIdleNavigationTarget(Engine::Transform* target) {
+    _idleNavTarget = target;
+    auto* choice = _junctionChoice.Get();
+    if (!choice) return;
+    // The choice looks for the way to a scene object: the target's own, or the nearest one above it
+    // that has one (a station's platform point is a bare child of the station).
+    const Engine::Component* object = nullptr;
+    for (auto* t = target; t && !object; t = t->Parent()) object = t->gameObject().GetComponent<Engine::Component>();
+    choice->SetIdleNavTarget(object);
 }
 TrainJunctionChoice* TrainWorldInteractor::JunctionChoice() const { return _junctionChoice.Get(); }
 

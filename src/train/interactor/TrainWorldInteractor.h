@@ -110,7 +110,8 @@ public:
     int64_t SuctionBoardings() const { return _suctionBoardings; }
 
     // Where the autopilot heads in idle mode (none: no wish this pass); the junction choice steers by it.
-    Engine::Transform* IdleNavigationTarget = nullptr;
+    void SetIdleNavigationTarget(Engine::Transform* target);
+    Engine::Transform* IdleNavigationTarget() const { return _idleNavTarget; }
 
     bool IsBoardingOnTrainBlocked() const { return _isBoardingOnTrainBlocked; }
     void BlockBoarding() { _isBoardingOnTrainBlocked = true; }
@@ -200,6 +201,7 @@ private:
     World::VirtualCameraController* _cameraController = nullptr;
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Engine::Handle<TrainJunctionChoice> _junctionChoice;
+    Engine::Transform* _idleNavTarget = nullptr;
     std::unique_ptr<Engine::CancellationTokenSource> _damageVfxCts;
     int _damageGeneration = 0;
 };

@@ -22,8 +22,26 @@ void WagonView::SetSkin(TrainId id) {
     }
     Engine::Transform* parent = _animTransform ? _animTransform : &transform();
     _skin = TrainModels::CreateSkin(id, *parent);
+    FindWiggles();
     SetWagonView(_currentViewType, _index);
 }
+
+void WagonView::FindWiggles() {
+    _tails.clear();
+    _paws.clear();
+    if (!_skin) return;
+    for (auto* tail : _skin->gameObject().GetComponentsInChildren<TailWiggle>(true)) _tails.emplace_back(tail);
+    for (auto* paws : _skin->gameObject().GetComponentsInChildren<PawsWiggle>(true)) _paws.emplace_back(paws);
+}
+
+namespace {
+template <class T>
+T* FirstActive(const std::vector<Engine::Handle<T>>& all) {
+    for (const auto& handle : all)
+        if (T* wiggle = handle.Get(); wiggle && wiggle->gameObject().ActiveInHierarchy()) return wiggle;
+    return nullptr;
+}
+}  // namespace
 
 void WagonView::SetWagonView(TrainViewType type, int32_t wagonIndex) {
     _currentViewType = type;
@@ -63,8 +81,8 @@ void WagonView::Update() {
     if (_skin && _skin->Active)
         if (auto* wheels = _skin->Active->GetComponent<TrainWheels>()) wheels->SetSpeed(_speed);
     if (_skin) {
-        if (auto* tail = _skin->gameObject().GetComponentInChildren<TailWiggle>(false)) tail->SetSpeed(_velocity * _speed);
-        if (auto* paws = _skin->gameObject().GetComponentInChildren<PawsWiggle>(false)) paws->SetSpeed(_velocity * _speed);
+        if (auto* tail = FirstActive(_tails)) tail->SetSpeed(_velocity * _speed);
+        if (auto* paws = FirstActive(_paws)) paws->SetSpeed(_velocity * _speed);
     }
     if (_pumpTime < 0.0f || !_modelRoot) return;
     // To 1.1 over 0.1 s and back, accelerating both ways.

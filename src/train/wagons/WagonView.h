@@ -2,12 +2,18 @@
 // The look of one wagon: its skin, the cab look for its place in the train, the front and back
 // reference points the chain measures gaps with, the wobble while running and the upgrade pulse.
 #include "platform/core/Component.h"
+#include "platform/core/Object.h"
 #include "platform/core/Transform.h"
 #include "train/skins/BaseTrainSkin.h"
 
 #include <glm/vec3.hpp>
 
+#include <vector>
+
 namespace Game::Runtime::Gameplay::Train {
+
+class PawsWiggle;
+class TailWiggle;
 
 class WagonView : public Engine::Component {
 public:
@@ -34,6 +40,8 @@ public:
 
     glm::vec3 FrontPoint() const;
     glm::vec3 BackPoint() const;
+    const Engine::Transform& FrontReference() const { return _frontPoint ? *_frontPoint : transform(); }
+    const Engine::Transform& BackReference() const { return _backPoint ? *_backPoint : transform(); }
     glm::vec3 FrontForward() const;
     glm::vec3 BackForward() const;
     float FrontOffset() const;
@@ -49,10 +57,15 @@ protected:
 
 private:
     float LocalZ(const Engine::Transform* point) const;
+    void FindWiggles();
 
     Engine::Transform* _frontPoint = nullptr;
     Engine::Transform* _backPoint = nullptr;
     BaseTrainSkin* _skin = nullptr;
+    // Every tail and paws of the skin, active or not, in hierarchy order: the first active one
+    // runs with the wagon. Found once per skin instead of searched for every frame.
+    std::vector<Engine::Handle<TailWiggle>> _tails;
+    std::vector<Engine::Handle<PawsWiggle>> _paws;
     float _velocity = 0.0f;
     float _speed = 0.0f;
     int32_t _index = 0;

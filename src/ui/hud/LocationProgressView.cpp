@@ -69,7 +69,7 @@ StationStatsPanelStar& LocationProgressView::TakeStar() {
 void LocationProgressView::CreateProgressStars(const Gameplay::Locations::LocationProgressData& data) {
     if (!_starPrefab || !_sliderParent) return;
     int32_t level = data.StartLevel + 2;
-    const float width = _sliderParent->SizeDelta.x;
+    const float width = _sliderParent->SizeDelta().x;
     for (int32_t p : data.Points) {
         auto& star = TakeStar();
         star.gameObject().SetActive(true);

@@ -5,7 +5,62 @@
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/wagons/HeadWagonController.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace Game::Runtime::Gameplay::World {
+
+namespace {
+// Every trigger looks at the same wagons each frame: their points are read once and kept until
+// one of them moves or the wagons change. A point's world version is never handed out twice, so
+// equal versions mean the same point in the same place, also across a train made anew.
+struct WagonPoints {
+    std::vector<uint64_t> versions;  // front and back of each wagon, in train order
+    TrainTrigger::TrainSample sample;
+};
+
+WagonPoints& SharedPoints() {
+    static WagonPoints points;
+    return points;
+}
+
+bool StillCurrent(const WagonPoints& points, const std::vector<Train::BaseWagonController*>& wagons) {
+    size_t k = 0;
+    for (const auto* wagon : wagons) {
+        if (!wagon) continue;
+        if (k + 2 > points.versions.size() || points.versions[k] != wagon->FrontReference().WorldVersion() ||
+            points.versions[k + 1] != wagon->BackReference().WorldVersion())
+            return false;
+        k += 2;
+    }
+    return k == points.versions.size();
+}
+
+TrainTrigger::TrainSample& ReadWagons(const std::vector<Train::BaseWagonController*>& wagons) {
+    WagonPoints& points = SharedPoints();
+    if (StillCurrent(points, wagons)) return points.sample;
+    points.versions.clear();
+    points.sample.Wagons.clear();
+    for (const auto* wagon : wagons) {
+        if (!wagon) continue;
+        points.sample.Wagons.emplace_back(wagon->FrontPoint(), wagon->BackPoint());
+        points.versions.push_back(wagon->FrontReference().WorldVersion());
+        points.versions.push_back(wagon->BackReference().WorldVersion());
+    }
+    points.sample.Bound();
+    return points.sample;
+}
+}  // namespace
+
+void TrainTrigger::TrainSample::Bound() {
+    Bounded = !Wagons.empty();
+    if (!Bounded) return;
+    WagonsMin = WagonsMax = Wagons.front().first;
+    for (const auto& [front, back] : Wagons) {
+        WagonsMin = glm::min(WagonsMin, glm::min(front, back));
+        WagonsMax = glm::max(WagonsMax, glm::max(front, back));
+    }
+}
 
 void TrainTrigger::Construct(Train::TrainWorldInteractor* interactor, Train::TrainController* train) {
     _interactor = interactor;
@@ -30,13 +85,21 @@ void TrainTrigger::Update() {
     if (!_active || !_interactor || !_trainController || !_interactor->IsInitialized()) return;
     auto& head = _trainController->Head();
     if (!head.IsAlive()) return;
-    _sample.Front = head.FrontPoint();
-    _sample.FrontForward = head.FrontForward();
-    _sample.IsMoving = _interactor->IsMoving();
-    _sample.Wagons.clear();
-    for (auto* wagon : head.AllWagons())
-        if (wagon) _sample.Wagons.emplace_back(wagon->FrontPoint(), wagon->BackPoint());
-    Detect(_sample);
+    TrainSample& sample = ReadWagons(head.AllWagons());
+    // With no train inside and no hold in advance, a trigger away from every wagon has nothing to tell.
+    if (!_train && !waitForTrainInAdvance && !NearWagons(sample, transform().Position())) return;
+    sample.Front = head.FrontPoint();
+    sample.FrontForward = head.FrontForward();
+    sample.IsMoving = _interactor->IsMoving();
+    Detect(sample);
+}
+
+bool TrainTrigger::NearWagons(const TrainSample& sample, const glm::vec3& p) const {
+    if (!sample.Bounded) return true;
+    // The box test keeps a centimetre to spare, so it never disagrees with the exact one.
+    const glm::vec3 gap = glm::max(glm::max(sample.WagonsMin - p, p - sample.WagonsMax), glm::vec3(0.0f));
+    const float reach = radius + 0.01f;
+    return glm::dot(gap, gap) <= reach * reach;
 }
 
 void TrainTrigger::Detect(const TrainSample& sample) {
@@ -50,7 +113,9 @@ void TrainTrigger::Detect(const TrainSample& sample) {
         if (holdsInAdvance && !_train) Enter();
     }
 
+    const bool nearWagons = NearWagons(sample, p);
     for (const auto& [front, back] : sample.Wagons) {
+        if (!nearWagons) break;
         if (!SegmentIntersectsSphere(front, back, p, radius)) continue;
         if (!_train)
             Enter();

@@ -31,6 +31,12 @@ public:
         glm::vec3 FrontForward{0.0f, 0.0f, 1.0f};
         std::vector<std::pair<glm::vec3, glm::vec3>> Wagons;  // front and back point, in train order
         bool IsMoving = false;
+        // A box around every wagon point once Bound() ran: a trigger farther than its radius from
+        // the box touches no wagon.
+        glm::vec3 WagonsMin{0.0f};
+        glm::vec3 WagonsMax{0.0f};
+        bool Bounded = false;
+        void Bound();
     };
 
     // ---- Designer values ----
@@ -66,13 +72,13 @@ protected:
 
 private:
     void Enter();
+    bool NearWagons(const TrainSample& sample, const glm::vec3& p) const;
 
     Train::TrainWorldInteractor* _interactor = nullptr;
     Train::TrainController* _trainController = nullptr;
     Train::TrainWorldInteractor* _train = nullptr;
     bool _isTrainStopped = false;
     bool _active = true;
-    TrainSample _sample;  // reused every frame
 };
 
 }  // namespace Game::Runtime::Gameplay::World

@@ -7,7 +7,10 @@
 #include <glm/gtc/epsilon.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <cstring>
+#include <map>
 #include <random>
+#include <set>
 
 using namespace Engine;
 
@@ -67,10 +70,19 @@ TEST_F(TransformCache, PoseAndActiveFlagMatchAWalkToTheRootAfterAnyEdit) {
         objects.push_back(&g);
     }
 
+    // What each object read at a world version: while the version stays, so must the pose.
+    std::map<const GameObject*, std::pair<uint64_t, glm::mat4>> kept;
     for (int step = 0; step < 3000; ++step) {
         GameObject& g = *objects[pick(objects.size())];
         Transform& t = g.transform();
-        switch (pick(10)) {
+        switch (pick(12)) {
+            case 10: t.SetPositionAndRotation(vec(-20, 20), glm::quat(real(-1, 1), real(-1, 1), real(-1, 1), real(0.1f, 1))); break;
+            case 11:  // the same pose set again
+                t.SetLocalPosition(t.LocalPosition());
+                t.SetLocalRotation(t.LocalRotation());
+                t.SetLocalScale(t.LocalScale());
+                t.SetPositionAndRotation(t.Position(), t.Rotation());
+                break;
             case 0: t.SetLocalPosition(vec(-5, 5)); break;
             case 1: t.SetLocalRotation(glm::quat(real(-1, 1), real(-1, 1), real(-1, 1), real(0.1f, 1))); break;
             case 2: t.SetLocalScale(vec(0.5f, 2.0f)); break;
@@ -106,6 +118,10 @@ TEST_F(TransformCache, PoseAndActiveFlagMatchAWalkToTheRootAfterAnyEdit) {
             ASSERT_EQ(ot.Rotation(), WalkedRotation(ot)) << o->Name() << " after step " << step;
             ASSERT_EQ(ot.LossyScale(), WalkedScale(ot)) << o->Name() << " after step " << step;
             ASSERT_EQ(o->ActiveInHierarchy(), WalkedActive(*o)) << o->Name() << " after step " << step;
+            if (auto it = kept.find(o); it != kept.end() && it->second.first == ot.WorldVersion()) {
+                ASSERT_EQ(it->second.second, ot.LocalToWorldMatrix()) << o->Name() << " moved, version kept, step " << step;
+            }
+            kept[o] = {ot.WorldVersion(), ot.LocalToWorldMatrix()};
             // OnEnable and OnDisable alternate and leave the component enabled exactly while active.
             const auto* toggle = o->GetComponent<Toggle>();
             ASSERT_EQ(toggle->enables - toggle->disables, o->ActiveInHierarchy() ? 1 : 0) << o->Name();
@@ -214,4 +230,67 @@ TEST_F(TransformCache, ListenersHearOfMovesFromAboveOnceEachAfterTheChangeIsDone
     child.transform().RemoveListener(counter);
     child.transform().SetPosition({0, 0, 0});
     EXPECT_EQ(counter.moves, 3);
+}
+
+// Setting position and rotation together leaves the very same local pose as setting them one after
+// the other, under parents turned, scaled and moved every way.
+TEST_F(TransformCache, PositionAndRotationTogetherMatchOneAfterTheOther) {
+    struct Case {
+        glm::vec3 parentAt, parentTurn, parentScale;
+    };
+    const glm::vec3 p(3.7f, -1.2f, 11.9f);
+    const glm::quat q = EulerToQuat({17.0f, 203.0f, -41.0f});
+    for (const Case& c : std::initializer_list<Case>{{{0, 0, 0}, {0, 0, 0}, {1, 1, 1}},
+                                                     {{5, 2, -3}, {0, 90, 0}, {1, 1, 1}},
+                                                     {{-40.5f, 0.3f, 77.1f}, {12, 250, 7}, {2, 0.5f, 1.5f}}}) {
+        auto& parent = GameObject::Create("Parent");
+        parent.transform().SetPosition(c.parentAt);
+        parent.transform().SetEulerAngles(c.parentTurn);
+        parent.transform().SetLocalScale(c.parentScale);
+        auto& apart = GameObject::Create("Apart", &parent.transform());
+        auto& together = GameObject::Create("Together", &parent.transform());
+        apart.transform().SetPosition(p);
+        apart.transform().SetRotation(q);
+        together.transform().SetPositionAndRotation(p, q);
+        const glm::vec3 a = apart.transform().LocalPosition(), b = together.transform().LocalPosition();
+        const glm::quat ra = apart.transform().LocalRotation(), rb = together.transform().LocalRotation();
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << c.parentAt.x;
+        EXPECT_EQ(std::memcmp(&ra, &rb, sizeof ra), 0) << c.parentAt.x;
+        EXPECT_EQ(apart.transform().LocalToWorldMatrix(), together.transform().LocalToWorldMatrix());
+    }
+}
+
+// A world version is handed out once: setting a pose to what it already is keeps the versions of
+// the object and its children, a real change below a read pose gives new ones, and no two
+// transforms, even one made where another was destroyed, ever show the same version.
+TEST_F(TransformCache, WorldVersionsChangeWithTheWorldPoseOnlyAndAreNeverShared) {
+    auto& parent = GameObject::Create("Parent");
+    auto& child = GameObject::Create("Child", &parent.transform());
+    parent.transform().SetPositionAndRotation({1, 2, 3}, EulerToQuat({0, 30, 0}));
+    child.transform().SetLocalPosition({0, 0, 2});
+    (void)child.transform().Position();
+    const uint64_t parentVersion = parent.transform().WorldVersion(), childVersion = child.transform().WorldVersion();
+
+    parent.transform().SetPosition(parent.transform().Position());
+    parent.transform().SetLocalPosition(parent.transform().LocalPosition());
+    parent.transform().SetLocalScale(parent.transform().LocalScale());
+    child.transform().SetLocalPosition({0, 0, 2});
+    EXPECT_EQ(parent.transform().WorldVersion(), parentVersion) << "set to the same pose";
+    EXPECT_EQ(child.transform().WorldVersion(), childVersion) << "set to the same pose";
+
+    parent.transform().SetPosition({1, 2, 4});
+    EXPECT_NE(child.transform().WorldVersion(), childVersion) << "the parent moved";
+    EXPECT_EQ(child.transform().Position(), glm::vec3(parent.transform().LocalToWorldMatrix() * glm::vec4(0, 0, 2, 1)));
+
+    std::set<uint64_t> seen{parentVersion, childVersion, parent.transform().WorldVersion(), child.transform().WorldVersion()};
+    GameObject* last = &child;
+    for (int i = 0; i < 20; ++i) {
+        GameObject::DestroyImmediate(last);
+        last = &GameObject::Create("Child", &parent.transform());
+        last->transform().SetLocalPosition({0, 0, static_cast<float>(i)});
+        (void)last->transform().Position();
+        EXPECT_TRUE(seen.insert(last->transform().WorldVersion()).second) << "version shown twice, round " << i;
+        parent.transform().SetPosition({1, 2, static_cast<float>(i)});
+        EXPECT_TRUE(seen.insert(last->transform().WorldVersion()).second) << "version shown twice, round " << i;
+    }
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 using namespace Engine;
@@ -241,4 +242,70 @@ TEST_F(NavTest, AGrowingCrowdWalksEveryoneAsABigOneWould) {
     for (size_t i = 0; i < big.size(); ++i) EXPECT_EQ(grown[i], big[i]) << "walker " << i;
     // They did walk, and into each other: the first wave is well on its way round the gap.
     EXPECT_GT(glm::length(big[5].back() - big[5].front()), 4.0f);
+}
+
+// Walkers that stand with nowhere to go sit the crowd's steps out. Whatever happens around them
+// (walkers brushing past and pushing them, others arriving and standing, standers sent off
+// again, walkers leaving), every walker is where it would be if the crowd had stepped everyone,
+// to the bit, every frame.
+TEST_F(NavTest, StandersSittingOutMoveExactlyAsIfStepped) {
+    auto run = [&](bool sitOut) {
+        SceneManager::UnloadAll();
+        NavMesh::Clear();
+        Time::Reset();
+        scene = &SceneManager::CreateScene("Nav");
+        SceneManager::SetActiveScene(scene);
+        BuildTwoPlatforms();
+        NavMesh::SetStandersSitOut(sitOut);
+        std::vector<NavMeshAgent*> agents;
+        // A row of standers across the left platform, with room between them.
+        for (int i = 0; i < 6; ++i) agents.push_back(&Agent({-8.0f + i * 0.9f, 0.1f, 0.0f}));
+        std::vector<std::vector<glm::vec3>> traces(agents.size() + 5);
+        for (int frame = 0; frame < 400; ++frame) {
+            if (frame == 10)
+                // Two walkers cross the row, right through two standers' places.
+                for (float x : {-7.1f, -5.3f}) {
+                    auto& walker = Agent({x, 0.1f, -3.5f});
+                    EXPECT_TRUE(walker.SetDestination({x, 0.1f, 3.5f}));
+                    agents.push_back(&walker);
+                }
+            if (frame == 60) {
+                // One walks off to the far platform and stands there; one walks into the first stander's place.
+                auto& far = Agent({-3.6f, 0.1f, 3.0f});
+                EXPECT_TRUE(far.SetDestination({5.0f, 0.1f, -2.0f}));
+                agents.push_back(&far);
+                auto& near = Agent({-8.5f, 0.1f, 3.5f});
+                EXPECT_TRUE(near.SetDestination({-8.0f, 0.1f, 0.0f}));
+                agents.push_back(&near);
+            }
+            if (frame == 150) {
+                EXPECT_TRUE(agents[2]->SetDestination({-4.0f, 0.1f, -3.0f}));  // a stander sets off
+            }
+            if (frame == 200) {
+                GameObject::Destroy(&agents[4]->gameObject());
+                agents[4] = nullptr;
+            }
+            if (frame == 250) agents[0]->Warp({-8.0f, 0.1f, -2.0f});
+            if (frame == 300) agents.push_back(&Agent({-3.7f, 0.1f, 0.15f}));  // put down against the last stander
+            FrameLoop::RunFrame(0.02f);
+            for (size_t i = 0; i < agents.size(); ++i)
+                if (agents[i]) traces[i].push_back(agents[i]->transform().Position());
+        }
+        NavMesh::SetStandersSitOut(true);
+        return traces;
+    };
+    const auto stepped = run(false);
+    const auto sat = run(true);
+    ASSERT_EQ(sat.size(), stepped.size());
+    for (size_t i = 0; i < stepped.size(); ++i) {
+        ASSERT_EQ(sat[i].size(), stepped[i].size()) << "walker " << i;
+        for (size_t f = 0; f < stepped[i].size(); ++f) {
+            ASSERT_EQ(std::memcmp(&sat[i][f], &stepped[i][f], sizeof(glm::vec3)), 0)
+                << "walker " << i << " frame " << f << ": " << sat[i][f].x << "," << sat[i][f].z << " against "
+                << stepped[i][f].x << "," << stepped[i][f].z;
+        }
+    }
+    // The walker put down against the last stander pushed it aside, and the stander sent off walked.
+    EXPECT_GT(glm::length(stepped[5].back() - stepped[5].front()), 0.05f);
+    EXPECT_GT(glm::length(stepped[2].back() - stepped[2].front()), 2.0f);
 }

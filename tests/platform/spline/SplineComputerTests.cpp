@@ -141,6 +141,40 @@ TEST_F(SplineComputerTest, PointPercentsAndPointIndexForAPercent) {
     }
 }
 
+// On long splines of uneven pieces, with a doubled point (a piece of no length) among them: on
+// each point, just before it and just after it, forward gives the last point reached and backward
+// the first point not yet passed.
+TEST_F(SplineComputerTest, PointIndexAtEveryPointOfLongSplines) {
+    std::vector<glm::vec3> points;
+    float z = 0.0f;
+    for (int i = 0; i < 57; ++i) {
+        points.push_back({std::sin(i * 0.7f) * 4.0f, 0.0f, z});
+        z += i == 20 ? 0.0f : 1.0f + static_cast<float>(i % 5);
+    }
+    for (bool closed : {false, true}) {
+        auto& spline = MakeSpline(points, SplineType::Linear, closed);
+        const int n = spline.PointCount();
+        const double nudge = 1e-6;
+        for (int i = 0; i < n; ++i) {
+            const double at = spline.GetPointPercent(i);
+            // The doubled point shares its percent with the one before it.
+            const int sameAsNext = i + 1 < n && spline.GetPointPercent(i + 1) == at ? 1 : 0;
+            const int sameAsLast = i > 0 && spline.GetPointPercent(i - 1) == at ? 1 : 0;
+            EXPECT_EQ(spline.PercentToPointIndex(at, SplineDirection::Forward), i + sameAsNext) << i << closed;
+            EXPECT_EQ(spline.PercentToPointIndex(at, SplineDirection::Backward), i - sameAsLast) << i << closed;
+            if (at - nudge > 0.0) {
+                EXPECT_EQ(spline.PercentToPointIndex(at - nudge, SplineDirection::Forward), i - 1 - sameAsLast)
+                    << i << closed;
+            }
+            if (at + nudge < 1.0) {
+                const int next = i + 1 + sameAsNext;
+                EXPECT_EQ(spline.PercentToPointIndex(at + nudge, SplineDirection::Backward), next < n ? next : 0)
+                    << i << closed;
+            }
+        }
+    }
+}
+
 TEST_F(SplineComputerTest, LocalPointsMoveWithTheObject) {
     auto& tile = MakeSpline({{0, 0, 0}, {0, 0, 70}}, SplineType::Linear);
     tile.SetSpace(SplineSpace::Local);
