@@ -18,6 +18,7 @@
 #include "world/services/IMapPresentation.h"
 
 #include <cmath>
+#include <memory>
 #include <limits>
 
 namespace Game::Runtime::Gameplay::World {
@@ -27,10 +28,14 @@ namespace {
 constexpr float EffectsVolumeNormal = 1.0f;
 constexpr float EffectsVolumeLower = 0.2f;
 
-// Lets the next queued show run however this one ends.
+// Lets the next queued show run however this one ends; a show ended by the controller's own
+// destruction has no one left to hand the turn to.
 struct ShowTurn {
     uint32_t& serving;
-    ~ShowTurn() { ++serving; }
+    std::weak_ptr<void> owner;
+    ~ShowTurn() {
+        if (!owner.expired()) ++serving;
+    }
 };
 
 }  // namespace
@@ -277,7 +282,7 @@ Engine::Task<void> MapController::OnPlayerLevelUpAsync(int32_t level, bool withD
     // A second level-up while a show runs waits for it, so input and timers come back only
     // after the last show.
     const uint32_t ticket = _nextShowTicket++;
-    ShowTurn turn{_servingShowTicket};
+    ShowTurn turn{_servingShowTicket, LifeToken()};
     if (_servingShowTicket != ticket) {
         const uint32_t* serving = &_servingShowTicket;
         co_await Engine::Async::WaitUntil([serving, ticket] { return *serving == ticket; },
