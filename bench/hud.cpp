@@ -33,7 +33,7 @@ static void HudFrameWith30WorldWidgets(benchmark::State& state) {
     for (int i = 0; i < 30; ++i) {
         auto& rect = Engine::Ui::RectTransform::Create("Widget" + std::to_string(i), nullptr);
         rect.transform().SetParent(&layer, false);
-        rect.SizeDelta = {220.0f, 80.0f};
+        rect.SetSizeDelta({220.0f, 80.0f});
         UiLook::AddPanel(rect, UiLook::PanelDark);
         auto& icon = UiLook::Rect("Icon", rect, {0.0f, 0.5f}, {56.0f, 56.0f}, {40.0f, 0.0f});
         UiLook::AddIcon(icon, i % 16);

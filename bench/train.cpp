@@ -1,5 +1,5 @@
 // One frame of the train with five passenger wagons: the velocity ramp and final speed, the
-// locomotive's motion step and the chain placed behind it.
+// locomotive's motion step and the chain placed behind it; and the same with station triggers.
 #include "economy/boosters/BoosterManager.h"
 #include "economy/features/PlayerFeatures.h"
 #include "frame/config/MainConfig.h"
@@ -22,6 +22,10 @@
 #include "train/view/TrainModels.h"
 #include "train/wagons/HeadWagonController.h"
 #include "train/wagons/WagonController.h"
+#include "composition/adapters/TrainBodyAdapter.h"
+#include "train/interactor/TrainStatsLedger.h"
+#include "train/interactor/TrainWorldInteractor.h"
+#include "world/triggers/TrainTrigger.h"
 
 #include <benchmark/benchmark.h>
 
@@ -44,7 +48,8 @@ struct Empty final : Stats::IStationDirectory {
     std::vector<int32_t> OpenedStations() const override { return {}; }
 };
 
-void TrainTickWithFiveWagons(benchmark::State& state) {
+// `triggers` station triggers stand along the loop and the scene's components run every frame.
+void RunTrainTick(benchmark::State& state, int triggers) {
     Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Bench"));
     Data::Configs::MainConfig config;
     Engine::Di::Container container;
@@ -100,6 +105,19 @@ void TrainTickWithFiveWagons(benchmark::State& state) {
         train.AddWagon(*wagon.GetComponent<WagonController>(), false);
     }
     train.Move();
+    auto* interactor = triggers > 0 ? &root.GetOrAddComponent<TrainWorldInteractor>() : nullptr;
+    Game::Runtime::Boot::TrainBodyAdapter body(train);
+    TrainStatsLedger seats(ledger);
+    if (interactor) interactor->Init(body, trainConfig.Interactor, seats);
+    for (int i = 0; i < triggers; ++i) {
+        const float a = 6.2831853f * (static_cast<float>(i) + 0.5f) / static_cast<float>(triggers);
+        auto& object = Engine::GameObject::Create("Station");
+        object.transform().SetPosition({200.0f * std::cos(a), 0.0f, 200.0f * std::sin(a)});
+        auto& trigger = object.AddComponent<Gameplay::World::TrainTrigger>();
+        trigger.radius = 2.0f;
+        trigger.Construct(interactor, &train);
+    }
+    if (triggers > 0 && !(interactor && interactor->IsInitialized())) state.SkipWithError("the train has no interactor");
     const float dt = 1.0f / 60.0f;
     double now = 0.0;
     for (auto _ : state) {
@@ -107,12 +125,19 @@ void TrainTickWithFiveWagons(benchmark::State& state) {
         Engine::Time::BeginFrame(dt, now);
         ticks.Tick();
         train.Head().Follower()->Step(dt);
+        if (triggers > 0) Engine::SceneManager::RunStartAndUpdate();
         benchmark::DoNotOptimize(train.Head().AllWagons().back()->MyWagon()->FullPercent());
     }
     ledger.Dispose();
     modifiers.Dispose();
     Engine::SceneManager::UnloadAll();
 }
+void TrainTickWithFiveWagons(benchmark::State& state) { RunTrainTick(state, 0); }
 BENCHMARK(TrainTickWithFiveWagons);
+
+// The same frame with sixteen station triggers along the loop watching the train, and every
+// component of the scene updated.
+void TrainTickWithSixteenStationTriggers(benchmark::State& state) { RunTrainTick(state, 16); }
+BENCHMARK(TrainTickWithSixteenStationTriggers);
 
 }  // namespace

@@ -23,8 +23,10 @@ using namespace Engine;
 namespace {
 Ui::RectTransform& Box(Ui::RectTransform& parent, glm::vec2 anchor, glm::vec2 pos, glm::vec2 size) {
     auto& rt = Ui::RectTransform::Create("Widget", &parent);
-    rt.AnchorMin = rt.AnchorMax = rt.Pivot = anchor;
-    rt.SizeDelta = size;
+    rt.SetAnchorMin(anchor);
+    rt.SetAnchorMax(anchor);
+    rt.SetPivot(anchor);
+    rt.SetSizeDelta(size);
     rt.SetAnchoredPosition(pos);
     return rt;
 }

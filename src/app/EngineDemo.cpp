@@ -69,7 +69,7 @@ void BuildHud() {
 
     auto& panel = Ui::RectTransform::Create("Panel", &canvasRect);
     panel.SetAnchor({0.5f, 0.0f}, {0.5f, 0.0f});
-    panel.SizeDelta = {940.0f, 300.0f};
+    panel.SetSizeDelta({940.0f, 300.0f});
     panel.SetAnchoredPosition({0.0f, 80.0f});
     auto& panelImage = panel.gameObject().AddComponent<Ui::Image>();
     panelImage.SetSprite(SpriteAtlas::Default().Find("panel_rounded"));
@@ -79,12 +79,12 @@ void BuildHud() {
     Ui::RectTransform* titleRect = nullptr;
     AddText(panel, "Title", "<sprite=0> 1,250   <sprite=10> 40   <sprite=3> 3", 52.0f, titleRect);
     titleRect->SetAnchor({0.5f, 1.0f}, {0.5f, 1.0f});
-    titleRect->SizeDelta = {900.0f, 110.0f};
+    titleRect->SetSizeDelta({900.0f, 110.0f});
     titleRect->SetAnchoredPosition({0.0f, -10.0f});
 
     auto& buttonRect = Ui::RectTransform::Create("Button", &panel);
     buttonRect.SetAnchor({0.5f, 0.0f}, {0.5f, 0.0f});
-    buttonRect.SizeDelta = {520.0f, 130.0f};
+    buttonRect.SetSizeDelta({520.0f, 130.0f});
     buttonRect.SetAnchoredPosition({0.0f, 30.0f});
     auto& buttonImage = buttonRect.gameObject().AddComponent<Ui::Image>();
     buttonImage.SetSprite(SpriteAtlas::Default().Find("button"));

@@ -132,7 +132,7 @@ void LeaderboardEventUnlockedPresenter::BuildRewards(Engine::Ui::RectTransform& 
     for (size_t k = 0; k < rewards.size(); ++k) {
         auto& item = _builder.BuildShort(rewards[k], slot);
         auto* rect = item.gameObject().GetComponent<Engine::Ui::RectTransform>();
-        rect->SizeDelta = {100.0f, 116.0f};
+        rect->SetSizeDelta({100.0f, 116.0f});
         // Right-aligned in the slot, the first reward furthest left.
         rect->SetAnchoredPosition({(static_cast<float>(k) - (n - 1.0f) * 0.5f) * 108.0f + (3.0f - n) * 54.0f, 0.0f});
     }

@@ -203,7 +203,7 @@ TEST_F(OnlineWindows, SettingsSwitchesActAtOnceAndPersistAndTheConsentButtonShow
 
     // The store here takes no manual restores: the button stays hidden, the panel its height.
     EXPECT_FALSE(parts.RestorePurchasesButton->gameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(parts.Bg->SizeDelta.y, 850.0f);
+    EXPECT_FLOAT_EQ(parts.Bg->SizeDelta().y, 850.0f);
 
     // Outside the consent region (the boot asked) the consent button shows the game's notice;
     // confirm hides it.

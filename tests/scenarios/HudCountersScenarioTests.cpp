@@ -254,7 +254,9 @@ TEST_F(HudCountersScenario, ThePassengerCounterFollowsBoardingAndUnloading) {
     struct Case { int32_t total; int chars; const char* shown; };
     for (auto c : std::initializer_list<Case>{{9, 2, "3/9"}, {10, 3, "3/10"}, {999, 4, "3/999"}, {1000, 5, "3/1000"}, {1001, 3, "3/\u221E"}}) {
         counter->UpdatePassengerCounts(3, c.total);
-        EXPECT_FLOAT_EQ(counter->_bg->SizeDelta.x, counter->_backgroundOneCharLength * static_cast<float>(c.chars) + 70.0f) << c.total;
+        EXPECT_FLOAT_EQ(counter->_bg->SizeDelta().x,
+                        counter->_backgroundOneCharLength * static_cast<float>(c.chars) + 70.0f)
+            << c.total;
         EXPECT_EQ(text(), c.shown) << c.total;
     }
 }

@@ -191,12 +191,12 @@ TEST_F(UnitViewsScenario, ThePassengerCounterListsSpecialPassengersAndFlashesWhe
 
     using Game::Runtime::Data::ResourceType;
     counter->UpdateSpecialPassengerCounts({{ResourceType::Doctor, 2}, {ResourceType::Policeman, 1}});
-    EXPECT_FLOAT_EQ(counter->_bg->SizeDelta.y, 200.0f);
+    EXPECT_FLOAT_EQ(counter->_bg->SizeDelta().y, 200.0f);
     EXPECT_TRUE(counter->_specialPassengerCounterView->ActiveSelf());
     const std::string text = counter->_specialPassengerCountText->GetText();
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
     counter->UpdateSpecialPassengerCounts({});
-    EXPECT_FLOAT_EQ(counter->_bg->SizeDelta.y, 80.0f);
+    EXPECT_FLOAT_EQ(counter->_bg->SizeDelta().y, 80.0f);
     EXPECT_FALSE(counter->_specialPassengerCounterView->ActiveSelf());
 
     ASSERT_NE(counter->_bgImage, nullptr);

@@ -39,7 +39,7 @@ using Game::Runtime::Util::Extensions::UIExtensions;
 
 Engine::Ui::RectTransform& Element(Engine::Ui::RectTransform& parent, const char* name, glm::vec2 size = {200.0f, 60.0f}) {
     auto& rect = Engine::Ui::RectTransform::Create(name, &parent);
-    rect.SizeDelta = size;
+    rect.SetSizeDelta(size);
     return rect;
 }
 Engine::Ui::RectTransform& Root(HudWorld& hud) { return *hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>(); }
@@ -143,7 +143,7 @@ TEST(ShowableColumn, AChildShownAgainPushesTheVisibleOnesBelowItDown) {
     EXPECT_FLOAT_EQ(items[2]->AnchoredPosition().y, -270.0f);
     items[2]->SetAnchoredY(-600.0f);  // moved far below: it will stay
 
-    items[0]->SizeDelta.y = 200.0f;
+    items[0]->SetSizeDelta({items[0]->SizeDelta().x, 200.0f});
     items[0]->gameObject().SetActive(false);
     items[0]->gameObject().SetActive(true);  // A shows again, taller
     EXPECT_FLOAT_EQ(items[0]->AnchoredPosition().y, -100.0f);

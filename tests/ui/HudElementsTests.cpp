@@ -38,7 +38,7 @@ using Game::Runtime::Util::Extensions::SumExtensions;
 Engine::Ui::RectTransform& Element(HudWorld& hud, const char* name, glm::vec2 size = {200.0f, 60.0f}) {
     auto& parent = *hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>();
     auto& rect = Engine::Ui::RectTransform::Create(name, &parent);
-    rect.SizeDelta = size;
+    rect.SetSizeDelta(size);
     return rect;
 }
 

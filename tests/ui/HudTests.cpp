@@ -58,7 +58,7 @@ TEST(WorldWidgets, AWidgetFollowsItsWorldPointAsTheCameraMoves) {
     HudWorld hud;
     auto& rect = Engine::Ui::RectTransform::Create("PointWidget", nullptr);
     rect.transform().SetParent(&hud.gameplay->WidgetLayer(1), false);
-    rect.SizeDelta = {120.0f, 60.0f};
+    rect.SetSizeDelta({120.0f, 60.0f});
     auto& widget = rect.gameObject().AddComponent<PointWidget>();
     widget.SetCamera(hud.camera);
     widget.Point = {2.0f, 0.0f, 10.0f};

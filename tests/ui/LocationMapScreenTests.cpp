@@ -55,7 +55,7 @@ TEST(LocationMapScreenList, EntriesZigZagUpwardsAndAShorterListPutsTheRestAway) 
     EXPECT_EQ(screen.Items()[1]->_stroke->transform().Parent()->LocalScale().x, 1.0f);
     EXPECT_FALSE(screen.Items()[5]->gameObject().ActiveSelf());
     EXPECT_FALSE(screen.Items()[6]->gameObject().ActiveSelf());
-    EXPECT_FLOAT_EQ(screen._content->SizeDelta.y, 2320.0f);
+    EXPECT_FLOAT_EQ(screen._content->SizeDelta().y, 2320.0f);
     EXPECT_EQ(screen.Items()[2]->Widget()._multiplierText->GetText(), "X3");
     EXPECT_TRUE(screen.Items()[1]->Widget()._currentLabel->ActiveSelf());
     EXPECT_FALSE(screen.Items()[0]->Widget()._currentLabel->ActiveSelf());

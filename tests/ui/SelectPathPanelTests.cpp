@@ -70,7 +70,7 @@ TEST(SelectPathButtonView, ShowsTheWaysStationCountAndArrow) {
         EXPECT_EQ(button._inCounter->GetText(), "4");
         EXPECT_EQ(SelectPathButton::SpriteIndex(c.direction), c.sprite);
         EXPECT_EQ(button._directionArrow->GetComponent<Engine::Ui::RectTransform>()->AnchoredPosition(), glm::vec2(c.arrowX, 35.0f));
-        EXPECT_FLOAT_EQ(button._nextStationNameRoot->SizeDelta.y, c.nameHeight);
+        EXPECT_FLOAT_EQ(button._nextStationNameRoot->SizeDelta().y, c.nameHeight);
     }
     PathViewData nameless;
     button.Init(nameless);

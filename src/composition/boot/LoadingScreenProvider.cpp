@@ -18,7 +18,7 @@ constexpr glm::vec4 TextColor{1.0f, 1.0f, 1.0f, 1.0f};
 RectTransform& Box(const char* name, RectTransform& parent, glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
     auto& rect = RectTransform::Create(name, &parent);
     rect.SetAnchor(anchor, {0.5f, 0.5f});
-    rect.SizeDelta = size;
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     return rect;
 }

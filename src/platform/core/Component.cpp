@@ -20,6 +20,7 @@ void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
     if (_phases && _gameObject) _gameObject->scene().MarkPhasesDirty();
+    if (_gameObject) _gameObject->transform().NotifyWatcher(true);
     if (!_gameObject || !_awoken || !_gameObject->ActiveInHierarchy() || _gameObject->IsUnderConstruction()) return;
     if (enabled && !_enabledCalled) {
         _enabledCalled = true;

@@ -58,10 +58,12 @@ void GameObject::DestroyImmediate(GameObject* object) {
         if (Transform* parent = object->_transform._parent) parent->gameObject().AddPhaseCount(-object->_phaseCount);
         scene.ForgetPhaseComponents(order);
     }
-    if (object->_transform._parent)
+    if (object->_transform._parent) {
+        object->_transform._parent->NotifyWatcher(true);
         object->_transform.DetachFromParent();
-    else
+    } else {
         scene.RemoveRoot(object);
+    }
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         (*it)->_transform._children.clear();
         scene.Release(*it).reset();
@@ -97,6 +99,7 @@ void GameObject::SetActive(bool active) {
     _activeSelf = active;
     RefreshActiveInHierarchy();
     MarkPhasesDirty();
+    _transform.NotifyWatcher(true);
     if (active && ActiveInHierarchy() && !IsUnderConstruction()) Activate();
 }
 
@@ -105,6 +108,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     c->_gameObject = this;
     _components.push_back(std::move(component));
     ++_componentsVersion;
+    _transform.NotifyWatcher(true);
     if (c->_phases) {
         AddPhaseCount(1);
         _scene->MarkPhasesDirty();

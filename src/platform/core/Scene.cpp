@@ -163,6 +163,7 @@ void Scene::FlushDestroyed() {
             auto& list = owner._components;
             list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
             ++owner._componentsVersion;
+            owner._transform.NotifyWatcher(true);
         }
         auto objects = std::move(_destroyQueue);
         _destroyQueue.clear();

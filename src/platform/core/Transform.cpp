@@ -105,6 +105,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SceneManager::MoveToScene(*_gameObject, parent->gameObject().scene());
     if (_parent) {
         if (phaseCount > 0) _parent->gameObject().AddPhaseCount(-phaseCount);
+        _parent->NotifyWatcher(true);
         DetachFromParent();
     } else {
         _gameObject->scene().RemoveRoot(_gameObject);
@@ -119,6 +120,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     _gameObject->RefreshActiveInHierarchy();
     _gameObject->MarkPhasesDirty();
     Invalidate(StaleAll);
+    NotifyWatcher(true);
 
     if (worldPositionStays) {
         SetPosition(worldPos);
@@ -163,6 +165,7 @@ void Transform::SetSiblingIndex(int index) {
         siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
         index = std::clamp(index, 0, static_cast<int>(siblings.size()));
         siblings.insert(siblings.begin() + index, this);
+        _parent->NotifyWatcher(true);
     } else {
         Scene& scene = _gameObject->scene();
         scene.RemoveRoot(_gameObject);
@@ -219,6 +222,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     _localRotation = rotation;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
+    NotifyWatcher(false);
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
@@ -226,6 +230,7 @@ void Transform::SetLocalPosition(const glm::vec3& p) {
     _localPosition = p;
     _stale |= StaleLocal;
     Invalidate(StaleMoved);
+    NotifyWatcher(false);
 }
 
 void Transform::SetLocalRotation(const glm::quat& q) {
@@ -234,6 +239,7 @@ void Transform::SetLocalRotation(const glm::quat& q) {
     _localRotation = normalized;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
+    NotifyWatcher(false);
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
@@ -241,6 +247,7 @@ void Transform::SetLocalScale(const glm::vec3& s) {
     _localScale = s;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleScale);
+    NotifyWatcher(false);
 }
 
 // ---- The world pose, worked out from the parent's when stale ----
@@ -382,6 +389,7 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     _localRotation = rotation;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
+    NotifyWatcher(false);
 }
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }

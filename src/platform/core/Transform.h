@@ -24,6 +24,15 @@ public:
     virtual void OnTransformMoved(Transform& transform) = 0;
 };
 
+// The one watcher of a transform that must hear at once of every change to its own pose, its
+// children, its parent, its active flag or its components (the UI keeps its layout behind it).
+// `structure`: anything but the pose.
+class ITransformWatcher {
+public:
+    virtual ~ITransformWatcher() = default;
+    virtual void OnTransformChanged(bool structure) = 0;
+};
+
 enum class Space { World, Self };
 
 class Transform {
@@ -93,6 +102,11 @@ public:
     // one made later in its place.
     uint64_t WorldVersion() const { return _worldVersion; }
 
+    void SetWatcher(ITransformWatcher* watcher) { _watcher = watcher; }
+    void NotifyWatcher(bool structure) const {
+        if (_watcher) _watcher->OnTransformChanged(structure);
+    }
+
     void AddListener(ITransformListener& listener);
     void RemoveListener(ITransformListener& listener);
 
@@ -138,6 +152,7 @@ private:
     bool _movedQueued = false;
     uint64_t _worldVersion;
     std::vector<ITransformListener*> _listeners;
+    ITransformWatcher* _watcher = nullptr;
 };
 
 // Quaternion helpers with the engine's axis convention.

@@ -32,6 +32,7 @@ struct MeshState {
     int generation = 0;
     int64_t lastCrowdFrame = -1;
     std::vector<int> sittingOut;  // reused every step
+    std::vector<const dtCrowdAgent*> active;
     bool standersSitOut = true;
 };
 
@@ -190,20 +191,20 @@ bool IsZero(const float* v) { return v[0] == 0.0f && v[1] == 0.0f && v[2] == 0.0
 // boundary it would keep and nobody within its neighbour range: a crowd step would move it by
 // nothing and change nothing of it. Such walkers sit the step out (they still count as
 // neighbours of the others, who read only their position and velocities).
-bool SitsOut(dtCrowd& crowd, dtCrowdAgent& ag, dtNavMeshQuery& query) {
+bool StandsAlone(const dtCrowdAgent& ag) {
     if (ag.state != DT_CROWDAGENT_STATE_WALKING || ag.targetState != DT_CROWDAGENT_TARGET_NONE) return false;
     if (!IsZero(ag.vel) || !IsZero(ag.nvel) || !IsZero(ag.dvel)) return false;
     if (ag.corridor.getPathCount() != 1 || std::memcmp(ag.npos, ag.corridor.getPos(), sizeof(float) * 3) != 0)
         return false;
+    const float updateRange = ag.params.collisionQueryRange * 0.25f;
+    return dtVdist2DSqr(ag.npos, ag.boundary.getCenter()) <= updateRange * updateRange;
+}
+
+bool NobodyNear(const dtCrowdAgent& ag, const std::vector<const dtCrowdAgent*>& active) {
     const float range = ag.params.collisionQueryRange;
-    const float updateRange = range * 0.25f;
-    if (dtVdist2DSqr(ag.npos, ag.boundary.getCenter()) > updateRange * updateRange) return false;
-    for (int i = 0, n = crowd.getAgentCount(); i < n; ++i) {
-        const dtCrowdAgent* other = crowd.getAgent(i);
-        if (!other || !other->active || other == &ag) continue;
-        if (dtVdist2DSqr(ag.npos, other->npos) <= range * range) return false;
-    }
-    return ag.boundary.isValid(&query, crowd.getFilter(0));
+    for (const dtCrowdAgent* other : active)
+        if (other != &ag && dtVdist2DSqr(ag.npos, other->npos) <= range * range) return false;
+    return true;
 }
 }  // namespace
 
@@ -216,17 +217,23 @@ void NavMesh::UpdateCrowd() {
     // corridor straight. The flag is worked out afresh before every step.
     dtCrowd& crowd = *m.crowd;
     m.sittingOut.clear();
+    m.active.clear();
     for (int i = 0, n = crowd.getAgentCount(); i < n; ++i) {
         dtCrowdAgent* ag = crowd.getEditableAgent(i);
         if (!ag || !ag->active) continue;
+        m.active.push_back(ag);
         const bool avoid = ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
                            (ag->nneis > 0 || ag->boundary.getSegmentCount() > 0);
         if (avoid)
             ag->params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
         else
             ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
-        if (m.standersSitOut && SitsOut(crowd, *ag, *m.query)) m.sittingOut.push_back(i);
+        if (m.standersSitOut && StandsAlone(*ag)) m.sittingOut.push_back(i);
     }
+    std::erase_if(m.sittingOut, [&](int i) {
+        dtCrowdAgent* ag = crowd.getEditableAgent(i);
+        return !NobodyNear(*ag, m.active) || !ag->boundary.isValid(m.query.get(), crowd.getFilter(0));
+    });
     // The step leaves walkers that are not walking alone; the ones sitting out get back the
     // empty neighbour list the step would have found for them.
     for (int i : m.sittingOut) {

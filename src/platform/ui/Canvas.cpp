@@ -59,8 +59,10 @@ void Canvas::FitScreen() {
     const float s = ScaleFactor();
     const glm::vec2 screen = Screen::Size();
     auto& rt = Rect();
-    rt.AnchorMin = rt.AnchorMax = rt.Pivot = glm::vec2(0.5f);
-    rt.SizeDelta = screen / s;
+    rt.SetAnchorMin(glm::vec2(0.5f));
+    rt.SetAnchorMax(glm::vec2(0.5f));
+    rt.SetPivot(glm::vec2(0.5f));
+    rt.SetSizeDelta(screen / s);
     transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     transform().SetLocalScale({s, s, 1.0f});
     rt.SetAnchoredPosition(screen * 0.5f);

@@ -86,9 +86,10 @@ void Dropdown::Show() {
     const float below = static_cast<float>(root.ScreenRect().w) - (screen.y + screen.w);
     const bool above = below < height * scale && screen.y > below;
     auto& panel = RectTransform::Create("DropdownList", &catcher);
-    panel.AnchorMin = panel.AnchorMax = glm::vec2(0.0f, 1.0f);
-    panel.Pivot = glm::vec2(0.0f, above ? 0.0f : 1.0f);
-    panel.SizeDelta = {screen.z / scale, height};
+    panel.SetAnchorMin(glm::vec2(0.0f, 1.0f));
+    panel.SetAnchorMax(glm::vec2(0.0f, 1.0f));
+    panel.SetPivot(glm::vec2(0.0f, above ? 0.0f : 1.0f));
+    panel.SetSizeDelta({screen.z / scale, height});
     panel.SetAnchoredPosition({screen.x / scale, -(above ? screen.y : screen.y + screen.w) / scale});
     auto& background = panel.gameObject().AddComponent<Image>();
     background.SetSprite(atlas.Find("panel_rounded"));
@@ -98,10 +99,10 @@ void Dropdown::Show() {
     _items.clear();
     for (size_t i = 0; i < Options.size(); ++i) {
         auto& item = RectTransform::Create("Item", &panel);
-        item.AnchorMin = glm::vec2(0.0f, 1.0f);
-        item.AnchorMax = glm::vec2(1.0f, 1.0f);
-        item.Pivot = glm::vec2(0.5f, 1.0f);
-        item.SizeDelta = {-16.0f, ItemHeight};
+        item.SetAnchorMin(glm::vec2(0.0f, 1.0f));
+        item.SetAnchorMax(glm::vec2(1.0f, 1.0f));
+        item.SetPivot(glm::vec2(0.5f, 1.0f));
+        item.SetSizeDelta({-16.0f, ItemHeight});
         item.SetAnchoredPosition({0.0f, -8.0f - ItemHeight * static_cast<float>(i)});
         auto& highlight = item.gameObject().AddComponent<Image>();
         highlight.Color = static_cast<int>(i) == _value ? SelectedColor : glm::vec4(1, 1, 1, 0);

@@ -73,9 +73,10 @@ glm::vec2 LayoutGroup::AlignmentFraction() const {
 }
 
 void LayoutGroup::Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) const {
-    child.AnchorMin = child.AnchorMax = glm::vec2(0.0f, 1.0f);
-    child.SizeDelta = size;
-    child.SetAnchoredPosition({topLeft.x + size.x * child.Pivot.x, -(topLeft.y + size.y * (1.0f - child.Pivot.y))});
+    child.SetAnchorMin(glm::vec2(0.0f, 1.0f));
+    child.SetAnchorMax(glm::vec2(0.0f, 1.0f));
+    child.SetSizeDelta(size);
+    child.SetAnchoredPosition({topLeft.x + size.x * child.Pivot().x, -(topLeft.y + size.y * (1.0f - child.Pivot().y))});
 }
 
 void LinearLayoutGroup::Arrange() {

@@ -18,6 +18,9 @@ namespace Engine::Ui {
 namespace {
 uint64_t g_frozenEpoch = 0;  // 0: sizes are live
 uint64_t g_lastEpoch = 0;
+// The element whose local position is being brought in line with its anchors: that move is the
+// layout's own, and only the touch targets have to hear of it.
+const RectTransform* g_applying = nullptr;
 
 // A resize through a setter while sizes are frozen starts a new epoch, so nothing stale is read.
 void RefreezeIfFrozen() {
@@ -34,6 +37,64 @@ glm::vec2 WorldToScreen(glm::vec2 p) { return {p.x, static_cast<float>(Screen::H
 RectTransform& RectTransform::Create(std::string name, RectTransform* parent) {
     auto& go = GameObject::Create(std::move(name), parent ? &parent->transform() : nullptr);
     return go.AddComponent<RectTransform>();
+}
+
+void RectTransform::Awake() {
+    transform().SetWatcher(this);
+    MarkChanged(true);
+}
+
+void RectTransform::OnDestroy() { transform().SetWatcher(nullptr); }
+
+void RectTransform::OnTransformChanged(bool structure) {
+    if (!structure && g_applying == this) {
+        MarkTargetsChanged();
+        return;
+    }
+    MarkChanged(structure);
+}
+
+void RectTransform::MarkChanged(bool structure) {
+    _layoutMarks |= NeedsLayout;
+    _targetsChanged = true;
+    // A new place in the tree, a child more or less, a switch: this subtree is gathered anew.
+    if (structure) _kept.Valid = false;
+    for (RectTransform* p = ParentRect(); p; p = p->ParentRect()) {
+        p->_layoutMarks |= MarkedBelow;
+        p->_targetsChanged = true;
+    }
+}
+
+void RectTransform::MarkTargetsChanged() {
+    for (RectTransform* p = this; p; p = p->ParentRect()) p->_targetsChanged = true;
+}
+
+void RectTransform::SetAnchorMin(glm::vec2 anchor) {
+    if (anchor == _anchorMin) return;
+    RefreezeIfFrozen();
+    _anchorMin = anchor;
+    MarkChanged(true);
+}
+
+void RectTransform::SetAnchorMax(glm::vec2 anchor) {
+    if (anchor == _anchorMax) return;
+    RefreezeIfFrozen();
+    _anchorMax = anchor;
+    MarkChanged(true);
+}
+
+void RectTransform::SetPivot(glm::vec2 pivot) {
+    if (pivot == _pivot) return;
+    RefreezeIfFrozen();
+    _pivot = pivot;
+    MarkChanged(true);
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 size) {
+    if (size == _sizeDelta) return;
+    RefreezeIfFrozen();
+    _sizeDelta = size;
+    MarkChanged(true);
 }
 
 const UiParts& RectTransform::Parts() const {
@@ -75,7 +136,7 @@ glm::vec2 RectTransform::Size() const {
 
 glm::vec4 RectTransform::Rect() const {
     const glm::vec2 size = Size();
-    const glm::vec2 min = -Pivot * size;
+    const glm::vec2 min = -_pivot * size;
     return {min.x, min.y, min.x + size.x, min.y + size.y};
 }
 
@@ -85,7 +146,7 @@ glm::vec2 RectTransform::AnchorReference() const {
 }
 
 glm::vec2 RectTransform::AnchorReferenceUnder(const RectTransform& parent, glm::vec2 parentSize) const {
-    return -parent.Pivot * parentSize + parentSize * (AnchorMin + (AnchorMax - AnchorMin) * Pivot);
+    return -parent._pivot * parentSize + parentSize * (_anchorMin + (_anchorMax - _anchorMin) * _pivot);
 }
 
 void RectTransform::Adopt() const {
@@ -113,7 +174,10 @@ void RectTransform::ApplyReference(glm::vec2 ref) const {
     const glm::vec2 local = ref + _anchored;
     if (local != _lastLocal) {
         const float z = transform().LocalPosition().z;
+        const RectTransform* outer = g_applying;
+        g_applying = this;
         transform().SetLocalPosition({local.x, local.y, z});
+        g_applying = outer;
     }
     _lastLocal = local;
     _lastReference = ref;
@@ -126,31 +190,32 @@ glm::vec2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     Adopt();
+    if (position != _anchored) MarkChanged(false);
     _anchored = position;
     Sync();
 }
 
-glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - SizeDelta * Pivot; }
-glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + SizeDelta * (glm::vec2(1.0f) - Pivot); }
+glm::vec2 RectTransform::OffsetMin() const { return AnchoredPosition() - _sizeDelta * _pivot; }
+glm::vec2 RectTransform::OffsetMax() const { return AnchoredPosition() + _sizeDelta * (glm::vec2(1.0f) - _pivot); }
 
 void RectTransform::SetOffsets(glm::vec2 offsetMin, glm::vec2 offsetMax) {
-    RefreezeIfFrozen();
-    SizeDelta = offsetMax - offsetMin;
-    SetAnchoredPosition(offsetMin + SizeDelta * Pivot);
+    SetSizeDelta(offsetMax - offsetMin);
+    SetAnchoredPosition(offsetMin + _sizeDelta * _pivot);
 }
 
 void RectTransform::Stretch(float inset) {
-    AnchorMin = glm::vec2(0.0f);
-    AnchorMax = glm::vec2(1.0f);
+    SetAnchorMin(glm::vec2(0.0f));
+    SetAnchorMax(glm::vec2(1.0f));
     SetOffsets(glm::vec2(inset), glm::vec2(-inset));
 }
 
 void RectTransform::SetAnchor(glm::vec2 anchor, glm::vec2 pivot) {
     RefreezeIfFrozen();
     const glm::vec2 size = Size();
-    AnchorMin = AnchorMax = anchor;
-    Pivot = pivot;
-    SizeDelta = size;
+    SetAnchorMin(anchor);
+    SetAnchorMax(anchor);
+    SetPivot(pivot);
+    SetSizeDelta(size);
     Sync();
 }
 
@@ -158,7 +223,7 @@ void RectTransform::SetSize(glm::vec2 size) {
     RefreezeIfFrozen();
     const RectTransform* parent = ParentRect();
     const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
-    SizeDelta = size - parentSize * (AnchorMax - AnchorMin);
+    SetSizeDelta(size - parentSize * (_anchorMax - _anchorMin));
     Sync();
 }
 

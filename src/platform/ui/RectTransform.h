@@ -5,6 +5,7 @@
 // Transform's local position are kept in step either way, so position tweens and
 // SetParent(worldPositionStays) work on UI elements as on any object.
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 
 #include <glm/glm.hpp>
 
@@ -36,15 +37,20 @@ struct UiParts {
     std::vector<Graphic*> Graphics;
 };
 
-class RectTransform final : public Component {
+class RectTransform final : public Component, private ITransformWatcher {
 public:
     // A new UI element under `parent` (or a root when null).
     static RectTransform& Create(std::string name, RectTransform* parent = nullptr);
 
-    glm::vec2 AnchorMin{0.5f};
-    glm::vec2 AnchorMax{0.5f};
-    glm::vec2 Pivot{0.5f};
-    glm::vec2 SizeDelta{100.0f};
+    // Each setter that changes a value marks the element for the next layout pass.
+    const glm::vec2& AnchorMin() const { return _anchorMin; }
+    const glm::vec2& AnchorMax() const { return _anchorMax; }
+    const glm::vec2& Pivot() const { return _pivot; }
+    const glm::vec2& SizeDelta() const { return _sizeDelta; }
+    void SetAnchorMin(glm::vec2 anchor);
+    void SetAnchorMax(glm::vec2 anchor);
+    void SetPivot(glm::vec2 pivot);
+    void SetSizeDelta(glm::vec2 size);
 
     glm::vec2 AnchoredPosition() const;
     void SetAnchoredPosition(glm::vec2 position);
@@ -80,7 +86,7 @@ public:
     void SyncChain() const;  // this element and its parents
     // The same, for a layout walk that already knows the parent and its size.
     void SyncUnder(const RectTransform* parent, glm::vec2 parentSize) const;
-    glm::vec2 SizeUnder(glm::vec2 parentSize) const { return parentSize * (AnchorMax - AnchorMin) + SizeDelta; }
+    glm::vec2 SizeUnder(glm::vec2 parentSize) const { return parentSize * (_anchorMax - _anchorMin) + _sizeDelta; }
 
     // While the canvas is drawn nothing moves or resizes, so each element's size is worked out once
     // and remembered until the end of the walk instead of being rebuilt from the root on every read.
@@ -89,12 +95,53 @@ public:
 
     const UiParts& Parts() const;
 
+    // What the layout pass keeps of each element. A change to an element marks it as needing
+    // layout and every ancestor as having a marked element below; the pass visits only marked
+    // paths (and every group, fitter and scroll view, which read their content) and clears the
+    // marks it passes.
+    enum LayoutMark : uint8_t { NeedsLayout = 1, MarkedBelow = 2 };
+    uint8_t LayoutMarks() const { return _layoutMarks; }
+    void SetLayoutMarks(uint8_t marks) { _layoutMarks = marks; }
+    // The parent size and own pivot the children were last placed under; false the first time.
+    bool LaidOutUnder(glm::vec2 size) const { return _laidOut && size == _laidSize && _pivot == _laidPivot; }
+    void RememberLaidOut(glm::vec2 size) {
+        _laidOut = true;
+        _laidSize = size;
+        _laidPivot = _pivot;
+    }
+    // Whether anything in this subtree changed since its touch targets were last gathered.
+    bool TargetsChanged() const { return _targetsChanged; }
+    void ClearTargetsChanged() { _targetsChanged = false; }
+    // Where the subtree's touch targets sat in its canvas's list at the last gathering (`First`
+    // from the parent's run), and what the element handed its children then.
+    struct KeptTargets {
+        bool Valid = false;  // false: gather the whole subtree again
+        uint32_t First = 0, Count = 0;
+        glm::mat4 World{0.0f};
+        glm::vec4 Clip{0.0f};
+        glm::vec2 Size{0.0f}, Pivot{0.0f};
+    };
+    KeptTargets& Kept() { return _kept; }
+    // Marks this element as changed; `structure`: its place, children, switch or components,
+    // after which its whole subtree's touch targets are gathered anew.
+    void MarkChanged(bool structure);
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
 private:
+    void OnTransformChanged(bool structure) override;
+    void MarkTargetsChanged();
     glm::vec2 AnchorReference() const;
     glm::vec2 AnchorReferenceUnder(const RectTransform& parent, glm::vec2 parentSize) const;
     void ApplyReference(glm::vec2 reference) const;
     void Adopt() const;  // takes up a local position someone else wrote
 
+    glm::vec2 _anchorMin{0.5f};
+    glm::vec2 _anchorMax{0.5f};
+    glm::vec2 _pivot{0.5f};
+    glm::vec2 _sizeDelta{100.0f};
     mutable glm::vec2 _anchored{0.0f};
     mutable glm::vec2 _lastLocal{0.0f};
     mutable glm::vec2 _lastReference{0.0f};
@@ -103,6 +150,12 @@ private:
     mutable uint32_t _partsVersion = UINT32_MAX;
     mutable glm::vec2 _frozenSize{0.0f};
     mutable uint64_t _frozenStamp = 0;
+    uint8_t _layoutMarks = NeedsLayout;
+    bool _targetsChanged = true;
+    KeptTargets _kept;
+    bool _laidOut = false;
+    glm::vec2 _laidSize{0.0f};
+    glm::vec2 _laidPivot{0.0f};
 };
 
 // Screen (pixels, y down) and canvas world space (pixels, y up).

@@ -58,10 +58,11 @@ void Scrollbar::Show() {
     if (!HandleRect) return;
     const int axis = Axis();
     const float start = _value * (1.0f - _size);
-    HandleRect->AnchorMin[axis] = start;
-    HandleRect->AnchorMax[axis] = start + _size;
-    HandleRect->AnchorMin[1 - axis] = 0.0f;
-    HandleRect->AnchorMax[1 - axis] = 1.0f;
+    glm::vec2 min(0.0f), max(1.0f);
+    min[axis] = start;
+    max[axis] = start + _size;
+    HandleRect->SetAnchorMin(min);
+    HandleRect->SetAnchorMax(max);
 }
 
 }  // namespace Engine::Ui

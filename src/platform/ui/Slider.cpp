@@ -57,11 +57,17 @@ void Slider::Show() {
     const float t = NormalizedValue();
     const int axis = Direction == SliderDirection::LeftToRight ? 0 : 1;
     if (FillRect) {
-        FillRect->AnchorMin[axis] = 0.0f;
-        FillRect->AnchorMax[axis] = t;
+        glm::vec2 min = FillRect->AnchorMin(), max = FillRect->AnchorMax();
+        min[axis] = 0.0f;
+        max[axis] = t;
+        FillRect->SetAnchorMin(min);
+        FillRect->SetAnchorMax(max);
     }
     if (HandleRect) {
-        HandleRect->AnchorMin[axis] = HandleRect->AnchorMax[axis] = t;
+        glm::vec2 min = HandleRect->AnchorMin(), max = HandleRect->AnchorMax();
+        min[axis] = max[axis] = t;
+        HandleRect->SetAnchorMin(min);
+        HandleRect->SetAnchorMax(max);
         glm::vec2 p = HandleRect->AnchoredPosition();
         p[axis] = 0.0f;
         HandleRect->SetAnchoredPosition(p);

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace Engine::Ui {
 namespace {
@@ -29,10 +30,21 @@ struct Target {
     glm::vec4 Clip;  // x0, y0, x1, y1 screen pixels; x1 < x0: none
 };
 
+// A canvas's touch targets in drawing order. Each element remembers where its subtree's sat (see
+// RectTransform::KeptTargets), so that a later gathering moves the unchanged runs over and walks
+// only the marked paths.
+struct CanvasTargets {
+    Handle<Canvas> canvas;
+    std::vector<Target> targets;
+};
+
 struct SystemState {
     int inputHook = 0;
     int layoutHook = 0;
-    std::vector<Target> targets;  // drawing order, canvases from the lowest sort order
+    std::vector<CanvasTargets> targets;  // canvases from the lowest sort order
+    std::vector<CanvasTargets> spare;
+    std::vector<Target> gathered;
+    std::vector<Target>* filling = nullptr;
     std::vector<Canvas*> canvases;
     std::vector<ScrollRect*> scrolls;
     UiMesh mesh;
@@ -44,18 +56,42 @@ SystemState& S() {
     return state;
 }
 
-// Top down, each element placed from its parent's size as the walk already knows it.
-void LayoutPass(RectTransform& rt, const RectTransform* parent, glm::vec2 parentSize) {
+// Top down, each element placed from its parent's size as the walk already knows it. Only marked
+// paths are walked: an element is laid out again when it or its parent changed, when its parent's
+// size or pivot moved, or when it holds a fitter, a layout group or a scroll view (those read
+// their content, which may change without a mark). True: walk here again next frame.
+bool LayoutPass(RectTransform& rt, const RectTransform* parent, glm::vec2 parentSize, bool parentResized) {
     auto& go = rt.gameObject();
-    if (!go.ActiveSelf()) return;
-    rt.SyncUnder(parent, parentSize);
+    if (!go.ActiveSelf()) return false;
+    const uint8_t marks = rt.LayoutMarks();
     const UiParts& parts = rt.Parts();
-    if (auto* f = parts.Fitter; f && f->Enabled()) f->Apply();
-    if (auto* g = parts.Group; g && g->Enabled()) g->Arrange();
-    if (auto* s = parts.Scroll; s && s->Enabled()) S().scrolls.push_back(s);
-    const glm::vec2 size = rt.SizeUnder(parentSize);  // after the fitter had its say
+    auto* fitter = parts.Fitter && parts.Fitter->Enabled() ? parts.Fitter : nullptr;
+    auto* group = parts.Group && parts.Group->Enabled() ? parts.Group : nullptr;
+    auto* scroll = parts.Scroll && parts.Scroll->Enabled() ? parts.Scroll : nullptr;
+    const bool reads = fitter || group || scroll;
+    const bool self = parentResized || (marks & RectTransform::NeedsLayout) || reads;
+    if (!self && !(marks & RectTransform::MarkedBelow)) return false;
+    rt.SetLayoutMarks(0);
+    bool below = false;
+    bool childrenResized = false;
+    glm::vec2 size;
+    if (self) {
+        rt.SyncUnder(parent, parentSize);
+        if (fitter) fitter->Apply();
+        if (group) group->Arrange();
+        if (scroll) S().scrolls.push_back(scroll);
+        size = rt.SizeUnder(parentSize);  // after the fitter had its say
+        childrenResized = !rt.LaidOutUnder(size);
+        rt.RememberLaidOut(size);
+    } else {
+        size = rt.SizeUnder(parentSize);
+    }
     for (Transform* child : rt.transform().Children())
-        if (auto* c = child->gameObject().GetComponent<RectTransform>()) LayoutPass(*c, &rt, size);
+        if (auto* c = child->gameObject().GetComponent<RectTransform>())
+            below = LayoutPass(*c, &rt, size, childrenResized) || below;
+    // Marks raised while the walk was below here stay for the next frame.
+    if (below) rt.SetLayoutMarks(rt.LayoutMarks() | RectTransform::MarkedBelow);
+    return reads || rt.LayoutMarks() != 0;
 }
 
 glm::vec2 RootParentSize(const RectTransform& rt) {
@@ -72,13 +108,22 @@ glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
     return r;
 }
 
+// What an element hands down to its children in the draw walk.
+struct DrawContext {
+    glm::mat4 world;
+    float alpha;
+    bool blocks;
+    glm::vec4 clip;
+};
+
 // Sizes are frozen for the walk, so each element is placed from the parent the walk comes from.
-void DrawPass(RectTransform& rt, const RectTransform* parent, const glm::mat4& parentWorld, float alpha, bool blocks,
-              glm::vec4 clip) {
+// The element's own part of the walk; false when it is not drawn (then neither is its subtree).
+bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4& parentWorld, float alpha, bool blocks,
+                 glm::vec4 clip, DrawContext& out) {
     auto& go = rt.gameObject();
-    if (!go.ActiveSelf()) return;
+    if (!go.ActiveSelf()) return false;
     const UiParts& parts = rt.Parts();
-    if (auto* anchor = parts.Anchor; anchor && anchor->Enabled() && !anchor->IsShown()) return;
+    if (auto* anchor = parts.Anchor; anchor && anchor->Enabled() && !anchor->IsShown()) return false;
     rt.SyncUnder(parent, parent ? parent->Size() : glm::vec2(0.0f));
     const glm::mat4 world = parentWorld * rt.transform().LocalMatrix();
     for (CanvasGroup* g : parts.Groups) {
@@ -109,29 +154,112 @@ void DrawPass(RectTransform& rt, const RectTransform* parent, const glm::mat4& p
     for (Graphic* g : parts.Graphics) {
         if (!g->Enabled()) continue;
         if (S().buildsMeshes) g->Populate(mesh, world, alpha);
-        if (g->RaycastTarget && blocks) {
+        // Whether it takes touches, and whether a group above lets them through, is asked at the
+        // touch: the kept targets need not change with those switches.
+        if (S().filling) {
             if (!inverted) {
                 inverse = glm::affineInverse(world);  // UI matrices place, turn and scale only
                 inverted = true;
             }
-            S().targets.push_back({Handle<Graphic>(g), inverse, clip});
+            S().filling->push_back({Handle<Graphic>(g), inverse, clip});
         }
     }
-    for (Transform* child : rt.transform().Children())
-        if (auto* c = child->gameObject().GetComponent<RectTransform>()) DrawPass(*c, &rt, world, alpha, blocks, clip);
+    out = {world, alpha, blocks, clip};
+    return true;
 }
-// Meshes (when building them) and touch targets of every canvas, lowest sort order first.
+
+void DrawPass(RectTransform& rt, const RectTransform* parent, const glm::mat4& parentWorld, float alpha, bool blocks,
+              glm::vec4 clip) {
+    DrawContext ctx;
+    if (!DrawElement(rt, parent, parentWorld, alpha, blocks, clip, ctx)) return;
+    for (Transform* child : rt.transform().Children())
+        if (auto* c = child->gameObject().GetComponent<RectTransform>())
+            DrawPass(*c, &rt, ctx.world, ctx.alpha, ctx.blocks, ctx.clip);
+}
+// The kept targets of `canvas`, moved out of the old list; empty and unkept when it had none.
+CanvasTargets TakeKept(std::vector<CanvasTargets>& from, Canvas* canvas, bool& kept) {
+    for (auto& entry : from)
+        if (entry.canvas && entry.canvas.Get() == canvas) {
+            kept = true;
+            CanvasTargets out = std::move(entry);
+            entry.canvas.Reset();
+            return out;
+        }
+    kept = false;
+    CanvasTargets fresh;
+    fresh.canvas = Handle<Canvas>(canvas);
+    return fresh;
+}
+
+// Draws `rt` and its subtree, appending their touch targets to `out`. With `all` every element is
+// walked; else an unmarked child whose parent still stands, measures and clips as before has its
+// run of targets moved over from `old` (where this element's run began at `oldFirst`).
+void Gather(RectTransform& rt, const RectTransform* parent, const DrawContext& above, bool all,
+            std::vector<Target>& old, size_t oldFirst, std::vector<Target>& out) {
+    auto& s = S();
+    auto& kept = rt.Kept();
+    const size_t first = out.size();
+    s.filling = &out;
+    DrawContext ctx;
+    const bool shown = DrawElement(rt, parent, above.world, above.alpha, above.blocks, above.clip, ctx);
+    s.filling = nullptr;
+    rt.ClearTargetsChanged();
+    if (!shown) {
+        kept.Valid = false;
+        kept.Count = 0;
+        return;
+    }
+    const glm::vec2 size = rt.Size();
+    const bool same = !all && kept.Valid && ctx.world == kept.World && ctx.clip == kept.Clip && size == kept.Size &&
+                      rt.Pivot() == kept.Pivot;
+    kept.Valid = true;
+    kept.World = ctx.world;
+    kept.Clip = ctx.clip;
+    kept.Size = size;
+    kept.Pivot = rt.Pivot();
+    for (Transform* child : rt.transform().Children()) {
+        auto* c = child->gameObject().GetComponent<RectTransform>();
+        if (!c) continue;
+        auto& ck = c->Kept();
+        const size_t start = out.size();
+        if (same && ck.Valid && !c->TargetsChanged() && !s.buildsMeshes &&
+            oldFirst + ck.First + ck.Count <= old.size()) {
+            const auto from = old.begin() + static_cast<std::ptrdiff_t>(oldFirst + ck.First);
+            std::move(from, from + static_cast<std::ptrdiff_t>(ck.Count), std::back_inserter(out));
+        } else {
+            Gather(*c, &rt, ctx, !same, old, oldFirst + ck.First, out);
+        }
+        ck.First = static_cast<uint32_t>(start - first);
+        ck.Count = static_cast<uint32_t>(out.size() - start);
+    }
+    kept.Count = static_cast<uint32_t>(out.size() - first);
+}
+
+// Meshes (when building them) of every canvas, lowest sort order first, and the touch targets of
+// each canvas that changed since they were gathered.
 void DrawCanvases() {
     auto& s = S();
-    s.targets.clear();
     s.targetsStale = false;
+    s.spare.swap(s.targets);
+    s.targets.clear();
     RectTransform::BeginFrozenSizes();
     for (Canvas* canvas : s.canvases) {
-        s.mesh.Clear();
-        DrawPass(canvas->Rect(), canvas->Rect().ParentRect(), glm::mat4(1.0f), 1.0f, true, {0.0f, 0.0f, -1.0f, -1.0f});
-        s.mesh.Flush(canvas->EditDrawList());
+        RectTransform& root = canvas->Rect();
+        bool kept = false;
+        CanvasTargets entry = TakeKept(s.spare, canvas, kept);
+        if (!kept || root.TargetsChanged() || s.buildsMeshes) {
+            s.mesh.Clear();
+            s.gathered.clear();
+            const DrawContext top{glm::mat4(1.0f), 1.0f, true, {0.0f, 0.0f, -1.0f, -1.0f}};
+            Gather(root, root.ParentRect(), top, !kept || s.buildsMeshes, entry.targets, 0, s.gathered);
+            root.Kept().First = 0;
+            entry.targets.swap(s.gathered);
+            if (s.buildsMeshes) s.mesh.Flush(canvas->EditDrawList());
+        }
+        s.targets.push_back(std::move(entry));
     }
     RectTransform::EndFrozenSizes();
+    s.spare.clear();
 }
 }  // namespace
 
@@ -156,14 +284,14 @@ void UiSystem::Update(float deltaTime) {
     s.scrolls.clear();
     for (Canvas* canvas : s.canvases) {
         canvas->FitScreen();
-        LayoutPass(canvas->Rect(), canvas->Rect().ParentRect(), RootParentSize(canvas->Rect()));
+        LayoutPass(canvas->Rect(), canvas->Rect().ParentRect(), RootParentSize(canvas->Rect()), false);
     }
     for (auto* scroll : s.scrolls) scroll->Tick(deltaTime);
     if (s.buildsMeshes) {
         DrawCanvases();
     } else {
-        // Nothing is drawn: the touch targets are gathered when a touch first asks for them.
-        s.targets.clear();
+        // Nothing is drawn: the touch targets are gathered when a touch first asks for them, and
+        // only for the canvases in which something changed.
         s.targetsStale = true;
         s.mesh.Clear();
         for (Canvas* canvas : s.canvases)
@@ -179,15 +307,26 @@ void UiSystem::DrawLists(std::vector<const UiDrawList*>& out) {
 }
 
 namespace {
+// Whether a canvas group between the element and its canvas lets touches through.
+bool PassedThrough(const Graphic& g, const Transform& canvasRoot) {
+    for (const Transform* t = &g.transform(); t; t = t->Parent()) {
+        if (auto* rt = t->gameObject().GetComponent<RectTransform>())
+            for (CanvasGroup* group : rt->Parts().Groups)
+                if (group->Enabled() && !group->BlocksRaycasts) return true;
+        if (t == &canvasRoot) break;
+    }
+    return false;
+}
+
 // The target's element when the point (in screen pixels and in canvas world units) hits it.
-Graphic* HitOf(const Target& t, glm::vec2 screenPoint, glm::vec2 world) {
+Graphic* HitOf(const Target& t, const Transform& canvasRoot, glm::vec2 screenPoint, glm::vec2 world) {
     Graphic* g = t.Element.Get();
-    if (!g || !g->IsActiveAndEnabled()) return nullptr;
+    if (!g || !g->RaycastTarget || !g->IsActiveAndEnabled()) return nullptr;
     if (t.Clip.z >= t.Clip.x &&
         (screenPoint.x < t.Clip.x || screenPoint.x > t.Clip.z || screenPoint.y < t.Clip.y || screenPoint.y > t.Clip.w))
         return nullptr;
     const glm::vec2 local(t.WorldToLocal * glm::vec4(world, 0.0f, 1.0f));
-    return g->HitTest(local) ? g : nullptr;
+    return g->HitTest(local) && !PassedThrough(*g, canvasRoot) ? g : nullptr;
 }
 
 void FreshTargets() {
@@ -200,9 +339,15 @@ void FreshTargets() {
 GameObject* UiSystem::Raycast(glm::vec2 screenPoint) {
     FreshTargets();
     const glm::vec2 world = ScreenToWorld(screenPoint);
-    auto& targets = S().targets;
-    for (size_t i = targets.size(); i-- > 0;)
-        if (Graphic* g = HitOf(targets[i], screenPoint, world)) return &g->gameObject();
+    auto& canvases = S().targets;
+    for (size_t c = canvases.size(); c-- > 0;) {
+        Canvas* canvas = canvases[c].canvas.Get();
+        if (!canvas) continue;
+        const Transform& root = canvas->transform();
+        auto& targets = canvases[c].targets;
+        for (size_t i = targets.size(); i-- > 0;)
+            if (Graphic* g = HitOf(targets[i], root, screenPoint, world)) return &g->gameObject();
+    }
     return nullptr;
 }
 
@@ -210,10 +355,16 @@ void UiSystem::RaycastAll(const Canvas& canvas, glm::vec2 screenPoint, std::vect
     FreshTargets();
     const glm::vec2 world = ScreenToWorld(screenPoint);
     const Transform& root = canvas.transform();
-    auto& targets = S().targets;
-    for (size_t i = targets.size(); i-- > 0;)
-        if (Graphic* g = HitOf(targets[i], screenPoint, world); g && g->transform().IsChildOf(root))
-            hits.push_back(&g->gameObject());
+    auto& canvases = S().targets;
+    for (size_t c = canvases.size(); c-- > 0;) {
+        Canvas* owner = canvases[c].canvas.Get();
+        if (!owner) continue;
+        const Transform& canvasRoot = owner->transform();
+        auto& targets = canvases[c].targets;
+        for (size_t i = targets.size(); i-- > 0;)
+            if (Graphic* g = HitOf(targets[i], canvasRoot, screenPoint, world); g && g->transform().IsChildOf(root))
+                hits.push_back(&g->gameObject());
+    }
 }
 
 }  // namespace Engine::Ui

@@ -32,7 +32,9 @@ UiTweens::FloatTween UiTweens::AnchorPosY(RectTransform& rt, float end, float du
 }
 UiTweens::Vec2Tween UiTweens::SizeDelta(RectTransform& rt, glm::vec2 end, float duration) {
     RectTransform* p = &rt;
-    return Bind(Tween::To<glm::vec2>([p] { return p->SizeDelta; }, [p](glm::vec2 v) { p->SizeDelta = v; }, end, duration), rt);
+    return Bind(
+        Tween::To<glm::vec2>([p] { return p->SizeDelta(); }, [p](glm::vec2 v) { p->SetSizeDelta(v); }, end, duration),
+        rt);
 }
 UiTweens::FloatTween UiTweens::Fade(CanvasGroup& group, float end, float duration) {
     CanvasGroup* p = &group;

@@ -35,7 +35,12 @@ void WorldAnchor::Place() {
     if (!Projection) return;
     const glm::vec3 point = (Target ? Target->transform().Position() : WorldPoint) + WorldOffset;
     const glm::vec3 screen = Projection(point);
-    _shown = !(HideBehindCamera && screen.z < 0.0f);
+    const bool shown = !(HideBehindCamera && screen.z < 0.0f);
+    if (shown != _shown) {
+        _shown = shown;
+        // The touch targets skip a hidden element.
+        if (auto* rt = gameObject().GetComponent<RectTransform>()) rt->MarkChanged(false);
+    }
     if (!_shown) return;
     const glm::vec2 world = ScreenToWorld(glm::vec2(screen) + ScreenOffset);
     auto& rt = gameObject().GetOrAddComponent<RectTransform>();

@@ -23,7 +23,7 @@ constexpr vec2 PanelSize{580.0f, 400.0f};
 // The panel every picture shares: a dark plate with its title on top.
 RectTransform& Frame(Engine::GameObject& root, BaseCutsceneProgressView& view) {
     auto& rect = root.AddComponent<RectTransform>();
-    rect.SizeDelta = PanelSize;
+    rect.SetSizeDelta(PanelSize);
     UiLook::AddPanel(rect, UiLook::PanelDark).RaycastTarget = false;
     view._titleText = &UiLook::AddLabel(rect, "Title", "", UiLook::TextWindowTitle, {540.0f, 80.0f}, {0.0f, -16.0f},
                                         {0.5f, 1.0f});

@@ -23,7 +23,7 @@ const glm::vec4 Ink{0.29f, 0.23f, 0.16f, 1.0f};
 
 Engine::Ui::Text& PlainLabel(RectTransform& parent, const std::string& name, const std::string& text, float size,
                              Engine::TextAlignX align = Engine::TextAlignX::Left) {
-    auto& label = UiLook::AddLabel(parent, name, text, UiLook::TextWindowBody, parent.SizeDelta, {0.0f, 0.0f});
+    auto& label = UiLook::AddLabel(parent, name, text, UiLook::TextWindowBody, parent.SizeDelta(), {0.0f, 0.0f});
     label.Color = Ink;
     label.OutlineWidth = 0.0f;
     label.ShadowColor = glm::vec4(0.0f);
@@ -55,7 +55,7 @@ Runtime::UI::UIButton& DevPanelLook::Button(RectTransform& section, const std::s
     auto& cell = Cell(section, name + "Cell", row, x, width);
     Runtime::UI::ButtonSpec spec;
     spec.Style = Runtime::UI::UIButton::ButtonStyle::Blue;
-    spec.Size = cell.SizeDelta;
+    spec.Size = cell.SizeDelta();
     spec.Text = text;
     return Runtime::UI::ButtonBuilder::Create(cell, name, spec);
 }

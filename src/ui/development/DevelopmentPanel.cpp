@@ -64,7 +64,7 @@ DevelopmentPanel& DevelopmentPanel::Build(Engine::Ui::RectTransform& parent) {
     auto place = [&](Engine::Component& panel) {
         auto* rect = panel.gameObject().GetComponent<Engine::Ui::RectTransform>();
         rect->SetAnchoredPosition({Gap, y});
-        y -= rect->SizeDelta.y + Gap;
+        y -= rect->SizeDelta().y + Gap;
         screen._panels.push_back(dynamic_cast<IDevPanel*>(&panel));
     };
     place(LevelDevPanel::Build(content));
@@ -76,7 +76,7 @@ DevelopmentPanel& DevelopmentPanel::Build(Engine::Ui::RectTransform& parent) {
     place(LeaderboardDevPanel::Build(content));
     place(AchievementsDevPanel::Build(content));
     place(AdDevPanel::Build(content));
-    content.SizeDelta.y = -y;
+    content.SetSizeDelta({content.SizeDelta().x, -y});
     screen._closeButton = &Runtime::UI::ButtonBuilder::Create(column, "CloseButton", close);
     return screen;
 }
@@ -98,7 +98,7 @@ void DevelopmentPanel::InitAllPanels() {
 void DevelopmentPanel::OpenPanel() {
     if (!_container) return;
     _isOpen = true;
-    _container->Pivot.x = 0.0f;
+    _container->SetPivot({0.0f, _container->Pivot().y});
     for (auto* panel : _panels) panel->OnOpen();
     if (_slide) _slide->Kill(false);
     _slide = Engine::Ui::UiTweens::AnchorPosX(*_container, 0.0f, SlideSeconds);
@@ -107,7 +107,7 @@ void DevelopmentPanel::OpenPanel() {
 void DevelopmentPanel::ClosePanel() {
     if (!_container) return;
     _isOpen = false;
-    _container->Pivot.x = 1.0f;
+    _container->SetPivot({1.0f, _container->Pivot().y});
     if (_slide) _slide->Kill(false);
     Engine::Handle<Engine::GameObject> column(_container->gameObject());
     auto* container = _container;

@@ -18,7 +18,7 @@ namespace Game::Runtime::UI {
 Engine::ObjectTemplate PopupManager::PopupTemplate() {
     return Engine::ObjectTemplate("PopupText", [](Engine::GameObject& root) {
         auto& rect = root.AddComponent<Engine::Ui::RectTransform>();
-        rect.SizeDelta = {520.0f, 90.0f};
+        rect.SetSizeDelta({520.0f, 90.0f});
         auto& label = root.AddComponent<Engine::Ui::Text>();
         UiLook::ApplyText(label, UiLook::TextHudValue);
         // Centred on the popup's point, so "+N" stands over what earned it.

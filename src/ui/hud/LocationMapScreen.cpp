@@ -43,15 +43,15 @@ LocationMapScreen& LocationMapScreen::Build(RectTransform& parent) {
     scroll.Vertical = true;
 
     auto& topBar = UiLook::Rect("TopBar", rect, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, TopBarHeight}, {0.0f, 0.0f});
-    topBar.AnchorMin = {0.0f, 1.0f};
-    topBar.AnchorMax = {1.0f, 1.0f};
+    topBar.SetAnchorMin({0.0f, 1.0f});
+    topBar.SetAnchorMax({1.0f, 1.0f});
     auto& barTint = topBar.gameObject().AddComponent<Engine::Ui::Image>();
     barTint.SetSprite(UiLook::Sprite("white"));
     barTint.Color = {0.27f, 0.5f, 0.74f, 1.0f};
     barTint.RaycastTarget = false;
     auto& barEdge = UiLook::Rect("Edge", topBar, {0.5f, 0.0f}, {0.5f, 1.0f}, {0.0f, 8.0f}, {0.0f, 0.0f});
-    barEdge.AnchorMin = {0.0f, 0.0f};
-    barEdge.AnchorMax = {1.0f, 0.0f};
+    barEdge.SetAnchorMin({0.0f, 0.0f});
+    barEdge.SetAnchorMax({1.0f, 0.0f});
     auto& edgeTint = barEdge.gameObject().AddComponent<Engine::Ui::Image>();
     edgeTint.SetSprite(UiLook::Sprite("white"));
     edgeTint.Color = {0.2f, 0.38f, 0.58f, 1.0f};
@@ -129,7 +129,9 @@ void LocationMapScreen::BuildList(const std::vector<LocationScrollItemData>& ent
             view->FlipX();
         view->Widget().ShowWithDelay(0.03f * static_cast<float>(i));
     }
-    if (_content) _content->SizeDelta = {_content->SizeDelta.x, _topPadding + _bottomPadding + _verticalSpacing * static_cast<float>(n)};
+    if (_content)
+        _content->SetSizeDelta(
+            {_content->SizeDelta().x, _topPadding + _bottomPadding + _verticalSpacing * static_cast<float>(n)});
 }
 
 void LocationMapScreen::ScrollToCurrent(int32_t currentIndex, int32_t totalCount) {

@@ -69,7 +69,7 @@ StationStatsPanelStar& LocationProgressView::TakeStar() {
 void LocationProgressView::CreateProgressStars(const Gameplay::Locations::LocationProgressData& data) {
     if (!_starPrefab || !_sliderParent) return;
     int32_t level = data.StartLevel + 2;
-    const float width = _sliderParent->SizeDelta.x;
+    const float width = _sliderParent->SizeDelta().x;
     for (int32_t p : data.Points) {
         auto& star = TakeStar();
         star.gameObject().SetActive(true);
@@ -86,7 +86,7 @@ void LocationProgressView::CreateProgressStars(const Gameplay::Locations::Locati
     if (!_sliders.empty()) _sliders.back()->ShowEndPiece();
     if (_progressBar) _progressBar->SetProgressImmediately(CalculateProgress(data.Completed, data.Points, true));
     if (_nextLocationPreview && !data.NextLocationIcon.empty())
-        if (const auto* sprite = LocationPreviews::Get(data.NextLocationIcon, data.NextLocationID))
+        if (const auto* sprite = LocationPreviews::GetSquare(data.NextLocationIcon, data.NextLocationID))
             _nextLocationPreview->SetSprite(sprite);
     _isCreated = true;
 }

@@ -135,7 +135,7 @@ float ResourcesStatsViewPanel::ListHeight() const {
 
 void ResourcesStatsViewPanel::UpdateScrollViewHeight() {
     const float height = ListHeight();
-    if (_scrollRectTransform) _scrollRectTransform->SizeDelta.y = height;
+    if (_scrollRectTransform) _scrollRectTransform->SetSizeDelta({_scrollRectTransform->SizeDelta().x, height});
     const bool toggle = _toggleHolder && _toggleHolder->gameObject().ActiveSelf();
     if (_toggleHolder) _toggleHolder->SetAnchoredY(-height - 6.0f);
     if (_endAnchor) _endAnchor->SetAnchoredY(-height - (toggle ? 68.0f : 0.0f));

@@ -37,7 +37,7 @@ void UnitsCounter::UpdatePassengerCounts(int32_t current, int32_t total) {
     if (_allCount)
         _allCount->SetText(total > 1000 ? fmt::format("{}/\u221E", current) : fmt::format("{}/{}", current, total));
     if (total == _lastMaxCount) return;
-    if (_bg) _bg->SizeDelta.x = WidthFor(total);
+    if (_bg) _bg->SetSizeDelta({WidthFor(total), _bg->SizeDelta().y});
     _lastMaxCount = total;
 }
 
@@ -59,7 +59,9 @@ void UnitsCounter::OnDestroy() {
 
 void UnitsCounter::UpdateSpecialPassengerCounts(const std::map<Data::ResourceType, int32_t>& counts) {
     if (_specialPassengerCounterView) _specialPassengerCounterView->SetActive(!counts.empty());
-    if (_bg) _bg->SizeDelta.y = counts.empty() ? 80.0f : 60.0f * static_cast<float>(counts.size()) + 80.0f;
+    if (_bg)
+        _bg->SetSizeDelta(
+            {_bg->SizeDelta().x, counts.empty() ? 80.0f : 60.0f * static_cast<float>(counts.size()) + 80.0f});
     std::string text;
     for (const auto& [type, count] : counts) {
         if (!text.empty()) text += "\n";

@@ -350,7 +350,7 @@ RectTransform& UiLook::Rect(std::string name, RectTransform& parent, vec2 anchor
 RectTransform& UiLook::Rect(std::string name, RectTransform& parent, vec2 anchor, vec2 pivot, vec2 size, vec2 position) {
     auto& rect = RectTransform::Create(std::move(name), &parent);
     rect.SetAnchor(anchor, pivot);
-    rect.SizeDelta = size;
+    rect.SetSizeDelta(size);
     rect.SetAnchoredPosition(position);
     return rect;
 }

@@ -25,7 +25,7 @@ int IconIndex(Data::CurrencyType type) {
 Engine::ObjectTemplate CurrencyItemUI::Template(Data::CurrencyType type, std::string name) {
     return Engine::ObjectTemplate(std::move(name), [type](Engine::GameObject& root) {
         auto& rect = root.AddComponent<Engine::Ui::RectTransform>();
-        rect.SizeDelta = {IconSize, IconSize};
+        rect.SetSizeDelta({IconSize, IconSize});
         auto& image = root.AddComponent<Engine::Ui::Image>();
         image.SetSprite(Engine::SpriteAtlas::Default().Get(IconIndex(type)));
         image.PreserveAspect = true;

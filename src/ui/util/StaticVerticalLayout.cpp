@@ -44,7 +44,7 @@ void StaticVerticalLayout::UpdateLayout(IShowable& shown) {
     bool found = false;
     for (auto& [rect, showable] : children) {
         if (!showable->IsActive() || rect->transform().Parent() != &transform()) continue;
-        const float h = rect->SizeDelta.y;
+        const float h = rect->SizeDelta().y;
         const float y = rect->AnchoredPosition().y;
         if (showable == &shown) {
             rect->SetAnchoredY(-(n + h / 2.0f));

@@ -22,7 +22,8 @@ namespace Game::Runtime::Gameplay::UI::Util {
 using Game::Runtime::Util::Extensions::UIExtensions;
 
 void UIResourcesTooltip::SetHeight(float height) {
-    if (auto* rect = gameObject().GetComponent<Engine::Ui::RectTransform>()) rect->SizeDelta.y = height;
+    if (auto* rect = gameObject().GetComponent<Engine::Ui::RectTransform>())
+        rect->SetSizeDelta({rect->SizeDelta().x, height});
 }
 
 void UIResourcesTooltip::ClearContainer() {

@@ -127,7 +127,7 @@ void SettingsPanel::CheckRestorePurchasesButton() {
     if (!store || !store->ShouldShowRestorePurchasesButton() || !_parts.RestorePurchasesButton) return;
     _restoreSubscription = _parts.RestorePurchasesButton->PressButtonEvent.Subscribe([this] { RestorePurchases(); });
     _parts.RestorePurchasesButton->gameObject().SetActive(true);
-    if (_parts.Bg) _parts.Bg->SizeDelta.y += RestoreRowHeight;
+    if (_parts.Bg) _parts.Bg->SetSizeDelta(_parts.Bg->SizeDelta() + glm::vec2(0.0f, RestoreRowHeight));
 }
 
 }  // namespace Game::Runtime::UI

@@ -86,10 +86,20 @@ void TrainTrigger::Update() {
     auto& head = _trainController->Head();
     if (!head.IsAlive()) return;
     TrainSample& sample = ReadWagons(head.AllWagons());
+    // With no train inside and no hold in advance, a trigger away from every wagon has nothing to tell.
+    if (!_train && !waitForTrainInAdvance && !NearWagons(sample, transform().Position())) return;
     sample.Front = head.FrontPoint();
     sample.FrontForward = head.FrontForward();
     sample.IsMoving = _interactor->IsMoving();
     Detect(sample);
+}
+
+bool TrainTrigger::NearWagons(const TrainSample& sample, const glm::vec3& p) const {
+    if (!sample.Bounded) return true;
+    // The box test keeps a centimetre to spare, so it never disagrees with the exact one.
+    const glm::vec3 gap = glm::max(glm::max(sample.WagonsMin - p, p - sample.WagonsMax), glm::vec3(0.0f));
+    const float reach = radius + 0.01f;
+    return glm::dot(gap, gap) <= reach * reach;
 }
 
 void TrainTrigger::Detect(const TrainSample& sample) {
@@ -103,10 +113,7 @@ void TrainTrigger::Detect(const TrainSample& sample) {
         if (holdsInAdvance && !_train) Enter();
     }
 
-    // The box test keeps a centimetre to spare, so it never disagrees with the exact one below.
-    const glm::vec3 gap = glm::max(glm::max(sample.WagonsMin - p, p - sample.WagonsMax), glm::vec3(0.0f));
-    const float reach = radius + 0.01f;
-    const bool nearWagons = !sample.Bounded || glm::dot(gap, gap) <= reach * reach;
+    const bool nearWagons = NearWagons(sample, p);
     for (const auto& [front, back] : sample.Wagons) {
         if (!nearWagons) break;
         if (!SegmentIntersectsSphere(front, back, p, radius)) continue;

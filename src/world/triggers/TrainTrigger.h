@@ -72,6 +72,7 @@ protected:
 
 private:
     void Enter();
+    bool NearWagons(const TrainSample& sample, const glm::vec3& p) const;
 
     Train::TrainWorldInteractor* _interactor = nullptr;
     Train::TrainController* _trainController = nullptr;

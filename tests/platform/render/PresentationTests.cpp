@@ -79,9 +79,10 @@ protected:
     // A rect by its top-left corner on the screen (pixels, y down) and size.
     Ui::RectTransform& Box(const char* name, Ui::RectTransform& parent, glm::vec2 topLeft, glm::vec2 size) {
         auto& rt = Ui::RectTransform::Create(name, &parent);
-        rt.AnchorMin = rt.AnchorMax = glm::vec2(0.0f, 1.0f);
-        rt.Pivot = glm::vec2(0.0f, 1.0f);
-        rt.SizeDelta = size;
+        rt.SetAnchorMin(glm::vec2(0.0f, 1.0f));
+        rt.SetAnchorMax(glm::vec2(0.0f, 1.0f));
+        rt.SetPivot(glm::vec2(0.0f, 1.0f));
+        rt.SetSizeDelta(size);
         rt.SetAnchoredPosition({topLeft.x, -topLeft.y});
         return rt;
     }

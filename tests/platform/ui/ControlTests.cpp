@@ -45,9 +45,10 @@ protected:
     }
     RectTransform& Box(const char* name, RectTransform& parent, glm::vec2 topLeft, glm::vec2 size) {
         auto& rt = RectTransform::Create(name, &parent);
-        rt.AnchorMin = rt.AnchorMax = glm::vec2(0.0f, 1.0f);
-        rt.Pivot = glm::vec2(0.0f, 1.0f);
-        rt.SizeDelta = size;
+        rt.SetAnchorMin(glm::vec2(0.0f, 1.0f));
+        rt.SetAnchorMax(glm::vec2(0.0f, 1.0f));
+        rt.SetPivot(glm::vec2(0.0f, 1.0f));
+        rt.SetSizeDelta(size);
         rt.SetAnchoredPosition({topLeft.x, -topLeft.y});
         return rt;
     }
@@ -168,7 +169,7 @@ TEST_F(Controls, SliderDragsToItsValue) {
     rt.gameObject().AddComponent<Ui::Image>();
     auto& slider = rt.gameObject().AddComponent<Slider>();
     auto& fill = RectTransform::Create("Fill", &rt);
-    fill.SizeDelta = glm::vec2(0.0f);
+    fill.SetSizeDelta(glm::vec2(0.0f));
     slider.FillRect = &fill;
     slider.Min = 0.0f;
     slider.Max = 10.0f;
@@ -179,7 +180,7 @@ TEST_F(Controls, SliderDragsToItsValue) {
     EXPECT_NEAR(slider.Value(), 2.5f, 1e-3f);
     Drag({300, 530}, {700, 530});  // to three quarters
     EXPECT_NEAR(slider.Value(), 7.5f, 1e-3f);
-    EXPECT_NEAR(fill.AnchorMax.x, 0.75f, 1e-4f);
+    EXPECT_NEAR(fill.AnchorMax().x, 0.75f, 1e-4f);
     Drag({700, 530}, {2000, 530});  // past the end: clamped
     EXPECT_FLOAT_EQ(slider.Value(), 10.0f);
     EXPECT_FLOAT_EQ(values.back(), 10.0f);
@@ -261,16 +262,16 @@ TEST_F(Controls, ScrollbarFollowsTheViewAndScrollsIt) {
     view.gameObject().AddComponent<Ui::Image>();
     auto& scroll = view.gameObject().AddComponent<ScrollRect>();
     auto& content = RectTransform::Create("Content", &view);
-    content.AnchorMin = glm::vec2(0, 1);
-    content.AnchorMax = glm::vec2(1, 1);
-    content.Pivot = glm::vec2(0.5f, 1);
-    content.SizeDelta = {0, 1600};
+    content.SetAnchorMin(glm::vec2(0, 1));
+    content.SetAnchorMax(glm::vec2(1, 1));
+    content.SetPivot(glm::vec2(0.5f, 1));
+    content.SetSizeDelta({0, 1600});
     scroll.Content = &content;
     auto& barRect = Box("Bar", canvas->Rect(), {500, 0}, {40, 400});
     barRect.gameObject().AddComponent<Ui::Image>();
     auto& bar = barRect.gameObject().AddComponent<Scrollbar>();
     auto& handle = RectTransform::Create("Handle", &barRect);
-    handle.SizeDelta = glm::vec2(0.0f);
+    handle.SetSizeDelta(glm::vec2(0.0f));
     bar.HandleRect = &handle;
     scroll.SetVerticalScrollbar(&bar);
     UiSystem::Update(0.016f);
@@ -282,7 +283,7 @@ TEST_F(Controls, ScrollbarFollowsTheViewAndScrollsIt) {
     scroll.SetVerticalNormalizedPosition(0.5f);
     UiSystem::Update(0.016f);
     EXPECT_NEAR(bar.Value(), 0.5f, 1e-3f);
-    EXPECT_NEAR(handle.AnchorMin.y, 0.375f, 1e-3f);
+    EXPECT_NEAR(handle.AnchorMin().y, 0.375f, 1e-3f);
 }
 
 TEST_F(Controls, LayoutRebuildsAtOnceOnRequest) {

@@ -21,7 +21,9 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <string>
+#include <vector>
 
 using namespace Engine;
 using namespace Engine::Ui;
@@ -49,9 +51,10 @@ protected:
     // A rect by its top-left corner on the screen (pixels, y down) and size.
     RectTransform& Box(const char* name, RectTransform& parent, glm::vec2 topLeft, glm::vec2 size) {
         auto& rt = RectTransform::Create(name, &parent);
-        rt.AnchorMin = rt.AnchorMax = glm::vec2(0.0f, 1.0f);
-        rt.Pivot = glm::vec2(0.0f, 1.0f);
-        rt.SizeDelta = size;
+        rt.SetAnchorMin(glm::vec2(0.0f, 1.0f));
+        rt.SetAnchorMax(glm::vec2(0.0f, 1.0f));
+        rt.SetPivot(glm::vec2(0.0f, 1.0f));
+        rt.SetSizeDelta(size);
         rt.SetAnchoredPosition({topLeft.x, -topLeft.y});
         return rt;
     }
@@ -86,10 +89,10 @@ TEST_F(UiFixture, AnchorsPivotAndSizeGiveTheScreenRect) {
              {{0.5f, 1}, {0.5f, 1}, {0.5f, 1}, {0, -10}, {60, 60}, {270, 210, 60, 60}},
          }) {
         auto& rt = RectTransform::Create("Child", &parent);
-        rt.AnchorMin = c.anchorMin;
-        rt.AnchorMax = c.anchorMax;
-        rt.Pivot = c.pivot;
-        rt.SizeDelta = c.sizeDelta;
+        rt.SetAnchorMin(c.anchorMin);
+        rt.SetAnchorMax(c.anchorMax);
+        rt.SetPivot(c.pivot);
+        rt.SetSizeDelta(c.sizeDelta);
         rt.SetAnchoredPosition(c.anchored);
         const glm::vec4 r = rt.ScreenRect();
         for (int i = 0; i < 4; ++i) EXPECT_NEAR(r[i], c.screen[i], 0.01f) << i << " anchored " << c.anchored.x;
@@ -108,8 +111,10 @@ TEST_F(UiFixture, CanvasScalesAndElementsFollowTheirAnchorsAndReparenting) {
         EXPECT_NEAR(Canvas::ScaleFor(screen, {1080, 1920}, match), scale, 1e-4f);
     }
     auto& corner = RectTransform::Create("TopRight", &canvas->Rect());
-    corner.AnchorMin = corner.AnchorMax = corner.Pivot = glm::vec2(1.0f);
-    corner.SizeDelta = {100, 100};
+    corner.SetAnchorMin(glm::vec2(1.0f));
+    corner.SetAnchorMax(glm::vec2(1.0f));
+    corner.SetPivot(glm::vec2(1.0f));
+    corner.SetSizeDelta({100, 100});
     Screen::SetSize(540, 960);  // half size: everything scales by 0.5 and stays in its corner
     UiSystem::Update(0.0f);
     const glm::vec4 r = corner.ScreenRect();
@@ -290,8 +295,10 @@ TEST_F(UiFixture, ScrollPositionClampsAndGlides) {
     auto& view = Box("View", canvas->Rect(), {0, 0}, {200, 300});
     view.gameObject().AddComponent<Ui::Image>();
     auto& content = RectTransform::Create("Content", &view);
-    content.AnchorMin = content.AnchorMax = content.Pivot = glm::vec2(0.0f, 1.0f);
-    content.SizeDelta = {200, 900};
+    content.SetAnchorMin(glm::vec2(0.0f, 1.0f));
+    content.SetAnchorMax(glm::vec2(0.0f, 1.0f));
+    content.SetPivot(glm::vec2(0.0f, 1.0f));
+    content.SetSizeDelta({200, 900});
     auto& scroll = view.gameObject().AddComponent<ScrollRect>();
     scroll.Content = &content;
     scroll.Movement = MovementType::Clamped;
@@ -420,7 +427,7 @@ TEST_F(UiFixture, ImageFillsCutTheQuad) {
 TEST_F(UiFixture, WorldAnchorFollowsItsTargetAndHidesBehindTheCamera) {
     auto& target = GameObject::Create("Station");
     auto& label = RectTransform::Create("Label", &canvas->Rect());
-    label.SizeDelta = {100, 40};
+    label.SetSizeDelta({100, 40});
     label.gameObject().AddComponent<Ui::Image>();
     auto& anchor = label.gameObject().AddComponent<WorldAnchor>();
     anchor.Target = &target;
@@ -470,8 +477,10 @@ TEST_F(UiFixture, KeptLayoutAndTouchTargetsFollowEveryChange) {
         auto& panel = Box("Panel", canvas->Rect(), {100, 100}, {400, 200});
         panel.gameObject().AddComponent<Ui::Image>();
         auto& badge = RectTransform::Create("Badge", &panel);
-        badge.AnchorMin = badge.AnchorMax = badge.Pivot = glm::vec2(1.0f);
-        badge.SizeDelta = {40, 40};
+        badge.SetAnchorMin(glm::vec2(1.0f));
+        badge.SetAnchorMax(glm::vec2(1.0f));
+        badge.SetPivot(glm::vec2(1.0f));
+        badge.SetSizeDelta({40, 40});
         auto& badgeImage = badge.gameObject().AddComponent<Ui::Image>();
         // A row laid out by its group: the button follows the label's preferred width.
         auto& row = Box("Row", canvas->Rect(), {100, 400}, {600, 80});
@@ -484,6 +493,20 @@ TEST_F(UiFixture, KeptLayoutAndTouchTargetsFollowEveryChange) {
         auto& button = RectTransform::Create("Button", &row);
         button.gameObject().AddComponent<LayoutElement>().PreferredWidth = 80;
         button.gameObject().AddComponent<Ui::Image>();
+        // A tag fitted to its text with a cap beside it, in a row of its own.
+        auto& tagRow = Box("TagRow", canvas->Rect(), {100, 600}, {800, 60});
+        auto& tagGroup = tagRow.gameObject().AddComponent<HorizontalLayoutGroup>();
+        tagGroup.ControlWidth = tagGroup.ControlHeight = true;
+        tagGroup.ForceExpandWidth = false;
+        auto& tag = RectTransform::Create("Tag", &tagRow).gameObject().AddComponent<Ui::Text>();
+        tag.Settings.FontSize = 40;
+        tag.SetText("ab");
+        auto& cap = RectTransform::Create("Cap", &tagRow);
+        cap.gameObject().AddComponent<LayoutElement>().PreferredWidth = 40;
+        cap.gameObject().AddComponent<Ui::Image>();
+        const float grown =
+            TextLayout::Build("ab ab ab ab ab", tag.Settings, {0, 0}, FontSet::Default(), nullptr).ContentSize.x;
+        auto late = [&] { return panel.transform().Find("Late")->gameObject().GetComponent<RectTransform>(); };
         UiSystem::Update(0.0f);
         UiSystem::Update(0.0f);
         ASSERT_EQ(UiSystem::Raycast({680, 120}), nullptr);
@@ -493,30 +516,101 @@ TEST_F(UiFixture, KeptLayoutAndTouchTargetsFollowEveryChange) {
             std::function<void()> change;
             glm::vec2 probe;
             const char* hit;  // null: nothing
+            // An element the layout itself must have placed, before any touch asks for the
+            // targets: where its pivot stands in canvas world units.
+            const RectTransform* placed = nullptr;
+            glm::vec2 at{0.0f};
         };
         const Step steps[] = {
-            {"the panel widens by its field", [&] { panel.SizeDelta = {600, 200}; }, {680, 120}, "Badge"},
+            {"the panel widens by its field",
+             [&] {
+                 panel.SetSizeDelta({600, 200});
+             },
+             {680, 120},
+             "Badge",
+             &badge,
+             {700, 1920 - 100}},
             {"the badge is hidden", [&] { badge.gameObject().SetActive(false); }, {680, 120}, "Panel"},
             {"a button is added while it is hidden",
-             [&] { Box("Late", panel, {50, 50}, {60, 60}).gameObject().AddComponent<Ui::Image>(); }, {160, 160}, "Late"},
+             [&] {
+                 Box("Late", panel, {50, 50}, {60, 60}).gameObject().AddComponent<Ui::Image>();
+             },
+             {160, 160},
+             "Late"},
             {"the badge is shown again", [&] { badge.gameObject().SetActive(true); }, {680, 120}, "Badge"},
             {"the badge lets touches through", [&] { badgeImage.RaycastTarget = false; }, {680, 120}, "Panel"},
             {"the badge catches them again", [&] { badgeImage.RaycastTarget = true; }, {680, 120}, "Badge"},
-            {"the badge is scaled up about its corner", [&] { badge.transform().SetLocalScale({2, 2, 1}); }, {630, 170}, "Badge"},
-            {"the panel's image is switched off", [&] { panel.gameObject().GetComponent<Ui::Image>()->SetEnabled(false); },
-             {300, 250}, nullptr},
+            {"the badge is scaled up about its corner",
+             [&] {
+                 badge.transform().SetLocalScale({2, 2, 1});
+             },
+             {630, 170},
+             "Badge"},
+            {"the panel's image is switched off",
+             [&] { panel.gameObject().GetComponent<Ui::Image>()->SetEnabled(false); },
+             {300, 250},
+             nullptr},
             {"the row's label asks for more room", [&] { labelWidth.PreferredWidth = 300; }, {450, 440}, "Button"},
+            // The panel spans x 100..700, y 100..300; its badge, scaled up, 620..700 x 100..180.
+            {"the panel's pivot moves to its centre: the badge follows its corner",
+             [&] {
+                 panel.SetPivot({0.5f, 0.5f});
+             },
+             {390, 10},
+             "Badge",
+             &badge,
+             {400, 1920}},
+            {"the panel is moved by its transform, as a tween would",
+             [&] { panel.transform().SetLocalPosition(panel.transform().LocalPosition() + glm::vec3(300, 0, 0)); },
+             {690, 10},
+             "Badge"},
+            // Late now spans 150..210 x 50..110.
+            {"the badge is re-parented onto the late button",
+             [&] {
+                 badge.SetParent(late());
+                 badge.SetAnchoredPosition({0, 0});
+             },
+             {200, 60},
+             "Badge"},
+            {"a group above lets touches through",
+             [&] { panel.gameObject().AddComponent<CanvasGroup>().BlocksRaycasts = false; },
+             {200, 60},
+             nullptr},
+            {"the group blocks them again",
+             [&] { panel.gameObject().GetComponent<CanvasGroup>()->BlocksRaycasts = true; },
+             {200, 60},
+             "Badge"},
+            {"the badge goes back to the panel, over the late button",
+             [&] { badge.SetParent(&panel); },
+             {200, 60},
+             "Badge"},
+            {"the badge is put behind its sibling", [&] { badge.transform().SetAsFirstSibling(); }, {200, 60}, "Late"},
+            {"the late button grows while its parent is off and the screen is touched",
+             [&] {
+                 panel.gameObject().SetActive(false);
+                 late()->SetSizeDelta({120, 120});
+                 UiSystem::Update(0.0f);
+                 EXPECT_EQ(UiSystem::Raycast({260, 160}), nullptr);  // gathered while it is off
+                 panel.gameObject().SetActive(true);
+             },
+             {260, 160},
+             "Late"},
+            // The tag's cap sits right after the text.
+            {"the tag's text grows and pushes its cap along",
+             [&] { tag.SetText("ab ab ab ab ab"); },
+             {100 + grown + 20, 630},
+             "Cap"},
             {"the screen halves", [] { Screen::SetSize(540, 960); }, {225, 220}, "Button"},
         };
         for (const Step& step : steps) {
-            const bool first = &step == &steps[0];
             step.change();
             for (int frame = 0; frame < 2; ++frame) {  // the frame of the change, then one that keeps it
                 UiSystem::Update(0.0f);
-                if (first) {
-                    // The layout itself moved the badge, before any touch asked for the targets.
-                    EXPECT_NEAR(badge.transform().Position().x, 700.0f, 0.01f) << frame;
-                    EXPECT_NEAR(badge.transform().Position().y, 1920.0f - 100.0f, 0.01f) << frame;
+                if (step.placed) {
+                    EXPECT_NEAR(step.placed->transform().Position().x, step.at.x, 0.01f)
+                        << step.what << " frame " << frame;
+                    EXPECT_NEAR(step.placed->transform().Position().y, step.at.y, 0.01f)
+                        << step.what << " frame " << frame;
                 }
                 GameObject* hit = UiSystem::Raycast(step.probe);
                 EXPECT_EQ(hit ? hit->Name() : std::string("nothing"), step.hit ? step.hit : "nothing")
@@ -526,6 +620,7 @@ TEST_F(UiFixture, KeptLayoutAndTouchTargetsFollowEveryChange) {
         EXPECT_NEAR(button.transform().Position().x, (100.0f + 300.0f + 40.0f) * 0.5f, 0.01f);
         GameObject::DestroyImmediate(&panel.gameObject());
         GameObject::DestroyImmediate(&row.gameObject());
+        GameObject::DestroyImmediate(&tagRow.gameObject());
         Screen::SetSize(1080, 1920);
     }
     UiSystem::SetBuildsMeshes(true);
@@ -545,7 +640,11 @@ TEST_F(UiFixture, LabelPreferredSizeFollowsItsTextSettingsAndWidth) {
     const Case cases[] = {
         {"a longer text", [&] { label.SetText("Coins and gems"); }, 0},
         {"a bigger font", [&] { label.Settings.FontSize = 60; }, 0},
-        {"a narrower box wraps it", [&] { rt.SizeDelta.x = 120; }, 1},
+        {"a narrower box wraps it",
+         [&] {
+             rt.SetSizeDelta({120, rt.SizeDelta().y});
+         },
+         1},
         {"more line spacing", [&] { label.Settings.LineSpacing = 2.0f; }, 1},
     };
     for (const Case& c : cases) {
@@ -554,4 +653,141 @@ TEST_F(UiFixture, LabelPreferredSizeFollowsItsTextSettingsAndWidth) {
         c.change();
         EXPECT_GT(label.PreferredSize()[c.axis], before[c.axis]) << c.what;
     }
+}
+
+// Random changes of every kind the layout and the touch targets are kept behind, on a small tree
+// of plain elements, a row laid out by its group and a fitted label: after each change, what the
+// kept walks give (element positions and what a grid of touches hits) must be what a walk of
+// every element gives.
+TEST_F(UiFixture, KeptWalksMatchAFullWalkAfterRandomChanges) {
+    UiSystem::SetBuildsMeshes(false);
+    std::vector<RectTransform*> rects{&canvas->Rect()};
+    auto add = [&](const char* name, RectTransform& parent, glm::vec2 topLeft, glm::vec2 size) -> RectTransform& {
+        auto& rt = Box(name, parent, topLeft, size);
+        rt.gameObject().AddComponent<Ui::Image>();
+        rects.push_back(&rt);
+        return rt;
+    };
+    auto& a = add("A", canvas->Rect(), {50, 50}, {500, 600});
+    auto& b = add("B", a, {40, 40}, {200, 200});
+    add("F", add("C", b, {20, 20}, {80, 80}), {10, 10}, {40, 40});
+    auto& d = add("D", a, {100, 300}, {300, 200});
+    add("E", d, {10, 10}, {100, 100});
+    auto& row = add("Row", canvas->Rect(), {50, 800}, {900, 120});
+    auto& group = row.gameObject().AddComponent<HorizontalLayoutGroup>();
+    group.ControlWidth = group.ControlHeight = true;
+    group.ForceExpandWidth = false;
+    group.Spacing = 10;
+    for (const char* name : {"R1", "R2", "R3"}) {
+        auto& cell = RectTransform::Create(name, &row);
+        cell.gameObject().AddComponent<LayoutElement>().PreferredWidth = 120;
+        cell.gameObject().AddComponent<Ui::Image>();
+        rects.push_back(&cell);
+    }
+    // Two layers over the whole screen, one above the other: a card moves between them as it is.
+    RectTransform* layers[2];
+    for (int i = 0; i < 2; ++i) {
+        layers[i] = &RectTransform::Create(i ? "Layer2" : "Layer1", &canvas->Rect());
+        layers[i]->Stretch();
+    }
+    auto& sheet = add("Sheet", *layers[1], {100, 1000}, {500, 500});
+    add("SheetTop", sheet, {0, 0}, {250, 250});
+    add("SheetCorner", sheet, {250, 250}, {250, 250});
+    auto& card = add("Card", *layers[0], {200, 1100}, {300, 300});
+    add("Face", card, {20, 20}, {100, 100});
+    auto& labelRect = add("Label", canvas->Rect(), {600, 100}, {100, 60});
+    labelRect.gameObject().GetComponent<Ui::Image>()->SetEnabled(false);
+    auto& label = labelRect.gameObject().AddComponent<Ui::Text>();
+    label.Settings.FontSize = 40;
+    label.SetText("x");
+    auto& fitter = labelRect.gameObject().AddComponent<ContentSizeFitter>();
+    fitter.HorizontalFit = FitMode::PreferredSize;
+
+    std::mt19937 rng(7);
+    auto pick = [&](size_t from = 1) { return rects[from + rng() % (rects.size() - from)]; };
+    auto amount = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); };
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"size",
+         [&] {
+             pick()->SetSizeDelta({amount(20, 400), amount(20, 400)});
+         }},
+        {"pivot",
+         [&] {
+             pick()->SetPivot({amount(0, 1), amount(0, 1)});
+         }},
+        {"anchors",
+         [&] {
+             auto* r = pick();
+             const glm::vec2 lo{amount(0, 0.5f), amount(0, 0.5f)};
+             r->SetAnchorMin(lo);
+             r->SetAnchorMax(lo + glm::vec2(amount(0, 0.5f), amount(0, 0.5f)));
+         }},
+        {"anchored position",
+         [&] {
+             pick()->SetAnchoredPosition({amount(-200, 200), amount(-200, 200)});
+         }},
+        {"moved by its transform",
+         [&] {
+             auto& t = pick()->transform();
+             t.SetLocalPosition(t.LocalPosition() + glm::vec3(amount(-100, 100), amount(-100, 100), 0));
+         }},
+        {"scaled",
+         [&] {
+             pick()->transform().SetLocalScale({amount(0.5f, 1.5f), amount(0.5f, 1.5f), 1});
+         }},
+        {"hidden or shown",
+         [&] {
+             auto& go = pick()->gameObject();
+             go.SetActive(!go.ActiveSelf());
+         }},
+        {"image switched",
+         [&] {
+             if (auto* img = pick()->gameObject().GetComponent<Ui::Image>()) img->SetEnabled(!img->Enabled());
+         }},
+        {"re-parented",
+         [&] {
+             auto* r = pick();
+             auto* to = pick(0);
+             if (!to->transform().IsChildOf(r->transform())) r->SetParent(to, rng() % 2 == 0);
+         }},
+        {"put first among its siblings", [&] { pick()->transform().SetAsFirstSibling(); }},
+        {"an element added",
+         [&] {
+             add("New", *pick(0), {amount(0, 300), amount(0, 300)}, {60, 60});
+         }},
+        {"the label's text", [&] { label.SetText(std::string(1 + rng() % 12, 'w')); }},
+        {"the card changes layers",
+         [&] { card.SetParent(card.ParentRect() == layers[0] ? layers[1] : layers[0], false); }},
+        {"the screen", [&] { Screen::SetSize(rng() % 2 ? 1080 : 720, rng() % 2 ? 1920 : 1280); }},
+    };
+    struct Seen {
+        std::vector<glm::vec3> positions;
+        std::vector<std::string> hits;
+    };
+    auto look = [&] {
+        for (int frame = 0; frame < 2; ++frame) UiSystem::Update(0.0f);
+        Seen seen;
+        for (auto* r : rects) seen.positions.push_back(r->transform().Position());
+        for (float x = 10; x < 1080; x += 45)
+            for (float y = 10; y < 1920; y += 45) {
+                GameObject* hit = UiSystem::Raycast({x, y});
+                seen.hits.push_back(hit ? hit->Name() : "-");
+            }
+        return seen;
+    };
+    look();
+    for (int i = 0; i < 600; ++i) {
+        const Change& change = changes[rng() % std::size(changes)];
+        change.apply();
+        const Seen kept = look();
+        for (auto* r : rects) r->MarkChanged(true);
+        const Seen full = look();
+        ASSERT_EQ(kept.positions, full.positions) << "after change " << i << ": " << change.what;
+        ASSERT_EQ(kept.hits, full.hits) << "after change " << i << ": " << change.what;
+    }
+    UiSystem::SetBuildsMeshes(true);
 }

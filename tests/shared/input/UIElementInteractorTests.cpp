@@ -37,9 +37,10 @@ protected:
     // An image by its top-left corner on the screen (pixels, y down) and size.
     static GameObject& Box(const char* name, Canvas& canvas, glm::vec2 topLeft, glm::vec2 size) {
         auto& rt = RectTransform::Create(name, &canvas.Rect());
-        rt.AnchorMin = rt.AnchorMax = glm::vec2(0.0f, 1.0f);
-        rt.Pivot = glm::vec2(0.0f, 1.0f);
-        rt.SizeDelta = size;
+        rt.SetAnchorMin(glm::vec2(0.0f, 1.0f));
+        rt.SetAnchorMax(glm::vec2(0.0f, 1.0f));
+        rt.SetPivot(glm::vec2(0.0f, 1.0f));
+        rt.SetSizeDelta(size);
         rt.SetAnchoredPosition({topLeft.x, -topLeft.y});
         rt.gameObject().AddComponent<Engine::Ui::Image>();
         return rt.gameObject();

@@ -15,16 +15,16 @@ namespace Game::Runtime::Gameplay::Units {
 Engine::ObjectTemplate UnitSmileWidget::Template(std::string name) {
     return Engine::ObjectTemplate(std::move(name), [](Engine::GameObject& root) {
         auto& rect = root.AddComponent<Engine::Ui::RectTransform>();
-        rect.SizeDelta = {IconSize, IconSize};
-        rect.Pivot = {0.5f, 0.0f};
+        rect.SetSizeDelta({IconSize, IconSize});
+        rect.SetPivot({0.5f, 0.0f});
         auto& widget = root.AddComponent<UnitSmileWidget>();
         for (const auto& entry : Engine::EnumValues<UnitEmotionType>()) {
             auto& view = Engine::GameObject::Create(std::string(entry.Name), &root.transform());
             auto& viewRect = view.AddComponent<Engine::Ui::RectTransform>();
-            viewRect.AnchorMin = {0.0f, 0.0f};
-            viewRect.AnchorMax = {1.0f, 1.0f};
-            viewRect.SizeDelta = {0.0f, 0.0f};
-            viewRect.Pivot = {0.5f, 0.1f};
+            viewRect.SetAnchorMin({0.0f, 0.0f});
+            viewRect.SetAnchorMax({1.0f, 1.0f});
+            viewRect.SetSizeDelta({0.0f, 0.0f});
+            viewRect.SetPivot({0.5f, 0.1f});
             auto& image = view.AddComponent<Engine::Ui::Image>();
             image.SetSprite(EmotionIcons::Get(entry.Value));
             image.PreserveAspect = true;

@@ -72,7 +72,7 @@ void AdsButtonHolder::OnUpElementMoved(const glm::vec3& position) {
     auto* parent = rect ? rect->ParentRect() : nullptr;
     if (!parent) return;
     const glm::vec3 local = parent->transform().InverseTransformPoint(position);
-    const float anchorY = parent->Rect().y + (parent->Rect().w - parent->Rect().y) * rect->AnchorMin.y;
+    const float anchorY = parent->Rect().y + (parent->Rect().w - parent->Rect().y) * rect->AnchorMin().y;
     rect->SetAnchoredY(local.y - anchorY - GapBelowResources);
 }
 

@@ -18,9 +18,10 @@ using Runtime::UI::UiLook;
 RectTransform& IdleHudLook::ToggleRoot(Engine::GameObject& root) {
     auto* rect = root.GetComponent<RectTransform>();
     if (!rect) rect = &root.AddComponent<RectTransform>();
-    rect->AnchorMin = rect->AnchorMax = glm::vec2(0.0f);
-    rect->Pivot = glm::vec2(0.0f);
-    rect->SizeDelta = ToggleSize;
+    rect->SetAnchorMin(glm::vec2(0.0f));
+    rect->SetAnchorMax(glm::vec2(0.0f));
+    rect->SetPivot(glm::vec2(0.0f));
+    rect->SetSizeDelta(ToggleSize);
     rect->SetAnchoredPosition({28.0f, 236.0f});
     return *rect;
 }

@@ -111,9 +111,9 @@ SelectPathButton& SelectPathButton::Create(RectTransform& parent) {
     name.Settings.AutoSize = true;
     name.Settings.MaxSize = UiLook::Look(UiLook::TextHudLabel).Size;
     auto& nameFill = *name.gameObject().GetComponent<RectTransform>();
-    nameFill.AnchorMin = {0.0f, 0.0f};
-    nameFill.AnchorMax = {1.0f, 1.0f};
-    nameFill.SizeDelta = {-16.0f, -6.0f};
+    nameFill.SetAnchorMin({0.0f, 0.0f});
+    nameFill.SetAnchorMax({1.0f, 1.0f});
+    nameFill.SetSizeDelta({-16.0f, -6.0f});
 
     auto& quest = UiLook::Rect("QuestIcon", rect, {1.0f, 1.0f}, {84.0f, 84.0f}, {-18.0f, -4.0f});
     auto& questImage = UiLook::AddIcon(quest, 4);
@@ -147,7 +147,8 @@ void SelectPathButton::Init(const PathViewData& data) {
     if (_nextStationNameRoot) {
         _nextStationNameRoot->gameObject().SetActive(!data.NextStationName.empty());
         if (!data.NextStationName.empty() && _nextStationName) _nextStationName->SetText(data.NextStationName);
-        _nextStationNameRoot->SizeDelta = {_nextStationNameRoot->SizeDelta.x, data.NextStations < 2 ? 50.0f : 75.0f};
+        _nextStationNameRoot->SetSizeDelta(
+            {_nextStationNameRoot->SizeDelta().x, data.NextStations < 2 ? 50.0f : 75.0f});
     }
     SetArrowDirection(data.Bridge.PathDirection);
     SetActiveQuestIcon(data.IsQuestDirection);

@@ -43,7 +43,7 @@ Engine::ObjectTemplate MainQuestViewItem::Template(std::string name) {
     return Engine::ObjectTemplate(std::move(name), [](Engine::GameObject& root) {
         QuestIcons::Install();
         auto& rect = root.AddComponent<RectTransform>();
-        rect.SizeDelta = {Width, Height};
+        rect.SetSizeDelta({Width, Height});
         auto& card = root.AddComponent<MainQuestViewItem>();
 
         // The body: everything that pops in and out.
@@ -54,8 +54,9 @@ Engine::ObjectTemplate MainQuestViewItem::Template(std::string name) {
         // The build task peeks out under the card (the run button stays with the world widgets).
         card._progressionView = &ProgressionView::Build(body, "ProgressionView", Width - 20.0f, {0.0f, 0.0f}, false);
         if (auto* progressionRect = card._progressionView->gameObject().GetComponent<RectTransform>()) {
-            progressionRect->AnchorMin = progressionRect->AnchorMax = {0.5f, 0.0f};
-            progressionRect->Pivot = {0.5f, 1.0f};
+            progressionRect->SetAnchorMin({0.5f, 0.0f});
+            progressionRect->SetAnchorMax({0.5f, 0.0f});
+            progressionRect->SetPivot({0.5f, 1.0f});
             progressionRect->SetAnchoredPosition({0.0f, 0.0f});
         }
         card._progressionView->HideRunButton();
@@ -81,7 +82,7 @@ Engine::ObjectTemplate MainQuestViewItem::Template(std::string name) {
         card._description->Settings.MaxSize = 38.0f;
         card._description->Settings.Bold = true;
         if (auto* descriptionRect = card._description->gameObject().GetComponent<RectTransform>())
-            descriptionRect->Pivot = {0.0f, 0.5f};
+            descriptionRect->SetPivot({0.0f, 0.5f});
         auto& search = UiLook::Rect("SearchIcon", active, {1.0f, 1.0f}, {0.5f, 0.5f}, {58.0f, 58.0f}, {-14.0f, -14.0f});
         UiLook::AddIcon(search, QuestIcons::Search).SetSprite(QuestIcons::Get(QuestIcons::Search));
         card._searchIcon = &search.gameObject();
@@ -98,7 +99,7 @@ Engine::ObjectTemplate MainQuestViewItem::Template(std::string name) {
                                        {132.0f, 0.0f}, {0.0f, 0.5f});
         label.Settings.AutoSize = true;
         label.Settings.MaxSize = 46.0f;
-        if (auto* labelRect = label.gameObject().GetComponent<RectTransform>()) labelRect->Pivot = {0.0f, 0.5f};
+        if (auto* labelRect = label.gameObject().GetComponent<RectTransform>()) labelRect->SetPivot({0.0f, 0.5f});
         done.gameObject().SetActive(false);
         body.gameObject().SetActive(false);
     });

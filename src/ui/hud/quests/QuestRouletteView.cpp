@@ -40,7 +40,7 @@ QuestRouletteView& QuestRouletteView::Build(Engine::Ui::RectTransform& parent) {
 
 void QuestRouletteView::Awake() {
     if (!_bg) return;
-    _widthBG = _bg->SizeDelta.x;
+    _widthBG = _bg->SizeDelta().x;
     _minValue = 0.05f * _widthBG;
     _maxValue = 0.95f * _widthBG;
     if (_successText) {
@@ -59,7 +59,7 @@ void QuestRouletteView::SetProgress(float value, float rangeMin, float rangeMax)
     if (_successText) _successText->gameObject().SetActive(rangeMin < v && v < rangeMax);
     if (_succesZone) {
         _succesZone->SetAnchoredPosition({rangeMin * _widthBG, 1.0f});
-        _succesZone->SizeDelta = {(rangeMax - rangeMin) * _widthBG, _succesZone->SizeDelta.y};
+        _succesZone->SetSizeDelta({(rangeMax - rangeMin) * _widthBG, _succesZone->SizeDelta().y});
     }
 }
 

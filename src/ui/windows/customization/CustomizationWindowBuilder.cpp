@@ -28,7 +28,6 @@ using Engine::Ui::RectTransform;
 
 namespace {
 
-constexpr glm::vec4 Ink{0.27f, 0.2f, 0.14f, 1.0f};
 constexpr float SlotWidth = 300.0f;
 constexpr float SlotHeight = 330.0f;
 
@@ -52,7 +51,7 @@ Engine::GameObject& Shade(RectTransform& parent, const char* name, glm::vec4 col
 // A bonus chip: icon and percentage; the preview's rows have the label after them.
 void BuildBonus(Engine::GameObject& root, bool preview) {
     auto& rect = root.AddComponent<RectTransform>();
-    rect.SizeDelta = preview ? glm::vec2(440.0f, 72.0f) : glm::vec2(132.0f, 52.0f);
+    rect.SetSizeDelta(preview ? glm::vec2(440.0f, 72.0f) : glm::vec2(132.0f, 52.0f));
     UiLook::AddPanel(rect, UiLook::PanelDark, preview ? glm::vec4(0.1f, 0.15f, 0.3f, 0.85f) : glm::vec4(1.0f)).RaycastTarget = false;
     const float iconSize = preview ? 60.0f : 44.0f;
     auto& iconRect = UiLook::Rect("Icon", rect, {0.0f, 0.5f}, {iconSize, iconSize}, {6.0f + iconSize / 2.0f, 0.0f});
@@ -85,7 +84,7 @@ void BuildBonus(Engine::GameObject& root, bool preview) {
 void BuildSlot(Engine::GameObject& root) {
     CustomizationSprites::Install();
     auto& rect = root.AddComponent<RectTransform>();
-    rect.SizeDelta = {SlotWidth, SlotHeight};
+    rect.SetSizeDelta({SlotWidth, SlotHeight});
     auto& plate = UiLook::AddPanel(rect, "skins/plate_Basic");
     auto& button = root.AddComponent<Engine::Ui::Button>();
     auto& slot = root.AddComponent<TrainSlotView>();
@@ -226,8 +225,8 @@ CustomizationWindow& CustomizationWindowBuilder::Build(RectTransform& container)
     UiLook::AddPanel(viewport, UiLook::PanelInset);
     viewport.gameObject().AddComponent<Engine::Ui::RectMask>();
     auto& content = UiLook::Rect("Slots", viewport, {0.5f, 1.0f}, {0.5f, 1.0f}, {980.0f, 4000.0f}, {0.0f, 0.0f});
-    content.AnchorMin = {0.0f, 1.0f};
-    content.AnchorMax = {1.0f, 1.0f};
+    content.SetAnchorMin({0.0f, 1.0f});
+    content.SetAnchorMax({1.0f, 1.0f});
     content.SetOffsets({0.0f, -4000.0f}, {0.0f, 0.0f});
     auto& grid = content.gameObject().AddComponent<Engine::Ui::GridLayoutGroup>();
     grid.CellSize = {SlotWidth, SlotHeight};

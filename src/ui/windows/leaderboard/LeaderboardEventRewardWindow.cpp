@@ -154,7 +154,7 @@ void LeaderboardEventRewardWindow::LayOutItems() {
         const float x = -width * 0.5f + ItemWidth * 0.5f + static_cast<float>(i % PerRow) * (ItemWidth + ItemGap);
         auto* rect = _itemRects[i];
         rect->SetAnchor({0.5f, 1.0f}, {0.5f, 1.0f});
-        rect->SizeDelta = {ItemWidth, ItemHeight};
+        rect->SetSizeDelta({ItemWidth, ItemHeight});
         rect->SetAnchoredPosition({x, -20.0f - static_cast<float>(row) * (ItemHeight + 30.0f)});
     }
 }

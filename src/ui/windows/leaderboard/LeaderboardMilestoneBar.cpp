@@ -55,7 +55,7 @@ LeaderboardMilestoneBar& LeaderboardMilestoneBar::Create(Engine::Ui::RectTransfo
     auto& slot = *bar._rewardButton->gameObject().GetComponent<Engine::Ui::RectTransform>();
     bar._rewardSlot = &slot;
     bar._rewardItem = &Leaderboard::EventRewardItem::Create(slot, /*shortForm=*/true);
-    bar._rewardItem->gameObject().GetComponent<Engine::Ui::RectTransform>()->SizeDelta = {150.0f, 160.0f};
+    bar._rewardItem->gameObject().GetComponent<Engine::Ui::RectTransform>()->SetSizeDelta({150.0f, 160.0f});
     bar._rewardItem->gameObject().SetActive(false);
 
     auto& badge = UiLook::Rect("CompletedBadge", root, {1.0f, 0.5f}, {130.0f, 130.0f}, {-110.0f, 0.0f});

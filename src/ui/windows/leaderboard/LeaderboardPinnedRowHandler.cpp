@@ -99,12 +99,16 @@ void LeaderboardPinnedRowHandler::ShowAt(PinEdge edge) {
     if (edge != _edge || !_isShown) {
         const float y = edge == PinEdge::Top ? 1.0f : 0.0f;
         if (_pinnedRoot) {
-            _pinnedRoot->AnchorMin.y = _pinnedRoot->AnchorMax.y = _pinnedRoot->Pivot.y = y;
+            _pinnedRoot->SetAnchorMin({_pinnedRoot->AnchorMin().x, y});
+            _pinnedRoot->SetAnchorMax({_pinnedRoot->AnchorMax().x, y});
+            _pinnedRoot->SetPivot({_pinnedRoot->Pivot().x, y});
             _pinnedRoot->SetAnchoredY(0.0f);
         }
         if (_pinnedRow) {
             auto& rect = _pinnedRow->Rect();
-            rect.AnchorMin.y = rect.AnchorMax.y = rect.Pivot.y = y;
+            rect.SetAnchorMin({rect.AnchorMin().x, y});
+            rect.SetAnchorMax({rect.AnchorMax().x, y});
+            rect.SetPivot({rect.Pivot().x, y});
             rect.SetAnchoredY(0.0f);
         }
         _placedTop = edge == PinEdge::Top;

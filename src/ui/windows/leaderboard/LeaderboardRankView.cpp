@@ -115,9 +115,9 @@ void LeaderboardRankView::Bind(int32_t rank, const std::string& name, const std:
         // The score's pill grows with its digits.
         const float width = std::max(_scoreBgMinWidth, _scoreText->PreferredWidth() + _scoreBgPadding + 60.0f);
         if (auto* bg = _scoreBg ? _scoreBg->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr)
-            bg->SizeDelta.x = width;
+            bg->SetSizeDelta({width, bg->SizeDelta().y});
         if (auto* textRect = _scoreText->gameObject().GetComponent<Engine::Ui::RectTransform>())
-            textRect->SizeDelta.x = width - 64.0f;
+            textRect->SetSizeDelta({width - 64.0f, textRect->SizeDelta().y});
     }
     if (_rowBackground) _rowBackground->SetSprite(isPlayer ? "leaderboard/row_player" : "leaderboard/row_normal");
     if (_rawButton) _rawButton->Interactable = isPlayer;
@@ -141,7 +141,7 @@ const std::string& LeaderboardRankView::ScoreText() const { return TextOf(_score
 const std::string& LeaderboardRankView::RankText() const { return TextOf(_rankText); }
 float LeaderboardRankView::ScoreBgWidth() const {
     auto* bg = _scoreBg ? _scoreBg->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
-    return bg ? bg->SizeDelta.x : 0.0f;
+    return bg ? bg->SizeDelta().x : 0.0f;
 }
 
 }  // namespace Game::Runtime::UI

@@ -356,8 +356,8 @@ ShopWindow& ShopWindowBuilder::Build(RectTransform& container) {
     auto& catcher = viewport.gameObject().AddComponent<Engine::Ui::Image>();
     catcher.Color = {1.0f, 1.0f, 1.0f, 0.0f};
     auto& content = UiLook::Rect("Content", viewport, {0.5f, 1.0f}, {0.5f, 1.0f}, {ContentWidth, 3600.0f}, {0.0f, 0.0f});
-    content.AnchorMin = {0.0f, 1.0f};
-    content.AnchorMax = {1.0f, 1.0f};
+    content.SetAnchorMin({0.0f, 1.0f});
+    content.SetAnchorMax({1.0f, 1.0f});
     content.SetOffsets({0.0f, -3600.0f}, {0.0f, 0.0f});
     auto& scroll = viewport.gameObject().AddComponent<Engine::Ui::ScrollRect>();
     scroll.Content = &content;
