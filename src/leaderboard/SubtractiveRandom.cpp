@@ -1,26 +1,35 @@
 #include "leaderboard/SubtractiveRandom.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
 namespace Game::Runtime::Gameplay::Leaderboard {
 
+namespace {
+// The seeding runs on 32-bit integers that wrap round, as the sequence the bots' scores follow
+// was made with: a seed past the base takes the first values below the smallest int.
+int32_t WrappingMinus(int32_t a, int32_t b) {
+    return static_cast<int32_t>(static_cast<uint32_t>(a) - static_cast<uint32_t>(b));
+}
+}  // namespace
+
 SubtractiveRandom::SubtractiveRandom(int32_t seed) {
     const int32_t subtraction = seed == std::numeric_limits<int32_t>::min() ? Big : std::abs(seed);
-    int32_t mj = SeedBase - subtraction;
+    int32_t mj = WrappingMinus(SeedBase, subtraction);
     _seedArray[55] = mj;
     int32_t mk = 1;
     for (int i = 1; i < 55; ++i) {
         const int ii = (21 * i) % 55;
         _seedArray[static_cast<size_t>(ii)] = mk;
-        mk = mj - mk;
+        mk = WrappingMinus(mj, mk);
         if (mk < 0) mk += Big;
         mj = _seedArray[static_cast<size_t>(ii)];
     }
     for (int k = 1; k < 5; ++k) {
         for (int i = 1; i < 56; ++i) {
             auto& value = _seedArray[static_cast<size_t>(i)];
-            value -= _seedArray[static_cast<size_t>(1 + (i + 30) % 55)];
+            value = WrappingMinus(value, _seedArray[static_cast<size_t>(1 + (i + 30) % 55)]);
             if (value < 0) value += Big;
         }
     }

@@ -2,6 +2,7 @@
 // each location needs and its welcome coins, a finished location opens the next one's card and
 // travels there (the new location greets the player), a level-up pays its reward however its
 // window is left and saves it, and a return after time away pays the offline earnings once.
+#include "economy/ads/AdsService.h"
 #include "economy/features/PlayerFeatures.h"
 #include "economy/wallet/CurrencyService.h"
 #include "flow/levelup/LevelUpSystem.h"
@@ -10,6 +11,7 @@
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/save/SaveLoadManager.h"
+#include "platform/sdk/MediationSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -321,6 +323,64 @@ TEST_F(GameFlowScenario, AnAbsenceIsPaidOnceThoughTheAppIsPausedWhileItsWindowIs
     Frames(1.0f, kDt);
     EXPECT_EQ(OpenWindow<UI::OfflineEarningsWindow>(), nullptr);
     EXPECT_EQ(stats.MyCurrency(), coins + reward);
+}
+
+// The offline window's ad row with the local ad stand-in fresh before and after.
+class OfflineEarningsAds : public GameFlowScenario {
+protected:
+    void SetUp() override {
+        Engine::MediationSdk::Reset();
+        GameFlowScenario::SetUp();
+    }
+    void TearDown() override {
+        GameFlowScenario::TearDown();
+        Engine::MediationSdk::Reset();
+    }
+    bool Covered(const UI::OfflineEarningsWindow& window) const { return window.LoadingOverlay()->ActiveSelf(); }
+};
+
+TEST_F(OfflineEarningsAds, TheAdRowIsOpenWhenAnAdIsReadyAlsoOnAWindowOpenedAgainAndItsPressPaysTwice) {
+    Start(Green(3, TimeExtensions::Now() - 3 * 3600));
+    auto& ads = Get<Game::Runtime::Services::Economy::AdsService>();
+    auto* window = WaitForWindow<UI::OfflineEarningsWindow>(5.0f);
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(RunUntil([&] { return ads.IsRewardedAvailable(); }, 10.0f));
+    Frames(0.1f, kDt);
+    EXPECT_FALSE(Covered(*window)) << "an ad is ready, the row still says it is loading";
+
+    // Back from the background the window opens again while the ad stays loaded: nothing changes
+    // availability, and the row is open at once.
+    Engine::Application::SimulatePause(true);
+    Engine::Application::SimulatePause(false);
+    Frames(0.5f, kDt);
+    window = OpenWindow<UI::OfflineEarningsWindow>();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(Covered(*window));
+
+    auto& stats = Get<TrainStatsDataProvider>();
+    const int32_t coins = stats.MyCurrency();
+    const int32_t reward = OfflineEarningsSystem::Reward(
+        7200, Get<Game::Runtime::Systems::Train::TrainStatsModifierSystem>().GetModifiedAverageUpgradesPrice());
+    Tap(*window->AdsItem()->BuyButton());
+    EXPECT_TRUE(RunUntil([&] { return stats.MyCurrency() == coins + 2 * reward; }, 10.0f))
+        << stats.MyCurrency() << " coins, expected " << coins + 2 * reward;
+    EXPECT_EQ(OpenWindow<UI::OfflineEarningsWindow>(), nullptr);
+}
+
+TEST_F(OfflineEarningsAds, WithNoAdToBeHadTheRowStaysCoveredAndAPressOnItLeavesTheWindowWaiting) {
+    Engine::MediationSdk::Configure().NoFill = true;
+    Start(Green(3, TimeExtensions::Now() - 3 * 3600));
+    auto* window = WaitForWindow<UI::OfflineEarningsWindow>(5.0f);
+    ASSERT_NE(window, nullptr);
+    Frames(3.0f, kDt);
+    EXPECT_TRUE(Covered(*window));
+    auto& stats = Get<TrainStatsDataProvider>();
+    const int32_t coins = stats.MyCurrency();
+    Tap(*window->AdsItem()->BuyButton());
+    Frames(1.0f, kDt);
+    EXPECT_EQ(OpenWindow<UI::OfflineEarningsWindow>(), window);
+    EXPECT_TRUE(Covered(*window));
+    EXPECT_EQ(stats.MyCurrency(), coins);
 }
 
 TEST(OfflineEarnings, RewardOfAnAbsence) {

@@ -10,6 +10,7 @@
 #include "platform/core/Time.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
+#include "platform/resources/Resources.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -300,6 +301,12 @@ TEST(ReliabilityScenario, AWorldFileWithAPointOutOfRangeLeavesTheLocationEmpty) 
 
     auto options = Headless(dir, 20.0);
     options.AssetsDir = assets.string();
+    // The run keeps reading from this copy, which goes with the test: the tests after this one
+    // read the game's own data again.
+    struct RestoreAssets {
+        std::string root = Engine::Resources::AssetsRoot();
+        ~RestoreAssets() { Engine::Resources::SetAssetsRoot(root); }
+    } restore;
     Engine::LogCapture log;
     ASSERT_EQ(App::Run(options), 0);
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);

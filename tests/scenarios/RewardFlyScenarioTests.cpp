@@ -8,6 +8,7 @@
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -22,6 +23,7 @@
 #include "world/plots/BuildingPlotController.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/LocationProgressView.h"
+#include "ui/windows/flow/LocationPreviews.h"
 #include "ui/hud/ResourcesStatsViewPanel.h"
 #include "ui/hud/StationLevelUpPanelNew.h"
 #include "ui/hud/StationStatsPanelStar.h"
@@ -241,6 +243,27 @@ TEST_F(RewardFlyScenario, TheProgressBarPlacesItsStarsAndFillsBetweenThem) {
     EXPECT_NEAR(view->Fill(), view->CalculateProgress(first, data.Points, true), 1e-5f);
     locations.OnEndQuests();
     EXPECT_FALSE(view->gameObject().ActiveSelf()) << "gone once the location's quests are done";
+}
+
+// The bar ends in the next location's picture (Green leads to Desert), painted for it and cut
+// square, so the wide landscape keeps its proportions in the square place.
+TEST_F(RewardFlyScenario, TheBarEndsInASquareCutOfTheNextLocationsPicture) {
+    auto* view = Screen().LocationProgressView();
+    ASSERT_NE(view, nullptr);
+    ASSERT_NE(view->_nextLocationPreview, nullptr);
+    const Engine::Sprite* picture = view->_nextLocationPreview->SpriteRef;
+    ASSERT_NE(picture, nullptr) << "the next location's picture was never found";
+    EXPECT_EQ(picture->Name, "previews/desert#square");
+    EXPECT_FLOAT_EQ(picture->Size.x, picture->Size.y);
+    // As many of the picture's pixels across as down.
+    using Game::Runtime::UI::LocationPreviews;
+    const Engine::Sprite* card = LocationPreviews::Get("previews/desert", Game::Runtime::Data::LocationID::Desert);
+    ASSERT_NE(card, nullptr);
+    const float across = (picture->Uv.z - picture->Uv.x) / (card->Uv.z - card->Uv.x) * card->Size.x;
+    const float down = (picture->Uv.w - picture->Uv.y) / (card->Uv.w - card->Uv.y) * card->Size.y;
+    EXPECT_NEAR(across, down, 0.01f);
+    const glm::vec4 place = view->_nextLocationPreview->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
+    EXPECT_FLOAT_EQ(place.z, place.w);
 }
 
 // A station that opens reads "<name> is ready!", one upgraded "<name> upgraded!"; the toast slides

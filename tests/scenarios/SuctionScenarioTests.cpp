@@ -18,7 +18,6 @@ using Game::Runtime::Gameplay::Train::TrainSeatRegistry;
 namespace {
 
 constexpr int32_t Airport = static_cast<int32_t>(Game::Runtime::Data::StationID::Airport);
-constexpr int32_t Police = static_cast<int32_t>(Game::Runtime::Data::StationID::Police);
 
 void Hold(bool held) {
     if (held)

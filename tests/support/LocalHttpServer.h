@@ -40,7 +40,10 @@ public:
         if (!_handler) _handler = [](const Request&) { return Response{}; };
         Start();
     }
-    ~LocalHttpServer() { Stop(); }
+    ~LocalHttpServer() {
+        Stop();
+        if (_held >= 0) ::close(_held);
+    }
     LocalHttpServer(const LocalHttpServer&) = delete;
     LocalHttpServer& operator=(const LocalHttpServer&) = delete;
 
@@ -61,28 +64,30 @@ public:
         return _requests.size();
     }
 
-    // Closes the port: later requests are refused. Start opens it again on the same port.
+    // Closes the port: later requests are refused. The port stays held (bound, never listening)
+    // until Start opens it again or the server goes, so no other server of a test running beside
+    // this one can take it and answer in its place.
     void Stop() {
         _stopping = true;
         if (_thread.joinable()) _thread.join();
-        if (_listener >= 0) ::close(_listener);
+        if (_listener < 0) return;
+        // The holder is bound beside the listener before the listener closes: the port is never free.
+        const int holder = BoundSocket(_port, true);
+        ::close(_listener);
         _listener = -1;
+        if (_held >= 0) ::close(_held);
+        _held = holder;
     }
     void Start() {
         if (_listener >= 0) return;
-        _listener = ::socket(AF_INET, SOCK_STREAM, 0);
-        int yes = 1;
-        ::setsockopt(_listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = htons(static_cast<uint16_t>(_port));
-        if (::bind(_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-            ::listen(_listener, 16) != 0) {
-            ::close(_listener);
-            _listener = -1;
+        int socket = _held >= 0 ? _held : BoundSocket(_port);
+        _held = -1;
+        if (socket < 0 || ::listen(socket, 16) != 0) {
+            if (socket >= 0) ::close(socket);
             return;
         }
+        _listener = socket;
+        sockaddr_in address{};
         socklen_t length = sizeof address;
         ::getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
         _port = ntohs(address.sin_port);
@@ -91,6 +96,27 @@ public:
     }
 
 private:
+    // A socket on 127.0.0.1 and the port (0: any free one), not yet listening; -1 when the port
+    // cannot be had. Port sharing lets the holder join the listener on its port (a port handed
+    // out for 0 is never a shared one). The holder takes no address reuse, so a socket that
+    // asks for it cannot bind beside the idle holder.
+    static int BoundSocket(int port, bool holder = false) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        if (fd < 0) return -1;
+        int yes = 1;
+        if (!holder) ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+        ::setsockopt(fd, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof yes);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
+    }
+
     void Serve() {
         while (!_stopping) {
             pollfd watch{_listener, POLLIN, 0};
@@ -166,6 +192,7 @@ private:
     std::thread _thread;
     std::atomic<bool> _stopping{false};
     int _listener = -1;
+    int _held = -1;  // the port kept while stopped
     int _port = 0;
 };
 

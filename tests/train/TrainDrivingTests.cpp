@@ -555,7 +555,7 @@ TEST_F(SpecialWagons, BoosterEndDropsOnlyWhoNoLongerFitsWithTheSkinsSeats) {
     Services::Factories::Factory factory(Scope);
     Services::Factories::TrainWagonFactory wagons(S.Config, factory);
     Services::Factories::VfxFactory effects(S.Config, Ticks, factory);
-    Services::Factories::UIElementFactory elements(S.Config, Scope, factory);
+    Services::Factories::UIElementFactory elements(S.Config, factory);
     Services::Factories::QuestTriggerFactory quests(S.Config, factory);
     Services::Items::ItemGenerator items(wagons, effects, elements, quests);
     auto& world = Engine::GameObject::Create("World");

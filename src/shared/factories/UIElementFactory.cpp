@@ -5,9 +5,8 @@
 
 namespace Game::Runtime::Services::Factories {
 
-UIElementFactory::UIElementFactory(const Data::Configs::MainConfig& config, Engine::Di::Container& container,
-                                   Factory& factory)
-    : _config(config), _container(container), _factory(factory) {}
+UIElementFactory::UIElementFactory(const Data::Configs::MainConfig& config, Factory& factory)
+    : _config(config), _factory(factory) {}
 
 std::map<std::string, std::type_index>& UIElementFactory::WindowClasses() {
     static std::map<std::string, std::type_index> classes;

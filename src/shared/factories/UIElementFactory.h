@@ -14,7 +14,7 @@ namespace Game::Runtime::Services::Factories {
 
 class UIElementFactory final {
 public:
-    UIElementFactory(const Data::Configs::MainConfig& config, Engine::Di::Container& container, Factory& factory);
+    UIElementFactory(const Data::Configs::MainConfig& config, Factory& factory);
 
     // The window's root object, or null (one error line) when no configured entry has a template
     // of that class.
@@ -28,7 +28,6 @@ private:
     static std::map<std::string, std::type_index>& WindowClasses();
 
     const Data::Configs::MainConfig& _config;
-    Engine::Di::Container& _container;
     Factory& _factory;
 };
 

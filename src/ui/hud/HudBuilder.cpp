@@ -444,8 +444,11 @@ LocationProgressView& BuildLocationProgress(RectTransform& parent) {
     auto& bar = track.gameObject().AddComponent<UIProgressBarWithPercentage>();
     bar.SetParts(fill);
     auto& stars = UiLook::Rect("Stars", rect, {0.5f, 0.5f}, {600.0f, 80.0f}, {0.0f, 0.0f});
+    // The next location's picture, a square cut of it in a gold frame like the stars before it.
     auto& preview = UiLook::Rect("NextLocation", rect, {1.0f, 0.5f}, {0.0f, 0.5f}, {84.0f, 84.0f}, {6.0f, 0.0f});
-    auto& previewImage = UiLook::AddIcon(preview, 15);
+    UiLook::AddPanel(preview, UiLook::ButtonSpriteName(static_cast<int>(UIButton::ButtonStyle::Yellow))).RaycastTarget = false;
+    auto& picture = UiLook::Fill("Picture", preview, 8.0f);
+    auto& previewImage = UiLook::AddIcon(picture, 15);
     previewImage.RaycastTarget = false;
     auto& view = rect.gameObject().AddComponent<LocationProgressView>();
     view._progressBar = &bar;

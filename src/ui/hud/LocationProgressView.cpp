@@ -86,7 +86,7 @@ void LocationProgressView::CreateProgressStars(const Gameplay::Locations::Locati
     if (!_sliders.empty()) _sliders.back()->ShowEndPiece();
     if (_progressBar) _progressBar->SetProgressImmediately(CalculateProgress(data.Completed, data.Points, true));
     if (_nextLocationPreview && !data.NextLocationIcon.empty())
-        if (const auto* sprite = LocationPreviews::Get(data.NextLocationIcon, data.NextLocationID))
+        if (const auto* sprite = LocationPreviews::GetSquare(data.NextLocationIcon, data.NextLocationID))
             _nextLocationPreview->SetSprite(sprite);
     _isCreated = true;
 }

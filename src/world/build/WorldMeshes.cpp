@@ -19,11 +19,6 @@ using namespace MeshParts;
 constexpr float BallastTop = WorldMeshes::BallastTop;
 constexpr float SleeperTop = WorldMeshes::SleeperTop;
 constexpr float RailTop = WorldMeshes::RailTop;
-constexpr float DepotWidth = WorldMeshes::DepotWidth;
-constexpr float DepotLength = WorldMeshes::DepotLength;
-constexpr float DepotWall = WorldMeshes::DepotWall;
-constexpr float DepotDoorWidth = WorldMeshes::DepotDoorWidth;
-constexpr float DepotDoorHeight = WorldMeshes::DepotDoorHeight;
 constexpr float RailGauge = 0.72f;  // half the distance between the rails
 
 // Frames every metre or so along the spline, in its own space.

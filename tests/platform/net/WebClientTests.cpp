@@ -190,3 +190,40 @@ TEST(WebAddress, LogsShowNeitherQueryNorCredentials) {
          })
         EXPECT_EQ(RedactUrl(url), shown) << url;
 }
+
+// Tests run side by side in many processes: a stopped test server keeps its port, so no other
+// server takes it and answers where this one must refuse; Start answers on the same port again.
+TEST_F(WebClientTest, AStoppedTestServerRefusesAndKeepsItsPortUntilItStartsAgain) {
+    LocalHttpServer server(Answer);
+    const int port = server.Port();
+    const std::string url = server.Url("/generate_204");
+    // One answered request first: its closed connection lingers on the port.
+    Seen first;
+    Await(WebClient::Head(url, 3.0f), &first).Forget();
+    ASSERT_TRUE(FramesUntil([&] { return first.response.has_value(); }));
+    server.Stop();
+
+    const int other = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(other, 0);
+    int yes = 1;
+    ::setsockopt(other, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<uint16_t>(port));
+    EXPECT_NE(::bind(other, reinterpret_cast<sockaddr*>(&address), sizeof address), 0) << "the port was free to take";
+    ::close(other);
+
+    Seen refused;
+    Await(WebClient::Head(url, 3.0f), &refused).Forget();
+    ASSERT_TRUE(FramesUntil([&] { return refused.response.has_value(); }));
+    EXPECT_EQ(refused.response->Result, WebResult::ConnectionError);
+
+    server.Start();
+    EXPECT_EQ(server.Port(), port);
+    Seen answered;
+    Await(WebClient::Head(url, 3.0f), &answered).Forget();
+    ASSERT_TRUE(FramesUntil([&] { return answered.response.has_value(); }));
+    EXPECT_EQ(answered.response->Status, 204);
+    EXPECT_EQ(server.RequestCount(), 2u) << "the stopped server saw nothing";
+}

@@ -23,6 +23,7 @@ public:
     std::vector<SmileView> _views;
 
     void Init(UnitEmotionType type);
+    using BaseWidget::Show;
     void Show(Engine::Transform& target, const glm::vec3& offset);
     void Replace(UnitEmotionType type) { Init(type); }
     bool IsTarget(const Engine::Transform& target) const { return Target() == &target; }

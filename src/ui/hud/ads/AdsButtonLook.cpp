@@ -76,7 +76,7 @@ void AdsButtonLook::Install() {
     PaintIcon("ads_icons/nitro", [](vec2 p) {
         return P::Polygon(p, {{46.0f, 6.0f}, {18.0f, 46.0f}, {36.0f, 46.0f}, {30.0f, 74.0f}, {62.0f, 32.0f}, {44.0f, 32.0f}});
     });
-    PaintIcon("ads_icons/magnet", [c](vec2 p) {
+    PaintIcon("ads_icons/magnet", [](vec2 p) {
         const float u = Cut(RingShape(p, {40.0f, 36.0f}, 18.0f, 7.0f), P::RoundedBox(p, {10.0f, 36.0f}, {70.0f, 70.0f}, 0.0f));
         const float legs = Union(P::RoundedBox(p, {15.0f, 36.0f}, {29.0f, 62.0f}, 1.0f),
                                  P::RoundedBox(p, {51.0f, 36.0f}, {65.0f, 62.0f}, 1.0f));

@@ -4,7 +4,7 @@
 #include <string_view>
 
 namespace Engine {
-class Sprite;
+struct Sprite;
 }
 
 namespace Game::Runtime::UI {

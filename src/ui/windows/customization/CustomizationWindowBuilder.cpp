@@ -28,7 +28,6 @@ using Engine::Ui::RectTransform;
 
 namespace {
 
-constexpr glm::vec4 Ink{0.27f, 0.2f, 0.14f, 1.0f};
 constexpr float SlotWidth = 300.0f;
 constexpr float SlotHeight = 330.0f;
 

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
+#include <string>
 
 namespace Game::Runtime::UI {
 
@@ -108,6 +110,25 @@ const Engine::Sprite* LocationPreviews::Get(const std::string& spriteName, Data:
     if (const auto* sprite = atlas.Find(name)) return sprite;
     Paint(name, id);
     return atlas.Find(name);
+}
+
+const Engine::Sprite* LocationPreviews::GetSquare(const std::string& spriteName, Data::LocationID id) {
+    const Engine::Sprite* picture = Get(spriteName, id);
+    if (!picture) return nullptr;
+    // Inside the 4 px rim top and bottom; the left edge sits where the sun stays in.
+    constexpr float inset = 6.0f, left = 116.0f;
+    constexpr float side = static_cast<float>(Height) - 2.0f * inset;
+    static std::map<std::string, Engine::Sprite> squares;  // stable addresses for the images
+    Engine::Sprite& square = squares[picture->Name];
+    const glm::vec4 uv = picture->Uv;
+    const auto u = [&uv](float x) { return uv.x + (uv.z - uv.x) * x / static_cast<float>(Width); };
+    const auto v = [&uv](float y) { return uv.y + (uv.w - uv.y) * y / static_cast<float>(Height); };
+    square = *picture;
+    square.Name = picture->Name + "#square";
+    square.Uv = {u(left), v(inset), u(left + side), v(inset + side)};
+    square.Size = {picture->Size.x * side / static_cast<float>(Width), picture->Size.y * side / static_cast<float>(Height)};
+    square.Border = glm::vec4(0.0f);
+    return &square;
 }
 
 const Engine::Sprite* LocationPreviews::Find(const std::string& spriteName) {

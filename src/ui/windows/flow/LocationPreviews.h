@@ -22,6 +22,9 @@ public:
 
     // Null (with one log line from the atlas) only when the atlas is full.
     static const Engine::Sprite* Get(const std::string& spriteName, Data::LocationID id);
+    // A square cut of the same picture inside its rim (a little right of the middle, where the
+    // sun is), for small square places. No room of the atlas is taken: it reads the picture's.
+    static const Engine::Sprite* GetSquare(const std::string& spriteName, Data::LocationID id);
     // A picture painted (or loaded) before under that name; null when there is none.
     static const Engine::Sprite* Find(const std::string& spriteName);
     // The ground colour of a location (greys for the placeholder of locations to come).

@@ -139,6 +139,15 @@ void OfflineEarningsWindow::OnEnable() {
         SetLoadingAds(available);
     });
     Refresh();
+    // An ad loaded before the window opened raises no change: the row shows what is true now.
+    SetLoadingAds(_adsService && _adsService->IsRewardedAvailable());
+}
+
+// The ads start serving some time into play without reporting a change of availability, so
+// while the row is covered it looks again each frame.
+void OfflineEarningsWindow::Update() {
+    if (_loadingOverlay && _loadingOverlay->ActiveSelf() && _adsService && _adsService->IsRewardedAvailable())
+        SetLoadingAds(true);
 }
 
 void OfflineEarningsWindow::OnDisable() {

@@ -38,6 +38,7 @@ public:
 protected:
     void OnInit() override;
     void OnEnable() override;
+    void Update() override;
     void OnDisable() override;
 
 private:
