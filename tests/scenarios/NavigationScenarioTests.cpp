@@ -8,6 +8,7 @@
 #include "support/DrivingSceneFixture.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "train/junction/TrainJunctionChoice.h"
 #include "train/navigation/NavigationArrow.h"
 #include "train/navigation/TrainNavigator.h"
 #include "train/wagons/HeadWagonController.h"
@@ -113,6 +114,57 @@ TEST_F(NavigationScenario, GuidanceLeadsAcrossTheJunctionsToAStationOfAnotherLin
     EXPECT_TRUE(navigator->IsActiveNavigation()) << "looping guidance goes on until it is stopped";
     navigator->HideLastNavigation();
     EXPECT_FALSE(navigator->IsActiveNavigation());
+}
+
+// A closed line's buffer stop has no node on the rail graph; the guidance still leads there, the
+// junction panel marks the way toward it, and the idle driving's own choice takes the same way.
+TEST_F(NavigationScenario, GuidanceLeadsToTheBufferStopOfAClosedLine) {
+    Start();
+    auto& network = Get<Game::Runtime::Gameplay::World::MapController>().GetPathManager();
+    // Of line D's stops, the one farther from the train, so the way runs across junctions.
+    Game::Runtime::Gameplay::World::RailwayDeadEnd* target = nullptr;
+    for (auto* deadEnd : network.GetActiveDeadEnds(BranchType::D))
+        if (!target || glm::distance(deadEnd->transform().Position(), train->Head().FrontPoint()) >
+                           glm::distance(target->transform().Position(), train->Head().FrontPoint()))
+            target = deadEnd;
+    ASSERT_NE(target, nullptr);
+    std::vector<Game::Runtime::Gameplay::World::Node*> lastWay;
+    auto shown = navigator->OnShowNavigationPath.Subscribe([&](const auto& way) { lastWay = way; });
+    navigator->ShowNavigationToObject(*target, true);
+    ASSERT_GE(lastWay.size(), 2u) << "a way to the buffer stop is found at once";
+    EXPECT_LT(glm::distance(lastWay.back()->point, target->transform().Position()), 20.0f)
+        << "the way ends by the stop";
+
+    auto& interactor = Get<TrainWorldInteractor>();
+    interactor.SetIdleNavigationTarget(&target->transform());
+    auto* choice = interactor.JunctionChoice();
+    ASSERT_NE(choice, nullptr);
+    const glm::vec3 goal = target->transform().Position();
+    float nearest = glm::distance(train->Head().FrontPoint(), goal);
+    int junctions = 0;
+    Hold();
+    for (float t = 0.0f; t < 400.0f && nearest > 15.0f; t += kDt) {
+        Engine::FrameLoop::RunFrame(kDt);
+        nearest = std::min(nearest, glm::distance(train->Head().FrontPoint(), goal));
+        if (!panel->IsShowing() || panel->Buttons().empty()) continue;
+        Frames(0.2f, kDt);
+        std::vector<Game::Runtime::UI::SelectPathButton*> marked;
+        std::vector<Game::Runtime::Gameplay::World::PathViewData> ways;
+        for (auto* button : panel->Buttons()) {
+            ways.push_back(button->Data());
+            if (button->Data().IsQuestDirection) marked.push_back(button);
+        }
+        ASSERT_EQ(marked.size(), 1u) << "junction " << junctions << " marks one way";
+        EXPECT_EQ(choice->TrySelectTowardTarget(ways, *target).PathNode, marked.front()->Data().PathNode)
+            << "the idle driving heads the same way at junction " << junctions;
+        Release();
+        Tap(*marked.front());
+        Hold();
+        ++junctions;
+    }
+    EXPECT_LE(nearest, 15.0f) << "the guided ways never reached the buffer stop";
+    EXPECT_GE(junctions, 1);
+    navigator->HideLastNavigation();
 }
 
 TEST_F(NavigationScenario, ANewRequestReplacesTheRunningGuidanceAndAOneOffEndsWithoutAWay) {

@@ -60,13 +60,16 @@ void RectTransform::MarkChanged(bool structure) {
     // A new place in the tree, a child more or less, a switch: this subtree is gathered anew.
     if (structure) _kept.Valid = false;
     for (RectTransform* p = ParentRect(); p; p = p->ParentRect()) {
+        // Marked before: so is everything above it (the walks clear marks from the top down, and
+        // an element shown again is marked as it comes back).
+        if ((p->_layoutMarks & MarkedBelow) && p->_targetsChanged) break;
         p->_layoutMarks |= MarkedBelow;
         p->_targetsChanged = true;
     }
 }
 
 void RectTransform::MarkTargetsChanged() {
-    for (RectTransform* p = this; p; p = p->ParentRect()) p->_targetsChanged = true;
+    for (RectTransform* p = this; p && !p->_targetsChanged; p = p->ParentRect()) p->_targetsChanged = true;
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 anchor) {

@@ -17,6 +17,7 @@
 #include "world/graph/Edge.h"
 #include "world/graph/Node.h"
 #include "world/rail/PathManager.h"
+#include "world/rail/RailwayDeadEnd.h"
 
 #include <glm/geometric.hpp>
 
@@ -149,6 +150,8 @@ Engine::Task<void> TrainNavigator::ShowNavigationToObjectAsync(TrainNavigator* s
             // The marker may sit on the target itself or on a child of it (a station's platform).
             Engine::Component* marker = goal->GetComponent<Util::OnSplinePositioner>();
             if (!marker) marker = goal->GetComponentInChildren<Util::OnSplinePositioner>();
+            // A buffer stop at a rail's dead end has none: the way leads to the rail nearest it.
+            if (!marker) marker = goal->GetComponent<World::RailwayDeadEnd>();
             if (marker) found = self->_pathManager->FindPath(self->_train->RailPlace(), *marker);
         }
         if (!found || found->size() < 2) {

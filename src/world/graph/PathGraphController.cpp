@@ -131,10 +131,39 @@ Stations::StationController* PathGraphController::FindNextStation(const PathPosi
     return FindStationBeforeJunction(faced, position.edge->junction, other);
 }
 
+Node* PathGraphController::NearestOpenNode(const glm::vec3& point) {
+    Node* best = nullptr;
+    float bestDistance = 0.0f;
+    for (auto& node : _nodes) {
+        if (node.locked() || !NeighborsOf(node)) continue;
+        const float distance = SquaredDistance(node.point, point);
+        if (!best || distance < bestDistance) {
+            best = &node;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 const std::vector<Node*>* PathGraphController::FindPath(const Edge& startEdge, bool forward, const glm::vec3& backPoint,
                                                         const Util::OnSplinePositioner& target) {
-    const glm::vec3 targetPosition = target.Position();
-    if (SquaredDistance(backPoint, targetPosition) < 100.0f) {
+    const Util::OnSplinePositioner* marker = &target;
+    return Search(startEdge, forward, backPoint, target.Position(), target.Position(),
+                  [marker](const Node& node) { return node.obj.Get() == marker; });
+}
+
+const std::vector<Node*>* PathGraphController::FindPathToPoint(const Edge& startEdge, bool forward,
+                                                               const glm::vec3& backPoint, const glm::vec3& point) {
+    const Node* goal = NearestOpenNode(point);
+    if (!goal) return nullptr;
+    return Search(startEdge, forward, backPoint, point, goal->point,
+                  [goal](const Node& node) { return &node == goal; });
+}
+
+const std::vector<Node*>* PathGraphController::Search(const Edge& startEdge, bool forward, const glm::vec3& backPoint,
+                                                      const glm::vec3& arrivePoint, const glm::vec3& targetPosition,
+                                                      const std::function<bool(const Node&)>& isGoal) {
+    if (SquaredDistance(backPoint, arrivePoint) < 100.0f) {
         path.clear();
         return &path;
     }
@@ -169,7 +198,7 @@ const std::vector<Node*>* PathGraphController::FindPath(const Edge& startEdge, b
         const OpenEntry current = openSet[best];
         openSet.erase(openSet.begin() + static_cast<std::ptrdiff_t>(best));
         Node* c = current.node;
-        if (c->obj.Get() == &target) {
+        if (isGoal(*c)) {
             found = c;
             break;
         }

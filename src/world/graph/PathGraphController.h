@@ -8,6 +8,7 @@
 #include "world/graph/PathPosition.h"
 #include "world/graph/PathViewData.h"
 
+#include <functional>
 #include <optional>
 #include <set>
 #include <utility>
@@ -27,6 +28,11 @@ public:
     // controller's own and is refilled by the next search; null when there is no route.
     const std::vector<Node*>* FindPath(const Edge& startEdge, bool forward, const glm::vec3& backPoint,
                                        const Util::OnSplinePositioner& target);
+    // The same toward a point that has no node of its own (the buffer stop at a rail's dead end):
+    // the route ends at the nearest node a train can enter. Null when there is none or no route.
+    const std::vector<Node*>* FindPathToPoint(const Edge& startEdge, bool forward, const glm::vec3& backPoint,
+                                              const glm::vec3& point);
+    Node* NearestOpenNode(const glm::vec3& point);
     // The first station ahead of the train before any fork.
     Stations::StationController* FindNextStation(const PathPosition& position);
     // The first station ahead; at a fork, none, with the first station behind each way in `indirect`.
@@ -46,6 +52,12 @@ public:
     const std::vector<Node*>& LastPath() const { return path; }
 
 private:
+    // A* from the train's edge to the first node `isGoal` accepts, heading for `targetPosition`;
+    // an empty route when the train's back is already within 10 units of `arrivePoint`.
+    const std::vector<Node*>* Search(const Edge& startEdge, bool forward, const glm::vec3& backPoint,
+                                     const glm::vec3& arrivePoint, const glm::vec3& targetPosition,
+                                     const std::function<bool(const Node&)>& isGoal);
+
     struct OpenEntry {
         Node* node;
         bool junction;

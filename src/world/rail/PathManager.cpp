@@ -6,6 +6,7 @@
 #include "stations/StationController.h"
 #include "world/rail/JunctionSwitchPath.h"
 #include "world/rail/OnSplinePositioner.h"
+#include "world/rail/RailwayDeadEnd.h"
 
 #include <algorithm>
 
@@ -184,11 +185,17 @@ bool PathManager::TryFindTrainPosition(const TrainRailPlace& train, PathPosition
 }
 
 const std::vector<Node*>* PathManager::FindPath(const TrainRailPlace& train, const Engine::Component& target) {
-    auto* marker = target.GetComponent<Util::OnSplinePositioner>();
-    if (!marker || !_pathGraphController) return nullptr;
+    if (!_pathGraphController) return nullptr;
     PathPosition position;
     if (!TryFindTrainPosition(train, position)) return nullptr;
-    return _pathGraphController->FindPath(*position.edge, position.reverse, position.back, *marker);
+    if (auto* marker = target.GetComponent<Util::OnSplinePositioner>())
+        return _pathGraphController->FindPath(*position.edge, position.reverse, position.back, *marker);
+    // A buffer stop at a rail's dead end has no node of its own: it is reached by way of the
+    // nearest node a train can enter.
+    if (auto* deadEnd = target.GetComponent<RailwayDeadEnd>())
+        return _pathGraphController->FindPathToPoint(*position.edge, position.reverse, position.back,
+                                                     deadEnd->transform().Position());
+    return nullptr;
 }
 
 Stations::StationController* PathManager::FindNextStation(const TrainRailPlace& train) {

@@ -82,7 +82,8 @@ public:
 
     // The graph.
     bool TryFindTrainPosition(const TrainRailPlace& train, PathPosition& position) const;
-    // The network's own route (refilled by the next search), or null.
+    // The network's own route (refilled by the next search), or null. The target is a marker on
+    // the rails or a buffer stop at a dead end (routed to the nearest node a train can enter).
     const std::vector<Node*>* FindPath(const TrainRailPlace& train, const Engine::Component& target);
     Stations::StationController* FindNextStation(const TrainRailPlace& train);
     void FindStationsOnJunction(std::vector<PathViewData>& entries, const glm::vec3& direction, bool navigation);
