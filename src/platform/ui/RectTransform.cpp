@@ -72,33 +72,20 @@ void RectTransform::MarkTargetsChanged() {
     for (RectTransform* p = this; p && !p->_targetsChanged; p = p->ParentRect()) p->_targetsChanged = true;
 }
 
-void RectTransform::SetAnchorMin(glm::vec2 anchor) {
-    if (anchor == _anchorMin) return;
+void RectTransform::Assign(glm::vec2& field, glm::vec2 value) {
+    if (value == field) return;
     RefreezeIfFrozen();
-    _anchorMin = anchor;
+    field = value;
     MarkChanged(true);
 }
 
-void RectTransform::SetAnchorMax(glm::vec2 anchor) {
-    if (anchor == _anchorMax) return;
-    RefreezeIfFrozen();
-    _anchorMax = anchor;
-    MarkChanged(true);
-}
+void RectTransform::SetAnchorMin(glm::vec2 anchor) { Assign(_anchorMin, anchor); }
 
-void RectTransform::SetPivot(glm::vec2 pivot) {
-    if (pivot == _pivot) return;
-    RefreezeIfFrozen();
-    _pivot = pivot;
-    MarkChanged(true);
-}
+void RectTransform::SetAnchorMax(glm::vec2 anchor) { Assign(_anchorMax, anchor); }
 
-void RectTransform::SetSizeDelta(glm::vec2 size) {
-    if (size == _sizeDelta) return;
-    RefreezeIfFrozen();
-    _sizeDelta = size;
-    MarkChanged(true);
-}
+void RectTransform::SetPivot(glm::vec2 pivot) { Assign(_pivot, pivot); }
+
+void RectTransform::SetSizeDelta(glm::vec2 size) { Assign(_sizeDelta, size); }
 
 const UiParts& RectTransform::Parts() const {
     const GameObject& go = gameObject();

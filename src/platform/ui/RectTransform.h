@@ -131,6 +131,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Writes one of the rect's own fields and marks the element, when the value is new.
+    void Assign(glm::vec2& field, glm::vec2 value);
     void OnTransformChanged(bool structure) override;
     void MarkTargetsChanged();
     glm::vec2 AnchorReference() const;

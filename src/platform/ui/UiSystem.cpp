@@ -168,14 +168,6 @@ bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4
     return true;
 }
 
-void DrawPass(RectTransform& rt, const RectTransform* parent, const glm::mat4& parentWorld, float alpha, bool blocks,
-              glm::vec4 clip) {
-    DrawContext ctx;
-    if (!DrawElement(rt, parent, parentWorld, alpha, blocks, clip, ctx)) return;
-    for (Transform* child : rt.transform().Children())
-        if (auto* c = child->gameObject().GetComponent<RectTransform>())
-            DrawPass(*c, &rt, ctx.world, ctx.alpha, ctx.blocks, ctx.clip);
-}
 // The kept targets of `canvas`, moved out of the old list; empty and unkept when it had none.
 CanvasTargets TakeKept(std::vector<CanvasTargets>& from, Canvas* canvas, bool& kept) {
     for (auto& entry : from)
@@ -336,7 +328,10 @@ void FreshTargets() {
 }
 }  // namespace
 
-GameObject* UiSystem::Raycast(glm::vec2 screenPoint) {
+namespace {
+// Every hit under the point, topmost first, until `take` says it has what it wants.
+template <class Take>
+void VisitHits(glm::vec2 screenPoint, Take&& take) {
     FreshTargets();
     const glm::vec2 world = ScreenToWorld(screenPoint);
     auto& canvases = S().targets;
@@ -346,25 +341,26 @@ GameObject* UiSystem::Raycast(glm::vec2 screenPoint) {
         const Transform& root = canvas->transform();
         auto& targets = canvases[c].targets;
         for (size_t i = targets.size(); i-- > 0;)
-            if (Graphic* g = HitOf(targets[i], root, screenPoint, world)) return &g->gameObject();
+            if (Graphic* g = HitOf(targets[i], root, screenPoint, world); g && take(*g)) return;
     }
-    return nullptr;
+}
+}  // namespace
+
+GameObject* UiSystem::Raycast(glm::vec2 screenPoint) {
+    GameObject* hit = nullptr;
+    VisitHits(screenPoint, [&hit](Graphic& g) {
+        hit = &g.gameObject();
+        return true;
+    });
+    return hit;
 }
 
 void UiSystem::RaycastAll(const Canvas& canvas, glm::vec2 screenPoint, std::vector<GameObject*>& hits) {
-    FreshTargets();
-    const glm::vec2 world = ScreenToWorld(screenPoint);
     const Transform& root = canvas.transform();
-    auto& canvases = S().targets;
-    for (size_t c = canvases.size(); c-- > 0;) {
-        Canvas* owner = canvases[c].canvas.Get();
-        if (!owner) continue;
-        const Transform& canvasRoot = owner->transform();
-        auto& targets = canvases[c].targets;
-        for (size_t i = targets.size(); i-- > 0;)
-            if (Graphic* g = HitOf(targets[i], canvasRoot, screenPoint, world); g && g->transform().IsChildOf(root))
-                hits.push_back(&g->gameObject());
-    }
+    VisitHits(screenPoint, [&](Graphic& g) {
+        if (g.transform().IsChildOf(root)) hits.push_back(&g.gameObject());
+        return false;
+    });
 }
 
 }  // namespace Engine::Ui
