@@ -41,6 +41,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <unistd.h>
 
 namespace {
@@ -230,27 +231,36 @@ TEST_F(JunctionScenario, ASyncPointPassedIsWhereTheNextStartPutsTheTrain) {
     EXPECT_EQ(restored.Direction, recorded.Direction);
 }
 
+// The internet watcher's ping answered: the game plays online (offline, its overlay would cover the game).
+TestSupport::LocalHttpServer::Response NoContent(const TestSupport::LocalHttpServer::Request&) {
+    return TestSupport::LocalHttpServer::Response{204, {}, "", 0};
+}
+
+// A folder for an autoplay run: a save of Green at level three by a player who has driven by hand
+// past the idle-mode lesson too (so the lines are driven by hand), changed by `edit`, and the
+// internet watcher pointed at `ping`.
+bool WriteHandDrivenGreen(const std::filesystem::path& dir, const TestSupport::LocalHttpServer& ping,
+                          const std::function<void(std::string&)>& edit = {}) {
+    std::filesystem::create_directories(dir);
+    Engine::Json::Value settings;
+    settings["Connectivity"]["PingUrl"] = ping.Url("/generate_204");
+    std::ofstream(dir / "services.json") << settings.dump();
+    if (!Engine::PlayerPrefs::Open(dir.string())) return false;
+    std::string save = SceneTest::DrivingScene::GreenAtLevelThree();
+    const std::string last = "\"ShowLocationMenuWindowStep\"";
+    save.insert(save.find(last) + last.size(), ",\"IdleModeTutorialStep\"");
+    if (edit) edit(save);
+    Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, save);
+    Engine::PlayerPrefs::Close();
+    return true;
+}
+
 // The launcher's scripted player on a save of Green at level 3 drives more than one line and
 // serves the stations of lines B and C.
 TEST(JunctionAutoplayScenario, TheScriptedPlayerDrivesSeveralLinesAndStopsAtTheirStations) {
     const auto dir = TestSupport::FreshFolder("scenario-lines");
-    std::filesystem::create_directories(dir);
-    // The internet watcher finds the game online (offline, its overlay would cover the game).
-    TestSupport::LocalHttpServer ping{[](const TestSupport::LocalHttpServer::Request&) {
-        return TestSupport::LocalHttpServer::Response{204, {}, "", 0};
-    }};
-    {
-        Engine::Json::Value settings;
-        settings["Connectivity"]["PingUrl"] = ping.Url("/generate_204");
-        std::ofstream(dir / "services.json") << settings.dump();
-    }
-    ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
-    // A player who has driven by hand past the idle-mode lesson too: the lines are driven by hand.
-    std::string save = SceneTest::DrivingScene::GreenAtLevelThree();
-    const std::string last = "\"ShowLocationMenuWindowStep\"";
-    save.insert(save.find(last) + last.size(), ",\"IdleModeTutorialStep\"");
-    Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, save);
-    Engine::PlayerPrefs::Close();
+    TestSupport::LocalHttpServer ping{NoContent};
+    ASSERT_TRUE(WriteHandDrivenGreen(dir, ping));
 
     auto options = TestSupport::HeadlessOptions(dir, 900.0);
     options.Autoplay = true;
@@ -278,27 +288,15 @@ TEST(JunctionAutoplayScenario, TheScriptedPlayerDrivesSeveralLinesAndStopsAtThei
 // with the direction switch and drives on (it stood there for the rest of the run before).
 TEST(JunctionAutoplayScenario, ATrainAgainstTheClosedExitsBufferIsTurnedRoundAndDrivesOn) {
     const auto dir = TestSupport::FreshFolder("scenario-exit-buffer");
-    std::filesystem::create_directories(dir);
-    TestSupport::LocalHttpServer ping{[](const TestSupport::LocalHttpServer::Request&) {
-        return TestSupport::LocalHttpServer::Response{204, {}, "", 0};
-    }};
-    {
-        Engine::Json::Value settings;
-        settings["Connectivity"]["PingUrl"] = ping.Url("/generate_204");
-        std::ofstream(dir / "services.json") << settings.dump();
-    }
-    ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
+    TestSupport::LocalHttpServer ping{NoContent};
     // Green at level 5 (lines A to E open, the exit still closed), the train on the exit spur
     // (line E's third rail) heading for the buffer.
-    std::string save = SceneTest::DrivingScene::GreenAtLevelThree();
-    const std::string last = "\"ShowLocationMenuWindowStep\"";
-    save.insert(save.find(last) + last.size(), ",\"IdleModeTutorialStep\"");
-    save.replace(save.find("\"LocationLevel\":3"), 17, "\"LocationLevel\":5");
-    save.insert(save.find("\"Locations\""), R"("TrainStats":{"Green":{"LocationBranchIndex":4,"LocationSplineIndex":2,)"
-                                            R"("LocationSplineProgress":0.8,"LocationTrainDirection":1,"IsChangedLocationData":true,)"
-                                            R"("SpeedLevel":1,"IncomeLevel":1,"CapacityLevel":1,"FuelLevel":1}},)");
-    Engine::PlayerPrefs::SetString(Game::Runtime::Services::SaveLoad::Repository::GAME_STATE_KEY, save);
-    Engine::PlayerPrefs::Close();
+    ASSERT_TRUE(WriteHandDrivenGreen(dir, ping, [](std::string& save) {
+        save.replace(save.find("\"LocationLevel\":3"), 17, "\"LocationLevel\":5");
+        save.insert(save.find("\"Locations\""), R"("TrainStats":{"Green":{"LocationBranchIndex":4,"LocationSplineIndex":2,)"
+                                                R"("LocationSplineProgress":0.8,"LocationTrainDirection":1,"IsChangedLocationData":true,)"
+                                                R"("SpeedLevel":1,"IncomeLevel":1,"CapacityLevel":1,"FuelLevel":1}},)");
+    }));
 
     auto options = TestSupport::HeadlessOptions(dir, 60.0);
     options.Autoplay = true;
