@@ -121,14 +121,19 @@ struct DrawContext {
     glm::vec4 clip;
 };
 
+// Whether the draw walk draws the element (and so its subtree) at all.
+bool Drawn(const RectTransform& rt, const UiParts& parts) {
+    if (!rt.gameObject().ActiveSelf()) return false;
+    auto* anchor = parts.Anchor;
+    return !(anchor && anchor->Enabled() && !anchor->IsShown());
+}
+
 // Each element is placed from the parent the walk comes from.
 // The element's own part of the walk; false when it is not drawn (then neither is its subtree).
 bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4& parentWorld, float alpha, bool blocks,
                  glm::vec4 clip, DrawContext& out) {
-    auto& go = rt.gameObject();
-    if (!go.ActiveSelf()) return false;
     const UiParts& parts = rt.Parts();
-    if (auto* anchor = parts.Anchor; anchor && anchor->Enabled() && !anchor->IsShown()) return false;
+    if (!Drawn(rt, parts)) return false;
     rt.SyncUnder(parent, parent ? parent->Size() : glm::vec2(0.0f));
     const glm::mat4 world = parentWorld * rt.transform().LocalMatrix();
     for (CanvasGroup* g : parts.Groups) {
@@ -148,11 +153,13 @@ bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4
         clip = Intersect(clip, {lo.x, lo.y, hi.x, hi.y});
     }
     auto& mesh = S().mesh;
-    if (clip.z >= clip.x) {
-        const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
-        mesh.SetClip({x0, y0, static_cast<int>(std::ceil(clip.z)) - x0, static_cast<int>(std::ceil(clip.w)) - y0});
-    } else {
-        mesh.SetClip({0, 0, -1, -1});
+    if (S().buildsMeshes) {  // else the clip only goes into the touch targets
+        if (clip.z >= clip.x) {
+            const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
+            mesh.SetClip({x0, y0, static_cast<int>(std::ceil(clip.z)) - x0, static_cast<int>(std::ceil(clip.w)) - y0});
+        } else {
+            mesh.SetClip({0, 0, -1, -1});
+        }
     }
     bool inverted = false;
     glm::mat4 inverse(1.0f);
@@ -269,6 +276,10 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
         RectTransform* c = children[i];
         const auto& ck = c->Kept();
         if (same && ck.Valid && !c->TargetsChanged()) continue;  // stands as it was
+        if (!ck.Valid && ck.Count == 0 && !Drawn(*c, c->Parts())) {
+            c->ClearTargetsChanged();  // hidden then and now: nothing to write
+            continue;
+        }
         if (!Refresh(*c, &rt, ctx, !same, targets, at + ck.First)) return false;
     }
     // Kept only once the whole subtree is written: a walk that failed below leaves this element
