@@ -64,9 +64,14 @@ void VirtualCamera::OnDestroy() { OnDisable(); }
 
 std::vector<VirtualCamera*> VirtualCamera::ActiveCameras() {
     std::vector<VirtualCamera*> out;
+    ActiveCameras(out);
+    return out;
+}
+
+void VirtualCamera::ActiveCameras(std::vector<VirtualCamera*>& out) {
+    out.clear();
     for (VirtualCamera* c : Registry())
         if (c->IsActiveAndEnabled()) out.push_back(c);
-    return out;
 }
 
 void VirtualCamera::UpdateCameraState(float deltaTime) {
