@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -65,7 +67,9 @@ struct PhysicsState {
     std::vector<Pair> nextPairs;
     std::vector<PairEvent> events;
     std::vector<Rigidbody*> dynamic;
+    std::vector<int> depths;
     std::vector<Pose> poses;
+    std::vector<std::pair<Rigidbody*, uint32_t>> solidOfBodies;  // (body, entry) of solid colliders
 };
 
 PhysicsState& S() {
@@ -88,10 +92,19 @@ bool Passes(const Collider& c, uint32_t layerMask, QueryTriggers triggers) {
 // component of both objects of every touching pair every step, its answer never changes per type.
 template <class Listener>
 bool Listens(Component& component) {
+    // The few types that touch anything sit in a small table in front of the map.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool listens = false;
+    };
     static std::unordered_map<const std::type_info*, bool> known;
+    static Slot recent[32];
     const std::type_info* type = &typeid(component);
+    Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % 32];
+    if (slot.type == type) return slot.listens;
     auto it = known.find(type);
     if (it == known.end()) it = known.emplace(type, dynamic_cast<Listener*>(&component) != nullptr).first;
+    slot = {type, it->second};
     return it->second;
 }
 
@@ -180,9 +193,23 @@ void IntegrateBodies(PhysicsState& s, float dt) {
     for (Rigidbody* rb : s.bodies)
         if (rb->IsDynamic()) dynamic.push_back(rb);
         else rb->Integrate(dt, s.gravity);
-    // Parents before children, so a child body's world pose is written after its parent moved.
-    std::stable_sort(dynamic.begin(), dynamic.end(),
-                     [](Rigidbody* a, Rigidbody* b) { return Depth(a->transform()) < Depth(b->transform()); });
+    // Parents before children, so a child body's world pose is written after its parent moved:
+    // by depth, bodies of one depth in the order they came (a stable insertion sort, as the list
+    // is short and mostly of one depth; a library stable sort takes a buffer every step).
+    std::vector<int>& depths = s.depths;
+    depths.clear();
+    for (Rigidbody* rb : dynamic) depths.push_back(Depth(rb->transform()));
+    for (size_t i = 1; i < dynamic.size(); ++i) {
+        Rigidbody* const body = dynamic[i];
+        const int depth = depths[i];
+        size_t j = i;
+        for (; j > 0 && depths[j - 1] > depth; --j) {
+            dynamic[j] = dynamic[j - 1];
+            depths[j] = depths[j - 1];
+        }
+        dynamic[j] = body;
+        depths[j] = depth;
+    }
     std::vector<Pose>& poses = s.poses;
     poses.clear();
     for (Rigidbody* rb : dynamic) poses.push_back({rb->transform().Position(), rb->transform().Rotation()});
@@ -199,13 +226,24 @@ void IntegrateBodies(PhysicsState& s, float dt) {
 void GroundBodies(PhysicsState& s, float dt) {
     if (!s.groundEnabled) return;
     const float g = glm::length(s.gravity);
+    // The solid entries of each body, in list order: one sort instead of a walk over every
+    // entry for every body. A body's grounding moves only its own entries.
+    auto& solid = s.solidOfBodies;
+    solid.clear();
+    for (uint32_t i = 0; i < s.entries.size(); ++i)
+        if (s.entries[i].Body && !s.entries[i].Trigger) solid.push_back({s.entries[i].Body, i});
+    auto byBody = [](const std::pair<Rigidbody*, uint32_t>& a, const std::pair<Rigidbody*, uint32_t>& b) {
+        return a.first != b.first ? std::less<Rigidbody*>()(a.first, b.first) : a.second < b.second;
+    };
+    std::sort(solid.begin(), solid.end(), byBody);
     for (Rigidbody* rb : s.bodies) {
         if (!rb->IsDynamic()) continue;
         float minY = std::numeric_limits<float>::max();
         glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
         bool any = false;
-        for (auto& e : s.entries) {
-            if (e.Body != rb || e.C->IsTrigger) continue;
+        auto it = std::lower_bound(solid.begin(), solid.end(), std::pair<Rigidbody*, uint32_t>{rb, 0u}, byBody);
+        for (; it != solid.end() && it->first == rb; ++it) {
+            const Entry& e = s.entries[it->second];
             minY = std::min(minY, e.Shape.Min.y);
             lo = glm::min(lo, e.Shape.Min);
             hi = glm::max(hi, e.Shape.Max);

@@ -385,3 +385,35 @@ TEST_F(PhysicsTest, ThePairsFoundEachStepAreThoseOfATestOfEveryPair) {
         ASSERT_EQ(now, expected) << "step " << step;
     }
 }
+
+// Each body moves by its own velocity in the world, whatever moves its parents: parents are
+// stepped before children even when the children's bodies came first.
+TEST_F(PhysicsTest, BodiesUnderMovingBodiesMoveByTheirOwnVelocity) {
+    Physics::SetGravity({0, 0, 0});
+    Physics::SetGroundPlane(false);
+    auto& root = GameObject::Create("Root");
+    auto& middle = GameObject::Create("Middle", &root.transform());
+    auto& leaf = GameObject::Create("Leaf", &middle.transform());
+    auto& loose = GameObject::Create("Loose");
+    middle.transform().SetLocalPosition({0, 2, 0});
+    leaf.transform().SetLocalPosition({0, 0, 3});
+    struct Body {
+        GameObject* object;
+        glm::vec3 velocity;
+    };
+    // Deepest first, a body of no depth between them.
+    const std::vector<Body> bodies = {
+        {&leaf, {0, 0, 1}}, {&loose, {0, 1, 0}}, {&middle, {0, 2, 0}}, {&root, {3, 0, 0}}};
+    std::vector<glm::vec3> start;
+    for (const auto& b : bodies) {
+        auto& rb = b.object->AddComponent<Rigidbody>();
+        rb.Velocity = b.velocity;
+        start.push_back(b.object->transform().Position());
+    }
+    const float dt = Time::FixedDeltaTime();
+    Frame();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        const glm::vec3 moved = bodies[i].object->transform().Position() - start[i];
+        EXPECT_NEAR(glm::length(moved - bodies[i].velocity * dt), 0.0f, 1e-5f) << bodies[i].object->Name();
+    }
+}
