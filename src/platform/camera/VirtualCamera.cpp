@@ -139,7 +139,9 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
             wobble[i] = Noise01(_noiseSeedRotation[i], _noiseTime) * Noise.RotationAmplitude[i] * Noise.AmplitudeGain;
         }
     }
-    _state.rotation = rotation * EulerToQuat(wobble);
+    // Without noise the wobble is the turn of no angles, the same every frame.
+    static const glm::quat kNoWobble = EulerToQuat(glm::vec3(0.0f));
+    _state.rotation = rotation * (Noise.AmplitudeGain != 0.0f ? EulerToQuat(wobble) : kNoWobble);
     _state.position = position + rotation * shake;
     _state.fieldOfView = FieldOfView;
     _previousValid = true;
