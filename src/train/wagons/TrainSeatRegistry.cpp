@@ -232,9 +232,9 @@ int32_t TrainSeatRegistry::IndexOf(Engine::Transform* seat) const {
 
 void TrainSeatRegistry::ApplySeatViews() const {
     for (const auto& e : _entries) {
-        if (!e.HasSeat() || !e.Wagon) continue;
         const bool shown = e.State == SeatState::Occupied;
         if (e.ShownBy == e.Wagon && e.ShownSeatIndex == e.SeatIndex && e.Shown == shown) continue;
+        if (!e.HasSeat() || !e.Wagon) continue;
         e.Wagon->ShowSeated(static_cast<size_t>(e.SeatIndex), shown);
         e.ShownBy = e.Wagon;
         e.ShownSeatIndex = e.SeatIndex;

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -68,6 +69,7 @@ private:
         double percent;
         glm::vec3 position;
         glm::quat rotation;
+        uint64_t version;  // the car's world version once placed: unchanged, nothing moved it
     };
     mutable std::vector<Placed> _placed;
     Placed* FindPlaced(const VehicleController& car) const;
