@@ -105,9 +105,14 @@ void TrafficLane::UpdateTransform(VehicleController& car) const {
     const float x = _reverse ? -_lateralOffset.x : _lateralOffset.x;
     const glm::vec3 position = _sample.position + _sample.right * x + _sample.up * _lateralOffset.y +
                                _sample.forward * _lateralOffset.z;
-    t.SetPositionAndRotation(position, Engine::LookRotation(glm::normalize(forward), _sample.up));
-    if (!placed) placed = &_placed.emplace_back();
-    *placed = {&car, car.Percent, t.Position(), t.Rotation(), 0};
+    if (!placed) {
+        placed = &_placed.emplace_back();
+        placed->car = &car;
+    }
+    t.SetPositionAndRotation(position, placed->look.Get(glm::normalize(forward), _sample.up));
+    placed->percent = car.Percent;
+    placed->position = t.Position();
+    placed->rotation = t.Rotation();
     placed->version = t.WorldVersion();  // read after the pose, which brings the matrix up to date
 }
 
