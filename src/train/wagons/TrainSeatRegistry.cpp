@@ -50,8 +50,9 @@ bool TrainSeatRegistry::KeepOrder(const std::vector<BaseWagonController*>& wagon
 
 void TrainSeatRegistry::RebuildOrder(TrainWorldInteractor& train) {
     _wagons.clear();
-    for (Engine::GameObject* object : train.Body()->PassengerWagons())
-        _wagons.push_back(object ? object->GetComponent<BaseWagonController>() : nullptr);
+    if (!train.Body()->AppendPassengerWagonControllers(_wagons))
+        for (Engine::GameObject* object : train.Body()->PassengerWagons())
+            _wagons.push_back(object ? object->GetComponent<BaseWagonController>() : nullptr);
     if (KeepOrder(_wagons)) return;
     _previous.clear();
     _previous.swap(_entries);
