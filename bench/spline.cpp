@@ -13,7 +13,7 @@ using namespace Engine;
 
 namespace {
 // A 500 m curvy line of 21 points, as long as the longest rail pieces of a location.
-SplineComputer& MakeRail(const char* name, glm::vec3 origin = {0, 0, 0}) {
+SplineComputer& MakeRail(const char* name, glm::vec3 origin = {0, 0, 0}, SplineType type = SplineType::CatmullRom) {
     if (!SceneManager::ActiveScene()) SceneManager::SetActiveScene(&SceneManager::CreateScene("Bench"));
     std::vector<SplinePoint> points;
     for (int i = 0; i <= 20; ++i) {
@@ -21,6 +21,7 @@ SplineComputer& MakeRail(const char* name, glm::vec3 origin = {0, 0, 0}) {
         points.push_back(SplinePoint::At(origin + glm::vec3(20.0f * std::sin(z / 20.0f), 0.0f, z)));
     }
     auto& spline = GameObject::Create(name).AddComponent<SplineComputer>();
+    spline.SetType(type);
     spline.SetPoints(std::move(points));
     spline.Rebuild();
     return spline;
@@ -39,6 +40,23 @@ void BM_Evaluate(benchmark::State& state) {
     SceneManager::UnloadAll();
 }
 BENCHMARK(BM_Evaluate);
+
+// The rails and roads of a location are straight pieces; a car or wagon asks a little further on
+// each frame (about 10 m/s at 60 frames a second).
+void BM_EvaluateStraightPieces(benchmark::State& state) {
+    auto& rail = MakeRail("StraightRail", {0, 0, 0}, SplineType::Linear);
+    const double step = (10.0 / 60.0) / rail.Length();
+    SplineSample sample;
+    double p = 0.0;
+    for (auto _ : state) {
+        rail.Evaluate(p, sample);
+        benchmark::DoNotOptimize(sample);
+        p += step;
+        if (p > 1.0) p -= 1.0;
+    }
+    SceneManager::UnloadAll();
+}
+BENCHMARK(BM_EvaluateStraightPieces);
 
 void BM_TravelShort(benchmark::State& state) {
     auto& rail = MakeRail("TravelRail");

@@ -1,6 +1,7 @@
 // One frame of the HUD's layout and batching (no GPU): counters with icons and text, a button
 // bar, two world-anchored labels and a quest card, about forty widgets; the same frame headless
-// with a held finger, unchanged and with one panel moving; and the painting of one button face.
+// with a held finger, unchanged, with one panel moving and with the world-anchored labels moving;
+// and the painting of one button face.
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -182,6 +183,34 @@ static void BM_HudFrameHeldTouchMoving(benchmark::State& state) {
     SceneManager::UnloadAll();
 }
 BENCHMARK(BM_HudFrameHeldTouchMoving)->Unit(benchmark::kMicrosecond);
+
+// The held-finger frame under a moving camera: both world-anchored labels move every frame, as the
+// widgets over stations and dead ends do while the train drives.
+static void BM_HudFrameHeldTouchAnchorsMoving(benchmark::State& state) {
+    Screen::SetSize(1080, 2340);
+    SceneManager::SetActiveScene(&SceneManager::CreateScene("Bench"));
+    BuildHud();
+    float cameraX = 0.0f;
+    for (auto* scene : SceneManager::LoadedScenes())
+        scene->ForEachObject([&](GameObject& go) {
+            if (auto* anchor = go.GetComponent<Ui::WorldAnchor>())
+                anchor->Projection = [&cameraX](glm::vec3 p) {
+                    return glm::vec3(540.0f + p.x * 20.0f - cameraX, 1100.0f - p.y * 20.0f, p.z);
+                };
+        });
+    Ui::UiSystem::Update(0.016f);
+    Ui::UiSystem::SetBuildsMeshes(false);
+    bool over = false;
+    for (auto _ : state) {
+        cameraX = cameraX > 100.0f ? 0.0f : cameraX + 1.0f;
+        Ui::UiSystem::Update(0.016f);
+        over = Ui::UiSystem::Raycast({540.0f, 1300.0f}) != nullptr;
+        benchmark::DoNotOptimize(over);
+    }
+    Ui::UiSystem::SetBuildsMeshes(true);
+    SceneManager::UnloadAll();
+}
+BENCHMARK(BM_HudFrameHeldTouchAnchorsMoving)->Unit(benchmark::kMicrosecond);
 
 // Painting one 96 x 96 button face at start: a lip, a gradient body, a gloss band and a rim.
 static void BM_PaintButtonFace(benchmark::State& state) {

@@ -3,8 +3,11 @@
 #include "support/StationWorld.h"
 
 #include "train/wagons/TrainSeatRegistry.h"
+#include "train/wagons/WagonSeatLayout.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace RailtripTest;
 using Game::Runtime::Gameplay::Train::TrainSeatRegistry;
@@ -134,4 +137,54 @@ TEST_F(SeatRegistry, CoupledWagonBringsFreeSeatsAndTheOldSeatsKeepTheirStates) {
     Engine::SceneManager::FlushDestroyed();
     Seats.Sync(World.interactor);
     EXPECT_EQ(States(), before);
+}
+
+// The figures are told only of changes: after every kind of change (boarding and leaving through
+// the ledger, a promise, a landing, a jump off, a wagon coupled, a release, a wagon uncoupled and
+// coupled again) every seat shows a figure exactly while somebody sits in it.
+TEST_F(SeatRegistry, SeatedFiguresFollowEveryKindOfChange) {
+    using Game::Runtime::Gameplay::Train::WagonSeatLayout;
+    const auto layoutConfig = Game::Runtime::Data::Configs::TrainConfig::InteractorConfig{}.SeatLayout;
+    Engine::GameObject* second = nullptr;
+    auto couple = [&] {
+        second = &Engine::GameObject::Create("Second", &World.body.Root->transform());
+        second->AddComponent<WagonController>().RebuildSeats(3, layoutConfig);
+        World.body.Extra.push_back(second);
+    };
+    Engine::Transform* promised = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"five board", [&] { Aboard(5); }},
+        {"a seat promised", [&] {
+             Game::Runtime::Gameplay::Train::BaseWagonController* wagon = nullptr;
+             ASSERT_TRUE(Seats.TryReserveSeat(promised, wagon));
+         }},
+        {"the jumper lands", [&] { Seats.Occupy(promised, 7); }},
+        {"two leave", [&] { Aboard(4); }},
+        {"one jumps off", [&] { Seats.TakeSeatFor(7); }},
+        {"a wagon coupled", couple},
+        {"the train fills", [&] { Aboard(11); }},
+        {"a seat released", [&] { Seats.Release(Seats.Entries().back().Seat); }},
+        {"the wagon uncoupled", [&] {
+             World.body.Extra.clear();
+             Engine::GameObject::Destroy(second);
+             Engine::SceneManager::FlushDestroyed();
+         }},
+        {"coupled again", couple},
+        {"everybody leaves", [&] { Aboard(0); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        Seats.Sync(World.interactor);
+        Seats.ApplySeatViews();
+        for (const auto& e : Seats.Entries()) {
+            const auto* layout = e.Seat->gameObject().transform().Parent()->gameObject().GetComponent<WagonSeatLayout>();
+            ASSERT_NE(layout, nullptr) << step.name;
+            EXPECT_EQ(layout->IsSeatedShown(static_cast<size_t>(e.SeatIndex)), e.State == State::Occupied)
+                << step.name << ", wagon " << e.WagonIndex << " seat " << e.SeatIndex;
+        }
+    }
 }

@@ -142,6 +142,7 @@ void SplineComputer::Build() const {
     _tableDist.clear();
     _tablePos.clear();
     _length = 0.0;
+    _cursor = 0;
 
     const int n = PointCount();
     if (n < 2) {
@@ -195,6 +196,12 @@ void SplineComputer::Build() const {
         piece.normal1 = w[j].normal;
         piece.size0 = w[i].size;
         piece.size1 = w[j].size;
+        piece.constantSpeed = piece.c == glm::dvec3(0.0) && piece.d == glm::dvec3(0.0);
+        if (piece.constantSpeed) {
+            // The derivative is b plus zeros at every t: the same length a curved piece would find.
+            piece.speed = glm::length(piece.b);
+            for (int k = 0; k < 5; ++k) piece.gaussSum += kGaussW[k] * piece.speed;
+        }
         _pieces.push_back(piece);
     }
 
@@ -240,6 +247,7 @@ double SplineComputer::ArcLength(double u0, double u1) const {
     const Piece& p = _pieces[i];
     const double t0 = u0 - i, t1 = u1 - i;
     const double half = 0.5 * (t1 - t0), mid = 0.5 * (t1 + t0);
+    if (p.constantSpeed) return p.gaussSum * half;
     double sum = 0.0;
     for (int k = 0; k < 5; ++k) {
         const double t = mid + half * kGaussX[k];
@@ -251,9 +259,23 @@ double SplineComputer::ArcLength(double u0, double u1) const {
 double SplineComputer::DistanceToU(double distance) const {
     if (_pieces.empty()) return 0.0;
     distance = std::clamp(distance, 0.0, _length);
-    auto it = std::upper_bound(_tableDist.begin(), _tableDist.end(), distance);
-    size_t k = it == _tableDist.begin() ? 0 : static_cast<size_t>(it - _tableDist.begin()) - 1;
-    k = std::min(k, _tableDist.size() - 2);
+    // The step with tableDist[k] <= distance < tableDist[k + 1] is the only one (the table never
+    // falls), so the last step or a neighbour that holds the distance is the one a search finds.
+    const size_t last = _tableDist.size() - 2;
+    auto holds = [&](size_t i) { return i <= last && _tableDist[i] <= distance && distance < _tableDist[i + 1]; };
+    size_t k;
+    if (holds(_cursor)) {
+        k = _cursor;
+    } else if (holds(_cursor + 1)) {
+        k = _cursor + 1;
+    } else if (_cursor > 0 && holds(_cursor - 1)) {
+        k = _cursor - 1;
+    } else {
+        auto it = std::upper_bound(_tableDist.begin(), _tableDist.end(), distance);
+        k = it == _tableDist.begin() ? 0 : static_cast<size_t>(it - _tableDist.begin()) - 1;
+        k = std::min(k, last);
+    }
+    _cursor = k;
     const double u0 = _tableU[k], u1 = _tableU[k + 1];
     const double d0 = _tableDist[k], d1 = _tableDist[k + 1];
     if (d1 - d0 <= 1e-12) return u0;
@@ -264,7 +286,7 @@ double SplineComputer::DistanceToU(double distance) const {
         const double error = ArcLength(u0, u) - (distance - d0);
         if (std::abs(error) < 1e-9) break;
         const double t = u - piece;
-        const double speed = glm::length(p.b + t * (2.0 * p.c + t * 3.0 * p.d));
+        const double speed = p.constantSpeed ? p.speed : glm::length(p.b + t * (2.0 * p.c + t * 3.0 * p.d));
         if (speed < 1e-9) break;
         u = std::clamp(u - error / speed, u0, u1);
     }

@@ -79,6 +79,11 @@ private:
         glm::dvec3 a, b, c, d;  // position(t) = a + b t + c t^2 + d t^3
         glm::vec3 normal0, normal1;
         float size0, size1;
+        // A straight piece (no t^2 or t^3 part) moves at one speed: its speed and the quadrature
+        // sum of that speed are worked out once, with the same operations a curved piece repeats.
+        bool constantSpeed = false;
+        double speed = 0.0;
+        double gaussSum = 0.0;
     };
 
     void MarkDirty() { _dirty = true; }
@@ -114,6 +119,8 @@ private:
     mutable std::vector<double> _tableDist;  // arc length from the start
     mutable std::vector<glm::vec3> _tablePos;
     mutable double _length = 0.0;
+    // The table step the last distance fell in: followers and cars ask near it again next frame.
+    mutable size_t _cursor = 0;
 };
 
 }  // namespace Engine

@@ -43,6 +43,12 @@ void Canvas::OnDestroy() { OnDisable(); }
 
 std::vector<Canvas*> Canvas::Active() {
     std::vector<Canvas*> out;
+    Active(out);
+    return out;
+}
+
+void Canvas::Active(std::vector<Canvas*>& out) {
+    out.clear();
     for (Canvas* c : Registry()) {
         if (!c->IsActiveAndEnabled()) continue;
         // A canvas inside another one is part of that one's tree.
@@ -51,8 +57,9 @@ std::vector<Canvas*> Canvas::Active() {
             nested = t->gameObject().GetComponent<Canvas>() != nullptr;
         if (!nested) out.push_back(c);
     }
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->SortOrder < b->SortOrder; });
-    return out;
+    // A stable insertion sort: a handful of canvases, and no buffer to allocate as stable_sort does.
+    for (size_t i = 1; i < out.size(); ++i)
+        for (size_t j = i; j > 0 && out[j]->SortOrder < out[j - 1]->SortOrder; --j) std::swap(out[j], out[j - 1]);
 }
 
 void Canvas::FitScreen() {

@@ -28,6 +28,7 @@ public:
 
     // Enabled root canvases, lowest sort order first.
     static std::vector<Canvas*> Active();
+    static void Active(std::vector<Canvas*>& out);  // the same, into a kept list
 
     // Places the canvas over the whole screen (the layout pass does this each frame).
     void FitScreen();

@@ -5,7 +5,14 @@
 
 namespace Engine::Ui {
 
-RectTransform& Graphic::Rect() const { return gameObject().GetOrAddComponent<RectTransform>(); }
+RectTransform& Graphic::Rect() const {
+    GameObject& go = gameObject();
+    if (!_rect || _rectComponents != go.ComponentsVersion()) {
+        _rect = &go.GetOrAddComponent<RectTransform>();
+        _rectComponents = go.ComponentsVersion();  // after the add, if it added one
+    }
+    return *_rect;
+}
 
 bool Graphic::HitTest(glm::vec2 local) const {
     const glm::vec4 r = Rect().Rect();

@@ -6,6 +6,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
+
 namespace Engine::Ui {
 
 class RectTransform;
@@ -25,6 +27,11 @@ public:
     virtual bool HitTest(glm::vec2 local) const;
     // What a layout group gives this element when it controls its size (negative: no opinion).
     virtual glm::vec2 PreferredSize() const { return glm::vec2(-1.0f); }
+
+private:
+    // The rect beside it, found again once the object's components change.
+    mutable RectTransform* _rect = nullptr;
+    mutable uint32_t _rectComponents = 0;
 };
 
 }  // namespace Engine::Ui

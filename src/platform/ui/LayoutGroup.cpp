@@ -13,13 +13,13 @@
 namespace Engine::Ui {
 
 glm::vec2 LayoutGroup::PreferredSizeOf(const RectTransform& element) {
-    auto& go = element.gameObject();
+    const UiParts& parts = element.Parts();
     glm::vec2 out = element.Size();
     glm::vec2 own(-1.0f);
-    if (auto* group = go.GetComponent<LayoutGroup>(); group && group->Enabled()) {
+    if (auto* group = parts.Group; group && group->Enabled()) {
         own = group->Preferred();
     } else {
-        for (auto* g : go.GetComponents<Graphic>()) {
+        for (auto* g : parts.Graphics) {
             if (!g->Enabled()) continue;
             const glm::vec2 p = g->PreferredSize();
             own = glm::max(own, p);
@@ -27,7 +27,7 @@ glm::vec2 LayoutGroup::PreferredSizeOf(const RectTransform& element) {
     }
     if (own.x >= 0.0f) out.x = own.x;
     if (own.y >= 0.0f) out.y = own.y;
-    if (auto* le = go.GetComponent<LayoutElement>()) {
+    if (auto* le = parts.Element) {
         if (le->PreferredWidth >= 0.0f) out.x = le->PreferredWidth;
         if (le->PreferredHeight >= 0.0f) out.y = le->PreferredHeight;
         if (le->MinWidth >= 0.0f) out.x = std::max(out.x, le->MinWidth);
@@ -38,7 +38,7 @@ glm::vec2 LayoutGroup::PreferredSizeOf(const RectTransform& element) {
 
 glm::vec2 LayoutGroup::MinSizeOf(const RectTransform& element) {
     glm::vec2 out(0.0f);
-    if (auto* le = element.gameObject().GetComponent<LayoutElement>()) {
+    if (auto* le = element.Parts().Element) {
         if (le->MinWidth >= 0.0f) out.x = le->MinWidth;
         if (le->MinHeight >= 0.0f) out.y = le->MinHeight;
     }
@@ -47,22 +47,26 @@ glm::vec2 LayoutGroup::MinSizeOf(const RectTransform& element) {
 
 glm::vec2 LayoutGroup::FlexibleOf(const RectTransform& element) {
     glm::vec2 out(0.0f);
-    if (auto* le = element.gameObject().GetComponent<LayoutElement>()) {
+    if (auto* le = element.Parts().Element) {
         if (le->FlexibleWidth > 0.0f) out.x = le->FlexibleWidth;
         if (le->FlexibleHeight > 0.0f) out.y = le->FlexibleHeight;
     }
     return out;
 }
 
-std::vector<RectTransform*> LayoutGroup::LayoutChildren() const {
-    std::vector<RectTransform*> out;
-    for (Transform* t : transform().Children()) {
-        auto& go = t->gameObject();
-        if (!go.ActiveSelf()) continue;
-        auto* rt = go.GetComponent<RectTransform>();
-        if (!rt) continue;
-        if (auto* le = go.GetComponent<LayoutElement>(); le && le->IgnoreLayout) continue;
+const std::vector<RectTransform*>& LayoutGroup::LayoutChildren() const {
+    auto& out = _layoutChildren;
+    out.clear();
+    auto take = [&out](RectTransform* rt) {
+        if (!rt->gameObject().ActiveSelf()) return;
+        if (auto* le = rt->Parts().Element; le && le->IgnoreLayout) return;
         out.push_back(rt);
+    };
+    if (auto* self = gameObject().GetComponent<RectTransform>()) {
+        for (RectTransform* rt : self->ChildRects()) take(rt);
+    } else {
+        for (Transform* t : transform().Children())
+            if (auto* rt = t->gameObject().GetComponent<RectTransform>()) take(rt);
     }
     return out;
 }
@@ -84,7 +88,7 @@ void LinearLayoutGroup::Arrange() {
     if (!self) return;
     const int main = _vertical ? 1 : 0;
     const int cross = 1 - main;
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     const glm::vec2 size = self->Size();
     const glm::vec2 inner{size.x - Pad.Left - Pad.Right, size.y - Pad.Top - Pad.Bottom};
     const bool controlMain = _vertical ? ControlHeight : ControlWidth;
@@ -92,8 +96,10 @@ void LinearLayoutGroup::Arrange() {
     const bool expandMain = _vertical ? ForceExpandHeight : ForceExpandWidth;
     const bool expandCross = _vertical ? ForceExpandWidth : ForceExpandHeight;
 
-    std::vector<glm::vec2> sizes;
-    std::vector<float> weights;
+    auto& sizes = _sizes;
+    auto& weights = _weights;
+    sizes.clear();
+    weights.clear();
     float total = 0.0f, weightSum = 0.0f;
     for (auto* c : children) {
         const glm::vec2 pref = PreferredSizeOf(*c);
@@ -127,7 +133,7 @@ void LinearLayoutGroup::Arrange() {
 glm::vec2 LinearLayoutGroup::Preferred() const {
     const int main = _vertical ? 1 : 0;
     const int cross = 1 - main;
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     glm::vec2 out(0.0f);
     for (auto* c : children) {
         const glm::vec2 p = PreferredSizeOf(*c);
@@ -154,7 +160,7 @@ int GridLayoutGroup::Columns(size_t count, float innerWidth) const {
 void GridLayoutGroup::Arrange() {
     auto* self = gameObject().GetComponent<RectTransform>();
     if (!self) return;
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     const glm::vec2 size = self->Size();
     const glm::vec2 inner{size.x - Pad.Left - Pad.Right, size.y - Pad.Top - Pad.Bottom};
     const int cols = Columns(children.size(), inner.x);
@@ -170,7 +176,7 @@ void GridLayoutGroup::Arrange() {
 }
 
 glm::vec2 GridLayoutGroup::Preferred() const {
-    const auto children = LayoutChildren();
+    const auto& children = LayoutChildren();
     auto* self = gameObject().GetComponent<RectTransform>();
     const float innerWidth = Constraint == GridConstraint::Flexible && self ? self->Size().x - Pad.Left - Pad.Right : 0.0f;
     const int cols = Columns(children.size(), innerWidth);

@@ -30,12 +30,16 @@ public:
     static glm::vec2 PreferredSizeOf(const RectTransform& element);
     static glm::vec2 MinSizeOf(const RectTransform& element);
     static glm::vec2 FlexibleOf(const RectTransform& element);
-    std::vector<RectTransform*> LayoutChildren() const;
+    // The children the group places; the list is the group's own, rebuilt on each call.
+    const std::vector<RectTransform*>& LayoutChildren() const;
 
 protected:
     // Puts a child's rect at (x, y) from the group's top-left corner (y down) with `size`.
     void Place(RectTransform& child, glm::vec2 topLeft, glm::vec2 size) const;
     glm::vec2 AlignmentFraction() const;  // 0..1 each, y from the top
+
+private:
+    mutable std::vector<RectTransform*> _layoutChildren;
 };
 
 // Vertical (`Vertical` true) or horizontal stacking.
@@ -53,6 +57,8 @@ protected:
 
 private:
     bool _vertical;
+    std::vector<glm::vec2> _sizes;  // kept between arrangements
+    std::vector<float> _weights;
 };
 
 }  // namespace Engine::Ui

@@ -6,6 +6,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ContentSizeFitter.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
@@ -16,20 +17,14 @@
 namespace Engine::Ui {
 
 namespace {
-uint64_t g_frozenEpoch = 0;  // 0: sizes are live
-uint64_t g_lastEpoch = 0;
+uint64_t g_sizeEra = 1;
 // The element whose local position is being brought in line with its anchors: that move is the
 // layout's own, and only the touch targets have to hear of it.
 const RectTransform* g_applying = nullptr;
 
-// A resize through a setter while sizes are frozen starts a new epoch, so nothing stale is read.
-void RefreezeIfFrozen() {
-    if (g_frozenEpoch != 0) g_frozenEpoch = ++g_lastEpoch;
-}
+// Every kept size is read again after this.
+void NewSizeEra() { ++g_sizeEra; }
 }  // namespace
-
-void RectTransform::BeginFrozenSizes() { g_frozenEpoch = ++g_lastEpoch; }
-void RectTransform::EndFrozenSizes() { g_frozenEpoch = 0; }
 
 glm::vec2 ScreenToWorld(glm::vec2 p) { return {p.x, static_cast<float>(Screen::Height()) - p.y}; }
 glm::vec2 WorldToScreen(glm::vec2 p) { return {p.x, static_cast<float>(Screen::Height()) - p.y}; }
@@ -44,7 +39,14 @@ void RectTransform::Awake() {
     MarkChanged(true);
 }
 
-void RectTransform::OnDestroy() { transform().SetWatcher(nullptr); }
+void RectTransform::OnDestroy() {
+    transform().SetWatcher(nullptr);
+    // The parent's list of child rects and the children's parent rect lose this one.
+    NewSizeEra();
+    if (RectTransform* parent = ParentRect()) parent->_childRectsStale = true;
+    for (Transform* child : transform().Children())
+        if (auto* c = child->gameObject().GetComponent<RectTransform>()) c->_parentFor = nullptr;
+}
 
 void RectTransform::OnTransformChanged(bool structure) {
     if (!structure && g_applying == this) {
@@ -54,7 +56,26 @@ void RectTransform::OnTransformChanged(bool structure) {
     MarkChanged(structure);
 }
 
+const std::vector<RectTransform*>& RectTransform::ChildRects() const {
+    // A child made under this one says nothing until its rect wakes: the count catches it sooner.
+    if (!_childRectsStale && _childCount == transform().Children().size()) return _childRects;
+    _childRectsStale = false;
+    _childCount = transform().Children().size();
+    _childRects.clear();
+    for (Transform* child : transform().Children())
+        if (auto* c = child->gameObject().GetComponent<RectTransform>()) _childRects.push_back(c);
+    return _childRects;
+}
+
 void RectTransform::MarkChanged(bool structure) {
+    if (structure) {
+        // A child came, went or moved among its siblings, this element moved in the tree, or a
+        // component came or went: sizes, the parent rect and the child lists are found again.
+        NewSizeEra();
+        _childRectsStale = true;
+        _parentFor = nullptr;
+        if (RectTransform* parent = ParentRect()) parent->_childRectsStale = true;
+    }
     _layoutMarks |= NeedsLayout;
     _targetsChanged = true;
     // A new place in the tree, a child more or less, a switch: this subtree is gathered anew.
@@ -74,7 +95,7 @@ void RectTransform::MarkTargetsChanged() {
 
 void RectTransform::Assign(glm::vec2& field, glm::vec2 value) {
     if (value == field) return;
-    RefreezeIfFrozen();
+    NewSizeEra();
     field = value;
     MarkChanged(true);
 }
@@ -93,6 +114,7 @@ const UiParts& RectTransform::Parts() const {
     _partsVersion = go.ComponentsVersion();
     _parts.Fitter = go.GetComponent<ContentSizeFitter>();
     _parts.Group = go.GetComponent<LayoutGroup>();
+    _parts.Element = go.GetComponent<LayoutElement>();
     _parts.Scroll = go.GetComponent<ScrollRect>();
     _parts.Anchor = go.GetComponent<WorldAnchor>();
     _parts.Mask = go.GetComponent<RectMask>();
@@ -102,8 +124,15 @@ const UiParts& RectTransform::Parts() const {
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    Transform* p = transform().Parent();
-    return p ? p->gameObject().GetComponent<RectTransform>() : nullptr;
+    const Transform* p = transform().Parent();
+    if (!p) return nullptr;
+    const GameObject& owner = p->gameObject();
+    if (p != _parentFor || owner.ComponentsVersion() != _parentComponents) {
+        _parentFor = p;
+        _parentComponents = owner.ComponentsVersion();
+        _parentRect = owner.GetComponent<RectTransform>();
+    }
+    return _parentRect;
 }
 
 Canvas* RectTransform::RootCanvas() const {
@@ -114,13 +143,11 @@ Canvas* RectTransform::RootCanvas() const {
 }
 
 glm::vec2 RectTransform::Size() const {
-    if (g_frozenEpoch != 0 && _frozenStamp == g_frozenEpoch) return _frozenSize;
+    if (_sizeEra == g_sizeEra) return _keptSize;
     const RectTransform* parent = ParentRect();
     const glm::vec2 size = SizeUnder(parent ? parent->Size() : glm::vec2(0.0f));
-    if (g_frozenEpoch != 0) {
-        _frozenSize = size;
-        _frozenStamp = g_frozenEpoch;
-    }
+    _keptSize = size;
+    _sizeEra = g_sizeEra;
     return size;
 }
 
@@ -200,8 +227,7 @@ void RectTransform::Stretch(float inset) {
 }
 
 void RectTransform::SetAnchor(glm::vec2 anchor, glm::vec2 pivot) {
-    RefreezeIfFrozen();
-    const glm::vec2 size = Size();
+        const glm::vec2 size = Size();
     SetAnchorMin(anchor);
     SetAnchorMax(anchor);
     SetPivot(pivot);
@@ -210,8 +236,7 @@ void RectTransform::SetAnchor(glm::vec2 anchor, glm::vec2 pivot) {
 }
 
 void RectTransform::SetSize(glm::vec2 size) {
-    RefreezeIfFrozen();
-    const RectTransform* parent = ParentRect();
+        const RectTransform* parent = ParentRect();
     const glm::vec2 parentSize = parent ? parent->Size() : glm::vec2(0.0f);
     SetSizeDelta(size - parentSize * (_anchorMax - _anchorMin));
     Sync();
@@ -253,8 +278,7 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const {
 }
 
 void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
-    RefreezeIfFrozen();
-    SyncChain();
+        SyncChain();
     if (parent) parent->SyncChain();
     transform().SetParent(parent ? &parent->transform() : nullptr, worldPositionStays);
     // The anchored position follows from where the element now stands.

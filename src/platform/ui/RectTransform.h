@@ -20,6 +20,7 @@ class Canvas;
 class CanvasGroup;
 class ContentSizeFitter;
 class Graphic;
+class LayoutElement;
 class LayoutGroup;
 class RectMask;
 class ScrollRect;
@@ -30,6 +31,7 @@ class WorldAnchor;
 struct UiParts {
     ContentSizeFitter* Fitter = nullptr;
     LayoutGroup* Group = nullptr;
+    LayoutElement* Element = nullptr;
     ScrollRect* Scroll = nullptr;
     WorldAnchor* Anchor = nullptr;
     RectMask* Mask = nullptr;
@@ -88,10 +90,9 @@ public:
     void SyncUnder(const RectTransform* parent, glm::vec2 parentSize) const;
     glm::vec2 SizeUnder(glm::vec2 parentSize) const { return parentSize * (_anchorMax - _anchorMin) + _sizeDelta; }
 
-    // While the canvas is drawn nothing moves or resizes, so each element's size is worked out once
-    // and remembered until the end of the walk instead of being rebuilt from the root on every read.
-    static void BeginFrozenSizes();
-    static void EndFrozenSizes();
+    // The RectTransforms among this element's children, in sibling order (children without one are
+    // left out). Kept until a child comes, goes, moves among its siblings or gains or loses its rect.
+    const std::vector<RectTransform*>& ChildRects() const;
 
     const UiParts& Parts() const;
 
@@ -117,6 +118,7 @@ public:
     struct KeptTargets {
         bool Valid = false;  // false: gather the whole subtree again
         uint32_t First = 0, Count = 0;
+        uint32_t Own = 0;  // of Count, the element's own targets (they come first)
         glm::mat4 World{0.0f};
         glm::vec4 Clip{0.0f};
         glm::vec2 Size{0.0f}, Pivot{0.0f};
@@ -150,8 +152,18 @@ private:
     mutable bool _synced = false;
     mutable UiParts _parts;
     mutable uint32_t _partsVersion = UINT32_MAX;
-    mutable glm::vec2 _frozenSize{0.0f};
-    mutable uint64_t _frozenStamp = 0;
+    // Sizes are kept between changes: every change that can alter a size (a rect field, a place in
+    // the tree, a rect added or removed) starts a new size era, and a size read in the current era
+    // is a load.
+    mutable glm::vec2 _keptSize{0.0f};
+    mutable uint64_t _sizeEra = 0;
+    // The parent's rect, valid while the parent and its components are the ones it was found on.
+    mutable const Transform* _parentFor = nullptr;
+    mutable uint32_t _parentComponents = 0;
+    mutable RectTransform* _parentRect = nullptr;
+    mutable std::vector<RectTransform*> _childRects;
+    mutable size_t _childCount = 0;
+    mutable bool _childRectsStale = true;
     uint8_t _layoutMarks = NeedsLayout;
     bool _targetsChanged = true;
     KeptTargets _kept;

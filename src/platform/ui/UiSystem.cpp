@@ -45,7 +45,13 @@ struct SystemState {
     std::vector<CanvasTargets> spare;
     std::vector<Target> gathered;
     std::vector<Target>* filling = nullptr;
+    // An in-place walk writes over the kept targets from `writeAt`, while they name the same
+    // elements in the same order; `writeFailed` once they do not.
+    std::vector<Target>* overwriting = nullptr;
+    size_t writeAt = 0, writeEnd = 0;
+    bool writeFailed = false;
     std::vector<Canvas*> canvases;
+    std::vector<WorldAnchor*> anchors;
     std::vector<ScrollRect*> scrolls;
     UiMesh mesh;
     bool buildsMeshes = true;
@@ -86,9 +92,8 @@ bool LayoutPass(RectTransform& rt, const RectTransform* parent, glm::vec2 parent
     } else {
         size = rt.SizeUnder(parentSize);
     }
-    for (Transform* child : rt.transform().Children())
-        if (auto* c = child->gameObject().GetComponent<RectTransform>())
-            below = LayoutPass(*c, &rt, size, childrenResized) || below;
+    const auto& children = rt.ChildRects();
+    for (size_t i = 0; i < children.size(); ++i) below = LayoutPass(*children[i], &rt, size, childrenResized) || below;
     // Marks raised while the walk was below here stay for the next frame.
     if (below) rt.SetLayoutMarks(rt.LayoutMarks() | RectTransform::MarkedBelow);
     return reads || rt.LayoutMarks() != 0;
@@ -116,14 +121,19 @@ struct DrawContext {
     glm::vec4 clip;
 };
 
-// Sizes are frozen for the walk, so each element is placed from the parent the walk comes from.
+// Whether the draw walk draws the element (and so its subtree) at all.
+bool Drawn(const RectTransform& rt, const UiParts& parts) {
+    if (!rt.gameObject().ActiveSelf()) return false;
+    auto* anchor = parts.Anchor;
+    return !(anchor && anchor->Enabled() && !anchor->IsShown());
+}
+
+// Each element is placed from the parent the walk comes from.
 // The element's own part of the walk; false when it is not drawn (then neither is its subtree).
 bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4& parentWorld, float alpha, bool blocks,
                  glm::vec4 clip, DrawContext& out) {
-    auto& go = rt.gameObject();
-    if (!go.ActiveSelf()) return false;
     const UiParts& parts = rt.Parts();
-    if (auto* anchor = parts.Anchor; anchor && anchor->Enabled() && !anchor->IsShown()) return false;
+    if (!Drawn(rt, parts)) return false;
     rt.SyncUnder(parent, parent ? parent->Size() : glm::vec2(0.0f));
     const glm::mat4 world = parentWorld * rt.transform().LocalMatrix();
     for (CanvasGroup* g : parts.Groups) {
@@ -143,11 +153,13 @@ bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4
         clip = Intersect(clip, {lo.x, lo.y, hi.x, hi.y});
     }
     auto& mesh = S().mesh;
-    if (clip.z >= clip.x) {
-        const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
-        mesh.SetClip({x0, y0, static_cast<int>(std::ceil(clip.z)) - x0, static_cast<int>(std::ceil(clip.w)) - y0});
-    } else {
-        mesh.SetClip({0, 0, -1, -1});
+    if (S().buildsMeshes) {  // else the clip only goes into the touch targets
+        if (clip.z >= clip.x) {
+            const int x0 = static_cast<int>(std::floor(clip.x)), y0 = static_cast<int>(std::floor(clip.y));
+            mesh.SetClip({x0, y0, static_cast<int>(std::ceil(clip.z)) - x0, static_cast<int>(std::ceil(clip.w)) - y0});
+        } else {
+            mesh.SetClip({0, 0, -1, -1});
+        }
     }
     bool inverted = false;
     glm::mat4 inverse(1.0f);
@@ -156,12 +168,21 @@ bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4
         if (S().buildsMeshes) g->Populate(mesh, world, alpha);
         // Whether it takes touches, and whether a group above lets them through, is asked at the
         // touch: the kept targets need not change with those switches.
-        if (S().filling) {
+        auto& s = S();
+        if (s.filling || s.overwriting) {
             if (!inverted) {
                 inverse = glm::affineInverse(world);  // UI matrices place, turn and scale only
                 inverted = true;
             }
-            S().filling->push_back({Handle<Graphic>(g), inverse, clip});
+            if (s.filling) {
+                s.filling->push_back({Handle<Graphic>(g), inverse, clip});
+            } else if (s.writeAt < s.writeEnd && (*s.overwriting)[s.writeAt].Element.Get() == g) {
+                Target& t = (*s.overwriting)[s.writeAt++];
+                t.WorldToLocal = inverse;
+                t.Clip = clip;
+            } else {
+                s.writeFailed = true;
+            }
         }
     }
     out = {world, alpha, blocks, clip};
@@ -198,9 +219,10 @@ void Gather(RectTransform& rt, const RectTransform* parent, const DrawContext& a
     rt.ClearTargetsChanged();
     if (!shown) {
         kept.Valid = false;
-        kept.Count = 0;
+        kept.Count = kept.Own = 0;
         return;
     }
+    kept.Own = static_cast<uint32_t>(out.size() - first);
     const glm::vec2 size = rt.Size();
     const bool same = !all && kept.Valid && ctx.world == kept.World && ctx.clip == kept.Clip && size == kept.Size &&
                       rt.Pivot() == kept.Pivot;
@@ -209,9 +231,9 @@ void Gather(RectTransform& rt, const RectTransform* parent, const DrawContext& a
     kept.Clip = ctx.clip;
     kept.Size = size;
     kept.Pivot = rt.Pivot();
-    for (Transform* child : rt.transform().Children()) {
-        auto* c = child->gameObject().GetComponent<RectTransform>();
-        if (!c) continue;
+    const auto& children = rt.ChildRects();
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform* c = children[i];
         auto& ck = c->Kept();
         const size_t start = out.size();
         if (same && ck.Valid && !c->TargetsChanged() && !s.buildsMeshes &&
@@ -227,6 +249,49 @@ void Gather(RectTransform& rt, const RectTransform* parent, const DrawContext& a
     kept.Count = static_cast<uint32_t>(out.size() - first);
 }
 
+// The touch targets of `rt`'s subtree written over where they stand in `targets` (its run from
+// `at`), walking the marked paths as Gather does, while the subtree still holds the same elements
+// in the same order: an element that moves every frame (a label over the world) rewrites only its
+// own few targets and moves nothing after it along. False as soon as the elements differ; what
+// was written is right for this frame, and whatever was not (with the marks that lead to it) is
+// left for Gather, which then walks the canvas from the kept values as they stand.
+bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& above, bool all,
+             std::vector<Target>& targets, size_t at) {
+    auto& s = S();
+    auto& kept = rt.Kept();
+    if (!kept.Valid || at + kept.Count > targets.size()) return false;
+    s.overwriting = &targets;
+    s.writeAt = at;
+    s.writeEnd = at + kept.Own;
+    s.writeFailed = false;
+    DrawContext ctx;
+    const bool shown = DrawElement(rt, parent, above.world, above.alpha, above.blocks, above.clip, ctx);
+    s.overwriting = nullptr;
+    if (!shown || s.writeFailed || s.writeAt != at + kept.Own) return false;
+    const glm::vec2 size = rt.Size();
+    const bool same = !all && ctx.world == kept.World && ctx.clip == kept.Clip && size == kept.Size &&
+                      rt.Pivot() == kept.Pivot;
+    const auto& children = rt.ChildRects();
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform* c = children[i];
+        const auto& ck = c->Kept();
+        if (same && ck.Valid && !c->TargetsChanged()) continue;  // stands as it was
+        if (!ck.Valid && ck.Count == 0 && !Drawn(*c, c->Parts())) {
+            c->ClearTargetsChanged();  // hidden then and now: nothing to write
+            continue;
+        }
+        if (!Refresh(*c, &rt, ctx, !same, targets, at + ck.First)) return false;
+    }
+    // Kept only once the whole subtree is written: a walk that failed below leaves this element
+    // as it was, so Gather sees it moved and walks all of its children.
+    kept.World = ctx.world;
+    kept.Clip = ctx.clip;
+    kept.Size = size;
+    kept.Pivot = rt.Pivot();
+    rt.ClearTargetsChanged();
+    return true;
+}
+
 // Meshes (when building them) of every canvas, lowest sort order first, and the touch targets of
 // each canvas that changed since they were gathered.
 void DrawCanvases() {
@@ -234,15 +299,18 @@ void DrawCanvases() {
     s.targetsStale = false;
     s.spare.swap(s.targets);
     s.targets.clear();
-    RectTransform::BeginFrozenSizes();
+    const DrawContext top{glm::mat4(1.0f), 1.0f, true, {0.0f, 0.0f, -1.0f, -1.0f}};
     for (Canvas* canvas : s.canvases) {
         RectTransform& root = canvas->Rect();
         bool kept = false;
         CanvasTargets entry = TakeKept(s.spare, canvas, kept);
+        if (kept && root.TargetsChanged() && !s.buildsMeshes && Refresh(root, root.ParentRect(), top, false, entry.targets, 0)) {
+            s.targets.push_back(std::move(entry));
+            continue;
+        }
         if (!kept || root.TargetsChanged() || s.buildsMeshes) {
             s.mesh.Clear();
             s.gathered.clear();
-            const DrawContext top{glm::mat4(1.0f), 1.0f, true, {0.0f, 0.0f, -1.0f, -1.0f}};
             Gather(root, root.ParentRect(), top, !kept || s.buildsMeshes, entry.targets, 0, s.gathered);
             root.Kept().First = 0;
             entry.targets.swap(s.gathered);
@@ -250,7 +318,6 @@ void DrawCanvases() {
         }
         s.targets.push_back(std::move(entry));
     }
-    RectTransform::EndFrozenSizes();
     s.spare.clear();
 }
 }  // namespace
@@ -271,8 +338,9 @@ void UiSystem::Uninstall() {
 
 void UiSystem::Update(float deltaTime) {
     auto& s = S();
-    for (auto* anchor : WorldAnchor::Active()) anchor->Place();
-    s.canvases = Canvas::Active();
+    WorldAnchor::Active(s.anchors);
+    for (auto* anchor : s.anchors) anchor->Place();
+    Canvas::Active(s.canvases);
     s.scrolls.clear();
     for (Canvas* canvas : s.canvases) {
         canvas->FitScreen();
@@ -323,7 +391,7 @@ Graphic* HitOf(const Target& t, const Transform& canvasRoot, glm::vec2 screenPoi
 
 void FreshTargets() {
     if (!S().targetsStale) return;
-    S().canvases = Canvas::Active();
+    Canvas::Active(S().canvases);
     DrawCanvases();
 }
 }  // namespace

@@ -14,9 +14,14 @@ std::vector<WorldAnchor*>& Registry() {
 
 std::vector<WorldAnchor*> WorldAnchor::Active() {
     std::vector<WorldAnchor*> out;
+    Active(out);
+    return out;
+}
+
+void WorldAnchor::Active(std::vector<WorldAnchor*>& out) {
+    out.clear();
     for (auto* a : Registry())
         if (a->IsActiveAndEnabled()) out.push_back(a);
-    return out;
 }
 
 void WorldAnchor::OnEnable() {

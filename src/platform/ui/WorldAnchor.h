@@ -26,6 +26,7 @@ public:
     void Place();
 
     static std::vector<WorldAnchor*> Active();
+    static void Active(std::vector<WorldAnchor*>& out);  // the same, into a kept list
 
 protected:
     void OnEnable() override;

@@ -21,6 +21,9 @@ protected:
 private:
     float _speed = 0.0f;
     float _angle = 0.0f;
+    // The turn of the last angle: a standing wagon's wheels keep it without working it out again.
+    float _spinAngle = 0.0f;
+    glm::quat _spin = Engine::EulerToQuat({0.0f, 0.0f, 90.0f});
 };
 
 }  // namespace Game::Runtime::Gameplay::Train

@@ -11,6 +11,7 @@
 namespace Game::Runtime::Gameplay::Train {
 
 bool TrainSeatRegistry::IsOverflowWagon(const BaseWagonController* wagon) {
+    if (!wagon || !wagon->IsSpecialWagon()) return false;
     const auto* special = dynamic_cast<const SpecialWagonController*>(wagon);
     return special && special->GetSpecialWagonType() == Data::SpecialWagonType::RainbowPassengers;
 }
@@ -230,8 +231,15 @@ int32_t TrainSeatRegistry::IndexOf(Engine::Transform* seat) const {
 }
 
 void TrainSeatRegistry::ApplySeatViews() const {
-    for (const auto& e : _entries)
-        if (e.HasSeat() && e.Wagon) e.Wagon->ShowSeated(static_cast<size_t>(e.SeatIndex), e.State == SeatState::Occupied);
+    for (const auto& e : _entries) {
+        if (!e.HasSeat() || !e.Wagon) continue;
+        const bool shown = e.State == SeatState::Occupied;
+        if (e.ShownBy == e.Wagon && e.ShownSeatIndex == e.SeatIndex && e.Shown == shown) continue;
+        e.Wagon->ShowSeated(static_cast<size_t>(e.SeatIndex), shown);
+        e.ShownBy = e.Wagon;
+        e.ShownSeatIndex = e.SeatIndex;
+        e.Shown = shown;
+    }
 }
 
 }  // namespace Game::Runtime::Gameplay::Train

@@ -28,6 +28,10 @@ public:
         int32_t Destination = 0;
         bool HasCard = false;
         bool IsOverflow = false;
+        // What the seat's figure was last told, and by which wagon: told again only on a change.
+        mutable const BaseWagonController* ShownBy = nullptr;
+        mutable int32_t ShownSeatIndex = -1;
+        mutable bool Shown = false;
 
         bool HasSeat() const { return Seat && SeatObject; }
     };
@@ -44,7 +48,9 @@ public:
     int32_t CountOccupied() const;
     static bool IsOverflowWagon(const BaseWagonController* wagon);
 
-    // Every listed seat shows a seated figure exactly while it is occupied.
+    // Every listed seat shows a seated figure exactly while it is occupied. A seat's figure is
+    // set again only when its state, wagon or seat index changed since it was last set (nothing
+    // but this registry shows or hides the figures).
     void ApplySeatViews() const;
 
     const std::vector<Entry>& Entries() const { return _entries; }

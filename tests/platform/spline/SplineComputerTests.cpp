@@ -206,3 +206,49 @@ TEST_F(SplineComputerTest, BadInputLogsAndFallsBack) {
     EXPECT_EQ(line.GetPoint(7).position, glm::vec3(0));
     EXPECT_TRUE(log.Contains("[SplineComputer] Line: reading point 7 of 2 does not exist"));
 }
+
+// A spline keeps the table step of its last query to start the next one from. Whatever order
+// the queries come in (small steps either way, over a closed spline's seam, jumps, exactly on
+// table steps and points, the ends), every answer is bit for bit the one a spline whose last query
+// lay far away gives.
+TEST_F(SplineComputerTest, AnswersDoNotDependOnTheQueryBefore) {
+    std::vector<glm::vec3> points;
+    float z = 0.0f;
+    for (int i = 0; i < 23; ++i) {
+        points.push_back({std::sin(i * 0.9f) * 6.0f, 0.0f, z});
+        z += i == 9 ? 0.0f : 0.5f + static_cast<float>(i % 4) * 3.0f;  // one doubled point
+    }
+    struct Case {
+        const char* name;
+        SplineType type;
+        bool closed;
+    };
+    for (const Case& c : {Case{"linear open", SplineType::Linear, false}, Case{"linear closed", SplineType::Linear, true},
+                          Case{"catmull-rom open", SplineType::CatmullRom, false},
+                          Case{"catmull-rom closed", SplineType::CatmullRom, true}}) {
+        auto& walked = MakeSpline(points, c.type, c.closed);
+        auto& searched = MakeSpline(points, c.type, c.closed);
+        std::vector<double> queries;
+        for (int i = 0; i <= 400; ++i) queries.push_back(i / 400.0);                     // forward
+        for (int i = 400; i >= 0; --i) queries.push_back(i / 400.0 + 0.0001);           // backward
+        for (int i = 0; i < 60; ++i) queries.push_back(std::fmod(0.97 + i * 0.001, 1.0));  // over the seam
+        for (int i = 0; i < 60; ++i) queries.push_back(std::fmod(1.03 - i * 0.001, 1.0));  // and back
+        for (int i = 0; i < 40; ++i) queries.push_back(std::fmod(i * 0.618034, 1.0));    // jumps
+        for (int i = 0; i < walked.PointCount(); ++i) queries.push_back(walked.GetPointPercent(i));
+        for (int i = 0; i <= 16 * walked.PointCount(); ++i) queries.push_back(i / (16.0 * walked.PointCount()));
+        queries.push_back(1.0);
+        queries.push_back(0.0);
+        queries.push_back(1.0);
+        for (double q : queries) {
+            const SplineSample a = walked.Evaluate(q);
+            const double far = q < 0.5 ? 0.999 : 0.001;
+            searched.Evaluate(far);
+            const SplineSample b = searched.Evaluate(q);
+            ASSERT_EQ(a.position, b.position) << c.name << " at " << q;
+            ASSERT_EQ(a.forward, b.forward) << c.name << " at " << q;
+            ASSERT_EQ(a.up, b.up) << c.name << " at " << q;
+            searched.Evaluate(far);
+            ASSERT_EQ(walked.EvaluatePosition(q), searched.EvaluatePosition(q)) << c.name << " at " << q;
+        }
+    }
+}

@@ -702,6 +702,12 @@ TEST_F(UiFixture, KeptWalksMatchAFullWalkAfterRandomChanges) {
     label.SetText("x");
     auto& fitter = labelRect.gameObject().AddComponent<ContentSizeFitter>();
     fitter.HorizontalFit = FitMode::PreferredSize;
+    // A label over a point of the world, with a badge on it; it may go behind the camera.
+    auto& over = add("Over", canvas->Rect(), {0, 0}, {160, 90});
+    add("OverBadge", over, {100, 10}, {50, 50});
+    auto& overAnchor = over.gameObject().AddComponent<WorldAnchor>();
+    overAnchor.WorldPoint = {20, 30, 5};
+    overAnchor.Projection = [](glm::vec3 p) { return glm::vec3(p.x * 10.0f + 300.0f, 900.0f - p.y * 10.0f, p.z); };
 
     std::mt19937 rng(7);
     auto pick = [&](size_t from = 1) { return rects[from + rng() % (rects.size() - from)]; };
@@ -763,6 +769,26 @@ TEST_F(UiFixture, KeptWalksMatchAFullWalkAfterRandomChanges) {
         {"the card changes layers",
          [&] { card.SetParent(card.ParentRect() == layers[0] ? layers[1] : layers[0], false); }},
         {"the screen", [&] { Screen::SetSize(rng() % 2 ? 1080 : 720, rng() % 2 ? 1920 : 1280); }},
+        {"the label over the world moves",
+         [&] {
+             overAnchor.WorldPoint = {amount(-30, 70), amount(-80, 100), overAnchor.WorldPoint.z};
+         }},
+        {"the label over the world goes behind the camera or comes back",
+         [&] { overAnchor.WorldPoint.z = -overAnchor.WorldPoint.z; }},
+        // One subtree moves while another, drawn before or after it, gains or loses targets.
+        {"one element moves while another is switched",
+         [&] {
+             auto& t = pick()->transform();
+             t.SetLocalPosition(t.LocalPosition() + glm::vec3(amount(-100, 100), amount(-100, 100), 0));
+             auto& go = pick()->gameObject();
+             go.SetActive(!go.ActiveSelf());
+         }},
+        {"one element moves while another's image is switched",
+         [&] {
+             auto& t = pick()->transform();
+             t.SetLocalPosition(t.LocalPosition() + glm::vec3(amount(-100, 100), amount(-100, 100), 0));
+             if (auto* img = pick()->gameObject().GetComponent<Ui::Image>()) img->SetEnabled(!img->Enabled());
+         }},
     };
     struct Seen {
         std::vector<glm::vec3> positions;
@@ -788,6 +814,67 @@ TEST_F(UiFixture, KeptWalksMatchAFullWalkAfterRandomChanges) {
         const Seen full = look();
         ASSERT_EQ(kept.positions, full.positions) << "after change " << i << ": " << change.what;
         ASSERT_EQ(kept.hits, full.hits) << "after change " << i << ": " << change.what;
+    }
+    UiSystem::SetBuildsMeshes(true);
+}
+
+// A label over the world moves every frame while a finger holds the screen, as the widgets over
+// stations and dead ends do under a moving camera: each frame's touch lands on where the label is
+// that frame, also on the frame something beside it or inside it appears or goes.
+TEST_F(UiFixture, ALabelMovingEveryFrameTakesTouchesWhereItIsThatFrame) {
+    UiSystem::SetBuildsMeshes(false);
+    Box("Bar", canvas->Rect(), {0, 1500}, {1080, 200}).gameObject().AddComponent<Ui::Image>();
+    auto& label = RectTransform::Create("Label", &canvas->Rect());
+    label.SetSizeDelta({200, 100});
+    label.gameObject().AddComponent<Ui::Image>();
+    auto& anchor = label.gameObject().AddComponent<WorldAnchor>();
+    float cameraX = 0.0f;
+    anchor.Projection = [&cameraX](glm::vec3 p) { return glm::vec3(p.x * 10.0f + 540.0f - cameraX, 800.0f, p.z); };
+    auto& icon = Box("Icon", label, {10, 10}, {40, 40});
+    icon.gameObject().AddComponent<Ui::Image>();
+    // After the label in drawing order, so its targets follow the label's in the canvas's list.
+    auto& after = Box("After", canvas->Rect(), {900, 100}, {100, 100});
+    after.gameObject().AddComponent<Ui::Image>();
+    struct Frame {
+        const char* what;
+        std::function<void()> change;  // besides the camera moving 7 pixels
+    };
+    const Frame frames[] = {
+        {"nothing else", [] {}},
+        {"nothing else again", [] {}},
+        {"a badge appears on the label", [&] { Box("Badge", label, {150, 10}, {40, 40}).gameObject().AddComponent<Ui::Image>(); }},
+        {"the icon is hidden", [&] { icon.gameObject().SetActive(false); }},
+        {"the icon comes back", [&] { icon.gameObject().SetActive(true); }},
+        {"the element after it is hidden", [&] { after.gameObject().SetActive(false); }},
+        {"the element after it comes back", [&] { after.gameObject().SetActive(true); }},
+        {"a button appears behind everything", [&] {
+             auto& back = Box("Back", canvas->Rect(), {0, 0}, {1080, 1920});
+             back.gameObject().AddComponent<Ui::Image>();
+             back.transform().SetAsFirstSibling();
+         }},
+        {"the label goes behind the camera", [&] { anchor.WorldPoint.z = -1.0f; }},
+        {"the label comes back", [&] { anchor.WorldPoint.z = 1.0f; }},
+        {"nothing else at last", [] {}},
+    };
+    anchor.WorldPoint = {0, 0, 1};
+    for (const Frame& frame : frames) {
+        cameraX += 7.0f;
+        frame.change();
+        UiSystem::Update(0.0f);
+        const bool shown = anchor.WorldPoint.z > 0.0f;
+        const float x = 540.0f - cameraX;  // the label's centre; its icon at x - 90 .. x - 50
+        auto name = [](glm::vec2 p) {
+            GameObject* hit = UiSystem::Raycast(p);
+            return hit ? hit->Name() : std::string("nothing");
+        };
+        const bool back = canvas->Rect().transform().Find("Back") != nullptr;
+        const std::string under = back ? "Back" : "nothing";
+        EXPECT_EQ(name({x, 800}), shown ? "Label" : under) << frame.what;
+        EXPECT_EQ(name({x - 70, 770}), shown && icon.gameObject().ActiveSelf() ? "Icon" : shown ? "Label" : under)
+            << frame.what;
+        EXPECT_EQ(name({x - 104, 800}), under) << frame.what;  // where its left edge stood last frame
+        EXPECT_EQ(name({950, 150}), after.gameObject().ActiveSelf() ? "After" : under) << frame.what;
+        EXPECT_EQ(name({540, 1600}), "Bar") << frame.what;
     }
     UiSystem::SetBuildsMeshes(true);
 }
