@@ -23,6 +23,12 @@ glm::vec3 SafeNormalize(const glm::vec3& v, const glm::vec3& fallback) {
 }
 }  // namespace
 
+glm::vec3 SplineComputer::PieceForward(const Piece& p, double t) {
+    glm::dvec3 d = p.b + t * (2.0 * p.c + t * 3.0 * p.d);
+    if (glm::dot(d, d) < 1e-18) d = p.b + p.c + p.d;  // handles resting on their points: use the chord
+    return SafeNormalize(glm::vec3(d), {0, 0, 1});
+}
+
 // ---- points ---------------------------------------------------------------------------------
 
 void SplineComputer::SetPoints(std::vector<SplinePoint> points, SplineSpace space) {
@@ -209,6 +215,9 @@ void SplineComputer::Build() const {
             // The derivative is b plus zeros at every t: the same length a curved piece would find.
             piece.speed = glm::length(piece.b);
             for (int k = 0; k < 5; ++k) piece.gaussSum += kGaussW[k] * piece.speed;
+            const auto negativeZero = [](double v) { return v == 0.0 && std::signbit(v); };
+            piece.constantForward = !negativeZero(piece.b.x) && !negativeZero(piece.b.y) && !negativeZero(piece.b.z);
+            if (piece.constantForward) piece.forward = PieceForward(piece, 0.0);
         }
         _pieces.push_back(piece);
     }
@@ -327,9 +336,7 @@ void SplineComputer::SampleAtU(double u, double percent, SplineSample& out) cons
     const double t = std::clamp(u - i, 0.0, 1.0);
     const Piece& p = _pieces[i];
     out.position = glm::vec3(p.a + t * (p.b + t * (p.c + t * p.d)));
-    glm::dvec3 d = p.b + t * (2.0 * p.c + t * 3.0 * p.d);
-    if (glm::dot(d, d) < 1e-18) d = p.b + p.c + p.d;  // handles resting on their points: use the chord
-    out.forward = SafeNormalize(glm::vec3(d), {0, 0, 1});
+    out.forward = p.constantForward ? p.forward : PieceForward(p, t);
     const glm::vec3 normal = glm::mix(p.normal0, p.normal1, static_cast<float>(t));
     glm::vec3 up = normal - out.forward * glm::dot(normal, out.forward);
     if (glm::dot(up, up) < 1e-10f) {

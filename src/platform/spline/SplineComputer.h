@@ -85,6 +85,10 @@ private:
         bool constantSpeed = false;
         double speed = 0.0;
         double gaussSum = 0.0;
+        // With no negative zero in b, b plus those zeros is b itself at every t: the forward of
+        // the whole piece is worked out once.
+        bool constantForward = false;
+        glm::vec3 forward{0.0f, 0.0f, 1.0f};
     };
 
     void MarkDirty() { _dirty = true; }
@@ -100,6 +104,7 @@ private:
     double DistanceToU(double distance) const;
     double UToDistance(double u) const;
     void SampleAtU(double u, double percent, SplineSample& out) const;
+    static glm::vec3 PieceForward(const Piece& p, double t);
     bool CheckIndex(int index, const char* what) const;
 
     std::vector<SplinePoint> _points;

@@ -7,7 +7,10 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <vector>
 
 namespace Game::Runtime::Gameplay::Train {
 
@@ -154,17 +157,25 @@ void TrainWagon::SwitchSpline(const Engine::Node::Connection& from, const Engine
 int TrainWagon::FindNextNode(const Engine::SplineComputer& spline, int start, bool forward) {
     const int count = spline.PointCount();
     if (count <= 0) return -1;
+    // The points that carry a node, ascending, as the spline keeps them between changes.
+    const std::vector<int>& nodes = spline.GetNodePoints();
+    if (nodes.empty()) return -1;
     if (spline.IsClosed()) {
-        int index = ((start % count) + count) % count;
-        for (int visited = 0; visited < count; ++visited) {
-            if (spline.GetNode(index)) return index;
-            index = forward ? (index + 1) % count : (index - 1 + count) % count;
+        const int index = ((start % count) + count) % count;
+        if (forward) {
+            auto it = std::lower_bound(nodes.begin(), nodes.end(), index);
+            return it != nodes.end() ? *it : nodes.front();  // on past the seam
         }
-        return -1;
+        auto it = std::upper_bound(nodes.begin(), nodes.end(), index);
+        return it != nodes.begin() ? *std::prev(it) : nodes.back();
     }
-    for (int index = start; index >= 0 && index < count; index += forward ? 1 : -1)
-        if (spline.GetNode(index)) return index;
-    return -1;
+    if (start < 0 || start >= count) return -1;
+    if (forward) {
+        auto it = std::lower_bound(nodes.begin(), nodes.end(), start);
+        return it != nodes.end() ? *it : -1;
+    }
+    auto it = std::upper_bound(nodes.begin(), nodes.end(), start);
+    return it != nodes.begin() ? *std::prev(it) : -1;
 }
 
 double TrainWagon::TravelClamped(const Engine::SplineComputer& spline, double p, double distance,
