@@ -91,7 +91,11 @@ public:
     }
     // Work that draws into the pixels (through EditImage), done when the pixels are next read,
     // so that pictures nobody shows are never drawn; replaces the work set before (null: none).
-    void DrawBeforeRead(std::function<void()> draw) { _beforeRead = std::move(draw); }
+    // The pixels count as changed at once: the renderer reads them again before its next draw.
+    void DrawBeforeRead(std::function<void()> draw) {
+        if (draw) ++_version;
+        _beforeRead = std::move(draw);
+    }
     bool HasDrawBeforeRead() const { return static_cast<bool>(_beforeRead); }
     uint64_t Version() const { return _version; }
     bool IsRenderTarget() const { return _renderTarget; }

@@ -329,9 +329,10 @@ PassState& CurrentPass() {
 }  // namespace
 
 SpriteAtlas::SpriteAtlas(int size) : _size(size) {
+    // The pixels are made when the first picture is drawn into them (a run that never draws a
+    // frame may never need them).
     Image image;
     image.Width = image.Height = size;
-    image.Rgba.assign(static_cast<size_t>(size) * size * 4, 0);
     _texture = std::make_shared<Texture>(std::move(image), "SpriteAtlas");
     AddPainted([this] { PaintDefaults(); });
 }
@@ -363,7 +364,14 @@ void SpriteAtlas::AddPainted(std::function<void()> paint) {
     if (!_texture->HasDrawBeforeRead()) _texture->DrawBeforeRead([this] { PaintPending(); });
 }
 
+Image& SpriteAtlas::Pixels() {
+    Image& img = _texture->EditImage();
+    if (img.Rgba.empty()) img.Rgba.assign(static_cast<size_t>(_size) * static_cast<size_t>(_size) * 4, 0);
+    return img;
+}
+
 void SpriteAtlas::PaintPending() {
+    (void)Pixels();  // a read gets whole pixels even when nothing was drawn into them yet
     auto pending = std::move(_pending);
     _pending.clear();
     auto& pass = CurrentPass();
@@ -379,7 +387,7 @@ void SpriteAtlas::PaintPending() {
 }
 
 void SpriteAtlas::Copy(const Image& picture, int x, int y) {
-    Image& img = _texture->EditImage();
+    Image& img = Pixels();
     for (int j = 0; j < picture.Height; ++j)
         std::copy_n(picture.Pixel(0, j), picture.Width * 4, img.Pixel(x, y + j));
 }

@@ -75,6 +75,7 @@ private:
     void PaintPending();
     bool Allocate(int w, int h, int& x, int& y);
     void Copy(const Image& picture, int x, int y);
+    Image& Pixels();
 
     std::shared_ptr<Texture> _texture;
     int _size;

@@ -136,3 +136,23 @@ TEST(SpriteAtlasPainting, NestedPaintingsAndATextureThatOutlivesItsAtlas) {
     }
     EXPECT_TRUE(texture->GetImage().Rgba == expected);
 }
+
+// Pictures added after the pixels were read, painted or at once, show at the next read beside
+// the ones read before (a location picture asked for in the middle of a session), and the texture
+// says it changed, so that the renderer reads it again.
+TEST(SpriteAtlasPainting, PicturesAddedAfterAReadShowAtTheNextRead) {
+    SpriteAtlas atOnce(1024), later(1024);
+    int painted = 0;
+    atOnce.Add(Picture(20, 20, 1, &painted), "first");
+    atOnce.Add(Picture(10, 30, 3, &painted), "painted later");
+    atOnce.Add(Picture(30, 10, 2, &painted), "at once");
+    later.AddPainted([&later, &painted] { later.Add(Picture(20, 20, 1, &painted), "first"); });
+    ASSERT_EQ(later.GetTexture().GetImage().Rgba.size(), 1024u * 1024u * 4u);
+    uint64_t version = later.GetTexture().Version();
+    later.AddPainted([&later, &painted] { later.Add(Picture(10, 30, 3, &painted), "painted later"); });
+    EXPECT_GT(later.GetTexture().Version(), version);
+    version = later.GetTexture().Version();
+    ASSERT_TRUE(later.Add(Picture(30, 10, 2, &painted), "at once"));
+    EXPECT_GT(later.GetTexture().Version(), version);
+    EXPECT_TRUE(later.GetTexture().GetImage().Rgba == atOnce.GetTexture().GetImage().Rgba);
+}
