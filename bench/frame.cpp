@@ -152,3 +152,18 @@ static void InvokeEventOfTwelveHandlers(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(InvokeEventOfTwelveHandlers);
+
+// A look-up by type on an object of a few components (the UI asks one for every element it walks).
+static void GetComponentOnAnObjectOfFive(benchmark::State& state) {
+    auto& scene = Engine::SceneManager::CreateScene("Bench");
+    Engine::SceneManager::SetActiveScene(&scene);
+    auto& object = Engine::GameObject::Create("O");
+    for (int i = 0; i < 4; ++i) object.AddComponent<Idle>();
+    object.AddComponent<Spinner>();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(object.GetComponent<Spinner>());
+        benchmark::DoNotOptimize(&object.GetComponent<Idle>()->transform());
+    }
+    Engine::SceneManager::UnloadAll();
+}
+BENCHMARK(GetComponentOnAnObjectOfFive);

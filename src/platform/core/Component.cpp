@@ -12,7 +12,6 @@ uint32_t Component::NextTypeId() {
     return next++;
 }
 
-Transform& Component::transform() const { return _gameObject->transform(); }
 
 bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _gameObject->ActiveInHierarchy(); }
 

@@ -24,7 +24,7 @@ public:
     ~Component() override;
 
     GameObject& gameObject() const { return *_gameObject; }
-    Transform& transform() const;
+    Transform& transform() const { return *_transform; }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -80,6 +80,7 @@ private:
     friend class GameObject;
     friend class Scene;
     GameObject* _gameObject = nullptr;
+    Transform* _transform = nullptr;  // its object's, kept beside it: asked for all the time
     bool _enabled = true;
     bool _awoken = false;
     bool _started = false;

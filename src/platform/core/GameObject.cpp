@@ -106,6 +106,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
+    c->_transform = &_transform;
     _components.push_back(std::move(component));
     ++_componentsVersion;
     _transform.NotifyWatcher(true);

@@ -20,24 +20,42 @@ class Scene;
 namespace Detail {
 // A component's cast to T, remembered per component type: a given type always casts the same way
 // (or not at all), so each type pays for one dynamic_cast and every later look-up is a table read.
+// The read of the table is small enough to go inline at every look-up; a type's first cast, which
+// fills its row, is not.
+struct CastTable {
+    const std::ptrdiff_t* offsets = nullptr;  // by component type id; scene objects live on the main thread
+    uint32_t size = 0;
+};
+inline constexpr std::ptrdiff_t kCastUnknown = PTRDIFF_MAX, kCastNotA = PTRDIFF_MIN;
 template <class T>
-T* CastComponent(Component* component) {
+inline CastTable castTable{};  // constant-initialised: no guard on the way in
+
+template <class T>
+[[gnu::noinline]] T* FirstCast(Component* component) {
+    static std::vector<std::ptrdiff_t> offsets;
+    const uint32_t type = component->TypeId();
+    T* cast = dynamic_cast<T*>(component);
+    if (type != Component::kNoTypeId) {
+        if (offsets.size() <= type) offsets.resize(type + 1, kCastUnknown);
+        offsets[type] = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kCastNotA;
+        castTable<T> = {offsets.data(), static_cast<uint32_t>(offsets.size())};
+    }
+    return cast;
+}
+
+template <class T>
+inline T* CastComponent(Component* component) {
     if constexpr (std::is_same_v<T, Component>) {
         return component;
     } else {
-        constexpr std::ptrdiff_t kUnknown = PTRDIFF_MAX, kNotA = PTRDIFF_MIN;
-        static std::vector<std::ptrdiff_t> offsets;  // by component type id; scene objects live on the main thread
+        const CastTable& table = castTable<T>;
         const uint32_t type = component->TypeId();
-        if (type < offsets.size() && offsets[type] != kUnknown) {
-            if (offsets[type] == kNotA) return nullptr;
-            return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offsets[type]);
+        if (type < table.size) {
+            const std::ptrdiff_t offset = table.offsets[type];
+            if (offset == kCastNotA) return nullptr;
+            if (offset != kCastUnknown) return reinterpret_cast<T*>(reinterpret_cast<char*>(component) + offset);
         }
-        T* cast = dynamic_cast<T*>(component);
-        if (type != Component::kNoTypeId) {
-            if (offsets.size() <= type) offsets.resize(type + 1, kUnknown);
-            offsets[type] = cast ? reinterpret_cast<char*>(cast) - reinterpret_cast<char*>(component) : kNotA;
-        }
-        return cast;
+        return FirstCast<T>(component);
     }
 }
 }  // namespace Detail

@@ -259,6 +259,8 @@ Transform::~Transform() {
 }
 
 void Transform::Invalidate(uint8_t parts) {
+    // Stale already: so is every child, and nothing new is queued for the listeners.
+    if ((_stale & parts) == parts) return;
     MoveBatch batch;
     InvalidateTree(parts);
 }

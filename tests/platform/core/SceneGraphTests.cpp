@@ -5,6 +5,8 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <utility>
+
 using namespace Engine;
 
 namespace {
@@ -154,6 +156,11 @@ struct ValueLastChild : ValueLast {
     int Value() const override { return 3; }
 };
 struct NoValue : Padding, Component {};
+// Types first added once the look-ups above have been asked, so that the kept casts grow.
+template <int N>
+struct LateValue : Padding, Component, IHasValue {
+    int Value() const override { return 10 + N; }
+};
 }  // namespace
 
 // Look-ups by type remember each component type's cast: asked again and again, across objects
@@ -177,5 +184,16 @@ TEST_F(SceneGraph, LookUpsByTypeFindInterfacesAtAnyOffsetEveryTime) {
         const auto values = a.GetComponentsInChildren<IHasValue>();
         ASSERT_EQ(values.size(), 3u);
         EXPECT_EQ(values[0]->Value() * 100 + values[1]->Value() * 10 + values[2]->Value(), 213);
+    }
+    auto& late = GameObject::Create("Late");
+    auto addLate = [&]<int... N>(std::integer_sequence<int, N...>) { (late.AddComponent<LateValue<N>>(), ...); };
+    addLate(std::make_integer_sequence<int, 40>{});
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(late.GetComponent<IHasValue>()->Value(), 10);
+        EXPECT_EQ(late.GetComponent<LateValue<39>>()->Value(), 49);
+        EXPECT_EQ(late.GetComponent<NoValue>(), nullptr);
+        EXPECT_EQ(late.GetComponents<IHasValue>().size(), 40u);
+        EXPECT_EQ(a.GetComponent<IHasValue>(), static_cast<IHasValue*>(&last)) << "rows kept from before still read";
+        EXPECT_EQ(b.GetComponent<NoValue>(), nullptr);
     }
 }
