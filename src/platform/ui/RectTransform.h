@@ -122,8 +122,10 @@ public:
         glm::mat4 World{0.0f};
         glm::vec4 Clip{0.0f};
         glm::vec2 Size{0.0f}, Pivot{0.0f};
-        // A world-anchored element's: the screen box of its run at `World`, for putting the run
-        // off while touches are elsewhere; and whether it is put off (its run then stale).
+        // An element seen moving by itself keeps the screen box of its run at `World`, for
+        // putting the run off while touches are elsewhere; and whether it is put off (its run
+        // then stale).
+        bool Moves = false;
         bool HasBounds = false;
         bool PutOff = false;
         glm::vec4 Bounds{0.0f};

@@ -40,8 +40,9 @@ struct DrawContext {
     glm::vec4 clip;
 };
 
-// A world-anchored element that moved while the touch that asked for the targets was nowhere
-// near it: its run is left stale, and written when a touch comes near it or the walk reaches it.
+// An element that slid (a widget following the world under a moving camera) while the touch that
+// asked for the targets was nowhere near it: its run is left stale, and written when a touch comes
+// near it or the walk reaches it.
 struct PutOff {
     Handle<RectTransform> element;
     const RectTransform* parent;
@@ -71,8 +72,8 @@ struct SystemState {
     std::vector<Target>* overwriting = nullptr;
     size_t writeAt = 0, writeEnd = 0;
     bool writeFailed = false;
-    // The touch point the targets are being brought up to date for (a world-anchored run far
-    // from it may be put off), and the bounds of the anchored run being written.
+    // The touch point the targets are being brought up to date for (a sliding run far from it
+    // may be put off), and the bounds of the run being written.
     bool probing = false;
     glm::vec2 probe{0.0f};
     std::vector<PutOff>* putOff = nullptr;
@@ -290,15 +291,15 @@ void Gather(RectTransform& rt, const RectTransform* parent, const DrawContext& a
 // own few targets and moves nothing after it along. False as soon as the elements differ; what
 // was written is right for this frame, and whatever was not (with the marks that lead to it) is
 // left for Gather, which then walks the canvas from the kept values as they stand.
-// A world-anchored element whose subtree stands as it was and whose move since its bounds were
-// taken is a plain shift, with the touch point outside the shifted bounds: nothing of it can be
-// hit, so its run is marked stale and put off instead of written.
+// An element seen moving (with bounds kept) whose subtree stands as it was and whose move since its
+// bounds were taken is a plain shift, with the touch point outside the shifted bounds: nothing of
+// it can be hit, so its run is marked stale and put off instead of written.
 bool PutOffRun(RectTransform& rt, const RectTransform* parent, const DrawContext& above, std::vector<Target>& targets,
                size_t at) {
     auto& s = S();
     auto& kept = rt.Kept();
     const UiParts& parts = rt.Parts();
-    if (!s.probing || !s.putOff || !kept.HasBounds || !parts.Anchor || !parts.Anchor->Enabled()) return false;
+    if (!s.probing || !s.putOff || !kept.HasBounds) return false;
     if (!Drawn(rt, parts) || rt.Size() != kept.Size || rt.Pivot() != kept.Pivot) return false;
     if (kept.BoundsScreenHeight != Screen::Height()) return false;
     for (RectTransform* c : rt.ChildRects()) {
@@ -339,12 +340,11 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
     auto& kept = rt.Kept();
     if (!kept.Valid || at + kept.Count > targets.size()) return false;
     if (PutOffRun(rt, parent, above, targets, at)) return true;
-    // A world-anchored run takes its bounds as it is written.
-    const UiParts& parts = rt.Parts();
-    const bool anchored = parts.Anchor && parts.Anchor->Enabled();
+    // The run of an element seen moving takes its bounds as it is written.
+    const bool tracked = kept.Moves;
     glm::vec4 bounds{1e30f, 1e30f, -1e30f, -1e30f};
     glm::vec4* outerBounds = s.bounding;
-    if (anchored) {
+    if (tracked) {
         s.bounding = &bounds;
         all = true;  // the bounds need every target of the run (and a run put off is older than its kept values)
     }
@@ -360,6 +360,11 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
     const glm::vec2 size = rt.Size();
     const bool same = !all && ctx.world == kept.World && ctx.clip == kept.Clip && size == kept.Size &&
                       rt.Pivot() == kept.Pivot;
+    // Moved by itself (a widget following something in the world, a tween): from now on its run
+    // keeps bounds, so that its next slides can be put off. Only small runs under a parent: the
+    // bounds need the whole run walked whenever it is written.
+    constexpr uint32_t kMostTracked = 32;
+    if (!all && parent && kept.Count <= kMostTracked && ctx.world != kept.World) kept.Moves = true;
     const auto& children = rt.ChildRects();
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform* c = children[i];
@@ -386,7 +391,7 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
         kept.PutOff = false;
         ForgetPutOff(rt);
     }
-    if (anchored) {
+    if (tracked) {
         kept.Bounds = bounds;
         kept.BoundsScreenHeight = Screen::Height();
         kept.HasBounds = true;
