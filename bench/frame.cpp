@@ -1,5 +1,7 @@
 // Cost of the engine's frame loop with nothing in it, of frames whose components mostly have no
-// per-frame work, of world-pose reads, and of resolving services from scopes.
+// per-frame work, of world-pose reads, of resolving services from scopes and of calling an
+// event's listeners.
+#include "platform/core/Event.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/di/Container.h"
@@ -139,3 +141,14 @@ static void ResolveFromParentScope(benchmark::State& state) {
     Engine::FrameLoop::ClearHooks();
 }
 BENCHMARK(ResolveFromParentScope);
+
+// An event with a dozen listeners called once a frame (a timer's tick, a currency change).
+static void InvokeEventOfTwelveHandlers(benchmark::State& state) {
+    Engine::Event<float> event;
+    std::vector<Engine::Subscription> subs;
+    float sum = 0.0f;
+    for (int i = 0; i < 12; ++i) subs.push_back(event.Subscribe([&sum](float d) { sum += d; }));
+    for (auto _ : state) event.Invoke(1.0f);
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK(InvokeEventOfTwelveHandlers);

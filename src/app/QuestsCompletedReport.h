@@ -6,6 +6,7 @@
 
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Game::Runtime::Data {
@@ -27,8 +28,13 @@ public:
 
 private:
     static std::vector<std::string> Completed(const Runtime::Data::GameStateData& state);
+    // Whether the save's completed lists read as they did at the last look (asked every frame;
+    // compares in place, builds nothing).
+    bool Unchanged(const Runtime::Data::GameStateData& state) const;
 
     bool _hasBaseline = false;
+    // The last look's (location, id) pairs in the save's order.
+    std::vector<std::pair<std::string, std::string>> _lastLook;
     std::set<std::string> _seen;
     std::vector<std::string> _completed;
 };

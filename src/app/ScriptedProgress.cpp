@@ -1,6 +1,8 @@
 #include "app/ScriptedProgress.h"
+#include "app/ScriptedQuests.h"
 
 #include "composition/GameStartup.h"
+#include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
@@ -34,6 +36,26 @@ namespace {
 // Long enough for a pop-in or a slide to settle before the next press.
 constexpr float TapPause = 0.5f;
 constexpr int32_t MaxDepotBuys = 3;
+
+// A player saving for the running quest's build does not pay another station's upgrade with a
+// resource that build needs, when paying would leave less of it than the build asks. Coins come
+// in all the time; a resource only at the few stations that make it.
+bool SpendsWhatTheQuestBuildNeeds(const StationController& station) {
+    const auto* upgrade = station.UpgradeViewModel() ? station.UpgradeViewModel()->CurrentTask() : nullptr;
+    const auto* build = ScriptedQuests::BuildAwaitingResources();
+    auto* startup = Runtime::Boot::GameStartup::Current();
+    auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
+    auto* wallet = scope ? scope->TryResolve<Runtime::Data::Providers::TrainStatsDataProvider>() : nullptr;
+    if (!upgrade || !build || upgrade == build || !wallet) return false;
+    for (const auto& cost : upgrade->Resources()) {
+        if (cost.Required.Type == Runtime::Data::ResourceType::Coin) continue;
+        for (const auto& need : build->Resources())
+            if (need.Required.Type == cost.Required.Type &&
+                wallet->Resources.Get(cost.Required.Type) - cost.Required.Amount < need.Required.Amount)
+                return true;
+    }
+    return false;
+}
 }  // namespace
 
 Runtime::UI::ProgressHud* ScriptedProgress::Hud() {
@@ -93,6 +115,10 @@ bool ScriptedProgress::AtStation(StationController& station, float deltaTime) {
                 }
                 _step = Step::Done;
                 return _tap.has_value();
+            }
+            if (SpendsWhatTheQuestBuildNeeds(station)) {
+                _step = Step::Done;
+                return false;
             }
             for (auto* widget : hud->MenuWidgets())
                 if (widget->Station() == &station && widget->IsShown() && widget->IsAlertShown() && Tap(widget->Button())) {

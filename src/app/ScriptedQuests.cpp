@@ -12,6 +12,7 @@
 #include "platform/ui/UiSystem.h"
 #include "quests/main/IIdleQuestStep.h"
 #include "quests/main/QuestManager.h"
+#include "stations/StationController.h"
 #include "stations/progression/ProgressionTask.h"
 #include "train/TrainController.h"
 #include "ui/buttons/UIButton.h"
@@ -130,6 +131,12 @@ void ScriptedQuests::Tick(float deltaTime) {
     }
 }
 
+const Gameplay::Stations::ProgressionTask* ScriptedQuests::BuildAwaitingResources() {
+    auto* quest = ActiveQuest();
+    const auto* task = quest ? quest->ProgressionTask() : nullptr;
+    return task && task->State() == Gameplay::Stations::ProgressionTask::TaskState::Resources ? task : nullptr;
+}
+
 std::optional<glm::vec2> ScriptedQuests::TakeTap() {
     auto tap = _tap;
     _tap.reset();
@@ -145,6 +152,15 @@ UI::SelectPathButton* ScriptedQuests::PreferredWay(const std::vector<UI::SelectP
     auto* map = scope ? scope->TryResolve<Gameplay::World::MapController>() : nullptr;
     auto* train = scope ? scope->TryResolve<Gameplay::Train::TrainController>() : nullptr;
     if (!wish.Target || !map || !train) return nullptr;
+    // Sent for a resource: each way's button shows its next station and what that station makes;
+    // the player takes the way to that station, else one to a station making the same.
+    if (auto* station = wish.CenterStop ? nullptr : wish.Target->gameObject().GetComponent<Gameplay::Stations::StationController>()) {
+        for (auto* button : buttons)
+            if (button->Data().Station == station) return button;
+        for (auto* button : buttons)
+            if (button->Data().Station && button->Data().NextStationResource == station->ResourcesProduce().Type)
+                return button;
+    }
     // The target's own object or the nearest one above it that has a component (a station's platform point).
     const Engine::Component* target = nullptr;
     for (auto* t = wish.Target; t && !target; t = t->Parent()) target = t->gameObject().GetComponent<Engine::Component>();

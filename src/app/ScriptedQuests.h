@@ -12,6 +12,9 @@
 #include <optional>
 #include <vector>
 
+namespace Game::Runtime::Gameplay::Stations {
+class ProgressionTask;
+}
 namespace Game::Runtime::UI {
 class SelectPathButton;
 class UIButton;
@@ -27,6 +30,8 @@ public:
     // The way toward the running quest's target among the junction's buttons, or none.
     Runtime::UI::SelectPathButton* PreferredWay(const std::vector<Runtime::UI::SelectPathButton*>& buttons) const;
     int32_t BuildsPaid() const { return _buildsPaid; }
+    // The running main quest's build while it waits for resources, or none.
+    static const Runtime::Gameplay::Stations::ProgressionTask* BuildAwaitingResources();
     int32_t TurnsAtRailEnds() const { return _turnsAtRailEnds; }
 
 private:

@@ -210,6 +210,9 @@ float TrainController::CurrentSizeProgress() const {
 std::vector<BaseWagonController*> TrainController::PassengerWagons() const {
     return _head ? _head->PassengerWagons() : std::vector<BaseWagonController*>{};
 }
+void TrainController::AppendPassengerWagons(std::vector<BaseWagonController*>& out) const {
+    if (_head) _head->AppendPassengerWagons(out);
+}
 int32_t TrainController::PassengerWagonCount() const { return static_cast<int32_t>(PassengerWagons().size()); }
 int32_t TrainController::AllTypeWagonCount() const { return _head ? _head->AllWagonCount() : 0; }
 bool TrainController::IsMoving() const { return _head && _head->IsMoving(); }

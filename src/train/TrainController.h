@@ -98,6 +98,7 @@ public:
     float CurrentSizeProgress() const;
     int32_t InstanceID() const override { return gameObject().GetInstanceID(); }
     std::vector<BaseWagonController*> PassengerWagons() const;
+    void AppendPassengerWagons(std::vector<BaseWagonController*>& out) const;
     int32_t PassengerWagonCount() const;
     int32_t AllTypeWagonCount() const;
     Engine::Transform& MyTransform() const { return transform(); }

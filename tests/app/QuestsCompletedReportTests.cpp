@@ -39,3 +39,21 @@ TEST(QuestsCompletedReport, ReportsOnlyTheQuestsCompletedAfterTheRunBegan) {
     }
     EXPECT_FALSE(Engine::RunReport::Collect().contains(QuestsCompletedReport::Key)) << "the field goes with the report";
 }
+
+// The report looks every frame and skips a look that finds the lists as they were: a list that
+// keeps its length but changes its ids (a save read over the running one) must still be seen.
+TEST(QuestsCompletedReport, SeesAListThatKeepsItsLengthButChangesItsIds) {
+    GameStateData state;
+    Complete(state, "Green_0", "1_VisitStation_Police");
+    QuestsCompletedReport report;
+    report.Observe(state);
+    (*state.LocationQuests)["Green_0"][0].CompletedQuests.emplace();
+    Complete(state, "Green_0", "2_UpgradeStation_Hospital_1");
+    report.Observe(state);
+    state.LocationQuests.emplace();
+    Complete(state, "Desert_1", "2_UpgradeStation_Hospital_1");
+    report.Observe(state);
+    report.Observe(state);
+    EXPECT_EQ(report.CompletedIds(), (std::vector<std::string>{"2_UpgradeStation_Hospital_1", "2_UpgradeStation_Hospital_1"}))
+        << "the same id in another location counts again, and a changed list is read however long it is";
+}

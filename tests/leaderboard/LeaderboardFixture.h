@@ -20,6 +20,8 @@
 #include "leaderboard/PlayerCountryResolver.h"
 #include "leaderboard/PlayerNameSystem.h"
 #include "leaderboard/ScoreBoosterSystem.h"
+#include "platform/async/Async.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/sdk/AnalyticsRecorder.h"
 
 #include <memory>
@@ -115,12 +117,18 @@ protected:
 
     void SetUp() override {
         ProvidersTest::SetUp();
+        Engine::FrameLoop::ClearHooks();
+        Engine::Async::Install();
         config = ProvidersTesting::MakeConfig(ProvidersTesting::ElevenMaps());
         config.LeaderboardEventCycleConfig = TestCycle();
         BotNames::SetForTests({"Ada", "Bram", "Cleo", "Dario", "Elin", "Fenna"});
     }
+    // A save the scene queued still holds the repository: the scheduler ends it before the
+    // repository goes.
     void TearDown() override {
         scene.reset();
+        Engine::Async::Uninstall();
+        Engine::FrameLoop::ClearHooks();
         scope.reset();
         saves.reset();
         migrations.reset();

@@ -1,9 +1,13 @@
 // The quest-wagon areas as the train meets them: holds that pause and go on, permission to pick
 // up, one report only, the hand-over area's activation, and the looks of the marking and bar.
+#include "platform/async/Async.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Time.h"
 #include "platform/templates/ObjectTemplate.h"
 #include "platform/templates/Templates.h"
+#include "platform/tween/Tween.h"
 #include "quests/world/QuestAreaModels.h"
 #include "quests/world/QuestWagonAreaView.h"
 #include "quests/world/QuestWagonPickupArea.h"
@@ -18,8 +22,23 @@ using Game::Runtime::Data::QuestWagonAreaViewType;
 
 namespace {
 struct AreaFixture : ::testing::Test {
-    AreaFixture() { Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("QuestAreas")); }
-    ~AreaFixture() override { Engine::SceneManager::UnloadAll(); }
+    // The areas hide their bars and reclaim themselves in routines and tweens: both run under the
+    // scheduler, which ends what still waits while the areas are alive, before the scene goes.
+    AreaFixture() {
+        Engine::FrameLoop::ClearHooks();
+        Engine::Time::Reset();
+        Engine::Async::Install();
+        Engine::Tween::Install();
+        Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("QuestAreas"));
+    }
+    ~AreaFixture() override {
+        Engine::Tween::KillAll();
+        Engine::Async::Uninstall();
+        Engine::Tween::Uninstall();
+        Engine::SceneManager::UnloadAll();
+        Engine::FrameLoop::ClearHooks();
+        Engine::Time::Reset();
+    }
 
     QuestWagonPickupArea& Pickup() {
         auto& root = Engine::Templates::Instantiate(

@@ -32,6 +32,9 @@
 #include "ui/windows/progress/UpgradeStatsButton.h"
 #include "ui/windows/progress/UpgradeStatsView.h"
 
+#include <cstdio>
+#include <string>
+
 namespace SceneTest {
 namespace {
 
@@ -98,9 +101,12 @@ TEST_F(AdsButtons, TheColumnFillsInItsRotationOrderAndClosesItsGaps) {
 
 TEST_F(AdsButtons, SavedBoostersComeBackWithTheirButtonsAndOneAboutToEndIsDropped) {
     const int32_t now = Game::Runtime::Util::Extensions::TimeExtensions::Now();
+    // The speed booster ends 4:50 from now (a fresh cycle runs 2:00): its timer reads "4:" from the
+    // saved end whether the start takes a tenth of a second or many.
+    constexpr int32_t speedLeft = 290;
     Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY,
                                    R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","Boosters":[)"
-                                   R"({"BoosterType":0,"BoosterEndTime":)" + std::to_string(now + 300) + "},"
+                                   R"({"BoosterType":0,"BoosterEndTime":)" + std::to_string(now + speedLeft) + "},"
                                    R"({"BoosterType":1,"BoosterEndTime":)" + std::to_string(now + 4) + "}]}}");
     StartGame();
     auto& runner = StartedRunner();
@@ -112,15 +118,20 @@ TEST_F(AdsButtons, SavedBoostersComeBackWithTheirButtonsAndOneAboutToEndIsDroppe
     EXPECT_EQ(Column(), (std::vector<const BaseAdsButtonData*>{&b.AllIncome, speed})) << "no coin bonus on a restore";
     auto& boosters = Get<Economy::BoosterManager>();
     // The saved end time holds, however long the start took on the wall clock.
-    EXPECT_NEAR(boosters.GetActiveRemainingTime(BoosterType::SpeedMultiplier),
-                now + 300 - Game::Runtime::Util::Extensions::TimeExtensions::Now(), 2);
+    const int32_t remaining = boosters.GetActiveRemainingTime(BoosterType::SpeedMultiplier);
+    EXPECT_NEAR(remaining, now + speedLeft - Game::Runtime::Util::Extensions::TimeExtensions::Now(), 2);
     EXPECT_FALSE(boosters.IsHasBooster(BoosterType::AddictiveWagonCapacity));
     for (const auto& saved : Get<Game::Runtime::Data::Providers::BoosterDataProvider>().GetData())
         EXPECT_NE(saved.BoosterType, BoosterType::AddictiveWagonCapacity) << "the ending one left the saved list";
     auto* view = Holder().Slots()[1]->CurrentItem();
     ASSERT_NE(view, nullptr);
     EXPECT_TRUE(view->IsRunningLook());
-    EXPECT_NE(view->TimerText().find("4:"), std::string::npos) << view->TimerText();
+    // The timer shows the time left in minutes and seconds: "4:50" at once, "4:4x" after a slow start.
+    const std::string timer = view->TimerText();
+    int minutes = -1, seconds = -1;
+    ASSERT_EQ(std::sscanf(timer.c_str(), "%d:%d", &minutes, &seconds), 2) << timer;
+    EXPECT_EQ(minutes, 4) << timer;
+    EXPECT_NEAR(minutes * 60 + seconds, remaining, 2) << timer;
     (void)runner;
 }
 

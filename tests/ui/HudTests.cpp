@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 using namespace RailtripTest;
@@ -199,4 +201,33 @@ TEST(ButtonBar, ThePreviewButtonIsJudgedByTheSelectLocationButton) {
     hud.Seconds(0.6f);
     hud.Tap(HudWorld::CentreOf(*bar.LocationPreviewButton));
     EXPECT_EQ(locationPresses, 1);
+}
+
+// The top of the screen holds the most: the level star, the two counters, the settings button,
+// the location's progress bar with the next location's picture at its end and the location's
+// growth panel. Each must read on its own, on screens of the reference shape and a wider one.
+TEST(TopBar, ItsElementsKeepClearOfEachOther) {
+    const char* names[] = {"PlayerStatsViewPanel/ProgressionLevel", "PlayerStatsViewPanel/Coins",
+                           "PlayerStatsViewPanel/Gems", "SettingsButton", "LocationProgressView/Bar",
+                           "LocationProgressView/NextLocation", "LocationStatsViewPanel"};
+    struct Case { int width, height; };
+    for (auto [width, height] : {Case{540, 960}, Case{1080, 1920}, Case{768, 1024}}) {
+        HudWorld hud;
+        Engine::Screen::SetSize(width, height);
+        hud.Frames(2);
+        auto* main = hud.gameplay->transform().Find("SafeArea/MainElements");
+        ASSERT_NE(main, nullptr);
+        std::vector<glm::vec4> rects;
+        for (const char* name : names) {
+            auto* element = main->Find(name);
+            ASSERT_NE(element, nullptr) << name;
+            rects.push_back(element->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect());
+        }
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j) {
+                const glm::vec4 a = rects[i], b = rects[j];
+                const bool overlap = a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
+                EXPECT_FALSE(overlap) << names[i] << " and " << names[j] << " overlap at " << width << "x" << height;
+            }
+    }
 }

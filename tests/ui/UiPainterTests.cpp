@@ -2,6 +2,8 @@
 // pixel paints, also in the ragged tiles at the right and bottom edges.
 #include "ui/look/UiPainter.h"
 
+#include "platform/text/SpriteAtlas.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,4 +84,33 @@ TEST(UiPainter, TilesPaintWhatEveryPixelPaints) {
         for (size_t i = 0; i < expected.size(); ++i) differing += image.Rgba[i] != expected[i];
         EXPECT_EQ(differing, 0u) << c.what;
     }
+}
+
+// A picture the atlas paints late: while it is measured no shape is looked at, and what is
+// painted at the first read of the atlas is what painting at once gives, byte for byte.
+TEST(UiPainter, APictureMeasuredFirstAndPaintedLaterEqualsOnePaintedAtOnce) {
+    int looks = 0;
+    auto paint = [&looks](Engine::SpriteAtlas& atlas) {
+        UiPainter painter(61, 47);
+        const auto shape = [&looks](vec2 q) {
+            ++looks;
+            return std::min(UiPainter::RoundedBox(q, {3, 4}, {57, 41}, 12), UiPainter::Circle(q, {50, 10}, 9));
+        };
+        painter.Fill(shape, vec4(0.9f, 0.3f, 0.1f, 0.8f));
+        painter.FillGradient([](vec2 q) { return UiPainter::Capsule(q, {6, 40}, {52, 8}, 4.5f); }, vec4(0.2f, 0.5f, 1, 1),
+                             vec4(0, 0.1f, 0.4f, 0.6f), 5.0f, 40.0f);
+        painter.Stroke(shape, 2.0f, vec4(0, 0, 0, 0.7f));
+        atlas.Add(painter.Finish(), "picture");
+    };
+    Engine::SpriteAtlas atOnce(1024), later(1024);
+    paint(atOnce);
+    const int looksAtOnce = looks;
+    ASSERT_GT(looksAtOnce, 0);
+    looks = 0;
+    later.AddPainted([&] { paint(later); });
+    EXPECT_EQ(looks, 0);
+    ASSERT_NE(later.Find("picture"), nullptr);
+    EXPECT_EQ(later.Find("picture")->Uv, atOnce.Find("picture")->Uv);
+    EXPECT_TRUE(later.GetTexture().GetImage().Rgba == atOnce.GetTexture().GetImage().Rgba);
+    EXPECT_EQ(looks, looksAtOnce);
 }

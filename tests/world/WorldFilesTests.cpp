@@ -15,8 +15,13 @@
 #include "world/plots/BuildingPlotController.h"
 #include "world/rail/JunctionSwitchPath.h"
 
+#include "platform/data/Json.h"
+
+#include <unistd.h>
+
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 namespace WorldTesting {
 namespace {
@@ -310,4 +315,51 @@ TEST_F(WorldFilesTest, GreenSuitsTheTutorial) {
 }
 
 }  // namespace
+}  // namespace WorldTesting
+
+namespace WorldTesting {
+// The world files are parsed side by side on worker threads; what is registered, and the one line
+// each bad file earns, come out as reading them one after another gives, in location order.
+TEST_F(WorldFilesTest, BadWorldFilesAreLeftOutWithOneLineEachInLocationOrder) {
+    namespace fs = std::filesystem;
+    const fs::path assets = fs::temp_directory_path() / ("railtrip-worlds-" + std::to_string(::getpid()));
+    fs::remove_all(assets);
+    fs::create_directories(assets / "worlds");
+    for (const auto& entry : fs::directory_iterator(fs::path(RAILTRIP_ASSETS_DIR) / "worlds"))
+        if (entry.path().extension() == ".json") fs::copy_file(entry.path(), assets / "worlds" / entry.path().filename());
+    struct Bad {
+        const char* file;
+        std::string text;
+        const char* says;
+    };
+    auto farPoint = Engine::Json::Value::parse(std::ifstream(assets / "worlds" / "mountains.json"));
+    farPoint["Splines"][0]["Points"][1][0] = 1e39;
+    const std::vector<Bad> bad{
+        {"desert", "{ \"Splines\": [", "desert.json does not parse"},
+        {"mountains", Engine::Json::Dump(farPoint), "mountains.json: Splines[0].Points[1]"},
+        {"europe", "[1, 2, 3]", "europe.json is not a world layout"},
+    };
+    for (const auto& b : bad) std::ofstream(assets / "worlds" / (std::string(b.file) + ".json"), std::ios::trunc) << b.text;
+    struct RestoreAssets {
+        std::string root = Engine::Resources::AssetsRoot();
+        ~RestoreAssets() { Engine::Resources::SetAssetsRoot(root); }
+    } restore;
+    Engine::Resources::SetAssetsRoot(assets.string());
+
+    Engine::LogCapture log;
+    Engine::TemplateLibrary library;
+    EXPECT_EQ(WorldTemplates::Register(library, false), WorldFiles().size() - bad.size());
+    std::vector<size_t> lines;
+    const auto entries = log.Entries();
+    for (const auto& b : bad) {
+        EXPECT_EQ(library.Find(std::string("worlds/") + b.file), nullptr) << b.file;
+        EXPECT_EQ(log.CountContaining(b.says), 1u) << b.file;
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (entries[i].Text.find(b.says) != std::string::npos) lines.push_back(i);
+    }
+    EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+    EXPECT_NE(library.Find("worlds/green"), nullptr);
+    EXPECT_NE(library.Find("worlds/zen"), nullptr);
+    fs::remove_all(assets);
+}
 }  // namespace WorldTesting

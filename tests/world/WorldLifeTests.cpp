@@ -6,6 +6,9 @@
 #include "platform/core/Random.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/SphereCollider.h"
 #include "platform/spline/SplineComputer.h"
 #include "platform/spline/SplineFollower.h"
 #include "platform/templates/Templates.h"
@@ -163,4 +166,74 @@ TEST(Camel, StandsForItsIdleBeforeEachWalk) {
     for (int i = 0; i < 70; ++i) Engine::FrameLoop::RunFrame(0.025f);
     EXPECT_EQ(camel.AnimationState(), Animals::Camel::MOVE);
     EXPECT_FLOAT_EQ(camel.FollowSpeed(), 0.8f);
+}
+
+// Whether two teammates crowd a footballer is answered by the overlap of a 1.5 m sphere, counting
+// the team's footballer colliders (its own among them). The answer is the overlap's own in every
+// layout: teammates just inside and just outside the sphere, above it, opponents close by, a
+// teammate with a second collider, a teammate switched off.
+TEST(FootballMatch, CrowdedByTeammatesAnswersAsTheOverlapCounts) {
+    SceneGuard guard;
+    using Football::FootballPlayer;
+    using Football::Team;
+    auto make = [](Team team, glm::vec3 at) -> FootballPlayer& {
+        auto& root = Engine::GameObject::Create("Footballer");
+        root.transform().SetPosition(at);
+        auto& body = root.AddComponent<Engine::CapsuleCollider>();
+        body.Radius = 0.35f;
+        body.Height = 1.6f;
+        body.Center = {0.0f, 0.8f, 0.0f};
+        auto& player = root.AddComponent<FootballPlayer>();
+        player.Team = team;
+        return player;
+    };
+    auto overlapCount = [](const FootballPlayer& asking) {
+        std::array<Engine::Collider*, 20> results{};
+        const int n = Engine::Physics::OverlapSphereNonAlloc(asking.transform().Position(), 1.5f, results);
+        int count = 0;
+        for (int i = 0; i < n; ++i)
+            if (auto* other = results[static_cast<size_t>(i)]->gameObject().GetComponent<FootballPlayer>())
+                if (other->Team == asking.Team) ++count;
+        return count > 2;
+    };
+    // A capsule standing beside the sphere's centre touches it up to about 1.817 m away (its lower
+    // cap's centre is 0.35 m up); from 1.83 m its bounds still reach the sphere, the capsule does not.
+    const float inside = 1.78f, outside = 1.83f;
+    struct Other {
+        Team team;
+        glm::vec3 at;
+        bool secondCollider = false;
+        bool switchedOff = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Other> others;
+        bool crowded;
+    };
+    const std::vector<Case> cases = {
+        {"alone", {}, false},
+        {"one teammate close", {{Team::RED, {0.5f, 0, 0}}}, false},
+        {"two teammates close", {{Team::RED, {0.5f, 0, 0}}, {Team::RED, {0, 0, -0.7f}}}, true},
+        {"two just inside", {{Team::RED, {inside, 0, 0}}, {Team::RED, {0, 0, -inside}}}, true},
+        {"one just outside", {{Team::RED, {outside, 0, 0}}, {Team::RED, {0, 0, inside}}}, false},
+        {"both just outside", {{Team::RED, {outside, 0, 0}}, {Team::RED, {0, 0, -outside}}}, false},
+        {"two above the sphere", {{Team::RED, {0, 1.6f, 0}}, {Team::RED, {0.3f, 1.55f, 0}}}, false},
+        {"opponents close", {{Team::BLUE, {0.4f, 0, 0}}, {Team::BLUE, {0, 0, 0.4f}}, {Team::RED, {-0.5f, 0, 0}}}, false},
+        {"a teammate with two colliders", {{Team::RED, {0.6f, 0, 0}, true}}, true},
+        {"a teammate switched off", {{Team::RED, {0.6f, 0, 0}}, {Team::RED, {0, 0, 0.6f}, false, true}}, false},
+    };
+    for (const Case& c : cases) {
+        FootballPlayer& asking = make(Team::RED, {0, 0, 0});
+        std::vector<Engine::GameObject*> made{&asking.gameObject()};
+        for (const Other& o : c.others) {
+            FootballPlayer& p = make(o.team, o.at);
+            if (o.secondCollider) p.gameObject().AddComponent<Engine::SphereCollider>().Radius = 0.2f;
+            if (o.switchedOff) p.gameObject().SetActive(false);
+            made.push_back(&p.gameObject());
+        }
+        EXPECT_EQ(overlapCount(asking), c.crowded) << c.name << " (the layout itself)";
+        EXPECT_EQ(asking.CheckTeammatesAreNearby(), c.crowded) << c.name;
+        for (auto* object : made) Engine::GameObject::Destroy(object);
+        Engine::SceneManager::FlushDestroyed();
+    }
 }

@@ -6,6 +6,9 @@
 #include "train/wagons/BaseWagonController.h"
 #include "train/wagons/HeadWagonController.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Game::Runtime::Boot {
 
 class TrainBodyAdapter final : public Gameplay::Train::ITrainBody {
@@ -21,6 +24,12 @@ public:
         for (auto* wagon : _train.PassengerWagons())
             if (wagon) out.push_back(&wagon->gameObject());
         return out;
+    }
+    bool AppendPassengerWagonControllers(std::vector<Gameplay::Train::BaseWagonController*>& out) const override {
+        const size_t from = out.size();
+        _train.AppendPassengerWagons(out);
+        out.erase(std::remove(out.begin() + static_cast<std::ptrdiff_t>(from), out.end(), nullptr), out.end());
+        return true;
     }
 
     int32_t WagonsForStopLineCount() const override { return _train.WagonsForStopLineCount(); }

@@ -36,9 +36,10 @@ CameraBlendDefinition CameraBrain::FindBlend(const VirtualCamera* from, const Vi
     return wildcard ? wildcard->Blend : DefaultBlend;
 }
 
-VirtualCamera* CameraBrain::PickLive() const {
+VirtualCamera* CameraBrain::PickLive() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* c : VirtualCamera::ActiveCameras()) {
+    VirtualCamera::ActiveCameras(_cameras);
+    for (VirtualCamera* c : _cameras) {
         if (!best || c->Priority > best->Priority ||
             (c->Priority == best->Priority && c->ActivationStamp() > best->ActivationStamp()))
             best = c;
@@ -70,7 +71,8 @@ void CameraBrain::Advance(Blend& blend, float deltaTime) {
 
 void CameraBrain::ManualUpdate(float deltaTime) {
     if (!(deltaTime >= 0.0f)) deltaTime = 0.0f;
-    for (VirtualCamera* c : VirtualCamera::ActiveCameras()) c->UpdateCameraState(deltaTime);
+    VirtualCamera::ActiveCameras(_cameras);
+    for (VirtualCamera* c : _cameras) c->UpdateCameraState(deltaTime);
 
     if (_blend) {
         Advance(*_blend, deltaTime);

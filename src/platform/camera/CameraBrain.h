@@ -51,7 +51,7 @@ private:
     };
     static CameraState Evaluate(Blend& blend);
     static void Advance(Blend& blend, float deltaTime);
-    VirtualCamera* PickLive() const;
+    VirtualCamera* PickLive();
     void Apply();
 
     Handle<VirtualCamera> _live;
@@ -59,6 +59,7 @@ private:
     CameraState _output;
     bool _hasOutput = false;
     int _hookId = 0;
+    std::vector<VirtualCamera*> _cameras;  // scratch of each update, kept so a frame allocates nothing
 };
 
 }  // namespace Engine

@@ -64,9 +64,14 @@ void VirtualCamera::OnDestroy() { OnDisable(); }
 
 std::vector<VirtualCamera*> VirtualCamera::ActiveCameras() {
     std::vector<VirtualCamera*> out;
+    ActiveCameras(out);
+    return out;
+}
+
+void VirtualCamera::ActiveCameras(std::vector<VirtualCamera*>& out) {
+    out.clear();
     for (VirtualCamera* c : Registry())
         if (c->IsActiveAndEnabled()) out.push_back(c);
-    return out;
 }
 
 void VirtualCamera::UpdateCameraState(float deltaTime) {
@@ -134,7 +139,9 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
             wobble[i] = Noise01(_noiseSeedRotation[i], _noiseTime) * Noise.RotationAmplitude[i] * Noise.AmplitudeGain;
         }
     }
-    _state.rotation = rotation * EulerToQuat(wobble);
+    // Without noise the wobble is the turn of no angles, the same every frame.
+    static const glm::quat kNoWobble = EulerToQuat(glm::vec3(0.0f));
+    _state.rotation = rotation * (Noise.AmplitudeGain != 0.0f ? EulerToQuat(wobble) : kNoWobble);
     _state.position = position + rotation * shake;
     _state.fieldOfView = FieldOfView;
     _previousValid = true;

@@ -62,6 +62,8 @@ public:
 
     // Enabled cameras on active objects, in the order they were enabled.
     static std::vector<VirtualCamera*> ActiveCameras();
+    // The same into `out` (emptied first), which keeps its room from call to call.
+    static void ActiveCameras(std::vector<VirtualCamera*>& out);
     uint64_t ActivationStamp() const { return _activationStamp; }
 
 protected:

@@ -72,10 +72,21 @@ public:
     }
 
     // Handlers added while the event runs wait for the next call; removed ones are skipped.
+    // Ids only grow and removal keeps the order, so the list stays sorted by id: the walk goes by
+    // the last id it called, and no copy of the list is made (an event may run every frame).
     void Invoke(Args... args) const {
-        auto snapshot = _state->handlers;
-        for (auto& entry : snapshot) {
-            if (IsSubscribed(entry.id)) (*entry.handler)(args...);
+        const int last = _state->nextId;
+        int done = 0;
+        size_t i = 0;
+        for (;;) {
+            const auto& h = _state->handlers;
+            if (i > h.size()) i = h.size();
+            while (i > 0 && h[i - 1].id > done) --i;  // a handler removed some before it
+            while (i < h.size() && h[i].id <= done) ++i;
+            if (i >= h.size() || h[i].id > last) return;
+            done = h[i].id;
+            const std::shared_ptr<Handler> running = h[i].handler;  // it may unsubscribe itself
+            (*running)(args...);
         }
     }
     void operator()(Args... args) const { Invoke(args...); }
@@ -92,11 +103,6 @@ private:
         int nextId = 0;
         std::vector<Entry> handlers;
     };
-    bool IsSubscribed(int id) const {
-        for (auto& e : _state->handlers)
-            if (e.id == id) return true;
-        return false;
-    }
     std::shared_ptr<State> _state;
 };
 

@@ -23,10 +23,16 @@ Container::Container(Container* parent, std::string name) : _parent(parent), _na
 Container::~Container() { Dispose(); }
 
 void* Container::ResolveRaw(const std::type_index& type) {
-    auto it = _keys.find(type);
-    if (it == _keys.end()) return nullptr;
-    Binding& b = _bindings[it->second];
-    void* instance = Instantiate(it->second);
+    const char* name = type.name();
+    KeyCacheSlot& slot = _keyCache[(reinterpret_cast<uintptr_t>(name) >> 4) % _keyCache.size()];
+    if (slot.name != name) {
+        auto it = _keys.find(type);
+        slot = {name, it == _keys.end() ? kNotBound : it->second};
+    }
+    const size_t index = slot.index;
+    if (index == kNotBound) return nullptr;
+    void* instance = Instantiate(index);
+    const Binding& b = _bindings[index];  // after: a factory may add bindings and move the list
     for (auto& key : b.keys)
         if (key.type == type) return key.cast(instance);
     return nullptr;

@@ -20,6 +20,7 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <array>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -220,6 +221,7 @@ private:
         };
         const size_t index = _bindings.size();
         for (auto& key : b.keys) _keys[key.type] = index;  // a later binding of a type replaces the earlier one
+        _keyCache = {};
         _bindings.push_back(std::move(b));
         if (_built && when == When::AtOnce) Instantiate(index);
     }
@@ -262,6 +264,16 @@ private:
     std::string _name;
     std::vector<Binding> _bindings;
     std::unordered_map<std::type_index, size_t> _keys;
+    // Recent answers of _keys by the address of the type's name: the map hashes the whole name,
+    // and the launcher's helpers and the game resolve the same few types every frame. Two types
+    // never share a name's address; a slot holds kNotBound for a type this scope does not bind.
+    // Emptied whenever _keys changes.
+    static constexpr size_t kNotBound = static_cast<size_t>(-1);
+    struct KeyCacheSlot {
+        const char* name = nullptr;
+        size_t index = kNotBound;
+    };
+    std::array<KeyCacheSlot, 64> _keyCache{};
     std::vector<size_t> _creationOrder;
     std::vector<int> _hookIds;
     TickList _ticks;

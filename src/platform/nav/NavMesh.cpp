@@ -34,10 +34,16 @@ struct MeshState {
     std::vector<int> sittingOut;  // reused every step
     std::vector<const dtCrowdAgent*> active;
     bool standersSitOut = true;
+    std::function<void()> pending;  // a build still under way on a worker thread
 };
 
 MeshState& M() {
     static MeshState state;
+    if (state.pending) [[unlikely]] {
+        const auto finish = std::move(state.pending);
+        state.pending = nullptr;
+        finish();
+    }
     return state;
 }
 
@@ -168,6 +174,11 @@ void NavMesh::Adopt(dtNavMesh* mesh, float maxAgentRadius, int crowdStartSize) {
     m.query->init(mesh, 2048);
     m.maxAgentRadius = maxAgentRadius;
     m.crowd.reset(MakeCrowd(std::clamp(crowdStartSize, 1, kMaxAgents), maxAgentRadius, mesh));
+}
+
+void NavMesh::AdoptWhenBuilt(std::function<void()> finish) {
+    auto& m = M();  // a build before this one is adopted first
+    m.pending = std::move(finish);
 }
 
 int NavMesh::AddAgent(const glm::vec3& position, const dtCrowdAgentParams& params) {

@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,9 @@ public:
 
     // Builder and agents only.
     static void Adopt(dtNavMesh* mesh, float maxAgentRadius, int crowdStartSize);
+    // A mesh being built on a worker thread: the next call of any kind here first waits for it
+    // and adopts it (`finish` does that), so every answer is the one a mesh built at once gives.
+    static void AdoptWhenBuilt(std::function<void()> finish);
     static dtNavMeshQuery* Query();
     static dtCrowd* Crowd();
     // Adds an agent to the crowd, making room when it is full (up to its most walkers); the

@@ -8,6 +8,7 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <future>
 #include <memory>
 
 namespace Engine {
@@ -53,12 +54,19 @@ void NavMeshBuilder::AddObstacleBox(const glm::vec3& center, const glm::vec3& si
     _obstacles.push_back({center - half, center + half});
 }
 
-bool NavMeshBuilder::Build() const {
-    if (_triangles.empty()) {
-        Log::Warning("[NavMeshBuilder] Nothing walkable to build a navigation mesh from");
-        return false;
-    }
-    const auto& s = _settings;
+namespace {
+// What a build makes: the mesh data Detour takes over, or the step that failed, or a note that
+// the walkable areas were too small. Worked out without touching anything shared, so it can run
+// on a worker thread.
+struct MeshData {
+    unsigned char* Data = nullptr;
+    int Size = 0;
+    const char* FailedStep = nullptr;
+    bool TooSmall = false;
+};
+
+MeshData BuildData(const NavMeshBuildSettings& s, const std::vector<float>& vertices, const std::vector<int>& triangles,
+                   const std::vector<NavMeshBuilder::Obstacle>& obstacles) {
     rcContext ctx(false);
     rcConfig cfg{};
     cfg.cs = s.CellSize;
@@ -74,8 +82,8 @@ bool NavMeshBuilder::Build() const {
     cfg.maxVertsPerPoly = 6;
     cfg.detailSampleDist = cfg.cs * 6.0f;
     cfg.detailSampleMaxError = cfg.ch;
-    const int nverts = static_cast<int>(_vertices.size() / 3), ntris = static_cast<int>(_triangles.size() / 3);
-    rcCalcBounds(_vertices.data(), nverts, cfg.bmin, cfg.bmax);
+    const int nverts = static_cast<int>(vertices.size() / 3), ntris = static_cast<int>(triangles.size() / 3);
+    rcCalcBounds(vertices.data(), nverts, cfg.bmin, cfg.bmax);
     for (int i = 0; i < 3; i += 2) {
         cfg.bmin[i] -= cfg.cs * 2.0f;
         cfg.bmax[i] += cfg.cs * 2.0f;
@@ -85,16 +93,17 @@ bool NavMeshBuilder::Build() const {
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
 
     auto fail = [](const char* step) {
-        Log::Error("[NavMeshBuilder] Build failed at {}", step);
-        return false;
+        MeshData failed;
+        failed.FailedStep = step;
+        return failed;
     };
     RcPtr<rcHeightfield, rcFreeHeightField> solid(rcAllocHeightfield());
     if (!rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
         return fail("heightfield");
     std::vector<unsigned char> areas(ntris, 0);
-    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, _vertices.data(), nverts, _triangles.data(), ntris,
+    rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, vertices.data(), nverts, triangles.data(), ntris,
                             areas.data());
-    if (!rcRasterizeTriangles(&ctx, _vertices.data(), nverts, _triangles.data(), areas.data(), ntris, *solid,
+    if (!rcRasterizeTriangles(&ctx, vertices.data(), nverts, triangles.data(), areas.data(), ntris, *solid,
                               cfg.walkableClimb))
         return fail("rasterize");
     rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
@@ -104,7 +113,7 @@ bool NavMeshBuilder::Build() const {
     RcPtr<rcCompactHeightfield, rcFreeCompactHeightfield> chf(rcAllocCompactHeightfield());
     if (!rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
         return fail("compact heightfield");
-    for (const auto& o : _obstacles) {
+    for (const auto& o : obstacles) {
         // Widened by the agent radius, so agents keep clear of the obstacle like of any edge.
         const float bmin[3] = {o.Min.x - s.AgentRadius, o.Min.y, o.Min.z - s.AgentRadius};
         const float bmax[3] = {o.Max.x + s.AgentRadius, o.Max.y, o.Max.z + s.AgentRadius};
@@ -121,8 +130,9 @@ bool NavMeshBuilder::Build() const {
     if (!rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
         return fail("detail");
     if (pmesh->npolys == 0) {
-        Log::Warning("[NavMeshBuilder] The walkable areas are too small for the agent; no navigation mesh");
-        return false;
+        MeshData small;
+        small.TooSmall = true;
+        return small;
     }
     for (int i = 0; i < pmesh->npolys; ++i)
         pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkableFlag : 0;
@@ -148,16 +158,51 @@ bool NavMeshBuilder::Build() const {
     params.cs = cfg.cs;
     params.ch = cfg.ch;
     params.buildBvTree = true;
-    unsigned char* data = nullptr;
-    int dataSize = 0;
-    if (!dtCreateNavMeshData(&params, &data, &dataSize)) return fail("mesh data");
+    MeshData built;
+    if (!dtCreateNavMeshData(&params, &built.Data, &built.Size)) return fail("mesh data");
+    return built;
+}
+
+// Hands built data to the navigation (or says why there is none), on the main thread.
+bool Adopt(const NavMeshBuildSettings& s, const MeshData& built) {
+    if (built.TooSmall) {
+        Log::Warning("[NavMeshBuilder] The walkable areas are too small for the agent; no navigation mesh");
+        return false;
+    }
+    if (built.FailedStep) {
+        Log::Error("[NavMeshBuilder] Build failed at {}", built.FailedStep);
+        return false;
+    }
     dtNavMesh* mesh = dtAllocNavMesh();
-    if (dtStatusFailed(mesh->init(data, dataSize, DT_TILE_FREE_DATA))) {
-        dtFree(data);
+    if (dtStatusFailed(mesh->init(built.Data, built.Size, DT_TILE_FREE_DATA))) {
+        dtFree(built.Data);
         dtFreeNavMesh(mesh);
-        return fail("mesh init");
+        Log::Error("[NavMeshBuilder] Build failed at {}", "mesh init");
+        return false;
     }
     NavMesh::Adopt(mesh, std::max(1.0f, s.AgentRadius * 4.0f), s.CrowdStartSize);
+    return true;
+}
+}  // namespace
+
+bool NavMeshBuilder::Build() const {
+    if (_triangles.empty()) {
+        Log::Warning("[NavMeshBuilder] Nothing walkable to build a navigation mesh from");
+        return false;
+    }
+    return Adopt(_settings, BuildData(_settings, _vertices, _triangles, _obstacles));
+}
+
+bool NavMeshBuilder::BuildInBackground() const {
+    if (_triangles.empty()) {
+        Log::Warning("[NavMeshBuilder] Nothing walkable to build a navigation mesh from");
+        return false;
+    }
+    // The worker gets its own copy of the inputs; the builder may go away at once.
+    auto work = std::make_shared<std::future<MeshData>>(
+        std::async(std::launch::async, [s = _settings, vertices = _vertices, triangles = _triangles,
+                                        obstacles = _obstacles] { return BuildData(s, vertices, triangles, obstacles); }));
+    NavMesh::AdoptWhenBuilt([s = _settings, work] { Adopt(s, work->get()); });
     return true;
 }
 

@@ -24,6 +24,14 @@ public:
     // False, with one log line, when nothing walkable was given or the build failed; the old mesh is
     // then left as it was.
     bool Build() const;
+    // The same build on a worker thread: the mesh is adopted when the navigation is next asked
+    // anything, so it answers exactly as after Build(). False (with one log line) when nothing
+    // walkable was given; a failure found on the worker is logged when the mesh is adopted.
+    bool BuildInBackground() const;
+
+    struct Obstacle {
+        glm::vec3 Min, Max;
+    };
 
 private:
     void AddTriangle(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c);
@@ -31,9 +39,6 @@ private:
     NavMeshBuildSettings _settings;
     std::vector<float> _vertices;
     std::vector<int> _triangles;
-    struct Obstacle {
-        glm::vec3 Min, Max;
-    };
     std::vector<Obstacle> _obstacles;
 };
 

@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
 #include <typeinfo>
 #include <unordered_map>
 
@@ -32,6 +34,23 @@ struct Entry {
     Collider* C;
     Rigidbody* Body;
     ColliderShape Shape;
+    // Read once per step for the pair search, which asks them of every nearby pair.
+    const GameObject* Owner;
+    int32_t Id;
+    bool Trigger;
+    bool Dynamic;
+};
+
+// Enter, stay or exit of one pair, as the step hands them out.
+struct PairEvent {
+    Pair P;
+    Phase Ph;
+    Handle<Collider> A, B;  // a callback may destroy either
+};
+
+struct Pose {
+    glm::vec3 p;
+    glm::quat q;
 };
 
 struct PhysicsState {
@@ -46,6 +65,11 @@ struct PhysicsState {
     std::vector<Entry> entries;
     std::vector<uint32_t> order;
     std::vector<Pair> nextPairs;
+    std::vector<PairEvent> events;
+    std::vector<Rigidbody*> dynamic;
+    std::vector<int> depths;
+    std::vector<Pose> poses;
+    std::vector<std::pair<Rigidbody*, uint32_t>> solidOfBodies;  // (body, entry) of solid colliders
 };
 
 PhysicsState& S() {
@@ -68,10 +92,19 @@ bool Passes(const Collider& c, uint32_t layerMask, QueryTriggers triggers) {
 // component of both objects of every touching pair every step, its answer never changes per type.
 template <class Listener>
 bool Listens(Component& component) {
+    // The few types that touch anything sit in a small table in front of the map.
+    struct Slot {
+        const std::type_info* type = nullptr;
+        bool listens = false;
+    };
     static std::unordered_map<const std::type_info*, bool> known;
+    static Slot recent[32];
     const std::type_info* type = &typeid(component);
+    Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % 32];
+    if (slot.type == type) return slot.listens;
     auto it = known.find(type);
     if (it == known.end()) it = known.emplace(type, dynamic_cast<Listener*>(&component) != nullptr).first;
+    slot = {type, it->second};
     return it->second;
 }
 
@@ -155,19 +188,30 @@ void MoveBody(Rigidbody& rb, const glm::vec3& delta, std::vector<Entry>& entries
 }
 
 void IntegrateBodies(PhysicsState& s, float dt) {
-    std::vector<Rigidbody*> dynamic;
+    std::vector<Rigidbody*>& dynamic = s.dynamic;
+    dynamic.clear();
     for (Rigidbody* rb : s.bodies)
         if (rb->IsDynamic()) dynamic.push_back(rb);
         else rb->Integrate(dt, s.gravity);
-    // Parents before children, so a child body's world pose is written after its parent moved.
-    std::stable_sort(dynamic.begin(), dynamic.end(),
-                     [](Rigidbody* a, Rigidbody* b) { return Depth(a->transform()) < Depth(b->transform()); });
-    struct Pose {
-        glm::vec3 p;
-        glm::quat q;
-    };
-    std::vector<Pose> poses;
-    poses.reserve(dynamic.size());
+    // Parents before children, so a child body's world pose is written after its parent moved:
+    // by depth, bodies of one depth in the order they came (a stable insertion sort, as the list
+    // is short and mostly of one depth; a library stable sort takes a buffer every step).
+    std::vector<int>& depths = s.depths;
+    depths.clear();
+    for (Rigidbody* rb : dynamic) depths.push_back(Depth(rb->transform()));
+    for (size_t i = 1; i < dynamic.size(); ++i) {
+        Rigidbody* const body = dynamic[i];
+        const int depth = depths[i];
+        size_t j = i;
+        for (; j > 0 && depths[j - 1] > depth; --j) {
+            dynamic[j] = dynamic[j - 1];
+            depths[j] = depths[j - 1];
+        }
+        dynamic[j] = body;
+        depths[j] = depth;
+    }
+    std::vector<Pose>& poses = s.poses;
+    poses.clear();
     for (Rigidbody* rb : dynamic) poses.push_back({rb->transform().Position(), rb->transform().Rotation()});
     for (size_t i = 0; i < dynamic.size(); ++i) {
         Rigidbody& rb = *dynamic[i];
@@ -182,13 +226,24 @@ void IntegrateBodies(PhysicsState& s, float dt) {
 void GroundBodies(PhysicsState& s, float dt) {
     if (!s.groundEnabled) return;
     const float g = glm::length(s.gravity);
+    // The solid entries of each body, in list order: one sort instead of a walk over every
+    // entry for every body. A body's grounding moves only its own entries.
+    auto& solid = s.solidOfBodies;
+    solid.clear();
+    for (uint32_t i = 0; i < s.entries.size(); ++i)
+        if (s.entries[i].Body && !s.entries[i].Trigger) solid.push_back({s.entries[i].Body, i});
+    auto byBody = [](const std::pair<Rigidbody*, uint32_t>& a, const std::pair<Rigidbody*, uint32_t>& b) {
+        return a.first != b.first ? std::less<Rigidbody*>()(a.first, b.first) : a.second < b.second;
+    };
+    std::sort(solid.begin(), solid.end(), byBody);
     for (Rigidbody* rb : s.bodies) {
         if (!rb->IsDynamic()) continue;
         float minY = std::numeric_limits<float>::max();
         glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
         bool any = false;
-        for (auto& e : s.entries) {
-            if (e.Body != rb || e.C->IsTrigger) continue;
+        auto it = std::lower_bound(solid.begin(), solid.end(), std::pair<Rigidbody*, uint32_t>{rb, 0u}, byBody);
+        for (; it != solid.end() && it->first == rb; ++it) {
+            const Entry& e = s.entries[it->second];
             minY = std::min(minY, e.Shape.Min.y);
             lo = glm::min(lo, e.Shape.Min);
             hi = glm::max(hi, e.Shape.Max);
@@ -246,23 +301,35 @@ void Resolve(Pair& p, Rigidbody* ra, Rigidbody* rb, std::vector<Entry>& entries)
 
 void FindPairs(PhysicsState& s) {
     s.nextPairs.clear();
-    s.order.resize(s.entries.size());
-    for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
-    std::sort(s.order.begin(), s.order.end(), [&](uint32_t a, uint32_t b) {
+    // Entries by the low end of their box along x, ties by their place in the list: a strict
+    // order, so any way of sorting gives the same list. Last step's order is nearly sorted still
+    // (most colliders stand, the rest move a little), so it is sorted again by insertion.
+    if (s.order.size() != s.entries.size()) {
+        s.order.resize(s.entries.size());
+        for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
+    }
+    auto before = [&](uint32_t a, uint32_t b) {
         const float ma = s.entries[a].Shape.Min.x, mb = s.entries[b].Shape.Min.x;
         return ma != mb ? ma < mb : a < b;
-    });
+    };
+    for (size_t i = 1; i < s.order.size(); ++i) {
+        const uint32_t item = s.order[i];
+        size_t j = i;
+        for (; j > 0 && before(item, s.order[j - 1]); --j) s.order[j] = s.order[j - 1];
+        s.order[j] = item;
+    }
     for (size_t i = 0; i < s.order.size(); ++i) {
         Entry& ea = s.entries[s.order[i]];
         for (size_t j = i + 1; j < s.order.size(); ++j) {
             Entry& eb = s.entries[s.order[j]];
             if (eb.Shape.Min.x > ea.Shape.Max.x) break;
-            if (&ea.C->gameObject() == &eb.C->gameObject()) continue;
+            if (ea.Owner == eb.Owner) continue;
             if (ea.Body && ea.Body == eb.Body) continue;
-            const bool trigger = ea.C->IsTrigger || eb.C->IsTrigger;
-            const bool moving = (ea.Body && ea.Body->IsDynamic()) || (eb.Body && eb.Body->IsDynamic());
+            const bool trigger = ea.Trigger || eb.Trigger;
+            const bool moving = ea.Dynamic || eb.Dynamic;
             if (!trigger && !moving) continue;
-            const bool aFirst = ea.C->GetInstanceID() < eb.C->GetInstanceID();
+            if (!ea.Shape.BoundsOverlap(eb.Shape)) continue;  // Intersect's own first test, without the call
+            const bool aFirst = ea.Id < eb.Id;
             Entry& first = aFirst ? ea : eb;
             Entry& second = aFirst ? eb : ea;
             auto contact = ColliderShape::Intersect(first.Shape, second.Shape);
@@ -331,17 +398,18 @@ void Physics::Step(float dt) {
     if (dt <= 0.0f) return;
     IntegrateBodies(s, dt);
     s.entries.clear();
-    for (Collider* c : s.colliders) s.entries.push_back({c, c->AttachedRigidbody(), c->Shape()});
+    for (Collider* c : s.colliders) {
+        Rigidbody* body = c->AttachedRigidbody();
+        s.entries.push_back(
+            {c, body, c->Shape(), &c->gameObject(), c->GetInstanceID(), c->IsTrigger, body && body->IsDynamic()});
+    }
     GroundBodies(s, dt);
     FindPairs(s);
 
-    // Compare with the last step: enter, stay and exit in key order.
-    struct Event {
-        Pair P;
-        Phase Ph;
-        Handle<Collider> A, B;  // a callback may destroy either
-    };
-    std::vector<Event> events;
+    // Compare with the last step: enter, stay and exit in key order. A callback may step the
+    // physics again (a test's listener does): the list is taken out for the walk.
+    std::vector<PairEvent> events = std::move(s.events);
+    events.clear();
     size_t i = 0, j = 0;
     while (i < s.pairs.size() || j < s.nextPairs.size()) {
         if (j >= s.nextPairs.size() || (i < s.pairs.size() && s.pairs[i].Key < s.nextPairs[j].Key)) {
@@ -365,6 +433,14 @@ void Physics::Step(float dt) {
         }
     }
     s.pairs.swap(s.nextPairs);
+    struct KeepList {
+        std::vector<PairEvent>& list;
+        PhysicsState& state;
+        ~KeepList() {
+            list.clear();  // let go of the handles now
+            if (state.events.capacity() < list.capacity()) state.events = std::move(list);
+        }
+    } keep{events, s};
     for (auto& e : events) {
         if (!e.A || !e.B) continue;
         if (e.Ph == Phase::Exit) {

@@ -3,6 +3,7 @@
 // version changes and keeps the GPU name in `GpuHandle`; render targets have no pixels on the CPU.
 // A picture has four channels (RGBA) or one (coverage, sampled as red: glyph atlases).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,7 +43,7 @@ public:
         : LinearFilter(other.LinearFilter),
           Repeat(other.Repeat),
           Mipmaps(other.Mipmaps),
-          _image(other._image),
+          _image(other.GetImage()),
           _name(other._name),
           _renderTarget(other._renderTarget),
           _rtWidth(other._rtWidth),
@@ -57,7 +58,7 @@ public:
         Repeat = other.Repeat;
         Mipmaps = other.Mipmaps;
         _format = other._format;
-        _image = other._image;
+        _image = other.GetImage();
         _name = other._name;
         _renderTarget = other._renderTarget;
         _rtWidth = other._rtWidth;
@@ -74,11 +75,24 @@ public:
 
     int Width() const { return _renderTarget ? _rtWidth : _image.Width; }
     int Height() const { return _renderTarget ? _rtHeight : _image.Height; }
-    const Image& GetImage() const { return _image; }
-    Image& EditImage() {  // bumps the version: re-uploaded before the next draw
+    // The pixels, with whatever is still to be drawn into them (DrawBeforeRead) drawn first.
+    const Image& GetImage() const {
+        if (_beforeRead) [[unlikely]] {
+            const auto draw = std::move(_beforeRead);
+            _beforeRead = nullptr;
+            draw();
+        }
+        return _image;
+    }
+    // The pixels as they are, for writing; bumps the version: re-uploaded before the next draw.
+    Image& EditImage() {
         ++_version;
         return _image;
     }
+    // Work that draws into the pixels (through EditImage), done when the pixels are next read,
+    // so that pictures nobody shows are never drawn; replaces the work set before (null: none).
+    void DrawBeforeRead(std::function<void()> draw) { _beforeRead = std::move(draw); }
+    bool HasDrawBeforeRead() const { return static_cast<bool>(_beforeRead); }
     uint64_t Version() const { return _version; }
     bool IsRenderTarget() const { return _renderTarget; }
     void Resize(int width, int height) {  // render targets only
@@ -112,6 +126,7 @@ public:
 
 private:
     Image _image;
+    mutable std::function<void()> _beforeRead;
     std::string _name;
     uint64_t _version = 1;
     bool _renderTarget = false;

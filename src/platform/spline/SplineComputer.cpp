@@ -129,7 +129,14 @@ void SplineComputer::EnsureBuilt() const {
         Build();
         return;
     }
-    if (_space == SplineSpace::Local && transform().LocalToWorldMatrix() != _builtMatrix) Build();
+    if (_space != SplineSpace::Local) return;
+    // An unchanged world version means an unchanged matrix; a changed one may still hold the same
+    // matrix (moved and put back), and then the table stands.
+    const Transform& t = transform();
+    if (t.WorldVersion() == _builtVersion) return;
+    const bool moved = t.LocalToWorldMatrix() != _builtMatrix;
+    _builtVersion = t.WorldVersion();
+    if (moved) Build();
 }
 
 int SplineComputer::PieceCount() const { return static_cast<int>(_pieces.size()); }
@@ -137,6 +144,7 @@ int SplineComputer::PieceCount() const { return static_cast<int>(_pieces.size())
 void SplineComputer::Build() const {
     _dirty = false;
     _builtMatrix = _space == SplineSpace::Local ? transform().LocalToWorldMatrix() : glm::mat4(1.0f);
+    _builtVersion = transform().WorldVersion();
     _pieces.clear();
     _tableU.clear();
     _tableDist.clear();

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -114,6 +115,7 @@ private:
     mutable bool _dirty = true;
     mutable bool _warnedTooFewPoints = false;
     mutable glm::mat4 _builtMatrix{1.0f};
+    mutable uint64_t _builtVersion = 0;  // the object's world version when the matrix was last compared
     mutable std::vector<Piece> _pieces;
     mutable std::vector<double> _tableU;     // curve parameter (piece index + local t)
     mutable std::vector<double> _tableDist;  // arc length from the start

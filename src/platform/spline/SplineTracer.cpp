@@ -71,7 +71,7 @@ void SplineTracer::ApplyMotion() {
         _offsetDegrees = RotationOffset;
         _offsetRotation = EulerToQuat(RotationOffset);
     }
-    const glm::quat rotation = _result.Rotation() * _offsetRotation;
+    const glm::quat rotation = ResultRotation() * _offsetRotation;
     if (ApplyPosition)
         t.SetPositionAndRotation(position, rotation);
     else

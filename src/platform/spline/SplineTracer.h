@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/spline/LookRotationCache.h"
 #include "platform/spline/Node.h"
 #include "platform/spline/SplineSample.h"
 #include "platform/spline/SplineTypes.h"
@@ -49,6 +50,8 @@ public:
     void RebuildImmediate();
     // The sample at the current place, full-range percent.
     const SplineSample& Result() const { return _result; }
+    // Result().Rotation(), kept while the sample's frame stays the same.
+    const glm::quat& ResultRotation() { return _look.Get(_result.forward, _result.up); }
 
     // Placement of the object at the sample.
     glm::vec2 MotionOffset{0.0f};    // along right (x) and up (y)
@@ -81,6 +84,7 @@ protected:
 private:
     glm::vec3 _offsetDegrees{0.0f};  // RotationOffset as last turned into a rotation
     glm::quat _offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    LookRotationCache _look;
 };
 
 }  // namespace Engine

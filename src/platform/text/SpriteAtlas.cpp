@@ -64,10 +64,11 @@ std::vector<vec2> Regular(int n, float r, float phase) {
 // A square picture painted with anti-aliased shapes, kept premultiplied while painting.
 class Painter {
 public:
-    explicit Painter(int size) : _n(size), _px(static_cast<size_t>(size) * size, vec4(0.0f)) {}
+    explicit Painter(int size) : _n(size), _px(SpriteAtlas::Measuring() ? 0 : static_cast<size_t>(size) * size, vec4(0.0f)) {}
     // Shapes are distances, so one look at the middle of an 8 x 8 tile tells when the tile is
     // clear of the shape or deep inside it; only tiles along an edge are worked out per pixel.
     void Fill(const std::function<float(vec2)>& sdf, vec4 color) {
+        if (SpriteAtlas::Measuring()) return;
         constexpr int kTile = 8;
         constexpr float kMargin = 0.05f;  // pixels: rounding of the shapes' arithmetic
         const float unit = 2.0f / static_cast<float>(_n);
@@ -94,6 +95,7 @@ public:
         }
     }
     void Coverage(const std::vector<uint8_t>& cov, int w, int h, int ox, int oy, vec4 color) {
+        if (SpriteAtlas::Measuring()) return;
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const int tx = ox + x, ty = oy + y;
@@ -107,6 +109,7 @@ public:
         Image img;
         img.Width = img.Height = _n;
         img.Rgba.resize(static_cast<size_t>(_n) * _n * 4);
+        if (SpriteAtlas::Measuring()) return img;  // only its size counts
         for (size_t i = 0; i < _px.size(); ++i) {
             const vec4 c = _px[i];
             const vec3 straight = c.a > 0.0f ? vec3(c) / c.a : vec3(0.0f);
@@ -310,12 +313,75 @@ SpriteAtlas& SpriteAtlas::Default() {
     return atlas;
 }
 
+namespace {
+// The painting pass under way (main thread only): measuring, or painting into measured places.
+enum class Pass { None, Measure, Paint };
+struct PassState {
+    Pass Kind = Pass::None;
+    const void* Atlas = nullptr;
+    void* Job = nullptr;  // the painting whose pictures are being added
+    size_t Next = 0;      // the slot the next painted picture goes to
+};
+PassState& CurrentPass() {
+    static PassState pass;
+    return pass;
+}
+}  // namespace
+
 SpriteAtlas::SpriteAtlas(int size) : _size(size) {
     Image image;
     image.Width = image.Height = size;
     image.Rgba.assign(static_cast<size_t>(size) * size * 4, 0);
     _texture = std::make_shared<Texture>(std::move(image), "SpriteAtlas");
-    PaintDefaults();
+    AddPainted([this] { PaintDefaults(); });
+}
+
+SpriteAtlas::~SpriteAtlas() {
+    // A texture that outlives the atlas gets its pictures now; one that dies with it needs none.
+    if (_texture.use_count() > 1)
+        (void)_texture->GetImage();
+    else
+        _texture->DrawBeforeRead(nullptr);
+}
+
+bool SpriteAtlas::Measuring() { return CurrentPass().Kind == Pass::Measure; }
+
+void SpriteAtlas::AddPainted(std::function<void()> paint) {
+    auto& pass = CurrentPass();
+    if (pass.Kind != Pass::None) {
+        // A painting that starts another: the inner one is painted at once, in its turn.
+        const PassState outer = pass;
+        pass = {};
+        paint();
+        pass = outer;
+        return;
+    }
+    _pending.push_back({std::move(paint), {}});
+    pass = {Pass::Measure, this, &_pending.back(), 0};
+    _pending.back().Paint();
+    pass = {};
+    if (!_texture->HasDrawBeforeRead()) _texture->DrawBeforeRead([this] { PaintPending(); });
+}
+
+void SpriteAtlas::PaintPending() {
+    auto pending = std::move(_pending);
+    _pending.clear();
+    auto& pass = CurrentPass();
+    for (auto& painting : pending) {
+        pass = {Pass::Paint, this, &painting, 0};
+        painting.Paint();
+        const size_t painted = pass.Next;
+        pass = {};
+        if (painted != painting.Slots.size())
+            Log::Error("[SpriteAtlas] A painting added {} of its {} pictures the second time; the rest stay blank",
+                       painted, painting.Slots.size());
+    }
+}
+
+void SpriteAtlas::Copy(const Image& picture, int x, int y) {
+    Image& img = _texture->EditImage();
+    for (int j = 0; j < picture.Height; ++j)
+        std::copy_n(picture.Pixel(0, j), picture.Width * 4, img.Pixel(x, y + j));
 }
 
 bool SpriteAtlas::Allocate(int w, int h, int& x, int& y) {
@@ -333,14 +399,31 @@ bool SpriteAtlas::Allocate(int w, int h, int& x, int& y) {
 }
 
 bool SpriteAtlas::Add(const Image& picture, std::string name, int index, std::string_view sheet, glm::vec4 border) {
+    auto& pass = CurrentPass();
+    const bool inPass = pass.Kind != Pass::None && pass.Atlas == this;
+    if (inPass && pass.Kind == Pass::Paint) {
+        // The measured picture again, now painted: into the place it was given.
+        auto& slots = static_cast<Painting*>(pass.Job)->Slots;
+        const size_t at = pass.Next;
+        if (at >= slots.size() || slots[at].Name != name || slots[at].Width != picture.Width ||
+            slots[at].Height != picture.Height) {
+            Log::Error("[SpriteAtlas] Picture {} came out differently when painted; left blank", name);
+            return false;
+        }
+        ++pass.Next;
+        if (slots[at].Placed && picture.Valid() && picture.Channels == 4) Copy(picture, slots[at].X, slots[at].Y);
+        return slots[at].Placed;
+    }
     int x = 0, y = 0;
     if (picture.Width <= 0 || picture.Height <= 0 || !Allocate(picture.Width, picture.Height, x, y)) {
         Log::Error("[SpriteAtlas] No room for sprite {}", name);
+        if (inPass) static_cast<Painting*>(pass.Job)->Slots.push_back({name, 0, 0, picture.Width, picture.Height, false});
         return false;
     }
-    Image& img = _texture->EditImage();
-    for (int j = 0; j < picture.Height; ++j)
-        std::copy_n(picture.Pixel(0, j), picture.Width * 4, img.Pixel(x, y + j));
+    if (inPass)
+        static_cast<Painting*>(pass.Job)->Slots.push_back({name, x, y, picture.Width, picture.Height, true});
+    else
+        Copy(picture, x, y);
     auto sprite = std::make_unique<Sprite>();
     const float s = static_cast<float>(_size);
     sprite->Name = name;

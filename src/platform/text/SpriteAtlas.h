@@ -4,11 +4,14 @@
 // 2 timer, 3 star, 4 map pin, 5 ad, 6 lock, 7 full-wagon tick, 8 lightning, 9 upgrade arrow,
 // 10 gem, 11 travel arrow, 12 "you are here" pin, 13 light timer, 14 score diamond, 15 flag),
 // sheet "resource_types_icons" one icon per resource type number, and the named shapes
-// "white", "circle", "panel_rounded", "button". A PNG can replace or add a sprite.
+// "white", "circle", "panel_rounded", "button". A PNG can replace or add a sprite. Painted
+// pictures may be drawn late, when the pixels are first read (a run that never draws a frame
+// never paints them); they look the same either way.
 #include "platform/render/Texture.h"
 
 #include <glm/glm.hpp>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +34,9 @@ public:
     static SpriteAtlas& Default();
 
     explicit SpriteAtlas(int size = 1024);
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
     // Sprites by sheet and index; null when there is none.
     const Sprite* Get(int index, std::string_view sheet = {}) const;
     const Sprite* Find(std::string_view name) const;
@@ -44,9 +50,31 @@ public:
     // Loads a PNG (stb_image) into the atlas; false with one log line when it cannot.
     bool AddPng(const std::string& path, std::string name, int index = -1, std::string_view sheet = {});
 
+    // Adds the pictures `paint` adds (through Add) with their pixels drawn only when the atlas's
+    // pixels are first read. `paint` runs at once to measure: every picture gets its size, name
+    // and place as if painted, while painters see Measuring() and skip their work (a measured
+    // picture's pixels may be anything). It runs again at the first read, painting for real into
+    // the same places, so it must add the same pictures in the same order from what it holds
+    // itself (captured by value), never from state that may have changed meanwhile.
+    void AddPainted(std::function<void()> paint);
+    // True while a painting only measures its pictures.
+    static bool Measuring();
+
 private:
+    struct Slot {
+        std::string Name;
+        int X = 0, Y = 0, Width = 0, Height = 0;
+        bool Placed = false;
+    };
+    struct Painting {
+        std::function<void()> Paint;
+        std::vector<Slot> Slots;
+    };
+
     void PaintDefaults();
+    void PaintPending();
     bool Allocate(int w, int h, int& x, int& y);
+    void Copy(const Image& picture, int x, int y);
 
     std::shared_ptr<Texture> _texture;
     int _size;
@@ -54,6 +82,7 @@ private:
     std::vector<std::unique_ptr<Sprite>> _sprites;
     std::unordered_map<std::string, const Sprite*> _byName;
     std::unordered_map<std::string, std::vector<const Sprite*>> _sheets;
+    std::vector<Painting> _pending;  // measured, painted at the first read of the pixels
 };
 
 }  // namespace Engine

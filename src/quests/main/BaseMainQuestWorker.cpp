@@ -102,7 +102,7 @@ float MainQuestWorkerBase::GetProgress(int32_t currentValue, int32_t targetValue
 }
 
 Engine::Transform* MainQuestWorkerBase::GetResourceGatherTarget(const Stations::ProgressionTask* task,
-                                                               bool& affordable) const {
+                                                               bool& affordable) {
     affordable = false;
     if (!task) return nullptr;
     const auto& lines = task->Resources();
@@ -112,10 +112,25 @@ Engine::Transform* MainQuestWorkerBase::GetResourceGatherTarget(const Stations::
     }
     auto* map = _questWorkerDataProvider.MapController;
     if (!map) return nullptr;
+
+    // The station picked before, while it still makes a lacking resource and none has come in.
+    if (auto* kept = _gatherStation.Get(); kept && kept->IsActive()) {
+        const auto made = kept->ResourcesProduce().Type;
+        for (const auto& line : lines) {
+            if (line.Required.Type != made || line.Available >= line.Required.Amount) continue;
+            if (line.Available <= _gatherAvailable) {
+                _gatherAvailable = line.Available;
+                return &kept->transform();
+            }
+            break;
+        }
+    }
+    _gatherStation = nullptr;
+
     auto* interactor = _questWorkerDataProvider.TrainInteractor;
     const glm::vec3 train = interactor ? interactor->Position() : glm::vec3(0.0f);
-
     Stations::StationController* best = nullptr;
+    int32_t bestAvailable = 0;
     float bestDistance = std::numeric_limits<float>::max();
     bool lacking = false;
     for (const auto& line : lines) {
@@ -129,10 +144,16 @@ Engine::Transform* MainQuestWorkerBase::GetResourceGatherTarget(const Stations::
             if (distance < bestDistance) {
                 bestDistance = distance;
                 best = station;
+                bestAvailable = line.Available;
             }
         }
     }
-    if (lacking) return best ? &best->transform() : nullptr;
+    if (lacking) {
+        if (!best) return nullptr;
+        _gatherStation = best;
+        _gatherAvailable = bestAvailable;
+        return &best->transform();
+    }
     affordable = true;
     return nullptr;
 }

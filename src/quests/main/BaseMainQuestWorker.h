@@ -67,8 +67,10 @@ protected:
     void UpdateState(bool isSelfPriority);
 
     // A station that makes what the task still lacks (not coins), nearest to the train; none when
-    // nothing is lacking (affordable) or nobody makes it.
-    Engine::Transform* GetResourceGatherTarget(const Stations::ProgressionTask* task, bool& affordable) const;
+    // nothing is lacking (affordable) or nobody makes it. The station picked stays the target
+    // until some of what it makes comes in (or it stops making it): the nearest one changes as the
+    // train drives, and a target that changes at every junction is never reached.
+    Engine::Transform* GetResourceGatherTarget(const Stations::ProgressionTask* task, bool& affordable);
 
     const Data::Configs::MainQuestConfig& BaseConfig() const { return *_baseConfig; }
     Data::QuestData& QuestSave() { return *_questSaveData; }
@@ -89,6 +91,9 @@ private:
     Data::QuestData* _questSaveData = nullptr;
     Data::QuestData _emptySave;
     Engine::Subscription _boosterSubscription;
+    // The station the train is sent to for a lacking resource, and how much of it the task had then.
+    Engine::Handle<Stations::StationController> _gatherStation;
+    int32_t _gatherAvailable = 0;
     TakeRewardEvent _onTakeQuestRewardEvent;
     StateEvent _updateStateEvent;
 };

@@ -11,6 +11,8 @@ class GameObject;
 
 namespace Game::Runtime::Gameplay::Train {
 
+class BaseWagonController;
+
 class ITrainBody {
 public:
     virtual ~ITrainBody() = default;
@@ -19,6 +21,12 @@ public:
     virtual glm::vec3 FrontForward() const = 0;
     virtual glm::vec3 LocomotivePosition() const = 0;
     virtual std::vector<Engine::GameObject*> PassengerWagons() const = 0;
+    // The same wagons' controllers added to `out` without building lists on the way, when the
+    // body knows them; false: ask PassengerWagons.
+    virtual bool AppendPassengerWagonControllers(std::vector<BaseWagonController*>& out) const {
+        (void)out;
+        return false;
+    }
     // Passenger wagons, or twice all wagons minus them while the train runs reversed.
     virtual int32_t WagonsForStopLineCount() const { return static_cast<int32_t>(PassengerWagons().size()); }
 };

@@ -16,9 +16,12 @@ void TrainWheels::Update() {
     if (std::bit_cast<uint32_t>(_angle) != std::bit_cast<uint32_t>(_spinAngle)) {
         _spinAngle = _angle;
         _spin = Engine::EulerToQuat({_angle, 0.0f, 90.0f});
+        _spun.clear();
     }
+    if (_spun == Wheels) return;
     for (Engine::Transform* wheel : Wheels)
         if (wheel) wheel->SetLocalRotation(_spin);
+    _spun = Wheels;
 }
 
 }  // namespace Game::Runtime::Gameplay::Train

@@ -24,6 +24,9 @@ private:
     // The turn of the last angle: a standing wagon's wheels keep it without working it out again.
     float _spinAngle = 0.0f;
     glm::quat _spin = Engine::EulerToQuat({0.0f, 0.0f, 90.0f});
+    // The wheels last given that turn (nothing else turns them): the same wheels at the same
+    // angle need no new rotation.
+    std::vector<Engine::Transform*> _spun;
 };
 
 }  // namespace Game::Runtime::Gameplay::Train

@@ -301,10 +301,15 @@ glm::vec3 HeadWagonController::GetFrontPointInDirection(const glm::vec3& directi
 }
 
 std::vector<BaseWagonController*> HeadWagonController::PassengerWagons() const {
-    std::vector<BaseWagonController*> out(_passengerWagons.begin(), _passengerWagons.end());
+    std::vector<BaseWagonController*> out;
+    AppendPassengerWagons(out);
+    return out;
+}
+
+void HeadWagonController::AppendPassengerWagons(std::vector<BaseWagonController*>& out) const {
+    out.insert(out.end(), _passengerWagons.begin(), _passengerWagons.end());
     for (auto* wagon : _allWagons)
         if (wagon->IsSpecialWagon() && wagon->IsCanInteractWithPassengers()) out.push_back(wagon);
-    return out;
 }
 
 }  // namespace Game::Runtime::Gameplay::Train

@@ -83,6 +83,8 @@ public:
     const std::vector<BaseWagonController*>& AllWagons() const { return _allWagons; }
     int32_t AllWagonCount() const { return static_cast<int32_t>(_allWagons.size()); }
     std::vector<BaseWagonController*> PassengerWagons() const;
+    // The same, added to `out`.
+    void AppendPassengerWagons(std::vector<BaseWagonController*>& out) const;
     bool IsMoving() const override { return _trainVelocity > 0.0f; }
     bool IsAlive() const override { return _isAlive; }
     float CurrentWorldSpeed() const;

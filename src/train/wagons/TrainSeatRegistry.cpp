@@ -50,8 +50,9 @@ bool TrainSeatRegistry::KeepOrder(const std::vector<BaseWagonController*>& wagon
 
 void TrainSeatRegistry::RebuildOrder(TrainWorldInteractor& train) {
     _wagons.clear();
-    for (Engine::GameObject* object : train.Body()->PassengerWagons())
-        _wagons.push_back(object ? object->GetComponent<BaseWagonController>() : nullptr);
+    if (!train.Body()->AppendPassengerWagonControllers(_wagons))
+        for (Engine::GameObject* object : train.Body()->PassengerWagons())
+            _wagons.push_back(object ? object->GetComponent<BaseWagonController>() : nullptr);
     if (KeepOrder(_wagons)) return;
     _previous.clear();
     _previous.swap(_entries);
@@ -232,9 +233,9 @@ int32_t TrainSeatRegistry::IndexOf(Engine::Transform* seat) const {
 
 void TrainSeatRegistry::ApplySeatViews() const {
     for (const auto& e : _entries) {
-        if (!e.HasSeat() || !e.Wagon) continue;
         const bool shown = e.State == SeatState::Occupied;
         if (e.ShownBy == e.Wagon && e.ShownSeatIndex == e.SeatIndex && e.Shown == shown) continue;
+        if (!e.HasSeat() || !e.Wagon) continue;
         e.Wagon->ShowSeated(static_cast<size_t>(e.SeatIndex), shown);
         e.ShownBy = e.Wagon;
         e.ShownSeatIndex = e.SeatIndex;

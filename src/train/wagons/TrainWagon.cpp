@@ -52,7 +52,7 @@ void TrainWagon::ApplyFacing() {
     _tracer->RotationOffset = turned ? glm::vec3(0.0f, 180.0f, 0.0f) : glm::vec3(0.0f);
     static const glm::quat kTurned = Engine::EulerToQuat({0.0f, 180.0f, 0.0f});
     static const glm::quat kStraight = Engine::EulerToQuat(glm::vec3(0.0f));
-    if (_tracer->ApplyRotation) transform().SetRotation(_tracer->Result().Rotation() * (turned ? kTurned : kStraight));
+    if (_tracer->ApplyRotation) transform().SetRotation(_tracer->ResultRotation() * (turned ? kTurned : kStraight));
 }
 
 glm::vec3 TrainWagon::TravelForward() const {

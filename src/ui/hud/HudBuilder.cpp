@@ -433,8 +433,9 @@ StationStatsPanelStar& BuildStar(RectTransform& parent) {
 // The location's progress under the counters: a bar with its milestone stars and the next
 // location's pin at the end.
 LocationProgressView& BuildLocationProgress(RectTransform& parent) {
-    auto& rect = UiLook::Rect("LocationProgressView", parent, {0.5f, 1.0f}, {0.5f, 0.5f}, {700.0f, 90.0f}, {-20.0f, -228.0f});
-    auto& track = UiLook::Rect("Bar", rect, {0.5f, 0.5f}, {600.0f, 34.0f}, {0.0f, 0.0f});
+    // Left of the middle: the picture at its end stays clear of the settings button above it.
+    auto& rect = UiLook::Rect("LocationProgressView", parent, {0.5f, 1.0f}, {0.5f, 0.5f}, {640.0f, 90.0f}, {-110.0f, -228.0f});
+    auto& track = UiLook::Rect("Bar", rect, {0.5f, 0.5f}, {540.0f, 34.0f}, {0.0f, 0.0f});
     UiLook::AddPanel(track, UiLook::PanelDark).RaycastTarget = false;
     auto& fillRect = UiLook::Fill("Fill", track, 5.0f);
     auto& fill = fillRect.gameObject().AddComponent<Engine::Ui::Image>();
@@ -443,7 +444,7 @@ LocationProgressView& BuildLocationProgress(RectTransform& parent) {
     fill.RaycastTarget = false;
     auto& bar = track.gameObject().AddComponent<UIProgressBarWithPercentage>();
     bar.SetParts(fill);
-    auto& stars = UiLook::Rect("Stars", rect, {0.5f, 0.5f}, {600.0f, 80.0f}, {0.0f, 0.0f});
+    auto& stars = UiLook::Rect("Stars", rect, {0.5f, 0.5f}, {540.0f, 80.0f}, {0.0f, 0.0f});
     // The next location's picture, a square cut of it in a gold frame like the stars before it.
     auto& preview = UiLook::Rect("NextLocation", rect, {1.0f, 0.5f}, {0.0f, 0.5f}, {84.0f, 84.0f}, {6.0f, 0.0f});
     UiLook::AddPanel(preview, UiLook::ButtonSpriteName(static_cast<int>(UIButton::ButtonStyle::Yellow))).RaycastTarget = false;
@@ -533,7 +534,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     gameplay.ElementGroups()._mainElements.push_back(&mainGroup);
 
     parts.SettingsButton = &ButtonBuilder::Create(
-        main, "SettingsButton", Round(UIButton::ButtonStyle::Gray, "ui/icon_settings", {1.0f, 1.0f}, {-96.0f, -96.0f}, 136.0f));
+        main, "SettingsButton", Round(UIButton::ButtonStyle::Gray, "ui/icon_settings", {1.0f, 1.0f}, {-72.0f, -72.0f}, 136.0f));
     // The button bar stays in the overview too: its close button leads back to driving.
     auto& barElements = UiLook::Fill("ButtonBarElements", safe);
     auto& barGroup = barElements.gameObject().AddComponent<Engine::Ui::CanvasGroup>();

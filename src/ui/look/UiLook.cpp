@@ -301,9 +301,12 @@ void UiLook::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    for (int style = 1; style < 8; ++style) PaintButton(Palette(style), ButtonSpriteName(style));
-    PaintPanels();
-    PaintIcons();
+    // Painted from constants alone, so the pixels can wait for the first frame drawn.
+    Engine::SpriteAtlas::Default().AddPainted([] {
+        for (int style = 1; style < 8; ++style) PaintButton(Palette(style), ButtonSpriteName(style));
+        PaintPanels();
+        PaintIcons();
+    });
     RegisterLooks();
 }
 

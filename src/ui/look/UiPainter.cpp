@@ -1,5 +1,7 @@
 #include "ui/look/UiPainter.h"
 
+#include "platform/text/SpriteAtlas.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,8 +18,12 @@ uint8_t ToByte(float share) {
 }
 }  // namespace
 
+// While the atlas only measures its pictures, nothing is painted: only the size counts.
 UiPainter::UiPainter(int width, int height)
-    : _w(width), _h(height), _px(static_cast<size_t>(width) * static_cast<size_t>(height), vec4(0.0f)) {}
+    : _w(width),
+      _h(height),
+      _measuring(Engine::SpriteAtlas::Measuring()),
+      _px(_measuring ? 0 : static_cast<size_t>(width) * static_cast<size_t>(height), vec4(0.0f)) {}
 
 void UiPainter::Blend(int x, int y, vec4 color, float cover) {
     const float a = color.a * cover;
@@ -33,6 +39,7 @@ void UiPainter::Blend(int x, int y, vec4 color, float cover) {
 // differ in a stray edge pixel.
 template <typename ColorOfRow>
 void UiPainter::Cover(const Shape& shape, ColorOfRow colorOfRow) {
+    if (_measuring) return;
     constexpr int kTile = 8;
     constexpr float kMargin = 0.05f;  // rounding of the shapes' arithmetic
     for (int ty = 0; ty < _h; ty += kTile) {
@@ -80,7 +87,7 @@ Engine::Image UiPainter::Finish() const {
     image.Width = _w;
     image.Height = _h;
     image.Rgba.resize(static_cast<size_t>(_w) * static_cast<size_t>(_h) * 4);
-    for (size_t i = 0; i < _px.size(); ++i) {
+    for (size_t i = 0; i < _px.size(); ++i) {  // none while measuring
         const vec4 p = _px[i];
         if (!(p.a > 0.0f)) {  // untouched: clear white, the bulk of most pictures
             for (int c = 0; c < 3; ++c) image.Rgba[i * 4 + static_cast<size_t>(c)] = 255;

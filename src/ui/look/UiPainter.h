@@ -36,6 +36,7 @@ private:
     void Blend(int x, int y, glm::vec4 color, float cover);
 
     int _w, _h;
+    bool _measuring;
     std::vector<glm::vec4> _px;  // premultiplied while painting
 };
 

@@ -78,12 +78,20 @@ std::optional<WorldLayout> WorldLayout::Load(const std::string& assetPath) {
 
 std::optional<WorldLayout> WorldLayout::Parse(const std::string& text, const std::string& source) {
     auto json = Engine::Json::Parse(text, source);
-    if (!json || !json->is_object()) {
+    if (!json) {
+        Engine::Log::Error("[WorldLayout] {} is not a world layout", source);
+        return std::nullopt;
+    }
+    return FromJson(*json, source);
+}
+
+std::optional<WorldLayout> WorldLayout::FromJson(const Engine::Json::Value& json, const std::string& source) {
+    if (!json.is_object()) {
         Engine::Log::Error("[WorldLayout] {} is not a world layout", source);
         return std::nullopt;
     }
     WorldLayout layout;
-    Engine::Json::Populate(layout, *json, Engine::Json::ReadOptions{true, source});
+    Engine::Json::Populate(layout, json, Engine::Json::ReadOptions{true, source});
     // A point that is not finite or far out of range cannot be built into rails, meshes or the
     // navigation mesh: the world is refused as a whole, as a missing one is.
     std::string place;

@@ -247,6 +247,8 @@ struct WorldLayout {
     // error line, when it is missing or does not read.
     static std::optional<WorldLayout> Load(const std::string& assetPath);
     static std::optional<WorldLayout> Parse(const std::string& text, const std::string& source);
+    // The same from a parsed text.
+    static std::optional<WorldLayout> FromJson(const Engine::Json::Value& json, const std::string& source);
 };
 
 }  // namespace Game::Runtime::Gameplay::World

@@ -17,7 +17,8 @@ bool WorldNavigation::Build(Engine::GameObject& worldRoot) {
         const auto& t = area->transform();
         builder.AddWalkableBox(t.Position(), area->Size, t.EulerAngles().y);
     }
-    return builder.Build();
+    // Built on a worker thread while the start goes on; the first walker waits for it.
+    return builder.BuildInBackground();
 }
 
 }  // namespace Game::Runtime::Gameplay::World

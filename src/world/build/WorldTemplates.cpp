@@ -1,11 +1,15 @@
 #include "world/build/WorldTemplates.h"
 
+#include "platform/data/Json.h"
 #include "platform/resources/Resources.h"
 #include "world/build/WorldBuilder.h"
 #include "world/build/WorldLayout.h"
 
 #include <cctype>
+#include <future>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Game::Runtime::Gameplay::World {
 
@@ -15,12 +19,44 @@ std::string WorldTemplates::TemplateName(Data::LocationID location) {
     return "worlds/" + name;
 }
 
+namespace {
+// A world file read and parsed on a worker thread, quietly: one that is missing, over the limits
+// or does not parse is read again on the main thread, which says why in its turn.
+struct ReadWorld {
+    std::optional<std::string> Text;
+    std::optional<Engine::Json::Value> Json;
+};
+
+ReadWorld Read(const std::string& path) {
+    ReadWorld world;
+    world.Text = Engine::Resources::LoadText(path);
+    if (!world.Text || Engine::Json::CheckLimits(*world.Text, {})) return world;
+    try {
+        auto json = Engine::Json::Value::parse(world.Text->begin(), world.Text->end(), nullptr, /*allow_exceptions*/ false);
+        if (!json.is_discarded()) world.Json = std::move(json);
+    } catch (const std::exception&) {
+        // Parsed again on the main thread, which logs why.
+    }
+    return world;
+}
+}  // namespace
+
 size_t WorldTemplates::Register(Engine::TemplateLibrary& library, bool withMeshes) {
-    size_t added = 0;
+    // Every location's file is parsed at once, each on its own worker; they are taken in order.
+    std::vector<std::pair<std::string, std::future<ReadWorld>>> reads;
     for (int32_t i = 0; i < Data::LocationCount; ++i) {
-        const std::string name = TemplateName(static_cast<Data::LocationID>(i));
+        std::string name = TemplateName(static_cast<Data::LocationID>(i));
         if (!Engine::Resources::Exists(name + ".json")) continue;
-        auto layout = WorldLayout::Load(name + ".json");
+        auto read = std::async(std::launch::async, Read, name + ".json");
+        reads.emplace_back(std::move(name), std::move(read));
+    }
+    size_t added = 0;
+    for (auto& [name, read] : reads) {
+        const std::string path = name + ".json";
+        const ReadWorld world = read.get();
+        auto layout = world.Json   ? WorldLayout::FromJson(*world.Json, path)
+                      : world.Text ? WorldLayout::Parse(*world.Text, path)
+                                   : WorldLayout::Load(path);
         if (!layout) continue;
         auto shared = std::make_shared<const WorldLayout>(std::move(*layout));
         library.Add(name, Engine::ObjectTemplate(name, [shared, withMeshes](Engine::GameObject& root) {

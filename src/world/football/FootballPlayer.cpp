@@ -14,6 +14,10 @@
 
 namespace Game::Runtime::Gameplay::World::Football {
 
+FootballPlayer::FootballPlayer() { _allPlayers.push_back(this); }
+
+FootballPlayer::~FootballPlayer() { std::erase(_allPlayers, this); }
+
 void FootballPlayer::Awake() {
     _agent = GetComponent<Engine::NavMeshAgent>();
     _startPosition = transform().Position();
@@ -79,7 +83,21 @@ bool FootballPlayer::CheckOpponentsAreNearby() const {
 }
 
 bool FootballPlayer::CheckTeammatesAreNearby() const {
-    const int n = Engine::Physics::OverlapSphereNonAlloc(transform().Position(), 1.5f, _checkResults);
+    constexpr float Radius = 1.5f;
+    const glm::vec3 center = transform().Position();
+    // The overlap keeps only colliders whose bounds reach the sphere, and counts those of the
+    // team's footballers (this one's own among them). When at most two such colliders exist the
+    // answer is no, without asking every collider of the world.
+    const Engine::ColliderShape sphere = Engine::ColliderShape::Capsule(center, center, Radius);
+    int reaching = 0;
+    for (const FootballPlayer* player : _allPlayers) {
+        if (player->Team != Team) continue;
+        for (const auto& component : player->gameObject().Components())
+            if (const auto* collider = dynamic_cast<const Engine::Collider*>(component.get()))
+                if (collider->Shape().BoundsOverlap(sphere)) ++reaching;
+    }
+    if (reaching <= 2) return false;
+    const int n = Engine::Physics::OverlapSphereNonAlloc(center, Radius, _checkResults);
     int count = 0;
     for (int i = 0; i < n; ++i)
         if (auto* other = _checkResults[static_cast<size_t>(i)]->gameObject().GetComponent<FootballPlayer>())

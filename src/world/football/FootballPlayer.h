@@ -6,6 +6,7 @@
 #include "world/football/FootballTypes.h"
 
 #include <array>
+#include <vector>
 
 namespace Engine {
 class Collider;
@@ -21,6 +22,9 @@ class FootballGoal;
 class FootballPlayer final : public Engine::Component, public Engine::ICollisionListener {
 public:
     enum class State : int32_t { PLAYING = 0, PAUSED = 1 };
+
+    FootballPlayer();
+    ~FootballPlayer() override;
 
     Football::Team Team = Football::Team::RED;
     float _attackDistance = 3.0f;
@@ -58,6 +62,9 @@ private:
 
     // The one overlap buffer of every footballer.
     static inline std::array<Engine::Collider*, 20> _checkResults{};
+    // Every footballer made and not yet destroyed, whatever its state: the colliders an overlap
+    // can count as a footballer's all sit on one of their objects.
+    static inline std::vector<FootballPlayer*> _allPlayers;
 
     FootballController* _controller = nullptr;
     FootballGoal* _goal = nullptr;

@@ -96,7 +96,8 @@ void TrafficLane::UpdateTransform(VehicleController& car) const {
     Placed* placed = FindPlaced(car);
     // A car waiting at a barrier or in a queue keeps the place it was given, unless something
     // else has moved it since.
-    if (placed && placed->percent == car.Percent && placed->position == t.Position() && placed->rotation == t.Rotation())
+    if (placed && placed->percent == car.Percent &&
+        (placed->version == t.WorldVersion() || (placed->position == t.Position() && placed->rotation == t.Rotation())))
         return;
     _spline->Evaluate(car.Percent, _sample);
     glm::vec3 forward = _reverse ? -_sample.forward : _sample.forward;
@@ -104,9 +105,15 @@ void TrafficLane::UpdateTransform(VehicleController& car) const {
     const float x = _reverse ? -_lateralOffset.x : _lateralOffset.x;
     const glm::vec3 position = _sample.position + _sample.right * x + _sample.up * _lateralOffset.y +
                                _sample.forward * _lateralOffset.z;
-    t.SetPositionAndRotation(position, Engine::LookRotation(glm::normalize(forward), _sample.up));
-    if (!placed) placed = &_placed.emplace_back();
-    *placed = {&car, car.Percent, t.Position(), t.Rotation()};
+    if (!placed) {
+        placed = &_placed.emplace_back();
+        placed->car = &car;
+    }
+    t.SetPositionAndRotation(position, placed->look.Get(glm::normalize(forward), _sample.up));
+    placed->percent = car.Percent;
+    placed->position = t.Position();
+    placed->rotation = t.Rotation();
+    placed->version = t.WorldVersion();  // read after the pose, which brings the matrix up to date
 }
 
 void TrafficLane::Tick(float dt) {

@@ -2,11 +2,13 @@
 // One driving direction of a road spline: its cars in travel order (read as a ring on a closed
 // road), the level crossings on it, and the per-frame step that keeps every car behind its leader
 // and before a lowered barrier.
+#include "platform/spline/LookRotationCache.h"
 #include "platform/spline/SplineSample.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -68,6 +70,8 @@ private:
         double percent;
         glm::vec3 position;
         glm::quat rotation;
+        uint64_t version;  // the car's world version once placed: unchanged, nothing moved it
+        Engine::LookRotationCache look;
     };
     mutable std::vector<Placed> _placed;
     Placed* FindPlaced(const VehicleController& car) const;

@@ -100,6 +100,22 @@ TEST(MainConfigLoader, BrokenOrMissingFileFailsNamingIt) {
     }
 }
 
+// The files are parsed side by side, yet only the first bad one in load order is reported, as
+// when they are read one after another: the load stops there.
+TEST(MainConfigLoader, OfSeveralBadFilesTheFirstInLoadOrderIsTheOneReported) {
+    auto files = MinimalFiles();
+    files["config/locations/Zen.json"] = "[1, 2]";
+    files["config/audio.json"] = R"({"Audio": {"MusicFadeTime": 3.0,}})";
+    files["config/locations/Europe.json"] = "{ broken";
+    files.erase("config/locations/BackToSchool.json");
+    Engine::LogCapture log;
+    auto result = MainConfigLoader::Load(ReaderOf(files));
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.Error.find("config/audio.json does not parse"), std::string::npos) << result.Error;
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    for (const char* later : {"Zen.json", "Europe.json", "BackToSchool.json"}) EXPECT_FALSE(log.Contains(later)) << later;
+}
+
 TEST(MainConfigLoader, LocationsFollowTheirFilesInIdOrder) {
     auto files = MinimalFiles();
     // A copy-pasted file keeps the id of the file it was copied from.

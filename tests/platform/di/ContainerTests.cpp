@@ -116,6 +116,44 @@ TEST_F(ContainerTest, InterfaceBindingAndLaterRebindReplaces) {
     EXPECT_EQ(&c.Resolve<Config>(), &b);
 }
 
+// Resolving keeps its recent answers per scope; every new binding must reach them: a type the
+// scope answered "not mine" for (found in the parent) and then binds itself, a type rebound after
+// it was served, and a factory that binds more services while it is being made.
+TEST_F(ContainerTest, ANewBindingIsSeenByTypesResolvedBefore) {
+    Container parent(nullptr, "app");
+    Config outer, inner, later;
+    outer.Value = 1;
+    inner.Value = 2;
+    later.Value = 3;
+    parent.BindInstance(outer);
+    parent.Build();
+    Container child(&parent, "gameplay");
+    child.Build();
+    EXPECT_EQ(&child.Resolve<Config>(), &outer);
+    EXPECT_FALSE(child.TryResolve<IStore>());
+    child.BindInstance(inner);
+    EXPECT_EQ(&child.Resolve<Config>(), &inner) << "the child's own binding wins once it has one";
+    child.BindTo<IStore, Store>(When::FirstUse);
+    EXPECT_EQ(child.Resolve<IStore>().Stored(), 2) << "an interface asked for before it was bound";
+    child.BindInstance(later);
+    EXPECT_EQ(&child.Resolve<Config>(), &later);
+    EXPECT_EQ(&parent.Resolve<Config>(), &outer) << "the parent keeps its own answer";
+
+    // A factory that adds bindings while it runs moves the scope's list of bindings.
+    struct Made : IStore {
+        int Stored() const override { return 5; }
+    };
+    std::vector<std::unique_ptr<Config>> extra;
+    child.BindFactory<Made, IStore>(
+        [&extra](Container& c) {
+            for (int i = 0; i < 64; ++i) c.BindInstance(*extra.emplace_back(std::make_unique<Config>()));
+            return std::make_unique<Made>();
+        },
+        Form::Interfaces, When::FirstUse);
+    EXPECT_EQ(child.Resolve<IStore>().Stored(), 5);
+    EXPECT_EQ(&child.Resolve<Config>(), extra.back().get());
+}
+
 TEST_F(ContainerTest, InjectsComponentsOfAHierarchy) {
     auto& scene = SceneManager::CreateScene("T");
     Container c;

@@ -6,9 +6,12 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 using namespace Engine;
@@ -308,4 +311,94 @@ TEST_F(NavTest, StandersSittingOutMoveExactlyAsIfStepped) {
     // The walker put down against the last stander pushed it aside, and the stander sent off walked.
     EXPECT_GT(glm::length(stepped[5].back() - stepped[5].front()), 0.05f);
     EXPECT_GT(glm::length(stepped[2].back() - stepped[2].front()), 2.0f);
+}
+
+namespace {
+// The mesh's data as Detour holds it (one tile): polygons, their order and the detail meshes.
+std::vector<unsigned char> MeshBytes() {
+    const dtNavMesh* mesh = NavMesh::Query() ? NavMesh::Query()->getAttachedNavMesh() : nullptr;
+    if (!mesh) return {};
+    const dtMeshTile* tile = mesh->getTile(0);
+    if (!tile || !tile->data) return {};
+    return {tile->data, tile->data + tile->dataSize};
+}
+
+NavMeshBuilder Platforms() {
+    NavMeshBuilder builder;
+    builder.AddWalkableBox({-6, 0, 0}, {6, 0.2f, 8});
+    builder.AddWalkableBox({6, 0, 0}, {6, 0.2f, 8}, 30.0f);
+    builder.AddWalkableBox({0, 0, 2.75f}, {6.4f, 0.2f, 1.5f});
+    builder.AddObstacleBox({-6, 1, -2}, {2, 2, 2});
+    return builder;
+}
+}  // namespace
+
+// A mesh built on a worker thread is the same mesh, byte for byte, and the first question asked
+// after the build, of any kind, already sees it (it waits for the worker).
+TEST_F(NavTest, ABackgroundBuildGivesTheMeshBuiltAtOnceToTheFirstQuestion) {
+    ASSERT_TRUE(Platforms().Build());
+    const auto atOnce = MeshBytes();
+    ASSERT_FALSE(atOnce.empty());
+    std::vector<glm::vec3> expected;
+    ASSERT_TRUE(NavMesh::CalculatePath({-8, 0.1f, -3}, {-4, 0.1f, 3}, expected));
+
+    struct Case {
+        const char* name;
+        std::function<bool()> ask;
+    };
+    const std::vector<Case> cases{
+        {"IsBuilt", [] { return NavMesh::IsBuilt(); }},
+        {"SamplePosition", [] { return NavMesh::SamplePosition({6, 0.1f, 0}, 0.5f).has_value(); }},
+        {"CalculatePath",
+         [&] {
+             std::vector<glm::vec3> corners;
+             return NavMesh::CalculatePath({-8, 0.1f, -3}, {-4, 0.1f, 3}, corners) && corners == expected;
+         }},
+        {"Crowd", [] { return NavMesh::Crowd() != nullptr; }},
+    };
+    for (const auto& c : cases) {
+        NavMesh::Clear();
+        const int before = NavMesh::Generation();
+        ASSERT_TRUE(Platforms().BuildInBackground()) << c.name;
+        EXPECT_TRUE(c.ask()) << c.name;
+        EXPECT_NE(NavMesh::Generation(), before) << c.name;
+        EXPECT_EQ(MeshBytes(), atOnce) << c.name;
+    }
+    // A walker placed at once stands on the new mesh.
+    NavMesh::Clear();
+    ASSERT_TRUE(Platforms().BuildInBackground());
+    auto& walker = Agent({-6, 0.1f, 2});
+    FrameLoop::RunFrame(0.02f);
+    EXPECT_TRUE(walker.IsOnNavMesh());
+}
+
+// Builds started one after another end with the last one's mesh; a build that fails on the worker
+// says so once, when it is taken up, and leaves the mesh before it in place.
+TEST_F(NavTest, BackgroundBuildsFollowEachOtherAndAFailedOneKeepsTheMesh) {
+    ASSERT_TRUE(Platforms().Build());
+    const auto platforms = MeshBytes();
+    BuildTwoPlatforms();
+    const auto two = MeshBytes();
+    ASSERT_NE(platforms, two);
+
+    ASSERT_TRUE(Platforms().BuildInBackground());
+    NavMeshBuilder second;
+    second.AddWalkableBox({-6, 0, 0}, {6, 0.2f, 8});
+    second.AddWalkableBox({6, 0, 0}, {6, 0.2f, 8});
+    second.AddWalkableBox({0, 0, 2.75f}, {6.4f, 0.2f, 1.5f});
+    ASSERT_TRUE(second.BuildInBackground());
+    EXPECT_EQ(MeshBytes(), two);
+
+    LogCapture log;
+    NavMeshBuilder tooSmall;
+    tooSmall.AddWalkableBox({50, 0, 50}, {0.3f, 0.2f, 0.3f});  // narrower than a walker
+    ASSERT_TRUE(tooSmall.BuildInBackground());
+    EXPECT_EQ(log.CountContaining("[NavMeshBuilder]"), 0u);  // not yet taken up
+    EXPECT_TRUE(NavMesh::SamplePosition({-6, 0.1f, 0}, 1.0f));
+    EXPECT_EQ(log.CountContaining("[NavMeshBuilder]"), 1u);
+    EXPECT_EQ(MeshBytes(), two);
+
+    NavMeshBuilder empty;
+    EXPECT_FALSE(empty.BuildInBackground());
+    EXPECT_EQ(MeshBytes(), two);
 }

@@ -11,7 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -321,5 +323,97 @@ TEST_F(PhysicsTest, AKeptShapeFollowsEverythingThatMovesIt) {
         const glm::vec3 at = box.WorldShape().Center;
         EXPECT_EQ(Physics::OverlapSphere(at, 0.01f).size(), 1u + (sphere.WorldShape().Contains(at) ? 1u : 0u)) << c.what;
         EXPECT_TRUE(Physics::Raycast(at + glm::vec3(0, 100, 0), {0, -1, 0}, 200.0f).has_value()) << c.what;
+    }
+}
+
+// The pair search keeps last step's order of the colliders along x and sorts it again: colliders
+// passing each other, appearing, going and switching on and off must still meet exactly the pairs
+// a test of every pair finds. Triggers here, so no pair pushes anything apart.
+TEST_F(PhysicsTest, ThePairsFoundEachStepAreThoseOfATestOfEveryPair) {
+    struct Seen : Component, ITriggerListener {
+        std::set<std::pair<int, int>>* now = nullptr;
+        void Note(Collider& other) {
+            const int a = gameObject().GetInstanceID(), b = other.gameObject().GetInstanceID();
+            now->insert({std::min(a, b), std::max(a, b)});
+        }
+        void OnTriggerEnter(Collider& o) override { Note(o); }
+        void OnTriggerStay(Collider& o) override { Note(o); }
+    };
+    std::set<std::pair<int, int>> now;
+    std::vector<GameObject*> objects;
+    uint32_t seed = 12345;
+    auto next = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    auto make = [&](int i) {
+        auto& go = i % 3 == 0 ? Ball("B", {next(0, 20), 0, next(0, 4)}, next(0.2f, 1.5f))
+                              : Box("X", {next(0, 20), 0, next(0, 4)}, {next(0.2f, 3), 1, next(0.2f, 3)});
+        go.GetComponent<Collider>()->IsTrigger = true;
+        go.AddComponent<Seen>().now = &now;
+        objects.push_back(&go);
+    };
+    for (int i = 0; i < 24; ++i) make(i);
+    for (int step = 0; step < 300; ++step) {
+        for (size_t i = 0; i < objects.size(); ++i) {
+            Transform& t = objects[i]->transform();
+            if (i % 4 != 0) t.SetPosition(t.Position() + glm::vec3(next(-0.6f, 0.6f), 0, next(-0.2f, 0.2f)));
+        }
+        if (step % 7 == 3) {  // one goes, one comes: the list keeps its length
+            GameObject::DestroyImmediate(objects[step % objects.size()]);
+            objects.erase(objects.begin() + static_cast<long>(step % objects.size()));
+            make(step);
+        }
+        if (step % 5 == 1) {
+            Collider* c = objects[(step * 3) % objects.size()]->GetComponent<Collider>();
+            c->SetEnabled(!c->Enabled());
+        }
+        if (step % 11 == 5) make(step);
+        now.clear();
+        Frame();
+        std::set<std::pair<int, int>> expected;
+        for (size_t i = 0; i < objects.size(); ++i)
+            for (size_t j = i + 1; j < objects.size(); ++j) {
+                Collider* a = objects[i]->GetComponent<Collider>();
+                Collider* b = objects[j]->GetComponent<Collider>();
+                if (!a->Enabled() || !b->Enabled()) continue;
+                if (a->GetInstanceID() > b->GetInstanceID()) std::swap(a, b);
+                if (!ColliderShape::Intersect(a->WorldShape(), b->WorldShape())) continue;
+                const int x = objects[i]->GetInstanceID(), y = objects[j]->GetInstanceID();
+                expected.insert({std::min(x, y), std::max(x, y)});
+            }
+        ASSERT_EQ(now, expected) << "step " << step;
+    }
+}
+
+// Each body moves by its own velocity in the world, whatever moves its parents: parents are
+// stepped before children even when the children's bodies came first.
+TEST_F(PhysicsTest, BodiesUnderMovingBodiesMoveByTheirOwnVelocity) {
+    Physics::SetGravity({0, 0, 0});
+    Physics::SetGroundPlane(false);
+    auto& root = GameObject::Create("Root");
+    auto& middle = GameObject::Create("Middle", &root.transform());
+    auto& leaf = GameObject::Create("Leaf", &middle.transform());
+    auto& loose = GameObject::Create("Loose");
+    middle.transform().SetLocalPosition({0, 2, 0});
+    leaf.transform().SetLocalPosition({0, 0, 3});
+    struct Body {
+        GameObject* object;
+        glm::vec3 velocity;
+    };
+    // Deepest first, a body of no depth between them.
+    const std::vector<Body> bodies = {
+        {&leaf, {0, 0, 1}}, {&loose, {0, 1, 0}}, {&middle, {0, 2, 0}}, {&root, {3, 0, 0}}};
+    std::vector<glm::vec3> start;
+    for (const auto& b : bodies) {
+        auto& rb = b.object->AddComponent<Rigidbody>();
+        rb.Velocity = b.velocity;
+        start.push_back(b.object->transform().Position());
+    }
+    const float dt = Time::FixedDeltaTime();
+    Frame();
+    for (size_t i = 0; i < bodies.size(); ++i) {
+        const glm::vec3 moved = bodies[i].object->transform().Position() - start[i];
+        EXPECT_NEAR(glm::length(moved - bodies[i].velocity * dt), 0.0f, 1e-5f) << bodies[i].object->Name();
     }
 }

@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <functional>
+
 using namespace Engine;
 using SplineTest::ChordLength;
 using SplineTest::CirclePoints;
@@ -250,5 +252,46 @@ TEST_F(SplineComputerTest, AnswersDoNotDependOnTheQueryBefore) {
             searched.Evaluate(far);
             ASSERT_EQ(walked.EvaluatePosition(q), searched.EvaluatePosition(q)) << c.name << " at " << q;
         }
+    }
+}
+
+// A spline kept in its object's space builds its table again after any move of the object, its
+// parent or both, also after two moves with no query between, and stands when put back.
+TEST_F(SplineComputerTest, LocalPointsFollowEveryKindOfMove) {
+    auto& parent = GameObject::Create("Parent");
+    auto& tile = MakeSpline({{0, 0, 0}, {0, 0, 30}, {20, 0, 50}}, SplineType::Linear);
+    tile.transform().SetParent(&parent.transform());
+    tile.SetSpace(SplineSpace::Local);
+    const glm::vec3 local = tile.EvaluatePosition(0.7);
+    struct Step {
+        const char* name;
+        std::function<void()> move;
+    };
+    const std::vector<Step> steps = {
+        {"moved", [&] { tile.transform().SetPosition({5, 0, -70}); }},
+        {"moved twice", [&] {
+             tile.transform().SetPosition({1, 2, 3});
+             tile.transform().SetPosition({-8, 0, 4});
+         }},
+        {"parent moved", [&] { parent.transform().SetPosition({0, 10, 0}); }},
+        {"parent turned", [&] { parent.transform().SetRotation(EulerToQuat({0, 90, 0})); }},
+        {"scaled", [&] { tile.transform().SetLocalScale({2, 2, 2}); }},
+        {"parent and object", [&] {
+             parent.transform().SetPosition({3, 0, 3});
+             tile.transform().SetLocalPosition({0, 0, 1});
+         }},
+        {"moved and put back", [&] {
+             const glm::vec3 at = tile.transform().LocalPosition();
+             tile.transform().SetLocalPosition(at + glm::vec3(9, 0, 0));
+             tile.transform().SetLocalPosition(at);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.move();
+        const glm::vec3 expected = tile.transform().TransformPoint(local);
+        EXPECT_LT(glm::length(tile.EvaluatePosition(0.7) - expected), 1e-3f) << step.name;
+        EXPECT_NEAR(tile.Length(), 30.0 * tile.transform().LossyScale().x + std::sqrt(800.0) * tile.transform().LossyScale().x,
+                    1e-3)
+            << step.name;
     }
 }

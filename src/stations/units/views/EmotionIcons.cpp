@@ -150,8 +150,11 @@ void EmotionIcons::Install() {
     static bool installed = false;
     if (installed) return;
     installed = true;
-    for (const auto& entry : Engine::EnumValues<UnitEmotionType>())
-        Engine::SpriteAtlas::Default().Add(Paint(entry.Value), SpriteName(entry.Value));
+    // Painted from constants alone, so the pixels can wait for the first frame drawn.
+    Engine::SpriteAtlas::Default().AddPainted([] {
+        for (const auto& entry : Engine::EnumValues<UnitEmotionType>())
+            Engine::SpriteAtlas::Default().Add(Paint(entry.Value), SpriteName(entry.Value));
+    });
 }
 
 const Engine::Sprite* EmotionIcons::Get(UnitEmotionType type) {

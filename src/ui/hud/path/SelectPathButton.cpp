@@ -35,25 +35,28 @@ const std::array<std::string, 8>& ArrowSprites() {
         constexpr std::array<float, 8> turns{90.0f, 0.0f, 270.0f, 180.0f, 45.0f, 135.0f, 225.0f, 315.0f};
         constexpr std::array<const char*, 8> suffix{"east", "north", "west", "south", "north_east", "south_east",
                                                     "south_west", "north_west"};
-        for (size_t k = 0; k < 8; ++k) {
-            out[k] = std::string("ui/path_arrow_") + suffix[k];
-            const float a = turns[k] * 0.01745329f;
-            const glm::vec2 c(48.0f, 48.0f);
-            auto turn = [a, c](glm::vec2 p) {
-                // Turn the sample point back, so the up-pointing arrow appears turned by a.
-                const glm::vec2 d = p - c;
-                return c + glm::vec2(d.x * std::cos(a) + d.y * std::sin(a), -d.x * std::sin(a) + d.y * std::cos(a));
-            };
-            auto arrow = [turn](glm::vec2 p) {
-                return UiPainter::Polygon(turn(p), {{48.0f, 8.0f}, {84.0f, 46.0f}, {60.0f, 46.0f}, {60.0f, 86.0f},
-                                                    {36.0f, 86.0f}, {36.0f, 46.0f}, {12.0f, 46.0f}});
-            };
-            UiPainter painter(96, 96);
-            painter.Fill([&](glm::vec2 p) { return arrow(p - glm::vec2(0.0f, 3.0f)) - 3.0f; }, glm::vec4(0.0f, 0.0f, 0.0f, 0.25f));
-            painter.Fill([&](glm::vec2 p) { return arrow(p) - 3.5f; }, glm::vec4(0.08f, 0.2f, 0.42f, 1.0f));
-            painter.Fill(arrow, glm::vec4(1.0f));
-            Engine::SpriteAtlas::Default().Add(painter.Finish(), out[k]);
-        }
+        for (size_t k = 0; k < 8; ++k) out[k] = std::string("ui/path_arrow_") + suffix[k];
+        // Painted from constants alone, so the pixels can wait for the first frame drawn.
+        Engine::SpriteAtlas::Default().AddPainted([out, turns] {
+            for (size_t k = 0; k < 8; ++k) {
+                const float a = turns[k] * 0.01745329f;
+                const glm::vec2 c(48.0f, 48.0f);
+                auto turn = [a, c](glm::vec2 p) {
+                    // Turn the sample point back, so the up-pointing arrow appears turned by a.
+                    const glm::vec2 d = p - c;
+                    return c + glm::vec2(d.x * std::cos(a) + d.y * std::sin(a), -d.x * std::sin(a) + d.y * std::cos(a));
+                };
+                auto arrow = [turn](glm::vec2 p) {
+                    return UiPainter::Polygon(turn(p), {{48.0f, 8.0f}, {84.0f, 46.0f}, {60.0f, 46.0f}, {60.0f, 86.0f},
+                                                        {36.0f, 86.0f}, {36.0f, 46.0f}, {12.0f, 46.0f}});
+                };
+                UiPainter painter(96, 96);
+                painter.Fill([&](glm::vec2 p) { return arrow(p - glm::vec2(0.0f, 3.0f)) - 3.0f; }, glm::vec4(0.0f, 0.0f, 0.0f, 0.25f));
+                painter.Fill([&](glm::vec2 p) { return arrow(p) - 3.5f; }, glm::vec4(0.08f, 0.2f, 0.42f, 1.0f));
+                painter.Fill(arrow, glm::vec4(1.0f));
+                Engine::SpriteAtlas::Default().Add(painter.Finish(), out[k]);
+            }
+        });
         return out;
     }();
     return names;

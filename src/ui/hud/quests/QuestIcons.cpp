@@ -136,7 +136,8 @@ void QuestIcons::Install() {
     if (installed) return;
     installed = true;
     UiLook::Install();
-    PaintAll();
+    // Painted from constants alone, so the pixels can wait for the first frame drawn.
+    Engine::SpriteAtlas::Default().AddPainted([] { PaintAll(); });
 }
 
 const Engine::Sprite* QuestIcons::Get(std::string_view name) {

@@ -116,83 +116,86 @@ void CustomizationSprites::Install() {
     if (installed) return;
     installed = true;
     UiLook::Install();
-    for (int32_t i = 0; i < Data::TrainIdCount; ++i) {
-        const auto id = static_cast<Data::TrainId>(i);
-        UiPainter p(160, 100);
-        PaintTrain(p, Gameplay::Train::TrainModels::IconLookOf(id));
-        Add(p, "skins/" + Engine::EnumName(id));
-    }
-    const vec2 c(36, 36);
-    PaintToken("skins/bonus_IncomeCoins", Hex(0xFFD24A), Hex(0xE39B12), [c](vec2 q) {
-        return std::max(Box::Circle(q, c, 15), -Box::Circle(q, c, 8));
-    });
-    PaintToken("skins/bonus_TrainSpeed", Hex(0x7FD3FF), Hex(0x2F8FD8), [](vec2 q) {
-        return Box::Polygon(q, {{40, 14}, {22, 40}, {34, 40}, {30, 58}, {50, 30}, {38, 30}});
-    });
-    PaintToken("skins/bonus_TrainCapacity", Hex(0x9BE38A), Hex(0x3FA33A), [](vec2 q) {
-        return std::min(Box::Circle(q, {36, 26}, 9), Box::RoundedBox(q, {22, 38}, {50, 56}, 9));
-    });
-    PaintToken("skins/bonus_UpgradeDiscount", Hex(0xFF9A8A), Hex(0xD9483A), [](vec2 q) {
-        return std::min({Box::Circle(q, {26, 26}, 6), Box::Circle(q, {46, 46}, 6), Box::Capsule(q, {46, 22}, {26, 50}, 3.5f)});
-    });
-    PaintToken("skins/bonus_IncomeResources", Hex(0xD8B4FF), Hex(0x8A4FD8), [](vec2 q) {
-        return Box::Polygon(q, {{36, 14}, {56, 32}, {36, 58}, {16, 32}});
-    });
-    PaintToken("skins/kind_HardCurrency", Hex(0x8FE3FF), Hex(0x1E88E5), [](vec2 q) {
-        return Box::Polygon(q, {{20, 30}, {28, 18}, {44, 18}, {52, 30}, {36, 56}});
-    });
-    PaintToken("skins/kind_Iap", Hex(0xFFC94A), Hex(0xF08A12), [](vec2 q) {
-        return std::min(Box::RoundedBox(q, {20, 30}, {52, 56}, 5),
-                        std::max(Box::Circle(q, {36, 30}, 11), -Box::Circle(q, {36, 30}, 6)));
-    });
-    PaintToken("skins/kind_NoAdsPass", Hex(0xC58BFF), Hex(0x7A3FD1), [](vec2 q) {
-        return std::min(Box::RoundedBox(q, {18, 24}, {54, 48}, 6), Box::Capsule(q, {18, 54}, {54, 18}, 3));
-    });
-    PaintToken("skins/kind_RewardedAds", Hex(0x7EE08A), Hex(0x2FA34A), [](vec2 q) {
-        return Box::Polygon(q, {{28, 20}, {52, 36}, {28, 52}});
-    });
-    PaintToken("skins/kind_Achievement", Hex(0xFFB36B), Hex(0xE0671F), [](vec2 q) {
-        std::vector<vec2> star;
-        for (int i = 0; i < 10; ++i) {
-            const float a = -1.5707963f + static_cast<float>(i) * 0.6283185f;
-            star.push_back(vec2(36, 37) + vec2(std::cos(a), std::sin(a)) * (i % 2 == 0 ? 20.0f : 9.0f));
+    // Painted from constants alone, so the pixels can wait for the first frame drawn.
+    Engine::SpriteAtlas::Default().AddPainted([] {
+        for (int32_t i = 0; i < Data::TrainIdCount; ++i) {
+            const auto id = static_cast<Data::TrainId>(i);
+            UiPainter p(160, 100);
+            PaintTrain(p, Gameplay::Train::TrainModels::IconLookOf(id));
+            Add(p, "skins/" + Engine::EnumName(id));
         }
-        return Box::Polygon(q, star);
+        const vec2 c(36, 36);
+        PaintToken("skins/bonus_IncomeCoins", Hex(0xFFD24A), Hex(0xE39B12), [c](vec2 q) {
+            return std::max(Box::Circle(q, c, 15), -Box::Circle(q, c, 8));
+        });
+        PaintToken("skins/bonus_TrainSpeed", Hex(0x7FD3FF), Hex(0x2F8FD8), [](vec2 q) {
+            return Box::Polygon(q, {{40, 14}, {22, 40}, {34, 40}, {30, 58}, {50, 30}, {38, 30}});
+        });
+        PaintToken("skins/bonus_TrainCapacity", Hex(0x9BE38A), Hex(0x3FA33A), [](vec2 q) {
+            return std::min(Box::Circle(q, {36, 26}, 9), Box::RoundedBox(q, {22, 38}, {50, 56}, 9));
+        });
+        PaintToken("skins/bonus_UpgradeDiscount", Hex(0xFF9A8A), Hex(0xD9483A), [](vec2 q) {
+            return std::min({Box::Circle(q, {26, 26}, 6), Box::Circle(q, {46, 46}, 6), Box::Capsule(q, {46, 22}, {26, 50}, 3.5f)});
+        });
+        PaintToken("skins/bonus_IncomeResources", Hex(0xD8B4FF), Hex(0x8A4FD8), [](vec2 q) {
+            return Box::Polygon(q, {{36, 14}, {56, 32}, {36, 58}, {16, 32}});
+        });
+        PaintToken("skins/kind_HardCurrency", Hex(0x8FE3FF), Hex(0x1E88E5), [](vec2 q) {
+            return Box::Polygon(q, {{20, 30}, {28, 18}, {44, 18}, {52, 30}, {36, 56}});
+        });
+        PaintToken("skins/kind_Iap", Hex(0xFFC94A), Hex(0xF08A12), [](vec2 q) {
+            return std::min(Box::RoundedBox(q, {20, 30}, {52, 56}, 5),
+                            std::max(Box::Circle(q, {36, 30}, 11), -Box::Circle(q, {36, 30}, 6)));
+        });
+        PaintToken("skins/kind_NoAdsPass", Hex(0xC58BFF), Hex(0x7A3FD1), [](vec2 q) {
+            return std::min(Box::RoundedBox(q, {18, 24}, {54, 48}, 6), Box::Capsule(q, {18, 54}, {54, 18}, 3));
+        });
+        PaintToken("skins/kind_RewardedAds", Hex(0x7EE08A), Hex(0x2FA34A), [](vec2 q) {
+            return Box::Polygon(q, {{28, 20}, {52, 36}, {28, 52}});
+        });
+        PaintToken("skins/kind_Achievement", Hex(0xFFB36B), Hex(0xE0671F), [](vec2 q) {
+            std::vector<vec2> star;
+            for (int i = 0; i < 10; ++i) {
+                const float a = -1.5707963f + static_cast<float>(i) * 0.6283185f;
+                star.push_back(vec2(36, 37) + vec2(std::cos(a), std::sin(a)) * (i % 2 == 0 ? 20.0f : 9.0f));
+            }
+            return Box::Polygon(q, star);
+        });
+        PaintToken("skins/kind_Leaderboard", Hex(0xFFE36B), Hex(0xE0A81F), [](vec2 q) {
+            return std::min({Box::RoundedBox(q, {24, 18}, {48, 38}, 8), Box::RoundedBox(q, {33, 36}, {39, 48}, 1),
+                             Box::RoundedBox(q, {24, 48}, {48, 54}, 2)});
+        });
+        for (auto [name, icon] : {std::pair{"Cat", "skins/small_Cat"}, std::pair{"RaceCar", "skins/small_RaceCar"}}) {
+            UiPainter p(80, 80);
+            p.Fill([](vec2 q) { return Box::Circle(q, {40, 40}, 38); }, Hex(0x1A2340, 0.95f));
+            p.FillGradient([](vec2 q) { return Box::Circle(q, {40, 40}, 35); }, Hex(0xFFE36B), Hex(0xE0A81F), 5, 75);
+            UiPainter train(160, 100);
+            (void)train;
+            const auto look = Gameplay::Train::TrainModels::IconLookOf(*Engine::ParseEnum<Data::TrainId>(name));
+            p.Fill([](vec2 q) { return Box::RoundedBox(q, {18, 30}, {62, 54}, 8); }, look.Body);
+            p.Fill([](vec2 q) { return Box::Circle(q, {28, 56}, 6); }, Hex(0x2A2A30));
+            p.Fill([](vec2 q) { return Box::Circle(q, {52, 56}, 6); }, Hex(0x2A2A30));
+            Add(p, icon);
+        }
+        PaintPlate("skins/plate_Basic", Hex(0xBFE3FF), Hex(0x7FB8EA), Hex(0x4F8FCC));
+        PaintPlate("skins/plate_Premium", Hex(0xE2C8FF), Hex(0xA77BE8), Hex(0x7A4FC4));
+        PaintPlate("skins/plate_Luxury", Hex(0xFFEBA8), Hex(0xF2B93B), Hex(0xC98A12));
+        {
+            UiPainter p(64, 64);
+            p.Fill([](vec2 q) { return Box::Circle(q, {32, 32}, 30); }, Hex(0xFFFFFF));
+            p.Fill([](vec2 q) { return Box::Circle(q, {32, 32}, 26); }, Hex(0x3FB54A));
+            p.Fill([](vec2 q) { return std::min(Box::Capsule(q, {18, 33}, {28, 43}, 4.5f), Box::Capsule(q, {28, 43}, {46, 22}, 4.5f)); },
+                   Hex(0xFFFFFF));
+            Add(p, "skins/check");
+        }
+        {
+            constexpr int n = 96;
+            UiPainter p(n, n);
+            p.Stroke([](vec2 q) { return Box::RoundedBox(q, {2, 2}, {n - 2.0f, n - 2.0f}, 26); }, 8, Hex(0xFFF36B));
+            p.Stroke([](vec2 q) { return Box::RoundedBox(q, {2, 2}, {n - 2.0f, n - 2.0f}, 26); }, 3, Hex(0xFFFFFF));
+            Add(p, "skins/outline", vec4(32.0f));
+        }
     });
-    PaintToken("skins/kind_Leaderboard", Hex(0xFFE36B), Hex(0xE0A81F), [](vec2 q) {
-        return std::min({Box::RoundedBox(q, {24, 18}, {48, 38}, 8), Box::RoundedBox(q, {33, 36}, {39, 48}, 1),
-                         Box::RoundedBox(q, {24, 48}, {48, 54}, 2)});
-    });
-    for (auto [name, icon] : {std::pair{"Cat", "skins/small_Cat"}, std::pair{"RaceCar", "skins/small_RaceCar"}}) {
-        UiPainter p(80, 80);
-        p.Fill([](vec2 q) { return Box::Circle(q, {40, 40}, 38); }, Hex(0x1A2340, 0.95f));
-        p.FillGradient([](vec2 q) { return Box::Circle(q, {40, 40}, 35); }, Hex(0xFFE36B), Hex(0xE0A81F), 5, 75);
-        UiPainter train(160, 100);
-        (void)train;
-        const auto look = Gameplay::Train::TrainModels::IconLookOf(*Engine::ParseEnum<Data::TrainId>(name));
-        p.Fill([](vec2 q) { return Box::RoundedBox(q, {18, 30}, {62, 54}, 8); }, look.Body);
-        p.Fill([](vec2 q) { return Box::Circle(q, {28, 56}, 6); }, Hex(0x2A2A30));
-        p.Fill([](vec2 q) { return Box::Circle(q, {52, 56}, 6); }, Hex(0x2A2A30));
-        Add(p, icon);
-    }
-    PaintPlate("skins/plate_Basic", Hex(0xBFE3FF), Hex(0x7FB8EA), Hex(0x4F8FCC));
-    PaintPlate("skins/plate_Premium", Hex(0xE2C8FF), Hex(0xA77BE8), Hex(0x7A4FC4));
-    PaintPlate("skins/plate_Luxury", Hex(0xFFEBA8), Hex(0xF2B93B), Hex(0xC98A12));
-    {
-        UiPainter p(64, 64);
-        p.Fill([](vec2 q) { return Box::Circle(q, {32, 32}, 30); }, Hex(0xFFFFFF));
-        p.Fill([](vec2 q) { return Box::Circle(q, {32, 32}, 26); }, Hex(0x3FB54A));
-        p.Fill([](vec2 q) { return std::min(Box::Capsule(q, {18, 33}, {28, 43}, 4.5f), Box::Capsule(q, {28, 43}, {46, 22}, 4.5f)); },
-               Hex(0xFFFFFF));
-        Add(p, "skins/check");
-    }
-    {
-        constexpr int n = 96;
-        UiPainter p(n, n);
-        p.Stroke([](vec2 q) { return Box::RoundedBox(q, {2, 2}, {n - 2.0f, n - 2.0f}, 26); }, 8, Hex(0xFFF36B));
-        p.Stroke([](vec2 q) { return Box::RoundedBox(q, {2, 2}, {n - 2.0f, n - 2.0f}, 26); }, 3, Hex(0xFFFFFF));
-        Add(p, "skins/outline", vec4(32.0f));
-    }
 }
 
 }  // namespace Game::Runtime::UI

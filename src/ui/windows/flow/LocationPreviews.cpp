@@ -108,7 +108,8 @@ const Engine::Sprite* LocationPreviews::Get(const std::string& spriteName, Data:
     const std::string name = spriteName.empty() ? "previews/location_" + std::to_string(static_cast<int32_t>(id)) : spriteName;
     auto& atlas = Engine::SpriteAtlas::Default();
     if (const auto* sprite = atlas.Find(name)) return sprite;
-    Paint(name, id);
+    // Painted from the location's palette alone, so the pixels can wait for the next frame drawn.
+    atlas.AddPainted([name, id] { Paint(name, id); });
     return atlas.Find(name);
 }
 

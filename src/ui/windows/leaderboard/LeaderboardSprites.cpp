@@ -348,11 +348,14 @@ void LeaderboardSprites::Install() {
     if (installed) return;
     installed = true;
     UiLook::Install();
-    PaintEvent({"first_to_the_station", Hex(0xFF9A5A), Hex(0xE8453C), Hex(0xFFB347), true});
-    PaintEvent({"ticket_rush", Hex(0x62C2FF), Hex(0x2F6FEA), Hex(0x7FD3FF), false});
-    PaintRewards();
-    for (const auto& flag : kFlags) PaintFlag(std::string("flags/") + flag.Code, &flag);
-    PaintFlag("flags/unknown", nullptr);
+    // Painted from constants alone, so the pixels can wait for the first frame drawn.
+    Engine::SpriteAtlas::Default().AddPainted([] {
+        PaintEvent({"first_to_the_station", Hex(0xFF9A5A), Hex(0xE8453C), Hex(0xFFB347), true});
+        PaintEvent({"ticket_rush", Hex(0x62C2FF), Hex(0x2F6FEA), Hex(0x7FD3FF), false});
+        PaintRewards();
+        for (const auto& flag : kFlags) PaintFlag(std::string("flags/") + flag.Code, &flag);
+        PaintFlag("flags/unknown", nullptr);
+    });
 }
 
 }  // namespace Game::Runtime::UI
