@@ -122,11 +122,21 @@ public:
         glm::mat4 World{0.0f};
         glm::vec4 Clip{0.0f};
         glm::vec2 Size{0.0f}, Pivot{0.0f};
+        // An element seen moving by itself keeps the screen box of its run at `World`, for
+        // putting the run off while touches are elsewhere; and whether it is put off (its run
+        // then stale).
+        bool Moves = false;
+        bool HasBounds = false;
+        bool PutOff = false;
+        glm::vec4 Bounds{0.0f};
+        int BoundsScreenHeight = 0;
     };
     KeptTargets& Kept() { return _kept; }
     // Marks this element as changed; `structure`: its place, children, switch or components,
     // after which its whole subtree's touch targets are gathered anew.
     void MarkChanged(bool structure);
+    // Marks only the touch targets of this element and the path above it for gathering again.
+    void MarkTargetsChanged();
 
 protected:
     void Awake() override;
@@ -136,7 +146,6 @@ private:
     // Writes one of the rect's own fields and marks the element, when the value is new.
     void Assign(glm::vec2& field, glm::vec2 value);
     void OnTransformChanged(bool structure) override;
-    void MarkTargetsChanged();
     glm::vec2 AnchorReference() const;
     glm::vec2 AnchorReferenceUnder(const RectTransform& parent, glm::vec2 parentSize) const;
     void ApplyReference(glm::vec2 reference) const;

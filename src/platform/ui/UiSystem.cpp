@@ -2,6 +2,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
 #include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
@@ -28,6 +29,26 @@ struct Target {
     Handle<Ui::Graphic> Element;
     glm::mat4 WorldToLocal;
     glm::vec4 Clip;  // x0, y0, x1, y1 screen pixels; x1 < x0: none
+    bool Stale = false;  // in a put-off run (below): skipped by touches until written again
+};
+
+// What an element hands down to its children in the draw walk.
+struct DrawContext {
+    glm::mat4 world;
+    float alpha;
+    bool blocks;
+    glm::vec4 clip;
+};
+
+// An element that slid (a widget following the world under a moving camera) while the touch that
+// asked for the targets was nowhere near it: its run is left stale, and written when a touch comes
+// near it or the walk reaches it.
+struct PutOff {
+    Handle<RectTransform> element;
+    const RectTransform* parent;
+    DrawContext above;  // what its parent handed it when it was put off
+    size_t at;          // where its run starts in the canvas's list
+    glm::vec4 bounds;   // screen pixels (x0, y0, x1, y1) outside which nothing of it can be hit
 };
 
 // A canvas's touch targets in drawing order. Each element remembers where its subtree's sat (see
@@ -36,6 +57,7 @@ struct Target {
 struct CanvasTargets {
     Handle<Canvas> canvas;
     std::vector<Target> targets;
+    std::vector<PutOff> putOff;
 };
 
 struct SystemState {
@@ -50,6 +72,12 @@ struct SystemState {
     std::vector<Target>* overwriting = nullptr;
     size_t writeAt = 0, writeEnd = 0;
     bool writeFailed = false;
+    // The touch point the targets are being brought up to date for (a sliding run far from it
+    // may be put off), and the bounds of the run being written.
+    bool probing = false;
+    glm::vec2 probe{0.0f};
+    std::vector<PutOff>* putOff = nullptr;
+    glm::vec4* bounding = nullptr;
     std::vector<Canvas*> canvases;
     std::vector<WorldAnchor*> anchors;
     std::vector<ScrollRect*> scrolls;
@@ -113,14 +141,6 @@ glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
     return r;
 }
 
-// What an element hands down to its children in the draw walk.
-struct DrawContext {
-    glm::mat4 world;
-    float alpha;
-    bool blocks;
-    glm::vec4 clip;
-};
-
 // Whether the draw walk draws the element (and so its subtree) at all.
 bool Drawn(const RectTransform& rt, const UiParts& parts) {
     if (!rt.gameObject().ActiveSelf()) return false;
@@ -180,8 +200,19 @@ bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4
                 Target& t = (*s.overwriting)[s.writeAt++];
                 t.WorldToLocal = inverse;
                 t.Clip = clip;
+                t.Stale = false;
             } else {
                 s.writeFailed = true;
+            }
+            if (s.bounding) {
+                // Touches hit a graphic only inside its rect.
+                const glm::vec4 r = g->Rect().Rect();
+                glm::vec4& b = *s.bounding;
+                for (glm::vec2 c : {glm::vec2(r.x, r.y), glm::vec2(r.x, r.w), glm::vec2(r.z, r.w), glm::vec2(r.z, r.y)}) {
+                    const glm::vec4 w = world * glm::vec4(c, 0.0f, 1.0f);
+                    const glm::vec2 p = WorldToScreen({w.x, w.y});
+                    b = {std::min(b.x, p.x), std::min(b.y, p.y), std::max(b.z, p.x), std::max(b.w, p.y)};
+                }
             }
         }
     }
@@ -217,6 +248,11 @@ void Gather(RectTransform& rt, const RectTransform* parent, const DrawContext& a
     const bool shown = DrawElement(rt, parent, above.world, above.alpha, above.blocks, above.clip, ctx);
     s.filling = nullptr;
     rt.ClearTargetsChanged();
+    kept.HasBounds = false;
+    if (kept.PutOff) {
+        kept.PutOff = false;
+        all = true;  // what it kept is older than its run
+    }
     if (!shown) {
         kept.Valid = false;
         kept.Count = kept.Own = 0;
@@ -255,11 +291,64 @@ void Gather(RectTransform& rt, const RectTransform* parent, const DrawContext& a
 // own few targets and moves nothing after it along. False as soon as the elements differ; what
 // was written is right for this frame, and whatever was not (with the marks that lead to it) is
 // left for Gather, which then walks the canvas from the kept values as they stand.
+// An element seen moving (with bounds kept) whose subtree stands as it was and whose move since its
+// bounds were taken is a plain shift, with the touch point outside the shifted bounds: nothing of
+// it can be hit, so its run is marked stale and put off instead of written.
+bool PutOffRun(RectTransform& rt, const RectTransform* parent, const DrawContext& above, std::vector<Target>& targets,
+               size_t at) {
+    auto& s = S();
+    auto& kept = rt.Kept();
+    const UiParts& parts = rt.Parts();
+    if (!s.probing || !s.putOff || !kept.HasBounds) return false;
+    if (!Drawn(rt, parts) || rt.Size() != kept.Size || rt.Pivot() != kept.Pivot) return false;
+    if (kept.BoundsScreenHeight != Screen::Height()) return false;
+    for (RectTransform* c : rt.ChildRects()) {
+        const auto& ck = c->Kept();
+        if (c->TargetsChanged()) return false;
+        if (!ck.Valid && !(ck.Count == 0 && !Drawn(*c, c->Parts()))) return false;
+    }
+    rt.SyncUnder(parent, parent ? parent->Size() : glm::vec2(0.0f));  // as the walk would
+    const glm::mat4 world = above.world * rt.transform().LocalMatrix();
+    for (int col = 0; col < 3; ++col)
+        if (world[col] != kept.World[col]) return false;
+    const float dx = world[3].x - kept.World[3].x, dy = world[3].y - kept.World[3].y;
+    if (world[3].z != kept.World[3].z || world[3].w != kept.World[3].w) return false;
+    constexpr float margin = 2.0f;  // rounding of the shift
+    const glm::vec4 b{kept.Bounds.x + dx - margin, kept.Bounds.y - dy - margin, kept.Bounds.z + dx + margin,
+                      kept.Bounds.w - dy + margin};
+    if (s.probe.x >= b.x && s.probe.x <= b.z && s.probe.y >= b.y && s.probe.y <= b.w) return false;
+    for (size_t i = at; i < at + kept.Count; ++i) targets[i].Stale = true;
+    kept.PutOff = true;
+    rt.ClearTargetsChanged();
+    auto& list = *s.putOff;
+    auto it = std::find_if(list.begin(), list.end(), [&rt](const PutOff& p) { return p.element.Get() == &rt; });
+    if (it == list.end()) it = list.insert(list.end(), PutOff{Handle<RectTransform>(&rt), parent, above, at, b});
+    *it = PutOff{Handle<RectTransform>(&rt), parent, above, at, b};
+    return true;
+}
+
+void ForgetPutOff(const RectTransform& rt) {
+    auto* list = S().putOff;
+    if (!list) return;
+    list->erase(std::remove_if(list->begin(), list->end(), [&rt](const PutOff& p) { return p.element.Get() == &rt; }),
+                list->end());
+}
+
 bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& above, bool all,
              std::vector<Target>& targets, size_t at) {
     auto& s = S();
     auto& kept = rt.Kept();
     if (!kept.Valid || at + kept.Count > targets.size()) return false;
+    if (PutOffRun(rt, parent, above, targets, at)) return true;
+    // The run of an element seen moving takes its bounds as it is written.
+    const bool tracked = kept.Moves;
+    glm::vec4 bounds{1e30f, 1e30f, -1e30f, -1e30f};
+    glm::vec4* outerBounds = s.bounding;
+    if (tracked) {
+        s.bounding = &bounds;
+        all = true;  // the bounds need every target of the run (and a run put off is older than its kept values)
+    }
+    const bool done = [&] {
     s.overwriting = &targets;
     s.writeAt = at;
     s.writeEnd = at + kept.Own;
@@ -271,6 +360,11 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
     const glm::vec2 size = rt.Size();
     const bool same = !all && ctx.world == kept.World && ctx.clip == kept.Clip && size == kept.Size &&
                       rt.Pivot() == kept.Pivot;
+    // Moved by itself (a widget following something in the world, a tween): from now on its run
+    // keeps bounds, so that its next slides can be put off. Only small runs under a parent: the
+    // bounds need the whole run walked whenever it is written.
+    constexpr uint32_t kMostTracked = 32;
+    if (!all && parent && kept.Count <= kMostTracked && ctx.world != kept.World) kept.Moves = true;
     const auto& children = rt.ChildRects();
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform* c = children[i];
@@ -290,6 +384,29 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
     kept.Pivot = rt.Pivot();
     rt.ClearTargetsChanged();
     return true;
+    }();
+    s.bounding = outerBounds;
+    if (!done) return false;
+    if (kept.PutOff) {
+        kept.PutOff = false;
+        ForgetPutOff(rt);
+    }
+    if (tracked) {
+        kept.Bounds = bounds;
+        kept.BoundsScreenHeight = Screen::Height();
+        kept.HasBounds = true;
+        if (outerBounds)
+            *outerBounds = {std::min(outerBounds->x, bounds.x), std::min(outerBounds->y, bounds.y),
+                            std::max(outerBounds->z, bounds.z), std::max(outerBounds->w, bounds.w)};
+    }
+    return true;
+}
+
+// Before a canvas is gathered anew: each put-off run is marked so that the walk writes it.
+void FlushPutOff(std::vector<PutOff>& list) {
+    for (auto& p : list)
+        if (RectTransform* rt = p.element.Get()) rt->MarkTargetsChanged();
+    list.clear();
 }
 
 // Meshes (when building them) of every canvas, lowest sort order first, and the touch targets of
@@ -304,11 +421,16 @@ void DrawCanvases() {
         RectTransform& root = canvas->Rect();
         bool kept = false;
         CanvasTargets entry = TakeKept(s.spare, canvas, kept);
-        if (kept && root.TargetsChanged() && !s.buildsMeshes && Refresh(root, root.ParentRect(), top, false, entry.targets, 0)) {
+        s.putOff = &entry.putOff;
+        const bool refreshed =
+            kept && root.TargetsChanged() && !s.buildsMeshes && Refresh(root, root.ParentRect(), top, false, entry.targets, 0);
+        s.putOff = nullptr;
+        if (refreshed) {
             s.targets.push_back(std::move(entry));
             continue;
         }
         if (!kept || root.TargetsChanged() || s.buildsMeshes) {
+            FlushPutOff(entry.putOff);
             s.mesh.Clear();
             s.gathered.clear();
             Gather(root, root.ParentRect(), top, !kept || s.buildsMeshes, entry.targets, 0, s.gathered);
@@ -380,6 +502,7 @@ bool PassedThrough(const Graphic& g, const Transform& canvasRoot) {
 
 // The target's element when the point (in screen pixels and in canvas world units) hits it.
 Graphic* HitOf(const Target& t, const Transform& canvasRoot, glm::vec2 screenPoint, glm::vec2 world) {
+    if (t.Stale) return nullptr;  // put off: the touch is nowhere near it
     Graphic* g = t.Element.Get();
     if (!g || !g->RaycastTarget || !g->IsActiveAndEnabled()) return nullptr;
     if (t.Clip.z >= t.Clip.x &&
@@ -389,10 +512,47 @@ Graphic* HitOf(const Target& t, const Transform& canvasRoot, glm::vec2 screenPoi
     return g->HitTest(local) && !PassedThrough(*g, canvasRoot) ? g : nullptr;
 }
 
-void FreshTargets() {
-    if (!S().targetsStale) return;
-    Canvas::Active(S().canvases);
+// The targets brought up to date for a touch at `screenPoint`.
+void FreshTargets(glm::vec2 screenPoint) {
+    auto& s = S();
+    if (!s.targetsStale) return;
+    Canvas::Active(s.canvases);
+    s.probing = true;
+    s.probe = screenPoint;
     DrawCanvases();
+    s.probing = false;
+}
+
+// A touch near a put-off run writes it first (or, should it no longer hold the same elements,
+// gathers its canvas anew).
+void WritePutOffNear(CanvasTargets& entry, glm::vec2 screenPoint) {
+    auto& s = S();
+    for (size_t i = 0; i < entry.putOff.size();) {
+        const PutOff p = entry.putOff[i];
+        RectTransform* rt = p.element.Get();
+        const glm::vec4& b = p.bounds;
+        const bool near = screenPoint.x >= b.x && screenPoint.x <= b.z && screenPoint.y >= b.y && screenPoint.y <= b.w;
+        if (rt && !near) {
+            ++i;
+            continue;
+        }
+        s.putOff = &entry.putOff;
+        const bool written = rt && rt->ParentRect() == p.parent && Refresh(*rt, p.parent, p.above, true, entry.targets, p.at);
+        s.putOff = nullptr;
+        if (!written) {
+            Canvas* canvas = entry.canvas.Get();
+            if (!canvas) return;
+            FlushPutOff(entry.putOff);
+            RectTransform& root = canvas->Rect();
+            const DrawContext top{glm::mat4(1.0f), 1.0f, true, {0.0f, 0.0f, -1.0f, -1.0f}};
+            s.gathered.clear();
+            Gather(root, root.ParentRect(), top, false, entry.targets, 0, s.gathered);
+            root.Kept().First = 0;
+            entry.targets.swap(s.gathered);
+            return;
+        }
+        i = 0;  // written: it left the list, and runs put off inside it with it
+    }
 }
 }  // namespace
 
@@ -400,12 +560,13 @@ namespace {
 // Every hit under the point, topmost first, until `take` says it has what it wants.
 template <class Take>
 void VisitHits(glm::vec2 screenPoint, Take&& take) {
-    FreshTargets();
+    FreshTargets(screenPoint);
     const glm::vec2 world = ScreenToWorld(screenPoint);
     auto& canvases = S().targets;
     for (size_t c = canvases.size(); c-- > 0;) {
         Canvas* canvas = canvases[c].canvas.Get();
         if (!canvas) continue;
+        if (!canvases[c].putOff.empty()) WritePutOffNear(canvases[c], screenPoint);
         const Transform& root = canvas->transform();
         auto& targets = canvases[c].targets;
         for (size_t i = targets.size(); i-- > 0;)

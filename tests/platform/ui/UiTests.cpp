@@ -837,28 +837,40 @@ TEST_F(UiFixture, ALabelMovingEveryFrameTakesTouchesWhereItIsThatFrame) {
     after.gameObject().AddComponent<Ui::Image>();
     struct Frame {
         const char* what;
-        std::function<void()> change;  // besides the camera moving 7 pixels
+        float move;       // of the camera, pixels: the label moves the other way
+        bool touchLabel;  // besides touches elsewhere first and where it stood the frame before
+        std::function<void()> change;
     };
     const Frame frames[] = {
-        {"nothing else", [] {}},
-        {"nothing else again", [] {}},
-        {"a badge appears on the label", [&] { Box("Badge", label, {150, 10}, {40, 40}).gameObject().AddComponent<Ui::Image>(); }},
-        {"the icon is hidden", [&] { icon.gameObject().SetActive(false); }},
-        {"the icon comes back", [&] { icon.gameObject().SetActive(true); }},
-        {"the element after it is hidden", [&] { after.gameObject().SetActive(false); }},
-        {"the element after it comes back", [&] { after.gameObject().SetActive(true); }},
-        {"a button appears behind everything", [&] {
+        {"nothing else", 7, true, [] {}},
+        {"nothing else once more", 7, true, [] {}},
+        {"nothing else, touched only away from the label", 7, false, [] {}},
+        // Back where its touch targets were last written, and something after it loses one.
+        {"the camera turns back and the element after it is hidden", -7, true,
+         [&] { after.gameObject().SetActive(false); }},
+        {"the element after it comes back", 7, true, [&] { after.gameObject().SetActive(true); }},
+        {"touched only away from it again", 7, false, [] {}},
+        {"a badge appears on the label", 7, true,
+         [&] { Box("Badge", label, {150, 10}, {40, 40}).gameObject().AddComponent<Ui::Image>(); }},
+        {"the icon is hidden", 7, true, [&] { icon.gameObject().SetActive(false); }},
+        {"the icon comes back while only touched away", 7, false, [&] { icon.gameObject().SetActive(true); }},
+        {"the camera turns back two frames", -14, true, [] {}},
+        {"a button appears behind everything", 7, true,
+         [&] {
              auto& back = Box("Back", canvas->Rect(), {0, 0}, {1080, 1920});
              back.gameObject().AddComponent<Ui::Image>();
              back.transform().SetAsFirstSibling();
          }},
-        {"the label goes behind the camera", [&] { anchor.WorldPoint.z = -1.0f; }},
-        {"the label comes back", [&] { anchor.WorldPoint.z = 1.0f; }},
-        {"nothing else at last", [] {}},
+        {"the label goes behind the camera", 7, true, [&] { anchor.WorldPoint.z = -1.0f; }},
+        {"the label comes back", 7, true, [&] { anchor.WorldPoint.z = 1.0f; }},
+        {"nothing else at last", 7, true, [] {}},
+        {"nothing else, the last time", 7, true, [] {}},
     };
     anchor.WorldPoint = {0, 0, 1};
+    UiSystem::Update(0.0f);
+    EXPECT_EQ(UiSystem::Raycast({540, 800}), &label.gameObject());
     for (const Frame& frame : frames) {
-        cameraX += 7.0f;
+        cameraX += frame.move;
         frame.change();
         UiSystem::Update(0.0f);
         const bool shown = anchor.WorldPoint.z > 0.0f;
@@ -869,11 +881,16 @@ TEST_F(UiFixture, ALabelMovingEveryFrameTakesTouchesWhereItIsThatFrame) {
         };
         const bool back = canvas->Rect().transform().Find("Back") != nullptr;
         const std::string under = back ? "Back" : "nothing";
-        EXPECT_EQ(name({x, 800}), shown ? "Label" : under) << frame.what;
+        // The frame's first touch far from the label, then one where an edge of it stood the
+        // frame before and no longer does.
+        EXPECT_EQ(name({540, 1600}), "Bar") << frame.what;
+        const float edge = frame.move > 0 ? x + 100 + frame.move * 0.5f : x - 100 + frame.move * 0.5f;
+        EXPECT_EQ(name({edge, 800}), under) << frame.what;
+        EXPECT_EQ(name({950, 150}), after.gameObject().ActiveSelf() ? "After" : under) << frame.what;
+        if (!frame.touchLabel) continue;
         EXPECT_EQ(name({x - 70, 770}), shown && icon.gameObject().ActiveSelf() ? "Icon" : shown ? "Label" : under)
             << frame.what;
-        EXPECT_EQ(name({x - 104, 800}), under) << frame.what;  // where its left edge stood last frame
-        EXPECT_EQ(name({950, 150}), after.gameObject().ActiveSelf() ? "After" : under) << frame.what;
+        EXPECT_EQ(name({x, 800}), shown ? "Label" : under) << frame.what;
         EXPECT_EQ(name({540, 1600}), "Bar") << frame.what;
     }
     UiSystem::SetBuildsMeshes(true);
