@@ -148,7 +148,6 @@ bool Drawn(const RectTransform& rt, const UiParts& parts) {
     return !(anchor && anchor->Enabled() && !anchor->IsShown());
 }
 
-// Each element is placed from the parent the walk comes from.
 // The element's own part of the walk; false when it is not drawn (then neither is its subtree).
 bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4& parentWorld, float alpha, bool blocks,
                  glm::vec4 clip, DrawContext& out) {
@@ -235,6 +234,20 @@ CanvasTargets TakeKept(std::vector<CanvasTargets>& from, Canvas* canvas, bool& k
     return fresh;
 }
 
+// Whether the element is placed, clipped and measured as when its targets were last written.
+bool StandsAsKept(RectTransform& rt, const DrawContext& ctx) {
+    const auto& kept = rt.Kept();
+    return ctx.world == kept.World && ctx.clip == kept.Clip && rt.Size() == kept.Size && rt.Pivot() == kept.Pivot;
+}
+
+void Keep(RectTransform& rt, const DrawContext& ctx) {
+    auto& kept = rt.Kept();
+    kept.World = ctx.world;
+    kept.Clip = ctx.clip;
+    kept.Size = rt.Size();
+    kept.Pivot = rt.Pivot();
+}
+
 // Draws `rt` and its subtree, appending their touch targets to `out`. With `all` every element is
 // walked; else an unmarked child whose parent still stands, measures and clips as before has its
 // run of targets moved over from `old` (where this element's run began at `oldFirst`).
@@ -259,14 +272,9 @@ void Gather(RectTransform& rt, const RectTransform* parent, const DrawContext& a
         return;
     }
     kept.Own = static_cast<uint32_t>(out.size() - first);
-    const glm::vec2 size = rt.Size();
-    const bool same = !all && kept.Valid && ctx.world == kept.World && ctx.clip == kept.Clip && size == kept.Size &&
-                      rt.Pivot() == kept.Pivot;
+    const bool same = !all && kept.Valid && StandsAsKept(rt, ctx);
     kept.Valid = true;
-    kept.World = ctx.world;
-    kept.Clip = ctx.clip;
-    kept.Size = size;
-    kept.Pivot = rt.Pivot();
+    Keep(rt, ctx);
     const auto& children = rt.ChildRects();
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform* c = children[i];
@@ -321,9 +329,12 @@ bool PutOffRun(RectTransform& rt, const RectTransform* parent, const DrawContext
     kept.PutOff = true;
     rt.ClearTargetsChanged();
     auto& list = *s.putOff;
-    auto it = std::find_if(list.begin(), list.end(), [&rt](const PutOff& p) { return p.element.Get() == &rt; });
-    if (it == list.end()) it = list.insert(list.end(), PutOff{Handle<RectTransform>(&rt), parent, above, at, b});
-    *it = PutOff{Handle<RectTransform>(&rt), parent, above, at, b};
+    const PutOff entry{Handle<RectTransform>(&rt), parent, above, at, b};
+    if (auto it = std::find_if(list.begin(), list.end(), [&rt](const PutOff& p) { return p.element.Get() == &rt; });
+        it != list.end())
+        *it = entry;
+    else
+        list.push_back(entry);
     return true;
 }
 
@@ -349,41 +360,36 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
         all = true;  // the bounds need every target of the run (and a run put off is older than its kept values)
     }
     const bool done = [&] {
-    s.overwriting = &targets;
-    s.writeAt = at;
-    s.writeEnd = at + kept.Own;
-    s.writeFailed = false;
-    DrawContext ctx;
-    const bool shown = DrawElement(rt, parent, above.world, above.alpha, above.blocks, above.clip, ctx);
-    s.overwriting = nullptr;
-    if (!shown || s.writeFailed || s.writeAt != at + kept.Own) return false;
-    const glm::vec2 size = rt.Size();
-    const bool same = !all && ctx.world == kept.World && ctx.clip == kept.Clip && size == kept.Size &&
-                      rt.Pivot() == kept.Pivot;
-    // Moved by itself (a widget following something in the world, a tween): from now on its run
-    // keeps bounds, so that its next slides can be put off. Only small runs under a parent: the
-    // bounds need the whole run walked whenever it is written.
-    constexpr uint32_t kMostTracked = 32;
-    if (!all && parent && kept.Count <= kMostTracked && ctx.world != kept.World) kept.Moves = true;
-    const auto& children = rt.ChildRects();
-    for (size_t i = 0; i < children.size(); ++i) {
-        RectTransform* c = children[i];
-        const auto& ck = c->Kept();
-        if (same && ck.Valid && !c->TargetsChanged()) continue;  // stands as it was
-        if (!ck.Valid && ck.Count == 0 && !Drawn(*c, c->Parts())) {
-            c->ClearTargetsChanged();  // hidden then and now: nothing to write
-            continue;
+        s.overwriting = &targets;
+        s.writeAt = at;
+        s.writeEnd = at + kept.Own;
+        s.writeFailed = false;
+        DrawContext ctx;
+        const bool shown = DrawElement(rt, parent, above.world, above.alpha, above.blocks, above.clip, ctx);
+        s.overwriting = nullptr;
+        if (!shown || s.writeFailed || s.writeAt != at + kept.Own) return false;
+        const bool same = !all && StandsAsKept(rt, ctx);
+        // Moved by itself (a widget following something in the world, a tween): from now on its run
+        // keeps bounds, so that its next slides can be put off. Only small runs under a parent: the
+        // bounds need the whole run walked whenever it is written.
+        constexpr uint32_t kMostTracked = 32;
+        if (!all && parent && kept.Count <= kMostTracked && ctx.world != kept.World) kept.Moves = true;
+        const auto& children = rt.ChildRects();
+        for (size_t i = 0; i < children.size(); ++i) {
+            RectTransform* c = children[i];
+            const auto& ck = c->Kept();
+            if (same && ck.Valid && !c->TargetsChanged()) continue;  // stands as it was
+            if (!ck.Valid && ck.Count == 0 && !Drawn(*c, c->Parts())) {
+                c->ClearTargetsChanged();  // hidden then and now: nothing to write
+                continue;
+            }
+            if (!Refresh(*c, &rt, ctx, !same, targets, at + ck.First)) return false;
         }
-        if (!Refresh(*c, &rt, ctx, !same, targets, at + ck.First)) return false;
-    }
-    // Kept only once the whole subtree is written: a walk that failed below leaves this element
-    // as it was, so Gather sees it moved and walks all of its children.
-    kept.World = ctx.world;
-    kept.Clip = ctx.clip;
-    kept.Size = size;
-    kept.Pivot = rt.Pivot();
-    rt.ClearTargetsChanged();
-    return true;
+        // Kept only once the whole subtree is written: a walk that failed below leaves this element
+        // as it was, so Gather sees it moved and walks all of its children.
+        Keep(rt, ctx);
+        rt.ClearTargetsChanged();
+        return true;
     }();
     s.bounding = outerBounds;
     if (!done) return false;
