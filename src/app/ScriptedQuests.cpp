@@ -105,7 +105,6 @@ void ScriptedQuests::Tick(float deltaTime) {
     if (!screen) return;
     if (auto* control = stuck ? screen->GetChildUIElement<UI::DirectionControl>() : nullptr; control && TapButton(control->_toggle)) {
         _pushingSeconds = 0.0f;
-        ++_turnsAtRailEnds;
         Engine::Log::Info("[ScriptedPlayer] Turns the train round at the end of its rail at {:.2f} s",
                           Engine::Time::UnscaledTimeSinceStart());
         return;

@@ -32,7 +32,6 @@ public:
     int32_t BuildsPaid() const { return _buildsPaid; }
     // The running main quest's build while it waits for resources, or none.
     static const Runtime::Gameplay::Stations::ProgressionTask* BuildAwaitingResources();
-    int32_t TurnsAtRailEnds() const { return _turnsAtRailEnds; }
 
 private:
     // A press at the button's middle, when it is on screen and can be pressed.
@@ -45,7 +44,6 @@ private:
     int32_t _buildsPaid = 0;
     double _lastDistance = -1.0;
     float _pushingSeconds = 0.0f;
-    int32_t _turnsAtRailEnds = 0;
 };
 
 }  // namespace Game::App
