@@ -328,14 +328,6 @@ TEST_F(GameFlowScenario, AnAbsenceIsPaidOnceThoughTheAppIsPausedWhileItsWindowIs
 // The offline window's ad row with the local ad stand-in fresh before and after.
 class OfflineEarningsAds : public GameFlowScenario {
 protected:
-    void SetUp() override {
-        Engine::MediationSdk::Reset();
-        GameFlowScenario::SetUp();
-    }
-    void TearDown() override {
-        GameFlowScenario::TearDown();
-        Engine::MediationSdk::Reset();
-    }
     bool Covered(const UI::OfflineEarningsWindow& window) const { return window.LoadingOverlay()->ActiveSelf(); }
 };
 

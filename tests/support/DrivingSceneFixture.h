@@ -106,18 +106,8 @@ protected:
     static constexpr glm::vec2 kWorld{40.0f, 160.0f};
 };
 
-// The running game with the local ad stand-in fresh before and after: no fill, failure or
-// callback set up by one test reaches the next.
-class AdsDrivingScene : public DrivingScene {
-protected:
-    void SetUp() override {
-        Engine::MediationSdk::Reset();
-        DrivingScene::SetUp();
-    }
-    void TearDown() override {
-        DrivingScene::TearDown();
-        Engine::MediationSdk::Reset();
-    }
-};
+// The running game for the ad scenarios. The local ad stand-in starts fresh for every test (see
+// FreshGameState.cpp), so no fill, failure or callback set up by one test reaches the next.
+using AdsDrivingScene = DrivingScene;
 
 }  // namespace SceneTest
