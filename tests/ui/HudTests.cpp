@@ -205,13 +205,15 @@ TEST(ButtonBar, ThePreviewButtonIsJudgedByTheSelectLocationButton) {
 
 // The top of the screen holds the most: the level star, the two counters, the settings button,
 // the location's progress bar with the next location's picture at its end and the location's
-// growth panel. Each must read on its own, on screens of the reference shape and a wider one.
+// growth panel. Each must read on its own, on screens of the reference shape, a wider one and the
+// tall phones narrower than it.
 TEST(TopBar, ItsElementsKeepClearOfEachOther) {
     const char* names[] = {"PlayerStatsViewPanel/ProgressionLevel", "PlayerStatsViewPanel/Coins",
                            "PlayerStatsViewPanel/Gems", "SettingsButton", "LocationProgressView/Bar",
                            "LocationProgressView/NextLocation", "LocationStatsViewPanel"};
     struct Case { int width, height; };
-    for (auto [width, height] : {Case{540, 960}, Case{1080, 1920}, Case{768, 1024}}) {
+    for (auto [width, height] : {Case{540, 960}, Case{1080, 1920}, Case{768, 1024}, Case{1080, 2400}, Case{720, 1600},
+                                 Case{1440, 3200}}) {
         HudWorld hud;
         Engine::Screen::SetSize(width, height);
         hud.Frames(2);

@@ -64,6 +64,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/elements/UIProgressBarWithPercentage.h"
 #include "ui/hud/GemsAddView.h"
+#include "ui/hud/HudCanvasShape.h"
 #include "ui/hud/LocationProgressView.h"
 #include "ui/hud/ResourcesStatsViewPanel.h"
 #include "ui/hud/StationLevelUpPanelNew.h"
@@ -508,6 +509,7 @@ Game::Runtime::Gameplay::Player::View::LocationStatsViewPanel& BuildLocationStat
 HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     UiLook::Install();
     RectTransform& root = canvas.Rect();
+    canvas.gameObject().AddComponent<HudCanvasShape>().Bind(canvas);
     // The HUD's root is the canvas itself: its screens are the canvas's children.
     RectTransform& hudRect = root;
     auto& hud = root.gameObject().AddComponent<HudManager>();
