@@ -231,5 +231,12 @@ TEST(TopBar, ItsElementsKeepClearOfEachOther) {
                 const bool overlap = a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
                 EXPECT_FALSE(overlap) << names[i] << " and " << names[j] << " overlap at " << width << "x" << height;
             }
+        // Down the right edge the depot sits under the button bar, also on tall screens.
+        auto* depot = main->Find("DepotButton");
+        auto* bar = hud.gameplay->transform().Find("SafeArea/ButtonBarElements/HudButtons");
+        ASSERT_TRUE(depot && bar);
+        const glm::vec4 d = depot->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
+        const glm::vec4 b = bar->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
+        EXPECT_GE(d.y, b.y + b.w) << "the depot runs into the button bar at " << width << "x" << height;
     }
 }

@@ -256,7 +256,8 @@ UIButton& BuildShopButton(RectTransform& main) {
 // and the mark of a skin not yet looked at.
 CustomizationOpenButton& BuildDepotButton(RectTransform& main) {
     CustomizationSprites::Install();
-    auto& holder = UiLook::Rect("DepotButton", main, {1.0f, 0.5f}, {200.0f, 200.0f}, {-110.0f, -560.0f});
+    // Held to the bottom like the bar above it, so the two keep their gap on tall screens.
+    auto& holder = UiLook::Rect("DepotButton", main, {1.0f, 0.0f}, {1.0f, 0.5f}, {200.0f, 200.0f}, {-110.0f, 400.0f});
     auto& open = holder.gameObject().AddComponent<CustomizationOpenButton>();
     auto& content = UiLook::Fill("Content", holder);
     ButtonSpec spec;
