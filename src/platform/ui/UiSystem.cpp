@@ -521,11 +521,17 @@ bool PassedThrough(const Graphic& g, const Transform& canvasRoot) {
     return false;
 }
 
-// The target's element when the point (in screen pixels and in canvas world units) hits it.
-Graphic* HitOf(const Target& t, const Transform& canvasRoot, glm::vec2 screenPoint, glm::vec2 world) {
-    if (t.Stale) return nullptr;  // put off: the touch is nowhere near it
+// The target's element when it takes touches at all (a put-off target is nowhere near the touch).
+Graphic* Touchable(const Target& t) {
+    if (t.Stale) return nullptr;
     Graphic* g = t.Element.Get();
-    if (!g || !g->RaycastTarget || !g->IsActiveAndEnabled()) return nullptr;
+    return g && g->RaycastTarget ? g : nullptr;
+}
+
+// The element `g` of a touchable target when the point (in screen pixels and in canvas world
+// units) hits it.
+Graphic* HitOf(Graphic* g, const Target& t, const Transform& canvasRoot, glm::vec2 screenPoint, glm::vec2 world) {
+    if (!g->IsActiveAndEnabled()) return nullptr;
     if (t.Clip.z >= t.Clip.x &&
         (screenPoint.x < t.Clip.x || screenPoint.x > t.Clip.z || screenPoint.y < t.Clip.y || screenPoint.y > t.Clip.w))
         return nullptr;
@@ -593,8 +599,10 @@ void VisitHits(glm::vec2 screenPoint, Take&& take) {
         if (!canvases[c].putOff.empty()) WritePutOffNear(canvases[c], screenPoint);
         const Transform& root = canvas->transform();
         auto& targets = canvases[c].targets;
-        for (size_t i = targets.size(); i-- > 0;)
-            if (Graphic* g = HitOf(targets[i], root, screenPoint, world); g && take(*g)) return;
+        for (size_t i = targets.size(); i-- > 0;) {
+            Graphic* g = Touchable(targets[i]);
+            if (g && HitOf(g, targets[i], root, screenPoint, world) && take(*g)) return;
+        }
     }
 }
 }  // namespace
