@@ -9,6 +9,8 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -88,24 +90,33 @@ bool Passes(const Collider& c, uint32_t layerMask, QueryTriggers triggers) {
     return (Physics::LayerBit(c.Layer()) & layerMask) != 0;
 }
 
-// Whether components of this one's type listen: the cross cast is slow and is asked for every
-// component of both objects of every touching pair every step, its answer never changes per type.
+// The listener inside a component, or null: the cross cast is slow and is asked for every
+// component of both objects of every touching pair every step, and its answer is the same for
+// every component of one type (where the interface sits in an object is fixed by its type).
 template <class Listener>
-bool Listens(Component& component) {
+Listener* AsListener(Component& component) {
+    constexpr ptrdiff_t kNone = PTRDIFF_MIN;
     // The few types that touch anything sit in a small table in front of the map.
     struct Slot {
         const std::type_info* type = nullptr;
-        bool listens = false;
+        ptrdiff_t offset = kNone;
     };
-    static std::unordered_map<const std::type_info*, bool> known;
+    static std::unordered_map<const std::type_info*, ptrdiff_t> known;
     static Slot recent[32];
     const std::type_info* type = &typeid(component);
     Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % 32];
-    if (slot.type == type) return slot.listens;
-    auto it = known.find(type);
-    if (it == known.end()) it = known.emplace(type, dynamic_cast<Listener*>(&component) != nullptr).first;
-    slot = {type, it->second};
-    return it->second;
+    if (slot.type != type) {
+        auto it = known.find(type);
+        if (it == known.end()) {
+            auto* listener = dynamic_cast<Listener*>(&component);
+            const ptrdiff_t offset =
+                listener ? reinterpret_cast<char*>(listener) - reinterpret_cast<char*>(&component) : kNone;
+            it = known.emplace(type, offset).first;
+        }
+        slot = {type, it->second};
+    }
+    if (slot.offset == kNone) return nullptr;
+    return reinterpret_cast<Listener*>(reinterpret_cast<char*>(&component) + slot.offset);
 }
 
 template <class Listener, class F>
@@ -121,13 +132,13 @@ void Notify(Collider& self, F&& call) {
         size_t count = 0;
         std::vector<Handle<Component>> more;
         for (auto& c : owner->Components()) {
-            if (!Listens<Listener>(*c)) continue;
+            if (!AsListener<Listener>(*c)) continue;
             if (count < kInline) first[count++] = c.get();
             else more.emplace_back(c.get());
         }
         auto tell = [&](const Handle<Component>& h) {
             Component* c = h.Get();
-            if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<Listener*>(c));
+            if (c && c->IsActiveAndEnabled()) call(*AsListener<Listener>(*c));
         };
         for (size_t i = 0; i < count; ++i) tell(first[i]);
         for (auto& h : more) tell(h);

@@ -417,3 +417,49 @@ TEST_F(PhysicsTest, BodiesUnderMovingBodiesMoveByTheirOwnVelocity) {
         EXPECT_NEAR(glm::length(moved - bodies[i].velocity * dt), 0.0f, 1e-5f) << bodies[i].object->Name();
     }
 }
+
+namespace {
+// Listeners whose interfaces sit at other places inside the component.
+struct Weighty {
+    double mass[3] = {1, 2, 3};
+    virtual ~Weighty() = default;
+};
+struct HeardLate : Weighty, Component, ICollisionListener, ITriggerListener {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider& o) override { log->push_back("late enter:" + o.gameObject().Name()); }
+    void OnCollisionEnter(const Collision& c) override { log->push_back("late hit:" + c.Other->gameObject().Name()); }
+};
+struct SharedTrigger : virtual ITriggerListener {};
+struct HeardThroughAVirtualBase : Component, Weighty, SharedTrigger {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider& o) override { log->push_back("virtual enter:" + o.gameObject().Name()); }
+};
+struct Deaf : Component, Weighty {};
+}  // namespace
+
+// Each listener is reached through its own interface wherever that sits in its type, for
+// triggers and contacts in the same step, and a component that listens to neither hears nothing.
+TEST_F(PhysicsTest, ListenersAreReachedWhereverTheirInterfaceSits) {
+    auto& crate = GameObject::Create("Crate");
+    crate.transform().SetPosition({0, 3, 0});
+    crate.AddComponent<BoxCollider>().Size = {1, 1, 1};
+    crate.AddComponent<Rigidbody>();
+    crate.AddComponent<Deaf>();
+    crate.AddComponent<HeardLate>().log = &log;
+    crate.AddComponent<HeardThroughAVirtualBase>().log = &log;
+    crate.AddComponent<Recorder>().log = &log;
+    auto& floor = Box("Floor", {0, 0.25f, 0}, {10, 0.5f, 10});
+    floor.AddComponent<HeardLate>().log = &log;
+    auto& beam = Box("Beam", {0, 2.5f, 0}, {4, 0.2f, 4}, true);
+    beam.AddComponent<HeardThroughAVirtualBase>().log = &log;
+    for (int i = 0; i < 120; ++i) Frame();
+    const std::vector<std::string> expected{"late enter:Beam", "virtual enter:Beam", "enter:Beam", "virtual enter:Crate",
+                                            "late hit:Floor", "hit:Floor", "late hit:Crate"};
+    std::vector<std::string> firsts;
+    for (const auto& line : log)
+        if (line.find("stay") == std::string::npos && line.find("exit") == std::string::npos &&
+            line.find("unhit") == std::string::npos &&
+            std::find(firsts.begin(), firsts.end(), line) == firsts.end())
+            firsts.push_back(line);
+    EXPECT_EQ(firsts, expected);
+}
