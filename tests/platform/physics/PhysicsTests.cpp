@@ -463,3 +463,37 @@ TEST_F(PhysicsTest, ListenersAreReachedWhereverTheirInterfaceSits) {
             firsts.push_back(line);
     EXPECT_EQ(firsts, expected);
 }
+
+namespace {
+// Moves another object when its transform moves the second time (the step's fall, then its push
+// out of the ground), and asks the physics about it at once.
+struct MovesTheGateAlong : ITransformListener {
+    Transform* gate = nullptr;
+    int told = 0;
+    void OnTransformMoved(Transform&) override {
+        if (++told != 2) return;
+        gate->SetPosition({40, 0.5f, 0});
+        Physics::OverlapSphere({40, 0.5f, 0}, 1.0f);  // works the gate's shape out anew
+    }
+};
+}  // namespace
+
+// A step judges every pair by where the colliders stood when it began, also when a move the step
+// makes (a body pushed out of the ground) makes code elsewhere move another collider and read
+// its new shape before the pairs are found.
+TEST_F(PhysicsTest, AStepSeesEveryColliderWhereItStoodWhenTheStepBegan) {
+    auto& gate = Box("Gate", {0, 0.3f, 0}, {2, 2, 2}, true);
+    gate.AddComponent<Recorder>().log = &log;
+    auto& ball = Ball("Ball", {0, 0.3f, 0});
+    ball.AddComponent<Rigidbody>();
+    MovesTheGateAlong mover;
+    mover.gate = &gate.transform();
+    ball.transform().AddListener(mover);
+    Frame();
+    ball.transform().RemoveListener(mover);
+    EXPECT_EQ(mover.told, 2);
+    EXPECT_EQ(gate.transform().Position(), glm::vec3(40, 0.5f, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter:Ball"}));
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter:Ball", "exit:Ball"}));
+}
