@@ -23,7 +23,16 @@ float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
     return std::exp2(w + (h - w) * m);
 }
 
-float Canvas::ScaleFactor() const { return ScaleFor(Screen::Size(), ReferenceResolution, MatchWidthOrHeight); }
+float Canvas::ScaleFactor() const {
+    const glm::vec2 screen = Screen::Size();
+    if (screen != _scaledScreen || ReferenceResolution != _scaledReference || MatchWidthOrHeight != _scaledMatch) {
+        _scale = ScaleFor(screen, ReferenceResolution, MatchWidthOrHeight);
+        _scaledScreen = screen;
+        _scaledReference = ReferenceResolution;
+        _scaledMatch = MatchWidthOrHeight;
+    }
+    return _scale;
+}
 
 RectTransform& Canvas::Rect() const { return gameObject().GetOrAddComponent<RectTransform>(); }
 

@@ -41,6 +41,10 @@ protected:
 
 private:
     UiDrawList _drawList;
+    // The scale last worked out, and what it was worked out from.
+    mutable glm::vec2 _scaledScreen{-1.0f}, _scaledReference{-1.0f};
+    mutable float _scaledMatch = -1.0f;
+    mutable float _scale = 1.0f;
 };
 
 }  // namespace Engine::Ui

@@ -75,7 +75,7 @@ void RectTransform::MarkChanged(bool structure) {
         if (RectTransform* parent = ParentRect()) parent->_childRectsStale = true;
     }
     _layoutMarks |= NeedsLayout;
-    _targetsChanged = true;
+    _targetsChanged = _ownTargetsChanged = true;
     // A new place in the tree, a child more or less, a switch: this subtree is gathered anew.
     if (structure) _kept.Valid = false;
     for (RectTransform* p = ParentRect(); p; p = p->ParentRect()) {
@@ -88,6 +88,7 @@ void RectTransform::MarkChanged(bool structure) {
 }
 
 void RectTransform::MarkTargetsChanged() {
+    _ownTargetsChanged = true;
     for (RectTransform* p = this; p && !p->_targetsChanged; p = p->ParentRect()) p->_targetsChanged = true;
 }
 

@@ -120,7 +120,9 @@ public:
     }
     // Whether anything in this subtree changed since its touch targets were last gathered.
     bool TargetsChanged() const { return _targetsChanged; }
-    void ClearTargetsChanged() { _targetsChanged = false; }
+    // Whether the element itself changed (its place, rect, switch or parts), not only something below.
+    bool OwnTargetsChanged() const { return _ownTargetsChanged; }
+    void ClearTargetsChanged() { _targetsChanged = _ownTargetsChanged = false; }
     // Where the subtree's touch targets sat in its canvas's list at the last gathering (`First`
     // from the parent's run), and what the element handed its children then.
     struct KeptTargets {
@@ -190,6 +192,7 @@ private:
     mutable bool _childRectsStale = true;
     uint8_t _layoutMarks = NeedsLayout;
     bool _targetsChanged = true;
+    bool _ownTargetsChanged = true;
     KeptTargets _kept;
     bool _laidOut = false;
     glm::vec2 _laidSize{0.0f};

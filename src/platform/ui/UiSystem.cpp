@@ -375,6 +375,29 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
         all = true;  // the bounds need every target of the run (and a run put off is older than its kept values)
     }
     const bool done = [&] {
+        // Only something below changed, under a parent that stands as it did: the element hands
+        // its children what it kept, and its own targets stand as written.
+        if (!all && !rt.OwnTargetsChanged() && kept.Own <= kept.Count && Drawn(rt, rt.Parts())) {
+            DrawContext ctx{kept.World, above.alpha, above.blocks, kept.Clip};
+            for (CanvasGroup* g : rt.Parts().Groups) {
+                if (!g->Enabled()) continue;
+                ctx.alpha *= g->Alpha;
+                ctx.blocks = ctx.blocks && g->BlocksRaycasts;
+            }
+            if (StandsAsKept(rt, ctx)) {
+                for (RectTransform* c : rt.ChildRects()) {
+                    const auto& ck = c->Kept();
+                    if (ck.Valid && !c->TargetsChanged()) continue;
+                    if (!ck.Valid && ck.Count == 0 && !Drawn(*c, c->Parts())) {
+                        c->ClearTargetsChanged();
+                        continue;
+                    }
+                    if (!Refresh(*c, &rt, ctx, false, targets, at + ck.First)) return false;
+                }
+                rt.ClearTargetsChanged();
+                return true;
+            }
+        }
         s.overwriting = &targets;
         s.writeAt = at;
         s.writeEnd = at + kept.Own;

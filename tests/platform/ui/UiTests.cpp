@@ -100,6 +100,34 @@ TEST_F(UiFixture, AnchorsPivotAndSizeGiveTheScreenRect) {
     }
 }
 
+// The canvas keeps its scale between frames: each of its three inputs must be seen when it changes.
+TEST_F(UiFixture, KeptCanvasScaleFollowsTheScreenTheReferenceAndTheMatch) {
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing changes", [] {}},
+        {"the screen halves", [] { Screen::SetSize(540, 960); }},
+        {"the screen turns", [] { Screen::SetSize(960, 540); }},
+        {"the reference grows", [this] { canvas->ReferenceResolution = {1440, 2560}; }},
+        {"the canvas matches the height", [this] { canvas->MatchWidthOrHeight = 1.0f; }},
+        {"the canvas matches the width", [this] { canvas->MatchWidthOrHeight = 0.0f; }},
+        {"the reference and the screen go back", [this] {
+             canvas->ReferenceResolution = {1080, 1920};
+             Screen::SetSize(1080, 1920);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        UiSystem::Update(0.0f);
+        const float expected = Canvas::ScaleFor(Screen::Size(), canvas->ReferenceResolution, canvas->MatchWidthOrHeight);
+        EXPECT_EQ(canvas->ScaleFactor(), expected) << step.what;
+        EXPECT_EQ(canvas->transform().LocalScale().x, expected) << step.what;
+        EXPECT_NEAR(canvas->Rect().Size().x * expected, static_cast<float>(Screen::Width()), 0.01f) << step.what;
+    }
+}
+
 TEST_F(UiFixture, CanvasScalesAndElementsFollowTheirAnchorsAndReparenting) {
     struct Case {
         glm::vec2 screen;
