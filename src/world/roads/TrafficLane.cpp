@@ -91,10 +91,9 @@ void TrafficLane::UpdateTransform(VehicleController& car) const {
     VehicleController::LanePose& placed = car.Pose;
     const bool known = placed.lane == this;
     // A car waiting at a barrier or in a queue keeps the place it was given, unless something
-    // else has moved it since.
-    if (known && placed.percent == car.Percent &&
-        (placed.version == t.WorldVersion() || (placed.position == t.Position() && placed.rotation == t.Rotation())))
-        return;
+    // else may have moved it since; then it is put again, which leaves a car that is still in its
+    // place as it is.
+    if (known && placed.percent == car.Percent && placed.version == t.WorldVersion()) return;
     if (!known) placed = {};
     _spline->Evaluate(car.Percent, _sample, placed.cursor);
     glm::vec3 forward = _reverse ? -_sample.forward : _sample.forward;
@@ -105,9 +104,10 @@ void TrafficLane::UpdateTransform(VehicleController& car) const {
     t.SetPositionAndRotation(position, placed.look.Get(glm::normalize(forward), _sample.up));
     placed.lane = this;
     placed.percent = car.Percent;
-    placed.position = t.Position();
-    placed.rotation = t.Rotation();
-    placed.version = t.WorldVersion();  // read after the pose, which brings the matrix up to date
+    // Read after the pose: a position read since the last change is what makes the next change
+    // hand out a new world version.
+    static_cast<void>(t.Position());
+    placed.version = t.WorldVersion();
 }
 
 void TrafficLane::Tick(float dt) {
