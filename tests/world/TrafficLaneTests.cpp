@@ -71,6 +71,7 @@ TEST(TrafficLane, AStandingCarIsPutBackOnItsLaneAfterEveryKindOfChange) {
         std::function<void(LaneFixture&, VehicleController&)> apply;
     };
     const std::vector<Change> changes = {
+        {"nothing", false, [](LaneFixture&, VehicleController&) {}},
         {"moved by hand", false, [](LaneFixture&, VehicleController& car) { car.transform().SetPosition({9, 9, 9}); }},
         {"moved twice with no read between", false,
          [](LaneFixture&, VehicleController& car) {
@@ -95,9 +96,8 @@ TEST(TrafficLane, AStandingCarIsPutBackOnItsLaneAfterEveryKindOfChange) {
     for (const Change& change : changes) {
         LaneFixture f;
         VehicleController& car = f.MakeCar(*f.northLane, 0.3);
+        // The change comes right after the car was put, before anything reads its pose again.
         f.northLane->Tick(1.0f / 60.0f);
-        ExpectOn(car, *f.north, "placed");
-        f.northLane->Tick(1.0f / 60.0f);  // standing: kept where it was put
         change.apply(f, car);
         f.northLane->Tick(1.0f / 60.0f);
         f.eastLane->Tick(1.0f / 60.0f);

@@ -304,8 +304,13 @@ double SplineComputer::DistanceToU(double distance, size_t& cursor) const {
     double u = u0 + (u1 - u0) * (distance - d0) / (d1 - d0);
     const int piece = std::clamp(static_cast<int>(std::floor(u0)), 0, PieceCount() - 1);
     const Piece& p = _pieces[piece];
+    // ArcLength from u0, worked out here for a straight piece with the very same operations.
+    const auto lengthTo = [&](double to) {
+        if (!p.constantSpeed || to <= u0) return ArcLength(u0, to);
+        return p.gaussSum * (0.5 * ((to - piece) - (u0 - piece)));
+    };
     for (int iter = 0; iter < 4; ++iter) {
-        const double error = ArcLength(u0, u) - (distance - d0);
+        const double error = lengthTo(u) - (distance - d0);
         if (std::abs(error) < 1e-9) break;
         const double t = u - piece;
         const double speed = p.constantSpeed ? p.speed : glm::length(p.b + t * (2.0 * p.c + t * 3.0 * p.d));

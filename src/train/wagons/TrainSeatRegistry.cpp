@@ -54,6 +54,7 @@ void TrainSeatRegistry::RebuildOrder(TrainWorldInteractor& train) {
         for (Engine::GameObject* object : train.Body()->PassengerWagons())
             _wagons.push_back(object ? object->GetComponent<BaseWagonController>() : nullptr);
     if (KeepOrder(_wagons)) return;
+    _viewsStale = true;
     _previous.clear();
     _previous.swap(_entries);
     _previousCursor = 0;
@@ -123,6 +124,7 @@ int32_t TrainSeatRegistry::CountSeated() const {
 }
 
 void TrainSeatRegistry::MatchPassengerCount(int32_t passengers) {
+    _viewsStale = true;
     const int32_t occupied = CountSeated();
     _fillOrder.clear();
     for (size_t i = 0; i < _entries.size(); ++i)
@@ -156,6 +158,7 @@ bool TrainSeatRegistry::TryReserveSeat(Engine::Transform*& seat, BaseWagonContro
     for (auto& e : _entries) {
         if (e.State != SeatState::Free || !e.HasSeat()) continue;
         e.State = SeatState::Reserved;
+        _viewsStale = true;
         seat = e.Seat;
         wagon = e.Wagon;
         Engine::Log::Debug("Reserve W{}:S{}", e.WagonIndex, e.SeatIndex);
@@ -176,6 +179,7 @@ TrainSeatRegistry::Entry* TrainSeatRegistry::Find(Engine::Transform* seat) {
 void TrainSeatRegistry::Occupy(Engine::Transform* seat, int32_t destination) {
     Entry* e = Find(seat);
     if (!e) return;
+    _viewsStale = true;
     e->State = SeatState::Occupied;
     e->Destination = destination;
     e->HasCard = true;
@@ -186,12 +190,14 @@ void TrainSeatRegistry::Release(Engine::Transform* seat) {
     Entry* e = Find(seat);
     if (!e) return;
     Engine::Log::Info("Release W{}:S{} (dest={})", e->WagonIndex, e->SeatIndex, e->Destination);
+    _viewsStale = true;
     e->State = SeatState::Free;
     e->HasCard = false;
 }
 
 Engine::Transform* TrainSeatRegistry::TakeSeatFor(int32_t destination) {
-    auto take = [](Entry& e) {
+    auto take = [this](Entry& e) {
+        _viewsStale = true;
         e.State = SeatState::Free;
         e.HasCard = false;
         return e.Seat;
@@ -220,6 +226,7 @@ bool TrainSeatRegistry::IsOverflowSeat(Engine::Transform* seat) const {
 
 void TrainSeatRegistry::Clear() {
     _entries.clear();
+    _viewsStale = true;
     _lastSyncedPassengers = -1;
     _lastSyncedSeatCount = -1;
 }
@@ -232,6 +239,8 @@ int32_t TrainSeatRegistry::IndexOf(Engine::Transform* seat) const {
 }
 
 void TrainSeatRegistry::ApplySeatViews() const {
+    if (!_viewsStale) return;
+    _viewsStale = false;
     for (const auto& e : _entries) {
         const bool shown = e.State == SeatState::Occupied;
         if (e.ShownBy == e.Wagon && e.ShownSeatIndex == e.SeatIndex && e.Shown == shown) continue;

@@ -50,7 +50,7 @@ public:
 
     // Every listed seat shows a seated figure exactly while it is occupied. A seat's figure is
     // set again only when its state, wagon or seat index changed since it was last set (nothing
-    // but this registry shows or hides the figures).
+    // but this registry shows or hides the figures); with no entry changed, nothing is looked at.
     void ApplySeatViews() const;
 
     const std::vector<Entry>& Entries() const { return _entries; }
@@ -71,6 +71,8 @@ private:
     size_t _previousCursor = 0;
     int32_t _lastSyncedPassengers = -1;
     int32_t _lastSyncedSeatCount = -1;
+    // Some entry changed its state, wagon or seat since the figures were last set.
+    mutable bool _viewsStale = true;
 };
 
 }  // namespace Game::Runtime::Gameplay::Train

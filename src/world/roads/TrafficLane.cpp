@@ -91,10 +91,9 @@ void TrafficLane::UpdateTransform(VehicleController& car) const {
     VehicleController::LanePose& placed = car.Pose;
     const bool known = placed.lane == this;
     // A car waiting at a barrier or in a queue keeps the place it was given, unless something
-    // else has moved it since.
-    if (known && placed.percent == car.Percent &&
-        (placed.version == t.WorldVersion() || (placed.position == t.Position() && placed.rotation == t.Rotation())))
-        return;
+    // else may have moved it since; then it is put again, which leaves a car that is still in its
+    // place as it is.
+    if (known && placed.percent == car.Percent && placed.version == t.WorldVersion()) return;
     if (!known) placed = {};
     _spline->Evaluate(car.Percent, _sample, placed.cursor);
     glm::vec3 forward = _reverse ? -_sample.forward : _sample.forward;
@@ -105,24 +104,36 @@ void TrafficLane::UpdateTransform(VehicleController& car) const {
     t.SetPositionAndRotation(position, placed.look.Get(glm::normalize(forward), _sample.up));
     placed.lane = this;
     placed.percent = car.Percent;
-    placed.position = t.Position();
-    placed.rotation = t.Rotation();
-    placed.version = t.WorldVersion();  // read after the pose, which brings the matrix up to date
+    // Read after the pose: a position read since the last change is what makes the next change
+    // hand out a new world version.
+    static_cast<void>(t.Position());
+    placed.version = t.WorldVersion();
 }
 
 void TrafficLane::Tick(float dt) {
     constexpr float Far = std::numeric_limits<float>::max();
     const size_t count = _cars.size();
     const bool closed = Looped();
+    // Placing a car moves nothing but that car, so the next car's position read as this one's
+    // leader is still its position when its own turn comes.
+    const VehicleController* known = nullptr;
+    glm::vec3 knownPosition{0.0f};
     for (size_t i = 0; i < count && i < _cars.size(); ++i) {
         VehicleController& car = *_cars[i];
         if (!car.IsActive()) continue;
         VehicleController* leader = i + 1 < _cars.size() ? _cars[i + 1] : (closed && _cars.size() > 1 ? _cars.front() : nullptr);
-        const glm::vec3 position = car.transform().Position();
+        const glm::vec3 position = known == &car ? knownPosition : car.transform().Position();
+        known = nullptr;
+        glm::vec3 leaderPosition{0.0f};
         float gap = Far;
         float leaderSpeed = 0.0f;
         if (leader && leader != &car) {
-            gap = glm::distance(position, leader->transform().Position()) - VehicleController::Length;
+            leaderPosition = leader->transform().Position();
+            if (i + 1 < _cars.size()) {
+                known = leader;
+                knownPosition = leaderPosition;
+            }
+            gap = glm::distance(position, leaderPosition) - VehicleController::Length;
             leaderSpeed = leader->Speed;
         }
 
@@ -144,7 +155,7 @@ void TrafficLane::Tick(float dt) {
                         const bool leaderPassed =
                             _reverse ? leader->Percent < crossing->percent : leader->Percent > crossing->percent;
                         const float leaderDistance =
-                            glm::distance(leader->transform().Position(), at) - VehicleController::Length / 2.0f;
+                            glm::distance(leaderPosition, at) - VehicleController::Length / 2.0f;
                         leaderBlocks = leaderPassed && leaderDistance < CrossingBrakeDistance &&
                                        leader->Speed < StandingSpeedThreshold;
                     }

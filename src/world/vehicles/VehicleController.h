@@ -13,7 +13,6 @@
 #include "world/vehicles/ITrafficUnit.h"
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +48,6 @@ public:
     struct LanePose {
         const TrafficLane* lane = nullptr;  // the lane that put it; null: not placed
         double percent = 0.0;
-        glm::vec3 position{0.0f};
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         uint64_t version = 0;  // the car's world version once placed: unchanged, nothing moved it
         Engine::LookRotationCache look;
         size_t cursor = 0;  // the car's place in its road's arc-length table
