@@ -12,8 +12,7 @@
 #include <cmath>
 #include <functional>
 #include <utility>
-#include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 namespace Engine {
 namespace {
