@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 using namespace Engine;
 
@@ -106,3 +107,21 @@ void BM_OffscreenFrame(benchmark::State& state) {
 BENCHMARK(BM_OffscreenFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// The game's world-anchored widgets (station badges, the units counter) project a point each
+// every frame through a camera that mostly stands still between them.
+static void BM_WorldToScreenPointOf40Anchors(benchmark::State& state) {
+    auto& scene = SceneManager::CreateScene("Bench");
+    SceneManager::SetActiveScene(&scene);
+    auto& go = GameObject::Create("Camera");
+    go.transform().SetPosition({0, 12, -14});
+    go.transform().LookAt({0, 0, 0});
+    Camera& camera = go.AddComponent<Camera>();
+    std::vector<glm::vec3> anchors;
+    for (int i = 0; i < 40; ++i) anchors.push_back({(i % 8) * 3.0f - 12.0f, 1.5f, (i / 8) * 4.0f - 8.0f});
+    const glm::vec2 screen{540, 960};
+    for (auto _ : state)
+        for (const auto& a : anchors) benchmark::DoNotOptimize(camera.WorldToScreenPoint(a, screen));
+    SceneManager::UnloadAll();
+}
+BENCHMARK(BM_WorldToScreenPointOf40Anchors)->Unit(benchmark::kMicrosecond);

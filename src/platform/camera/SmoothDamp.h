@@ -3,6 +3,8 @@
 // overshooting, carrying its speed in `velocity` from call to call.
 #include <glm/glm.hpp>
 
+#include <bit>
+#include <cstdint>
 #include <limits>
 
 namespace Engine {
@@ -15,5 +17,25 @@ glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec
 // Share of the remaining distance to cover this frame so that 99% is covered after `dampTime`;
 // 1 (no damping) when dampTime is 0 or less.
 float DampFraction(float dampTime, float deltaTime);
+
+// DampFraction of the last times asked, kept: a camera asks with the same numbers frame after
+// frame. The very same bits give the very same answer.
+class KeptDampFraction {
+public:
+    float operator()(float dampTime, float deltaTime) {
+        if (!_kept || !SameBits(dampTime, _dampTime) || !SameBits(deltaTime, _deltaTime)) {
+            _fraction = DampFraction(dampTime, deltaTime);
+            _dampTime = dampTime;
+            _deltaTime = deltaTime;
+            _kept = true;
+        }
+        return _fraction;
+    }
+
+private:
+    static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+    bool _kept = false;
+    float _dampTime = 0.0f, _deltaTime = 0.0f, _fraction = 0.0f;
+};
 
 }  // namespace Engine

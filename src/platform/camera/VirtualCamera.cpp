@@ -88,15 +88,15 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
         } else if (Binding == BindingMode::LockToTargetWithWorldUp) {
             const glm::vec3 f = follow->Forward();
             const float wanted = glm::dot(glm::vec2(f.x, f.z), glm::vec2(f.x, f.z)) > 1e-8f ? HeadingOf(f) : _heading;
-            _heading = damp ? _heading + DeltaAngle(_heading, wanted) * DampFraction(YawDamping, deltaTime) : wanted;
+            _heading = damp ? _heading + DeltaAngle(_heading, wanted) * _yawDamp(YawDamping, deltaTime) : wanted;
             frame = Yaw(_heading);
         }
         const glm::vec3 wanted = target + frame * FollowOffset;
         if (damp) {
             glm::vec3 local = glm::inverse(frame) * (wanted - _rawPosition);
-            local.x *= DampFraction(Damping.x, deltaTime);
-            local.y *= DampFraction(Damping.y, deltaTime);
-            local.z *= DampFraction(Damping.z, deltaTime);
+            local.x *= _dampX(Damping.x, deltaTime);
+            local.y *= _dampY(Damping.y, deltaTime);
+            local.z *= _dampZ(Damping.z, deltaTime);
             position = _rawPosition + frame * local;
         } else {
             position = wanted;
@@ -115,8 +115,8 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
                 const glm::vec3 want = wanted * glm::vec3(0, 0, 1);
                 const float curPitch = glm::degrees(std::asin(std::clamp(cur.y, -1.0f, 1.0f)));
                 const float wantPitch = glm::degrees(std::asin(std::clamp(want.y, -1.0f, 1.0f)));
-                const float yaw = HeadingOf(cur) + DeltaAngle(HeadingOf(cur), HeadingOf(want)) * DampFraction(HorizontalDamping, deltaTime);
-                const float pitch = curPitch + (wantPitch - curPitch) * DampFraction(VerticalDamping, deltaTime);
+                const float yaw = HeadingOf(cur) + DeltaAngle(HeadingOf(cur), HeadingOf(want)) * _horizontalDamp(HorizontalDamping, deltaTime);
+                const float pitch = curPitch + (wantPitch - curPitch) * _verticalDamp(VerticalDamping, deltaTime);
                 const float cp = std::cos(glm::radians(pitch));
                 const glm::vec3 f(std::sin(glm::radians(yaw)) * cp, std::sin(glm::radians(pitch)), std::cos(glm::radians(yaw)) * cp);
                 rotation = LookRotation(f);

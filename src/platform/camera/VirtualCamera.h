@@ -6,6 +6,7 @@
 // one the object's own rotation is used, so tweens can turn the camera. Noise shakes the result
 // without touching the object, scaled by AmplitudeGain and FrequencyGain.
 #include "platform/camera/CameraState.h"
+#include "platform/camera/SmoothDamp.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 
@@ -80,6 +81,7 @@ private:
     glm::quat _rawRotation{1.0f, 0.0f, 0.0f, 0.0f};
     bool _previousValid = false;
     float _heading = 0.0f;  // degrees about +Y
+    KeptDampFraction _yawDamp, _dampX, _dampY, _dampZ, _horizontalDamp, _verticalDamp;
     float _noiseTime = 0.0f;
     glm::vec3 _noiseSeedPosition{0.0f};
     glm::vec3 _noiseSeedRotation{0.0f};

@@ -11,9 +11,14 @@
 
 #include <glm/glm.hpp>
 
+#include <utility>
+#include <vector>
+
 namespace Engine {
 
 class Rigidbody;
+class ITriggerListener;
+class ICollisionListener;
 
 class Collider : public Component {
 public:
@@ -36,6 +41,16 @@ public:
     // Physics only.
     bool IsRegistered() const { return _registered; }
     void InvalidateAttachment() { _attachmentValid = false; }
+    // The components of this collider's object, then of its body's object, that listen, kept
+    // while neither object's components change and the collider stays on the same body.
+    struct Listeners {
+        bool kept = false;
+        const GameObject* body = nullptr;
+        uint32_t ownComponents = 0, bodyComponents = 0;
+        std::vector<std::pair<Component*, ITriggerListener*>> triggers;
+        std::vector<std::pair<Component*, ICollisionListener*>> contacts;
+    };
+    const Listeners& HeardBy() const;
 
 protected:
     void OnEnable() override;
@@ -59,6 +74,7 @@ private:
     mutable uint64_t _shapeVersion = 0;
     mutable ShapeNumbers _shapeNumbers{};
     mutable ColliderShape _shape{};
+    mutable Listeners _listeners;
 };
 
 }  // namespace Engine

@@ -9,13 +9,10 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
-#include <cstddef>
-#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <utility>
-#include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -95,59 +92,39 @@ bool Passes(const Collider& c, uint32_t layerMask, QueryTriggers triggers) {
     return (Physics::LayerBit(c.Layer()) & layerMask) != 0;
 }
 
-// The listener inside a component, or null: the cross cast is slow and is asked for every
-// component of both objects of every touching pair every step, and its answer is the same for
-// every component of one type (where the interface sits in an object is fixed by its type).
 template <class Listener>
-Listener* AsListener(Component& component) {
-    constexpr ptrdiff_t kNone = PTRDIFF_MIN;
-    // The few types that touch anything sit in a small table in front of the map.
-    struct Slot {
-        const std::type_info* type = nullptr;
-        ptrdiff_t offset = kNone;
-    };
-    static std::unordered_map<const std::type_info*, ptrdiff_t> known;
-    static Slot recent[32];
-    const std::type_info* type = &typeid(component);
-    Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % 32];
-    if (slot.type != type) {
-        auto it = known.find(type);
-        if (it == known.end()) {
-            auto* listener = dynamic_cast<Listener*>(&component);
-            const ptrdiff_t offset =
-                listener ? reinterpret_cast<char*>(listener) - reinterpret_cast<char*>(&component) : kNone;
-            it = known.emplace(type, offset).first;
-        }
-        slot = {type, it->second};
-    }
-    if (slot.offset == kNone) return nullptr;
-    return reinterpret_cast<Listener*>(reinterpret_cast<char*>(&component) + slot.offset);
+const std::vector<std::pair<Component*, Listener*>>& ListenersOf(const Collider& c);
+template <>
+const std::vector<std::pair<Component*, ITriggerListener*>>& ListenersOf(const Collider& c) {
+    return c.HeardBy().triggers;
+}
+template <>
+const std::vector<std::pair<Component*, ICollisionListener*>>& ListenersOf(const Collider& c) {
+    return c.HeardBy().contacts;
 }
 
 template <class Listener, class F>
 void Notify(Collider& self, F&& call) {
-    // Listeners on the collider's object, then on its body's object.
-    GameObject* owners[2] = {&self.gameObject(), nullptr};
-    if (Rigidbody* rb = self.AttachedRigidbody(); rb && &rb->gameObject() != owners[0]) owners[1] = &rb->gameObject();
-    for (GameObject* owner : owners) {
-        if (!owner) continue;
-        // Held weakly: a callback may destroy the others. Few objects have more than a handful.
-        constexpr size_t kInline = 8;
-        Handle<Component> first[kInline];
-        size_t count = 0;
-        std::vector<Handle<Component>> more;
-        for (auto& c : owner->Components()) {
-            if (!AsListener<Listener>(*c)) continue;
-            if (count < kInline) first[count++] = c.get();
-            else more.emplace_back(c.get());
-        }
-        auto tell = [&](const Handle<Component>& h) {
-            Component* c = h.Get();
-            if (c && c->IsActiveAndEnabled()) call(*AsListener<Listener>(*c));
-        };
-        for (size_t i = 0; i < count; ++i) tell(first[i]);
-        for (auto& h : more) tell(h);
+    // Listeners on the collider's object, then on its body's object. Held weakly: a callback may
+    // destroy the others (or change the kept list). Few colliders have more than a handful.
+    constexpr size_t kInline = 8;
+    struct Heard {
+        Handle<Component> component;
+        Listener* listener = nullptr;
+    };
+    Heard first[kInline];
+    size_t count = 0;
+    std::vector<Heard> more;
+    for (const auto& [component, listener] : ListenersOf<Listener>(self)) {
+        if (count < kInline) first[count++] = {component, listener};
+        else more.push_back({component, listener});
     }
+    auto tell = [&](const Heard& h) {
+        Component* c = h.component.Get();
+        if (c && c->IsActiveAndEnabled()) call(*h.listener);
+    };
+    for (size_t i = 0; i < count; ++i) tell(first[i]);
+    for (auto& h : more) tell(h);
 }
 
 glm::vec3 BodyVelocity(Collider& c) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -39,9 +40,32 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, nearPlane, farPlane);
 }
 
+namespace {
+// The very same bits (a NaN is never the same, so it is worked out every time).
+template <class T>
+bool Same(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+float Camera::TanHalfFieldOfView() const {
+    if (!_tanKept || !Same(_tanFor, FieldOfView)) {
+        _tanFor = FieldOfView;
+        _tanHalf = std::tan(glm::radians(std::clamp(FieldOfView, 0.1f, 179.0f)) * 0.5f);
+        _tanKept = true;
+    }
+    return _tanHalf;
+}
+
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const {
-    const glm::vec3 local = glm::inverse(transform().Rotation()) * (world - transform().Position());
-    const float tanHalf = std::tan(glm::radians(std::clamp(FieldOfView, 0.1f, 179.0f)) * 0.5f);
+    const glm::quat rotation = transform().Rotation();
+    if (!_inverseKept || !Same(_inverseFor, rotation)) {
+        _inverseFor = rotation;
+        _inverse = glm::inverse(rotation);
+        _inverseKept = true;
+    }
+    const glm::vec3 local = _inverse * (world - transform().Position());
+    const float tanHalf = TanHalfFieldOfView();
     const float aspect = SafeAspect(screenSize);
     // Points behind the camera project mirrored, as with any pinhole; callers check z.
     const float depth = std::abs(local.z) > 1e-6f ? local.z : 1e-6f;
@@ -51,7 +75,7 @@ glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSiz
 }
 
 Ray Camera::ScreenPointToRay(glm::vec2 screen, glm::vec2 screenSize) const {
-    const float tanHalf = std::tan(glm::radians(std::clamp(FieldOfView, 0.1f, 179.0f)) * 0.5f);
+    const float tanHalf = TanHalfFieldOfView();
     const float aspect = SafeAspect(screenSize);
     const float ndcX = screenSize.x > 0.0f ? screen.x / screenSize.x * 2.0f - 1.0f : 0.0f;
     const float ndcY = screenSize.y > 0.0f ? 1.0f - screen.y / screenSize.y * 2.0f : 0.0f;
@@ -62,7 +86,7 @@ Ray Camera::ScreenPointToRay(glm::vec2 screen, glm::vec2 screenSize) const {
 }
 
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec3 screenWithDistance, glm::vec2 screenSize) const {
-    const float tanHalf = std::tan(glm::radians(std::clamp(FieldOfView, 0.1f, 179.0f)) * 0.5f);
+    const float tanHalf = TanHalfFieldOfView();
     const float aspect = SafeAspect(screenSize);
     const float ndcX = screenSize.x > 0.0f ? screenWithDistance.x / screenSize.x * 2.0f - 1.0f : 0.0f;
     const float ndcY = screenSize.y > 0.0f ? 1.0f - screenWithDistance.y / screenSize.y * 2.0f : 0.0f;

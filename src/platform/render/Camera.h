@@ -5,6 +5,7 @@
 #include "platform/render/Texture.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <memory>
 #include <optional>
@@ -37,6 +38,15 @@ public:
     glm::vec3 WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const;
     Ray ScreenPointToRay(glm::vec2 screen, glm::vec2 screenSize) const;
     glm::vec3 ScreenToWorldPoint(glm::vec3 screenWithDistance, glm::vec2 screenSize) const;
+
+private:
+    // Widgets anchored in the world project their points every frame: the lens's tangent and the
+    // turn back into camera space are kept with the field of view and the rotation they came from.
+    float TanHalfFieldOfView() const;
+    mutable bool _tanKept = false;
+    mutable float _tanFor = 0.0f, _tanHalf = 0.0f;
+    mutable bool _inverseKept = false;
+    mutable glm::quat _inverseFor{1.0f, 0.0f, 0.0f, 0.0f}, _inverse{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Engine

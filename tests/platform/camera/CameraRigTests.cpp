@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <limits>
+
 using namespace Engine;
 
 namespace {
@@ -240,4 +244,29 @@ TEST(PerlinNoise, SmoothAndInRange) {
     }
     EXPECT_FLOAT_EQ(PerlinNoise::Sample(4.0f, 7.0f), 0.5f);
     EXPECT_NE(PerlinNoise::Sample(0.5f, 0.25f), PerlinNoise::Sample(100.5f, 0.25f));
+}
+
+// A kept damping fraction answers what DampFraction answers, to the bit, after every kind of
+// change to what it is asked with: the damping, the step, both, back to earlier numbers, zeros
+// and a NaN (never the same as itself, so it is worked out again).
+TEST(SmoothDamp, AKeptFractionFollowsEveryChangeOfItsNumbers) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Ask {
+        float damp, dt;
+    };
+    KeptDampFraction kept;
+    for (auto a : std::initializer_list<Ask>{{0.5f, 1.0f / 60.0f},
+                                             {0.5f, 1.0f / 60.0f},
+                                             {0.7f, 1.0f / 60.0f},
+                                             {0.7f, 1.0f / 30.0f},
+                                             {0.5f, 1.0f / 60.0f},
+                                             {0.0f, 1.0f / 60.0f},
+                                             {-0.0f, 1.0f / 60.0f},
+                                             {0.5f, 0.0f},
+                                             {nan, 1.0f / 60.0f},
+                                             {0.5f, nan},
+                                             {0.5f, 1.0f / 60.0f}}) {
+        const float got = kept(a.damp, a.dt), want = DampFraction(a.damp, a.dt);
+        EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(want)) << a.damp << "/" << a.dt;
+    }
 }

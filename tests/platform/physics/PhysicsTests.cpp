@@ -497,3 +497,68 @@ TEST_F(PhysicsTest, AStepSeesEveryColliderWhereItStoodWhenTheStepBegan) {
     Frame();
     EXPECT_EQ(log, (std::vector<std::string>{"enter:Ball", "exit:Ball"}));
 }
+
+namespace {
+struct Named : Component, ITriggerListener {
+    std::string name;
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerStay(Collider&) override { log->push_back(name); }
+};
+}  // namespace
+
+// The listeners a collider tells are kept between steps: each kind of change to the components of
+// its object or of its body's object, or to which body it moves with, is heard in the next step.
+TEST_F(PhysicsTest, TheListenersToldFollowEveryChangeOfComponentsAndBody) {
+    struct World {
+        GameObject* cart;  // parent of the sensor; gets a body in some cases
+        GameObject* sensor;
+        std::vector<std::string>* log;
+        Named& Add(GameObject& on, const char* name) {
+            auto& n = on.AddComponent<Named>();
+            n.name = name;
+            n.log = log;
+            return n;
+        }
+    };
+    struct Case {
+        const char* change;
+        std::function<void(World&)> before;  // set up before the first steps
+        std::function<void(World&)> act;
+        std::vector<std::string> heard;  // in the step after the change
+    };
+    const std::vector<Case> cases{
+        {"listener added to the collider's object", nullptr, [](World& w) { w.Add(*w.sensor, "new"); },
+         {"own", "new"}},
+        {"listener destroyed", nullptr,
+         [](World& w) { GameObject::Destroy(w.sensor->GetComponent<Named>()); }, {}},
+        {"listener switched off", nullptr, [](World& w) { w.sensor->GetComponent<Named>()->SetEnabled(false); }, {}},
+        {"body given to the parent", nullptr,
+         [](World& w) { w.cart->AddComponent<Rigidbody>().IsKinematic = true; }, {"own", "cart"}},
+        {"listener added to the body's object", [](World& w) { w.cart->AddComponent<Rigidbody>().IsKinematic = true; },
+         [](World& w) { w.Add(*w.cart, "cart2"); }, {"own", "cart", "cart2"}},
+        {"body taken away", [](World& w) { w.cart->AddComponent<Rigidbody>().IsKinematic = true; },
+         [](World& w) { GameObject::Destroy(w.cart->GetComponent<Rigidbody>()); }, {"own"}},
+    };
+    for (const auto& c : cases) {
+        SceneManager::UnloadAll();
+        scene = &SceneManager::CreateScene("Physics");
+        SceneManager::SetActiveScene(scene);
+        log.clear();
+        World w{&GameObject::Create("Cart"), nullptr, &log};
+        w.sensor = &Box("Sensor", {0, 0.5f, 0}, {1, 1, 1}, true);
+        w.sensor->transform().SetParent(&w.cart->transform());
+        w.Add(*w.sensor, "own");
+        w.Add(*w.cart, "cart");
+        Box("Post", {0, 0.5f, 0}, {1, 1, 1});
+        if (c.before) c.before(w);
+        Frame();
+        Frame();
+        c.act(w);
+        log.clear();
+        Frame();
+        Frame();
+        log.clear();
+        Frame();
+        EXPECT_EQ(log, c.heard) << c.change;
+    }
+}

@@ -3,6 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <vector>
+
 using namespace Engine;
 
 namespace {
@@ -69,3 +75,54 @@ TEST_F(CameraProjection, MainPrefersTheTaggedEnabledCamera) {
 }
 
 }  // namespace
+
+namespace {
+// The projection worked out from scratch, as the camera does it.
+glm::vec3 ProjectAfresh(const Camera& camera, const glm::vec3& world, glm::vec2 screen) {
+    const glm::vec3 local = glm::inverse(camera.transform().Rotation()) * (world - camera.transform().Position());
+    const float tanHalf = std::tan(glm::radians(std::clamp(camera.FieldOfView, 0.1f, 179.0f)) * 0.5f);
+    const float aspect = screen.x / screen.y;
+    const float depth = std::abs(local.z) > 1e-6f ? local.z : 1e-6f;
+    const float ndcX = local.x / (depth * tanHalf * aspect);
+    const float ndcY = local.y / (depth * tanHalf);
+    return {(ndcX + 1.0f) * 0.5f * screen.x, (1.0f - ndcY) * 0.5f * screen.y, local.z};
+}
+}  // namespace
+
+// What the camera keeps between projections (its lens and its turn) follows every change that
+// can alter them: each projection equals one worked out from scratch, to the bit.
+TEST_F(CameraProjection, KeptLensAndTurnFollowEveryChange) {
+    auto& rig = GameObject::Create("Rig");
+    Camera& camera = MakeCamera({0, 5, -10}, {0, 0, 0});
+    camera.transform().SetParent(&rig.transform());
+    Transform& t = camera.transform();
+    const glm::quat start = t.Rotation();
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [] {}},
+        {"field of view", [&] { camera.FieldOfView = 42.5f; }},
+        {"field of view clamped", [&] { camera.FieldOfView = 500.0f; }},
+        {"moved", [&] { t.SetPosition({3, 4, -12}); }},
+        {"turned", [&] { t.LookAt({5, 0, 5}); }},
+        {"parent turned", [&] { rig.transform().SetRotation(EulerToQuat({0, 30, 0})); }},
+        {"parent moved", [&] { rig.transform().SetPosition({-2, 0, 1}); }},
+        {"turned back", [&] { t.SetRotation(start); }},
+        {"field of view back", [&] { camera.FieldOfView = 60.0f; }},
+    };
+    const glm::vec2 screen{540, 960};
+    const std::vector<glm::vec3> points{{0, 0, 0}, {4, 1, 3}, {-6, 2, 8}};
+    for (const auto& c : cases) {
+        c.apply();
+        for (const auto& p : points) {
+            const glm::vec3 got = camera.WorldToScreenPoint(p, screen), want = ProjectAfresh(camera, p, screen);
+            EXPECT_EQ(std::memcmp(&got, &want, sizeof(got)), 0)
+                << c.change << ": " << got.x << "," << got.y << " against " << want.x << "," << want.y;
+        }
+        const glm::vec3 back = camera.ScreenToWorldPoint({100, 200, 7}, screen);
+        const Ray ray = camera.ScreenPointToRay({100, 200}, screen);
+        EXPECT_NEAR(glm::length(glm::cross(back - ray.Origin, ray.Direction)), 0.0f, 1e-3f) << c.change;
+    }
+}
