@@ -103,6 +103,8 @@ TEST_F(ForkGraphTest, RouteEdgeCases) {
     EXPECT_EQ(g.FindPath(edges[0], true, {-2, 0, 0}, Marker(y)), nullptr);
     // Standing on one way facing the junction: the other way is a second junction edge in a row.
     EXPECT_EQ(g.FindPath(edges[1], true, {8, 0, 8}, Marker(y)), nullptr);
+    // Just past the junction with the back still on the track in: the locomotive took the switch.
+    EXPECT_EQ(g.FindPath(edges[1], false, {-4, 0, 0}, Marker(y)), nullptr);
     // A closed line is never entered.
     s2->gameObject().SetActive(false);
     EXPECT_EQ(g.FindPath(edges[0], false, {-18, 0, 0}, Marker(y)), nullptr);
