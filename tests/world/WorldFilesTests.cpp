@@ -375,6 +375,11 @@ TEST_F(WorldFilesTest, BadWorldFilesAreLeftOutWithOneLineEachInLocationOrder) {
         {"europe", "[1, 2, 3]", "europe.json is not a world layout"},
     };
     for (const auto& b : bad) std::ofstream(assets / "worlds" / (std::string(b.file) + ".json"), std::ios::trunc) << b.text;
+    // A world with a field it does not know is built and says so once, in its turn (before the
+    // bad ones, which come later in location order).
+    auto unknownField = Engine::Json::Value::parse(std::ifstream(assets / "worlds" / "green.json"));
+    unknownField["Bogus"] = 1;
+    std::ofstream(assets / "worlds" / "green.json", std::ios::trunc) << Engine::Json::Dump(unknownField);
     struct RestoreAssets {
         std::string root = Engine::Resources::AssetsRoot();
         ~RestoreAssets() { Engine::Resources::SetAssetsRoot(root); }
@@ -393,6 +398,12 @@ TEST_F(WorldFilesTest, BadWorldFilesAreLeftOutWithOneLineEachInLocationOrder) {
             if (entries[i].Text.find(b.says) != std::string::npos) lines.push_back(i);
     }
     EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+    EXPECT_EQ(log.CountContaining("green.json: unknown field 'Bogus'"), 1u);
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].Text.find("unknown field 'Bogus'") != std::string::npos) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_LT(i, lines.front());
+        }
     EXPECT_NE(library.Find("worlds/green"), nullptr);
     EXPECT_NE(library.Find("worlds/zen"), nullptr);
     fs::remove_all(assets);
