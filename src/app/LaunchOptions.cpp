@@ -61,6 +61,8 @@ std::string Usage() {
            "  --tap-fever           switch the remote tap-fever feature on for this run\n"
            "  --dev-panel           keep the development screen; three taps on its DEV tag open it\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
+           "  --network             headless and screenshot runs use the network too (they play offline\n"
+           "                        otherwise, so a seed plays the same at any speed)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
 }
@@ -130,6 +132,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             // The game clock is a signed 32-bit count of seconds.
             if (!value(v) || !ParseU64(v, t) || t > 2147483647u) return fail("--start-time needs Unix seconds from 0 to 2147483647");
             o.StartTime = static_cast<int64_t>(t);
+        } else if (a == "--network") {
+            o.Network = true;
         } else if (a == "--demo") {
             o.Demo = true;
         } else if (a == "--help" || a == "-h") {

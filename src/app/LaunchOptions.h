@@ -37,6 +37,7 @@ struct LaunchOptions {
     std::string Idle;           // once playing, idle driving in this variant ("A" or "B"); empty: manual
     bool TapFever = false;      // the remote tap-fever switch on for this run
     bool DevPanel = false;      // keep the development screen (three taps on its DEV tag open it)
+    bool Network = false;       // headless and screenshot runs too use the machine's network
 
     std::optional<int64_t> StartTime;  // Unix seconds the game clock starts at; it then moves with game time
 };

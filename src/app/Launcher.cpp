@@ -31,6 +31,7 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/net/WebClient.h"
 #include "platform/data/Json.h"
 #include "platform/di/Container.h"
 #include "platform/host/Host.h"
@@ -560,6 +561,12 @@ int Run(const LaunchOptions& options) {
     Engine::Random::Seed(seed);
     // Headless runs fast-forward: the wall clock starts now and moves with simulated time.
     if (options.Headless) Engine::Clock::UseSimulated(Engine::Clock::SystemUnixSeconds());
+    // A fast-forwarded run (headless, or a screenshot's) plays as a device without a network. An
+    // answer from the internet comes back after real milliseconds, which such a run turns into
+    // game seconds of their own, so one seed would play differently on another machine, under
+    // load or at another speed.
+    const bool offline = (options.Headless || !options.Screenshot.empty()) && !options.Network;
+    if (offline) Engine::Net::WebClient::SetReachabilityOverride(false);
     // A run that starts the clock at a given time (hours or days after the last one on the same
     // data folder) runs on that simulated clock, with or without a window.
     if (options.StartTime) Engine::Clock::UseSimulated(static_cast<double>(*options.StartTime));
@@ -636,6 +643,7 @@ int Run(const LaunchOptions& options) {
     }
     if (audible) Engine::AudioMixer::Close();
     Engine::PlayerPrefs::Close();
+    if (offline) Engine::Net::WebClient::SetReachabilityOverride(std::nullopt);
     Engine::Log::FlushRepeats();
     Engine::Log::SetFile({});
     return exitCode;

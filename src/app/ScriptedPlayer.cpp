@@ -4,7 +4,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
-#include "platform/host/Host.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiSystem.h"
@@ -194,10 +194,10 @@ bool ScriptedPlayer::TickOffline(float deltaTime) {
     // Only an overlay that can be seen is answered: the tutorial may hide the screen it is on.
     const bool overlayUp = overlay && overlay->IsShown() && overlay->BuyNoAdsButton() &&
                            overlay->BuyNoAdsButton()->gameObject().ActiveInHierarchy();
-    const double now = Engine::Host::MonotonicSeconds();
+    const double now = Engine::Time::UnscaledTimeSinceStart();
     if (_awaitingOffer && !overlayUp) {
-        // The offer window may take a while to open and the store to answer, both on real time:
-        // wait on the wall clock, since a headless run's game clock races ahead.
+        // The offer window may take a while to open and the store to answer, both on the
+        // unscaled clock (a headless run's simulated one, so a run plays the same at any speed).
         auto* window = Engine::SceneManager::FindObjectOfType<Runtime::UI::NoAdsPopupWindow>();
         if (window && window->IsOpened()) {
             auto* popup = window->ShownPopup();
@@ -257,7 +257,7 @@ bool ScriptedPlayer::TickAds(float deltaTime) {
     if (!holder) return false;
     auto* window = ShownWindow<Runtime::UI::AdsButtonWindow>();
     const bool windowOpen = window && window->IsOpened();
-    const double now = Engine::Host::MonotonicSeconds();
+    const double now = Engine::Time::UnscaledTimeSinceStart();
     if (_adsStep == 0) {
         _adsWait -= deltaTime;
         const bool standing = _phase == Phase::Boarding || _progress.IsIdleDriving();

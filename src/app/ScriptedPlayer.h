@@ -122,7 +122,7 @@ private:
     int32_t _waysChosen = 0;
     Engine::Handle<Runtime::UI::NoConnectionOverlay> _overlay;
     bool _awaitingOffer = false;  // "Play offline" tapped, the offer window not answered yet
-    double _offerAskedAt = 0.0;  // wall clock
+    double _offerAskedAt = 0.0;  // unscaled seconds
     bool _buyTapped = false;
     float _buyWait = 0.0f;  // game seconds until the buy button is tapped again
     Engine::Handle<Runtime::UI::TutorialScreen> _tutorial;
@@ -135,7 +135,7 @@ private:
     Engine::Handle<Runtime::UI::AdsButtonHolder> _adsHolder;
     int _adsStep = 0;       // 1: the offer window is opening, 2: the ad plays
     float _adsWait = 15.0f; // game seconds until the next free reward is looked for
-    double _adsAskedAt = 0.0;  // wall clock
+    double _adsAskedAt = 0.0;  // unscaled seconds
     float _adsOpenWait = 0.0f;  // game seconds the tapped button's window has been awaited
     int32_t _adsTaken = 0;
     glm::vec2 _buttonTapPoint{0.0f};

@@ -231,7 +231,8 @@ TEST_F(JunctionScenario, ASyncPointPassedIsWhereTheNextStartPutsTheTrain) {
     EXPECT_EQ(restored.Direction, recorded.Direction);
 }
 
-// The internet watcher's ping answered: the game plays online (offline, its overlay would cover the game).
+// The internet watcher's ping answered: the game plays online (offline, its overlay would cover the
+// game). A headless run plays offline unless it is let onto the network.
 TestSupport::LocalHttpServer::Response NoContent(const TestSupport::LocalHttpServer::Request&) {
     return TestSupport::LocalHttpServer::Response{204, {}, "", 0};
 }
@@ -264,6 +265,7 @@ TEST(JunctionAutoplayScenario, TheScriptedPlayerDrivesSeveralLinesAndStopsAtThei
 
     auto options = TestSupport::HeadlessOptions(dir, 900.0);
     options.Autoplay = true;
+    options.Network = true;  // the local ping answers
     ASSERT_EQ(App::Run(options), 0);
     auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
     ASSERT_TRUE(report);
@@ -300,6 +302,7 @@ TEST(JunctionAutoplayScenario, ATrainAgainstTheClosedExitsBufferIsTurnedRoundAnd
 
     auto options = TestSupport::HeadlessOptions(dir, 60.0);
     options.Autoplay = true;
+    options.Network = true;  // the local ping answers
     ASSERT_EQ(App::Run(options), 0);
     auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
     ASSERT_TRUE(report);

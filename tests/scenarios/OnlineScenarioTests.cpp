@@ -43,12 +43,14 @@ protected:
         Engine::ServiceSettings::Reload();
         std::filesystem::remove_all(dir);
     }
-    Engine::Json::Value Run(const Engine::Json::Value& services, double seconds) {
+    // Headless runs play offline unless they are let onto the network.
+    Engine::Json::Value Run(const Engine::Json::Value& services, double seconds, bool network = true) {
         Engine::ServiceSettings::Reload();
         Engine::ServiceSettings::Override(services);
         Game::Runtime::Services::Times::TimeSync::ResetForTests();
         Game::Runtime::Services::Times::TimeSync::SetHeadRequest(Game::Runtime::Services::Times::TimeSync::WebHead);
         auto options = TestSupport::HeadlessOptions(dir, seconds);
+        options.Network = network;
         EXPECT_EQ(App::Run(options), 0);
         auto report = Engine::Json::Parse(App::LastRunReport(), "run report");
         return report ? *report : Engine::Json::Value::object();
@@ -88,6 +90,22 @@ TEST_F(OnlineScenario, AServerAnHourAheadSetsTheClockAndEveryLoadedEventKnowsWhe
         EXPECT_TRUE(event["params"]["level"].is_number_integer()) << event["name"];
     }
     EXPECT_GT(loaded, 0u);
+}
+
+// A headless run left off the network plays as a device without one, whatever answers: when an
+// answer came back would hang on the wall clock, and a seed would play differently at another speed.
+TEST_F(OnlineScenario, AHeadlessRunOffTheNetworkAsksNoServerAndPlaysOffline) {
+    LocalHttpServer server([](const LocalHttpServer::Request&) {
+        return LocalHttpServer::Response{204, {{"Date", HttpDate(std::time(nullptr) + 3600)}}, "", 0};
+    });
+    Engine::Json::Value services;
+    services["Connectivity"]["PingUrl"] = server.Url("/generate_204");
+    services["TimeSync"]["Urls"] = {server.Url("/generate_204"), server.Url("/")};
+    const auto report = Run(services, 20.0, false);
+    EXPECT_EQ(report["started"], true);
+    EXPECT_EQ(report["online"], false);
+    EXPECT_EQ(report["server_time_offset_s"], 0);
+    EXPECT_EQ(server.RequestCount(), 0u);
 }
 
 TEST_F(OnlineScenario, WithoutAnyServiceThePlayStartsOfflineAndSaysSoOnce) {

@@ -6,12 +6,14 @@
 #include "app/Launcher.h"
 #include "platform/data/Json.h"
 
+#include "support/LocalHttpServer.h"
 #include "support/ReturningPlayer.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -19,10 +21,19 @@ namespace {
 constexpr int64_t T0 = 1'900'000'000;
 
 
+// The runs play online against a local ping (offline, the no-connection overlay would lie over
+// the shop once the tutorial is done).
 App::LaunchOptions At(const std::filesystem::path& dir, int64_t startTime, const std::string& window = {}) {
+    static TestSupport::LocalHttpServer ping{[](const TestSupport::LocalHttpServer::Request&) {
+        return TestSupport::LocalHttpServer::Response{204, {}, "", 0};
+    }};
+    Engine::Json::Value settings;
+    settings["Connectivity"]["PingUrl"] = ping.Url("/generate_204");
+    std::ofstream(dir / "services.json") << settings.dump();
     auto options = TestSupport::HeadlessOptions(dir, 8.0, 5);
     options.StartTime = startTime;
     options.OpenWindow = window;
+    options.Network = true;
     return options;
 }
 

@@ -13,6 +13,7 @@
 #include "leaderboard/BotNames.h"
 #include "platform/app/Application.h"
 #include "platform/host/RunReport.h"
+#include "platform/net/WebClient.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/ConsentSdk.h"
@@ -55,6 +56,7 @@ public:
         Engine::EventAnalyticsSdk::Reset();
         Engine::ReviewSdk::Reset();
         Engine::SocialSdk::Reset();
+        Engine::Net::WebClient::SetReachabilityOverride(std::nullopt);
         Services::RemoteConfig::RemoteConfigService::RestoreDefaults();
         Services::Times::TimeSync::ResetForTests();
         Util::Extensions::TimeExtensions::ResetOffset();

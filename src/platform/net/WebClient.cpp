@@ -297,6 +297,12 @@ Task<WebResponse> WebClient::Send(WebRequest request, CancellationToken token) {
         refused.Error = "not an http or https address";
         co_return refused;
     }
+    if (const auto reachable = ReachabilityOverride(); reachable && !*reachable) {
+        // A device without a network fails at once, in the frame that asked.
+        WebResponse refused;
+        refused.Error = "no network";
+        co_return refused;
+    }
     if (!Async::Scheduler::IsInstalled()) {
         WebResponse refused;
         refused.Error = "no frame loop to come back to";

@@ -27,7 +27,8 @@ public:
     // Whether the device has any network besides its own loopback. Without one no request is
     // worth sending.
     static bool IsNetworkReachable();
-    // Tests: fix the answer of IsNetworkReachable (nothing: ask the device again).
+    // Fix the answer of IsNetworkReachable (nothing: ask the device again). Fixed to false, every
+    // request fails at once with a connection error, as on a device without a network.
     static void SetReachabilityOverride(std::optional<bool> reachable);
 
     // Transfers still running, the worker's count (tests).

@@ -24,6 +24,7 @@ protected:
         Async::Install();
     }
     void TearDown() override {
+        WebClient::SetReachabilityOverride(std::nullopt);
         Async::Uninstall();
         FrameLoop::ClearHooks();
         Time::Reset();
@@ -139,6 +140,29 @@ TEST_F(WebClientTest, ASlowAnswerEndsAtTheTimeOut) {
     ASSERT_TRUE(FramesUntil([&] { return seen.response.has_value(); }));
     EXPECT_EQ(seen.response->Result, WebResult::Timeout);
     EXPECT_FALSE(seen.response->IsSuccess());
+}
+
+// A device without a network (what a headless run plays as) fails every request in the frame
+// that asks, so when the answer lands never depends on the wall clock; asking the device again
+// lets requests out.
+TEST_F(WebClientTest, WithoutANetworkEveryRequestFailsInTheFrameThatAsks) {
+    LocalHttpServer server(Answer);
+    WebClient::SetReachabilityOverride(false);
+    EXPECT_FALSE(WebClient::IsNetworkReachable());
+    Seen head, post;
+    Await(WebClient::Head(server.Url("/generate_204"), 5.0f), &head).Forget();
+    Await(WebClient::Post(server.Url("/echo"), "{}", "application/json", 5.0f), &post).Forget();
+    ASSERT_TRUE(head.response && post.response) << "answered before any frame ran";
+    EXPECT_EQ(head.response->Result, WebResult::ConnectionError);
+    EXPECT_EQ(post.response->Result, WebResult::ConnectionError);
+    EXPECT_EQ(WebClient::ActiveTransfers(), 0u);
+
+    WebClient::SetReachabilityOverride(std::nullopt);
+    Seen again;
+    Await(WebClient::Head(server.Url("/generate_204"), 5.0f), &again).Forget();
+    ASSERT_TRUE(FramesUntil([&] { return again.response.has_value(); }));
+    EXPECT_TRUE(again.response->IsSuccess());
+    EXPECT_EQ(server.RequestCount(), 1u) << "only the request sent with a network reached the server";
 }
 
 TEST_F(WebClientTest, ACancelledTokenEndsTheRoutineAndDropsTheTransfer) {
