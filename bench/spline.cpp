@@ -58,6 +58,34 @@ void BM_EvaluateStraightPieces(benchmark::State& state) {
 }
 BENCHMARK(BM_EvaluateStraightPieces);
 
+// Twenty cars spread along one straight road, each a little further on every frame: with their
+// own table places (as the lanes ask) against the spline's one shared place.
+void EvaluateCarsAlongOneRoad(benchmark::State& state, bool ownPlaces) {
+    auto& road = MakeRail("Road", {0, 0, 0}, SplineType::Linear);
+    const double step = (10.0 / 60.0) / road.Length();
+    constexpr int Cars = 20;
+    double percents[Cars];
+    size_t cursors[Cars] = {};
+    for (int i = 0; i < Cars; ++i) percents[i] = static_cast<double>(i) / Cars;
+    SplineSample sample;
+    for (auto _ : state) {
+        for (int i = 0; i < Cars; ++i) {
+            if (ownPlaces)
+                road.Evaluate(percents[i], sample, cursors[i]);
+            else
+                road.Evaluate(percents[i], sample);
+            benchmark::DoNotOptimize(sample);
+            percents[i] += step;
+            if (percents[i] > 1.0) percents[i] -= 1.0;
+        }
+    }
+    SceneManager::UnloadAll();
+}
+void BM_EvaluateCarsAlongOneRoad(benchmark::State& state) { EvaluateCarsAlongOneRoad(state, true); }
+BENCHMARK(BM_EvaluateCarsAlongOneRoad);
+void BM_EvaluateCarsAlongOneRoadSharedPlace(benchmark::State& state) { EvaluateCarsAlongOneRoad(state, false); }
+BENCHMARK(BM_EvaluateCarsAlongOneRoadSharedPlace);
+
 void BM_TravelShort(benchmark::State& state) {
     auto& rail = MakeRail("TravelRail");
     double p = 0.1;

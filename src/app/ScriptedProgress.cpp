@@ -40,8 +40,7 @@ constexpr int32_t MaxDepotBuys = 3;
 // A player saving for the running quest's build does not pay another station's upgrade with a
 // resource that build needs, when paying would leave less of it than the build asks. Coins come
 // in all the time; a resource only at the few stations that make it.
-bool SpendsWhatTheQuestBuildNeeds(const StationController& station) {
-    const auto* upgrade = station.UpgradeViewModel() ? station.UpgradeViewModel()->CurrentTask() : nullptr;
+bool SpendsWhatTheQuestBuildNeeds(const Runtime::Gameplay::Stations::ProgressionTask* upgrade) {
     const auto* build = ScriptedQuests::BuildAwaitingResources();
     auto* startup = Runtime::Boot::GameStartup::Current();
     auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
@@ -116,7 +115,7 @@ bool ScriptedProgress::AtStation(StationController& station, float deltaTime) {
                 _step = Step::Done;
                 return _tap.has_value();
             }
-            if (SpendsWhatTheQuestBuildNeeds(station)) {
+            if (SpendsWhatTheQuestBuildNeeds(station.UpgradeViewModel() ? station.UpgradeViewModel()->CurrentTask() : nullptr)) {
                 _step = Step::Done;
                 return false;
             }
@@ -167,7 +166,9 @@ bool ScriptedProgress::AnswerOffer(float deltaTime) {
         return true;
     }
     auto& menu = hud->Menu();
-    if (!_offerPaid && menu.TaskView() && Tap(menu.TaskView()->RunButton())) {
+    // The same saving as at a stop: an upgrade that would spend what the quest's build needs is left.
+    if (!_offerPaid && menu.TaskView() && !SpendsWhatTheQuestBuildNeeds(menu.TaskView()->Task()) &&
+        Tap(menu.TaskView()->RunButton())) {
         ++_buildsPressed;
         _offerPaid = true;
         return true;

@@ -33,7 +33,8 @@ public:
     // Every frame while driving: true when the player lets go to stop (or stay) in a depot.
     bool AtDepot(Runtime::Gameplay::Train::TrainWorldInteractor& train, float deltaTime);
     // A station menu that opened by itself while driving (the idle autopilot's offer): the player
-    // pays the upgrade when its button is lit, else closes the menu. True while it is open.
+    // pays the upgrade when its button is lit and paying keeps what the quest's build needs, else
+    // closes the menu. True while it is open.
     bool AnswerOffer(float deltaTime);
     // The game drives in idle mode now.
     static bool IsIdleDriving();

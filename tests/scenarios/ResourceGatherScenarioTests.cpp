@@ -18,8 +18,9 @@ namespace {
 constexpr const char* ExitQuest = "31_UnlockBranch_Exit";
 
 // The first four locations finished, Europe with every line open and the exit left: 6000 coins
-// (the build wants 4792) and 4 coffee (it wants 40), the train on line A.
-std::string EuropeAtItsExit() {
+// (the build wants 4792) and `coffee` (it wants 40), the train on line A. The coffee stations
+// (Warsaw, Kyiv, Vienna, Rome) stand at their levels of the last play unless `coffeeLevel` says.
+std::string EuropeAtItsExit(int coffee = 4, int coffeeLevel = 0) {
     std::string completed;
     for (const char* id :
          {"1_VisitStation_Berlin", "2_UpgradeStation_Paris_1", "3_UpgradeTrainStats_Speed_2", "4_UpgradeStation_London_2",
@@ -43,12 +44,13 @@ std::string EuropeAtItsExit() {
                        R"("Desert":{"LocationLevel":5,"Stations":{}},"Mountains":{"LocationLevel":6,"Stations":{}},)"
                        R"("Islands":{"LocationLevel":6,"Stations":{}},"Europe":{"LocationLevel":4,"Stations":{)") +
            station("London", 8) + "," + station("Berlin", 8) + "," + station("Paris", 8) + "," +
-           station("Amsterdam", 6) + "," + station("Copenhagen", 6) + "," + station("Warsaw", 5) + "," +
-           station("Kyiv", 4) + "," + station("Vienna", 5) + "," + station("Rome", 3) +
+           station("Amsterdam", 6) + "," + station("Copenhagen", 6) + "," + station("Warsaw", coffeeLevel ? coffeeLevel : 5) +
+           "," + station("Kyiv", coffeeLevel ? coffeeLevel : 4) + "," + station("Vienna", coffeeLevel ? coffeeLevel : 5) +
+           "," + station("Rome", coffeeLevel ? coffeeLevel : 3) +
            R"(}}},"TrainStats":{"Europe":{"Currency":6000,"SpeedLevel":20,"IncomeLevel":20,"CapacityLevel":17,)"
            R"("WagonLevel":5,"FuelLevel":1,"FuelAmount":1.0,"LocationBranchIndex":0,"LocationSplineIndex":1,)"
            R"("LocationSplineProgress":0.65,"LocationTrainDirection":1,"IsChangedLocationData":true,)"
-           R"("Resources":{"Bricks":500,"Steel":100,"Coffee":4}}},)"
+           R"("Resources":{"Bricks":500,"Steel":100,"Coffee":)" + std::to_string(coffee) + R"(}}},)"
            R"("LocationQuests":{"Europe":{"0":{"CompletedQuests":[)" +
            completed + R"(],"CurrentQuests":{")" + ExitQuest + R"(":{"id":")" + ExitQuest +
            R"(","StartValue":0,"CurrentValue":0}}}}}}})";
@@ -96,6 +98,32 @@ TEST(ResourceGatherScenario, TheTrainFetchesTheCoffeeTheExitBuildLacksAndThePlay
         EXPECT_TRUE(ExitBuildPaid((*saved)["GameStateData"])) << "the exit build was never paid";
         std::filesystem::remove_all(dir);
     }
+}
+
+// Idle driving offers a coffee station's upgrade at each stop (15 coffee or less at level 1); the
+// player saving 30 coffee toward the exit build's 40 leaves the offer, as at a stop of its own.
+// (Once the build is paid, near a minute in, upgrades may take the coffee again.)
+TEST(ResourceGatherScenario, OfferedUpgradesKeepTheCoffeeTheExitBuildNeeds) {
+    const auto dir = TestSupport::FreshFolder("gather-offers");
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
+    Engine::PlayerPrefs::SetString("GameState", EuropeAtItsExit(30, 1));
+    Engine::PlayerPrefs::Close();
+
+    auto options = TestSupport::HeadlessOptions(dir, 50.0, 1);
+    options.Autoplay = true;
+    options.Idle = "A";
+    ASSERT_EQ(App::Run(options), 0);
+
+    ASSERT_TRUE(Engine::PlayerPrefs::Open(dir.string()));
+    auto saved = Engine::Json::Parse(Engine::PlayerPrefs::GetString("GameState"), "saved game");
+    Engine::PlayerPrefs::Close();
+    ASSERT_TRUE(saved);
+    const auto& stations = (*saved)["GameStateData"]["Locations"]["Europe"]["Stations"];
+    for (const char* name : {"Warsaw", "Kyiv", "Vienna", "Rome"})
+        EXPECT_EQ(stations[name]["Progression"].value("Level", 0), 1) << name << "'s upgrade spent the coffee";
+    EXPECT_GE((*saved)["GameStateData"]["TrainStats"]["Europe"]["Resources"].value("Coffee", 0), 30);
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -205,13 +205,15 @@ TEST(ButtonBar, ThePreviewButtonIsJudgedByTheSelectLocationButton) {
 
 // The top of the screen holds the most: the level star, the two counters, the settings button,
 // the location's progress bar with the next location's picture at its end and the location's
-// growth panel. Each must read on its own, on screens of the reference shape and a wider one.
+// growth panel. Each must read on its own, on screens of the reference shape, a wider one and the
+// tall phones narrower than it.
 TEST(TopBar, ItsElementsKeepClearOfEachOther) {
     const char* names[] = {"PlayerStatsViewPanel/ProgressionLevel", "PlayerStatsViewPanel/Coins",
                            "PlayerStatsViewPanel/Gems", "SettingsButton", "LocationProgressView/Bar",
                            "LocationProgressView/NextLocation", "LocationStatsViewPanel"};
     struct Case { int width, height; };
-    for (auto [width, height] : {Case{540, 960}, Case{1080, 1920}, Case{768, 1024}}) {
+    for (auto [width, height] : {Case{540, 960}, Case{1080, 1920}, Case{768, 1024}, Case{1080, 2400}, Case{720, 1600},
+                                 Case{1440, 3200}}) {
         HudWorld hud;
         Engine::Screen::SetSize(width, height);
         hud.Frames(2);
@@ -229,5 +231,12 @@ TEST(TopBar, ItsElementsKeepClearOfEachOther) {
                 const bool overlap = a.x < b.x + b.z && b.x < a.x + a.z && a.y < b.y + b.w && b.y < a.y + a.w;
                 EXPECT_FALSE(overlap) << names[i] << " and " << names[j] << " overlap at " << width << "x" << height;
             }
+        // Down the right edge the depot sits under the button bar, also on tall screens.
+        auto* depot = main->Find("DepotButton");
+        auto* bar = hud.gameplay->transform().Find("SafeArea/ButtonBarElements/HudButtons");
+        ASSERT_TRUE(depot && bar);
+        const glm::vec4 d = depot->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
+        const glm::vec4 b = bar->gameObject().GetComponent<Engine::Ui::RectTransform>()->ScreenRect();
+        EXPECT_GE(d.y, b.y + b.w) << "the depot runs into the button bar at " << width << "x" << height;
     }
 }

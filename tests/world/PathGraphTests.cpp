@@ -109,6 +109,27 @@ TEST_F(ForkGraphTest, RouteEdgeCases) {
     EXPECT_NE(g.FindPath(edges[0], false, {-18, 0, 0}, Marker(x)), nullptr);
 }
 
+TEST_F(ForkGraphTest, ATrainAtTheSwitchMayStillTakeEitherWay) {
+    auto& g = Graph();
+    // The front has rolled onto the way to n2 (s1 starts at the junction), the back is still on the
+    // track in. At the switch, or just past it within the junction's reach, the other way is open.
+    struct Case {
+        double percent;  // of the front on s1; 0.01 is about 0.6 units past the junction
+        std::vector<int32_t> toStadium;
+    };
+    for (const auto& c : {Case{0.0, {0, 1, 3, 5}}, Case{0.01, {0, 1, 3, 5}}, Case{0.1, {}}}) {
+        SCOPED_TRACE(c.percent);
+        const PathPosition atSwitch{&edges[1], false, c.percent, {-4, 0, 0}};
+        EXPECT_EQ(Indices(g.FindPath(atSwitch, Marker(y))), c.toStadium);
+        // The way it is on stays its way.
+        EXPECT_EQ(Indices(g.FindPath(atSwitch, Marker(x))), c.percent < 0.1 ? (std::vector<int32_t>{0, 1, 2, 4})
+                                                                             : (std::vector<int32_t>{1, 2, 4}));
+    }
+    // Coming back from a way into the track the ways meet on there is no switch to stand at.
+    EXPECT_EQ(g.FindPath(PathPosition{&edges[1], true, 0.0, {4, 0, 4}}, Marker(y)), nullptr);
+    EXPECT_EQ(g.FindPath(PathPosition{}, Marker(y)), nullptr);
+}
+
 TEST_F(ForkGraphTest, StationWalksStopAtTheFork) {
     auto& g = Graph();
     PathPosition beforeFork{&edges[0], false, 0.5, {-15, 0, 0}};

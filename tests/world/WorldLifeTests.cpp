@@ -237,3 +237,32 @@ TEST(FootballMatch, CrowdedByTeammatesAnswersAsTheOverlapCounts) {
         Engine::SceneManager::FlushDestroyed();
     }
 }
+
+// A footballer's colliders are looked up again whenever its components change: a teammate that
+// gains a second collider after the first question crowds the asking player, one that loses it
+// no longer does.
+TEST(FootballMatch, CrowdingFollowsCollidersAddedAndRemovedBetweenQuestions) {
+    SceneGuard guard;
+    using Football::FootballPlayer;
+    using Football::Team;
+    auto make = [](Team team, glm::vec3 at) -> FootballPlayer& {
+        auto& root = Engine::GameObject::Create("Footballer");
+        root.transform().SetPosition(at);
+        auto& body = root.AddComponent<Engine::CapsuleCollider>();
+        body.Radius = 0.35f;
+        body.Height = 1.6f;
+        body.Center = {0.0f, 0.8f, 0.0f};
+        auto& player = root.AddComponent<FootballPlayer>();
+        player.Team = team;
+        return player;
+    };
+    FootballPlayer& asking = make(Team::RED, {0, 0, 0});
+    FootballPlayer& mate = make(Team::RED, {0.6f, 0, 0});
+    EXPECT_FALSE(asking.CheckTeammatesAreNearby()) << "one teammate, one collider";
+    auto& extra = mate.gameObject().AddComponent<Engine::SphereCollider>();
+    extra.Radius = 0.2f;
+    EXPECT_TRUE(asking.CheckTeammatesAreNearby()) << "the teammate gained a collider";
+    Engine::GameObject::Destroy(&extra);
+    Engine::SceneManager::FlushDestroyed();
+    EXPECT_FALSE(asking.CheckTeammatesAreNearby()) << "the teammate lost it again";
+}

@@ -37,8 +37,13 @@ struct MeshState {
     std::function<void()> pending;  // a build still under way on a worker thread
 };
 
-MeshState& M() {
+MeshState& Unfinished() {
     static MeshState state;
+    return state;
+}
+
+MeshState& M() {
+    MeshState& state = Unfinished();
     if (state.pending) [[unlikely]] {
         const auto finish = std::move(state.pending);
         state.pending = nullptr;
@@ -102,6 +107,18 @@ void NavMesh::Clear() {
     m.mesh.reset();
     ++m.generation;
     m.lastCrowdFrame = -1;
+    Publish();
+}
+
+void NavMesh::Publish() {
+    const MeshState& m = Unfinished();
+    _seen = {m.crowd.get(), m.generation, static_cast<bool>(m.pending)};
+}
+
+const NavMesh::Seen& NavMesh::TakeUpBuild() {
+    M();
+    Publish();  // also after a build that failed and adopted nothing
+    return _seen;
 }
 
 namespace {
@@ -174,11 +191,13 @@ void NavMesh::Adopt(dtNavMesh* mesh, float maxAgentRadius, int crowdStartSize) {
     m.query->init(mesh, 2048);
     m.maxAgentRadius = maxAgentRadius;
     m.crowd.reset(MakeCrowd(std::clamp(crowdStartSize, 1, kMaxAgents), maxAgentRadius, mesh));
+    Publish();
 }
 
 void NavMesh::AdoptWhenBuilt(std::function<void()> finish) {
     auto& m = M();  // a build before this one is adopted first
     m.pending = std::move(finish);
+    Publish();
 }
 
 int NavMesh::AddAgent(const glm::vec3& position, const dtCrowdAgentParams& params) {
@@ -187,13 +206,12 @@ int NavMesh::AddAgent(const glm::vec3& position, const dtCrowdAgentParams& param
     const int index = m.crowd->addAgent(&position.x, &params);
     if (index >= 0 || m.crowd->getAgentCount() >= kMaxAgents) return index;
     Grow(m);
+    Publish();
     return m.crowd->addAgent(&position.x, &params);
 }
 
 dtNavMeshQuery* NavMesh::Query() { return M().query.get(); }
 void NavMesh::SetStandersSitOut(bool sitOut) { M().standersSitOut = sitOut; }
-dtCrowd* NavMesh::Crowd() { return M().crowd.get(); }
-int NavMesh::Generation() { return M().generation; }
 
 namespace {
 bool IsZero(const float* v) { return v[0] == 0.0f && v[1] == 0.0f && v[2] == 0.0f; }

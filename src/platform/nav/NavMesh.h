@@ -33,16 +33,28 @@ public:
     // and adopts it (`finish` does that), so every answer is the one a mesh built at once gives.
     static void AdoptWhenBuilt(std::function<void()> finish);
     static dtNavMeshQuery* Query();
-    static dtCrowd* Crowd();
+    static dtCrowd* Crowd() { return _seen.pending ? TakeUpBuild().crowd : _seen.crowd; }
     // Adds an agent to the crowd, making room when it is full (up to its most walkers); the
     // agent's index, or -1. Growing keeps every agent's index, so Crowd() may change under it.
     static int AddAgent(const glm::vec3& position, const dtCrowdAgentParams& params);
-    static int Generation();  // changes with every build and clear
+    static int Generation() { return _seen.pending ? TakeUpBuild().generation : _seen.generation; }  // changes with every build and clear
     // Moves every agent once per frame, whichever agent asks first.
     static void UpdateCrowd();
     // Walkers that stand alone with nowhere to go sit a step out, which moves them exactly as the
     // step would (on by default; off to compare the two).
     static void SetStandersSitOut(bool sitOut);
+
+private:
+    // The crowd and generation as every walker asks for them several times a frame, read without
+    // a call: written again whenever either changes, and `pending` while a build waits.
+    struct Seen {
+        dtCrowd* crowd;
+        int generation;
+        bool pending;
+    };
+    static inline Seen _seen{nullptr, 0, false};
+    static const Seen& TakeUpBuild();
+    static void Publish();
 };
 
 }  // namespace Engine

@@ -8,25 +8,23 @@ namespace Engine {
 
 int Collider::Layer() const { return gameObject().Layer(); }
 
-Rigidbody* Collider::AttachedRigidbody() const {
-    if (!_attachmentValid) {
-        _attached = nullptr;
-        for (const Transform* t = &transform(); t; t = t->Parent()) {
-            if (auto* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->IsRegistered()) {
-                _attached = rb;
-                break;
-            }
+Rigidbody* Collider::FindAttachedRigidbody() const {
+    _attached = nullptr;
+    for (const Transform* t = &transform(); t; t = t->Parent()) {
+        if (auto* rb = t->gameObject().GetComponent<Rigidbody>(); rb && rb->IsRegistered()) {
+            _attached = rb;
+            break;
         }
-        _attachmentValid = true;
     }
+    _attachmentValid = true;
     return _attached;
 }
 
-const ColliderShape& Collider::Shape() const {
+const ColliderShape& Collider::KeepShape() const {
     const Transform& t = transform();
     const uint64_t version = t.WorldVersion();
     const ShapeNumbers numbers = Numbers();
-    if (_shapeKept && _shapeVersion == version && _shapeNumbers == numbers) return _shape;
+    if (_shapeKept) Physics::ShapeAboutToChange(*this);
     _shape = WorldShape();
     t.LocalToWorldMatrix();  // read (the shape may not have), so that the next move changes the version
     _shapeVersion = version;

@@ -6,6 +6,7 @@
 // when both are solid and one of them moves with a non-kinematic Rigidbody. Listeners sit on the
 // collider's object or on the object of the Rigidbody it is attached to.
 #include "platform/core/Component.h"
+#include "platform/core/Transform.h"
 #include "platform/physics/ColliderShape.h"
 
 #include <glm/glm.hpp>
@@ -21,11 +22,15 @@ public:
 
     int Layer() const;
     // The Rigidbody on this object or the nearest parent, if any.
-    Rigidbody* AttachedRigidbody() const;
+    Rigidbody* AttachedRigidbody() const { return _attachmentValid ? _attached : FindAttachedRigidbody(); }
     // The shape in world space as of now.
     virtual ColliderShape WorldShape() const = 0;
     // The same, kept from the last call until the transform moves or the shape's numbers change.
-    const ColliderShape& Shape() const;
+    const ColliderShape& Shape() const {
+        // Asked of every collider every step: the kept shape is read without a call.
+        if (_shapeKept && _shapeVersion == transform().WorldVersion() && _shapeNumbers == Numbers()) return _shape;
+        return KeepShape();
+    }
     glm::vec3 ClosestPoint(const glm::vec3& point) const { return Shape().ClosestPoint(point); }
 
     // Physics only.
@@ -45,6 +50,8 @@ protected:
 
 private:
     friend class Physics;
+    Rigidbody* FindAttachedRigidbody() const;
+    const ColliderShape& KeepShape() const;
     bool _registered = false;
     mutable bool _attachmentValid = false;
     mutable Rigidbody* _attached = nullptr;

@@ -9,6 +9,8 @@
 #include "platform/physics/Rigidbody.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -33,7 +35,10 @@ struct Pair {
 struct Entry {
     Collider* C;
     Rigidbody* Body;
-    ColliderShape Shape;
+    // The collider's kept shape, or the step's own copy once the step moves it (its body is
+    // pushed) or something asks the collider for a newer one while the step still reads this.
+    const ColliderShape* Shape;
+    int32_t Own;  // index of that copy, or -1
     // Read once per step for the pair search, which asks them of every nearby pair.
     const GameObject* Owner;
     int32_t Id;
@@ -63,6 +68,8 @@ struct PhysicsState {
     int hookId = 0;
     // Scratch, reused every step.
     std::vector<Entry> entries;
+    std::vector<ColliderShape> ownShapes;  // room for one per entry, so none moves
+    bool entriesInUse = false;
     std::vector<uint32_t> order;
     std::vector<Pair> nextPairs;
     std::vector<PairEvent> events;
@@ -88,24 +95,33 @@ bool Passes(const Collider& c, uint32_t layerMask, QueryTriggers triggers) {
     return (Physics::LayerBit(c.Layer()) & layerMask) != 0;
 }
 
-// Whether components of this one's type listen: the cross cast is slow and is asked for every
-// component of both objects of every touching pair every step, its answer never changes per type.
+// The listener inside a component, or null: the cross cast is slow and is asked for every
+// component of both objects of every touching pair every step, and its answer is the same for
+// every component of one type (where the interface sits in an object is fixed by its type).
 template <class Listener>
-bool Listens(Component& component) {
+Listener* AsListener(Component& component) {
+    constexpr ptrdiff_t kNone = PTRDIFF_MIN;
     // The few types that touch anything sit in a small table in front of the map.
     struct Slot {
         const std::type_info* type = nullptr;
-        bool listens = false;
+        ptrdiff_t offset = kNone;
     };
-    static std::unordered_map<const std::type_info*, bool> known;
+    static std::unordered_map<const std::type_info*, ptrdiff_t> known;
     static Slot recent[32];
     const std::type_info* type = &typeid(component);
     Slot& slot = recent[(reinterpret_cast<uintptr_t>(type) >> 4) % 32];
-    if (slot.type == type) return slot.listens;
-    auto it = known.find(type);
-    if (it == known.end()) it = known.emplace(type, dynamic_cast<Listener*>(&component) != nullptr).first;
-    slot = {type, it->second};
-    return it->second;
+    if (slot.type != type) {
+        auto it = known.find(type);
+        if (it == known.end()) {
+            auto* listener = dynamic_cast<Listener*>(&component);
+            const ptrdiff_t offset =
+                listener ? reinterpret_cast<char*>(listener) - reinterpret_cast<char*>(&component) : kNone;
+            it = known.emplace(type, offset).first;
+        }
+        slot = {type, it->second};
+    }
+    if (slot.offset == kNone) return nullptr;
+    return reinterpret_cast<Listener*>(reinterpret_cast<char*>(&component) + slot.offset);
 }
 
 template <class Listener, class F>
@@ -121,13 +137,13 @@ void Notify(Collider& self, F&& call) {
         size_t count = 0;
         std::vector<Handle<Component>> more;
         for (auto& c : owner->Components()) {
-            if (!Listens<Listener>(*c)) continue;
+            if (!AsListener<Listener>(*c)) continue;
             if (count < kInline) first[count++] = c.get();
             else more.emplace_back(c.get());
         }
         auto tell = [&](const Handle<Component>& h) {
             Component* c = h.Get();
-            if (c && c->IsActiveAndEnabled()) call(*dynamic_cast<Listener*>(c));
+            if (c && c->IsActiveAndEnabled()) call(*AsListener<Listener>(*c));
         };
         for (size_t i = 0; i < count; ++i) tell(first[i]);
         for (auto& h : more) tell(h);
@@ -175,15 +191,25 @@ int Depth(const Transform& t) {
     return d;
 }
 
-void MoveBody(Rigidbody& rb, const glm::vec3& delta, std::vector<Entry>& entries) {
+ColliderShape& OwnShape(PhysicsState& s, Entry& e) {
+    if (e.Own < 0) {
+        e.Own = static_cast<int32_t>(s.ownShapes.size());
+        s.ownShapes.push_back(*e.Shape);
+        e.Shape = &s.ownShapes.back();
+    }
+    return s.ownShapes[e.Own];
+}
+
+void MoveBody(Rigidbody& rb, const glm::vec3& delta, PhysicsState& s) {
     rb.transform().SetPosition(rb.transform().Position() + delta);
-    for (auto& e : entries) {
+    for (auto& e : s.entries) {
         if (e.Body != &rb) continue;
-        e.Shape.A += delta;
-        e.Shape.B += delta;
-        e.Shape.Center += delta;
-        e.Shape.Min += delta;
-        e.Shape.Max += delta;
+        ColliderShape& shape = OwnShape(s, e);
+        shape.A += delta;
+        shape.B += delta;
+        shape.Center += delta;
+        shape.Min += delta;
+        shape.Max += delta;
     }
 }
 
@@ -244,15 +270,15 @@ void GroundBodies(PhysicsState& s, float dt) {
         auto it = std::lower_bound(solid.begin(), solid.end(), std::pair<Rigidbody*, uint32_t>{rb, 0u}, byBody);
         for (; it != solid.end() && it->first == rb; ++it) {
             const Entry& e = s.entries[it->second];
-            minY = std::min(minY, e.Shape.Min.y);
-            lo = glm::min(lo, e.Shape.Min);
-            hi = glm::max(hi, e.Shape.Max);
+            minY = std::min(minY, e.Shape->Min.y);
+            lo = glm::min(lo, e.Shape->Min);
+            hi = glm::max(hi, e.Shape->Max);
             any = true;
         }
         if (any) rb->SetInertiaRadius(std::max(0.05f, glm::length(hi - lo) * 0.5f));
         else minY = rb->Position().y;
         if (minY >= s.groundHeight) continue;
-        MoveBody(*rb, glm::vec3(0.0f, s.groundHeight - minY, 0.0f), s.entries);
+        MoveBody(*rb, glm::vec3(0.0f, s.groundHeight - minY, 0.0f), s);
         glm::vec3& v = rb->Velocity;
         if (v.y < 0.0f) {
             v.y = -v.y * rb->Bounciness;
@@ -268,13 +294,13 @@ void GroundBodies(PhysicsState& s, float dt) {
     }
 }
 
-void Resolve(Pair& p, Rigidbody* ra, Rigidbody* rb, std::vector<Entry>& entries) {
+void Resolve(Pair& p, Rigidbody* ra, Rigidbody* rb, PhysicsState& s) {
     const float ia = ra ? ra->InverseMass() : 0.0f, ib = rb ? rb->InverseMass() : 0.0f;
     const float sum = ia + ib;
     if (sum <= 0.0f) return;
     const glm::vec3 n = p.Contact.Normal;
-    if (ia > 0.0f) MoveBody(*ra, n * (p.Contact.Depth * ia / sum), entries);
-    if (ib > 0.0f) MoveBody(*rb, -n * (p.Contact.Depth * ib / sum), entries);
+    if (ia > 0.0f) MoveBody(*ra, n * (p.Contact.Depth * ia / sum), s);
+    if (ib > 0.0f) MoveBody(*rb, -n * (p.Contact.Depth * ib / sum), s);
     const glm::vec3 va = ra ? ra->Velocity : glm::vec3(0.0f), vb = rb ? rb->Velocity : glm::vec3(0.0f);
     const glm::vec3 rel = va - vb;
     const float vn = glm::dot(rel, n);
@@ -309,7 +335,7 @@ void FindPairs(PhysicsState& s) {
         for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
     }
     auto before = [&](uint32_t a, uint32_t b) {
-        const float ma = s.entries[a].Shape.Min.x, mb = s.entries[b].Shape.Min.x;
+        const float ma = s.entries[a].Shape->Min.x, mb = s.entries[b].Shape->Min.x;
         return ma != mb ? ma < mb : a < b;
     };
     for (size_t i = 1; i < s.order.size(); ++i) {
@@ -322,21 +348,21 @@ void FindPairs(PhysicsState& s) {
         Entry& ea = s.entries[s.order[i]];
         for (size_t j = i + 1; j < s.order.size(); ++j) {
             Entry& eb = s.entries[s.order[j]];
-            if (eb.Shape.Min.x > ea.Shape.Max.x) break;
+            if (eb.Shape->Min.x > ea.Shape->Max.x) break;
             if (ea.Owner == eb.Owner) continue;
             if (ea.Body && ea.Body == eb.Body) continue;
             const bool trigger = ea.Trigger || eb.Trigger;
             const bool moving = ea.Dynamic || eb.Dynamic;
             if (!trigger && !moving) continue;
-            if (!ea.Shape.BoundsOverlap(eb.Shape)) continue;  // Intersect's own first test, without the call
+            if (!ea.Shape->BoundsOverlap(*eb.Shape)) continue;  // Intersect's own first test, without the call
             const bool aFirst = ea.Id < eb.Id;
             Entry& first = aFirst ? ea : eb;
             Entry& second = aFirst ? eb : ea;
-            auto contact = ColliderShape::Intersect(first.Shape, second.Shape);
+            auto contact = ColliderShape::Intersect(*first.Shape, *second.Shape);
             if (!contact) continue;
             Pair p{PairKey(*first.C, *second.C), first.C, second.C, trigger ? PairKind::Trigger : PairKind::Contact,
                    false, *contact};
-            if (!trigger) Resolve(p, first.Body, second.Body, s.entries);
+            if (!trigger) Resolve(p, first.Body, second.Body, s);
             s.nextPairs.push_back(p);
         }
     }
@@ -398,13 +424,17 @@ void Physics::Step(float dt) {
     if (dt <= 0.0f) return;
     IntegrateBodies(s, dt);
     s.entries.clear();
+    s.ownShapes.clear();
+    s.ownShapes.reserve(s.colliders.size());
     for (Collider* c : s.colliders) {
         Rigidbody* body = c->AttachedRigidbody();
         s.entries.push_back(
-            {c, body, c->Shape(), &c->gameObject(), c->GetInstanceID(), c->IsTrigger, body && body->IsDynamic()});
+            {c, body, &c->Shape(), -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger, body && body->IsDynamic()});
     }
+    s.entriesInUse = true;
     GroundBodies(s, dt);
     FindPairs(s);
+    s.entriesInUse = false;
 
     // Compare with the last step: enter, stay and exit in key order. A callback may step the
     // physics again (a test's listener does): the list is taken out for the walk.
@@ -497,6 +527,13 @@ int Physics::OverlapBoxNonAlloc(const glm::vec3& center, const glm::vec3& halfEx
                                 std::span<Collider*> results, uint32_t layerMask, QueryTriggers triggers) {
     return Overlap(ColliderShape::Box(center, glm::mat3_cast(glm::normalize(rotation)), glm::abs(halfExtents)),
                    results, nullptr, layerMask, triggers);
+}
+
+void Physics::ShapeAboutToChange(const Collider& collider) {
+    auto& s = S();
+    if (!s.entriesInUse) return;
+    for (auto& e : s.entries)
+        if (e.C == &collider) OwnShape(s, e);
 }
 
 void Physics::Register(Collider& collider) {

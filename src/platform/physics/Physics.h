@@ -71,6 +71,8 @@ public:
 
     // Colliders and bodies only.
     static void Register(Collider& collider);
+    // Before a collider's kept shape is worked out again: a step under way keeps the one it read.
+    static void ShapeAboutToChange(const Collider& collider);
     static void Unregister(Collider& collider);
     static void Register(Rigidbody& body);
     static void Unregister(Rigidbody& body);

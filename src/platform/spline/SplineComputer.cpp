@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -16,6 +17,10 @@ constexpr double kGaussW[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286
                                0.2369268850561891};
 
 double Clamp01(double v) { return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v); }
+
+// Bit for bit, so that a kept answer is only reused for the very inputs it came from (NaNs and
+// signed zeros included).
+bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 glm::vec3 SafeNormalize(const glm::vec3& v, const glm::vec3& fallback) {
     const float len2 = glm::dot(v, v);
@@ -273,7 +278,7 @@ double SplineComputer::ArcLength(double u0, double u1) const {
     return sum * half;
 }
 
-double SplineComputer::DistanceToU(double distance) const {
+double SplineComputer::DistanceToU(double distance, size_t& cursor) const {
     if (_pieces.empty()) return 0.0;
     distance = std::clamp(distance, 0.0, _length);
     // The step with tableDist[k] <= distance < tableDist[k + 1] is the only one (the table never
@@ -281,18 +286,18 @@ double SplineComputer::DistanceToU(double distance) const {
     const size_t last = _tableDist.size() - 2;
     auto holds = [&](size_t i) { return i <= last && _tableDist[i] <= distance && distance < _tableDist[i + 1]; };
     size_t k;
-    if (holds(_cursor)) {
-        k = _cursor;
-    } else if (holds(_cursor + 1)) {
-        k = _cursor + 1;
-    } else if (_cursor > 0 && holds(_cursor - 1)) {
-        k = _cursor - 1;
+    if (holds(cursor)) {
+        k = cursor;
+    } else if (holds(cursor + 1)) {
+        k = cursor + 1;
+    } else if (cursor > 0 && holds(cursor - 1)) {
+        k = cursor - 1;
     } else {
         auto it = std::upper_bound(_tableDist.begin(), _tableDist.end(), distance);
         k = it == _tableDist.begin() ? 0 : static_cast<size_t>(it - _tableDist.begin()) - 1;
         k = std::min(k, last);
     }
-    _cursor = k;
+    cursor = k;
     const double u0 = _tableU[k], u1 = _tableU[k + 1];
     const double d0 = _tableDist[k], d1 = _tableDist[k + 1];
     if (d1 - d0 <= 1e-12) return u0;
@@ -338,18 +343,31 @@ void SplineComputer::SampleAtU(double u, double percent, SplineSample& out) cons
     out.position = glm::vec3(p.a + t * (p.b + t * (p.c + t * p.d)));
     out.forward = p.constantForward ? p.forward : PieceForward(p, t);
     const glm::vec3 normal = glm::mix(p.normal0, p.normal1, static_cast<float>(t));
-    glm::vec3 up = normal - out.forward * glm::dot(normal, out.forward);
-    if (glm::dot(up, up) < 1e-10f) {
-        const glm::vec3 r = glm::cross(std::abs(out.forward.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), out.forward);
-        up = glm::cross(out.forward, r);
+    if (p.frameKept && SameBits(normal, p.keptNormal) && SameBits(out.forward, p.keptForward)) {
+        out.up = p.keptUp;
+        out.right = p.keptRight;
+    } else {
+        glm::vec3 up = normal - out.forward * glm::dot(normal, out.forward);
+        if (glm::dot(up, up) < 1e-10f) {
+            const glm::vec3 r =
+                glm::cross(std::abs(out.forward.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0), out.forward);
+            up = glm::cross(out.forward, r);
+        }
+        out.up = glm::normalize(up);
+        out.right = glm::normalize(glm::cross(out.up, out.forward));
+        p.frameKept = true;
+        p.keptNormal = normal;
+        p.keptForward = out.forward;
+        p.keptUp = out.up;
+        p.keptRight = out.right;
     }
-    out.up = glm::normalize(up);
-    out.right = glm::normalize(glm::cross(out.up, out.forward));
     out.size = p.size0 + (p.size1 - p.size0) * static_cast<float>(t);
     out.percent = percent;
 }
 
-void SplineComputer::Evaluate(double percent, SplineSample& out) const {
+void SplineComputer::Evaluate(double percent, SplineSample& out) const { Evaluate(percent, out, _cursor); }
+
+void SplineComputer::Evaluate(double percent, SplineSample& out, size_t& cursor) const {
     EnsureBuilt();
     if (!std::isfinite(percent)) {
         Log::Warning("[SplineComputer] {}: evaluated at {}, using 0", gameObject().Name(), percent);
@@ -362,7 +380,7 @@ void SplineComputer::Evaluate(double percent, SplineSample& out) const {
         out.percent = percent;
         return;
     }
-    SampleAtU(DistanceToU(percent * _length), percent, out);
+    SampleAtU(DistanceToU(percent * _length, cursor), percent, out);
 }
 
 SplineSample SplineComputer::Evaluate(double percent) const {

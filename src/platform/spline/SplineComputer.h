@@ -51,6 +51,9 @@ public:
     double CalculateLength(double from = 0.0, double to = 1.0) const;
     SplineSample Evaluate(double percent) const;
     void Evaluate(double percent, SplineSample& out) const;
+    // The same, with the caller's own place in the arc-length table: a car or wagon asks near
+    // where it asked last, while the spline's own place follows whoever asked last.
+    void Evaluate(double percent, SplineSample& out, size_t& cursor) const;
     glm::vec3 EvaluatePosition(double percent) const;
     SplineSample EvaluatePoint(int pointIndex) const;
     double GetPointPercent(int pointIndex) const;
@@ -89,6 +92,10 @@ private:
         // the whole piece is worked out once.
         bool constantForward = false;
         glm::vec3 forward{0.0f, 0.0f, 1.0f};
+        // The up and right last worked out on this piece, with the normal and forward they came
+        // from: cars and wagons on a straight piece ask with the very same bits frame after frame.
+        mutable bool frameKept = false;
+        mutable glm::vec3 keptNormal{0.0f}, keptForward{0.0f}, keptUp{0.0f}, keptRight{0.0f};
     };
 
     void MarkDirty() { _dirty = true; }
@@ -101,7 +108,8 @@ private:
     glm::dvec3 DerivativeAt(double u) const;
     double SpeedAt(double u) const { return glm::length(DerivativeAt(u)); }
     double ArcLength(double u0, double u1) const;  // within one piece
-    double DistanceToU(double distance) const;
+    double DistanceToU(double distance) const { return DistanceToU(distance, _cursor); }
+    double DistanceToU(double distance, size_t& cursor) const;
     double UToDistance(double u) const;
     void SampleAtU(double u, double percent, SplineSample& out) const;
     static glm::vec3 PieceForward(const Piece& p, double t);

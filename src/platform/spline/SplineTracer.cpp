@@ -56,7 +56,7 @@ void SplineTracer::RebuildImmediate() {
 }
 
 void SplineTracer::UpdateSample() {
-    if (SplineComputer* s = _spline.Get()) s->Evaluate(UnclipPercent(_percent), _result);
+    if (SplineComputer* s = _spline.Get()) s->Evaluate(UnclipPercent(_percent), _result, _tableCursor);
 }
 
 void SplineTracer::ApplyMotion() {

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstddef>
 #include <vector>
 
 namespace Engine {
@@ -85,6 +86,7 @@ private:
     glm::vec3 _offsetDegrees{0.0f};  // RotationOffset as last turned into a rotation
     glm::quat _offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     LookRotationCache _look;
+    size_t _tableCursor = 0;  // this tracer's place in its spline's arc-length table
 };
 
 }  // namespace Engine

@@ -17,14 +17,14 @@
 namespace Engine::Ui {
 
 namespace {
-uint64_t g_sizeEra = 1;
 // The element whose local position is being brought in line with its anchors: that move is the
 // layout's own, and only the touch targets have to hear of it.
 const RectTransform* g_applying = nullptr;
-
-// Every kept size is read again after this.
-void NewSizeEra() { ++g_sizeEra; }
 }  // namespace
+
+uint64_t RectTransform::s_sizeEra = 1;
+
+void RectTransform::NewSizeEra() { ++s_sizeEra; }
 
 glm::vec2 ScreenToWorld(glm::vec2 p) { return {p.x, static_cast<float>(Screen::Height()) - p.y}; }
 glm::vec2 WorldToScreen(glm::vec2 p) { return {p.x, static_cast<float>(Screen::Height()) - p.y}; }
@@ -56,9 +56,7 @@ void RectTransform::OnTransformChanged(bool structure) {
     MarkChanged(structure);
 }
 
-const std::vector<RectTransform*>& RectTransform::ChildRects() const {
-    // A child made under this one says nothing until its rect wakes: the count catches it sooner.
-    if (!_childRectsStale && _childCount == transform().Children().size()) return _childRects;
+const std::vector<RectTransform*>& RectTransform::FindChildRects() const {
     _childRectsStale = false;
     _childCount = transform().Children().size();
     _childRects.clear();
@@ -108,9 +106,8 @@ void RectTransform::SetPivot(glm::vec2 pivot) { Assign(_pivot, pivot); }
 
 void RectTransform::SetSizeDelta(glm::vec2 size) { Assign(_sizeDelta, size); }
 
-const UiParts& RectTransform::Parts() const {
+const UiParts& RectTransform::FindParts() const {
     const GameObject& go = gameObject();
-    if (_partsVersion == go.ComponentsVersion()) return _parts;
     _partsVersion = go.ComponentsVersion();
     _parts.Fitter = go.GetComponent<ContentSizeFitter>();
     _parts.Group = go.GetComponent<LayoutGroup>();
@@ -142,12 +139,11 @@ Canvas* RectTransform::RootCanvas() const {
     return found;
 }
 
-glm::vec2 RectTransform::Size() const {
-    if (_sizeEra == g_sizeEra) return _keptSize;
+glm::vec2 RectTransform::MeasureSize() const {
     const RectTransform* parent = ParentRect();
     const glm::vec2 size = SizeUnder(parent ? parent->Size() : glm::vec2(0.0f));
     _keptSize = size;
-    _sizeEra = g_sizeEra;
+    _sizeEra = s_sizeEra;
     return size;
 }
 

@@ -5,6 +5,7 @@
 // Transform's local position are kept in step either way, so position tweens and
 // SetParent(worldPositionStays) work on UI elements as on any object.
 #include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
 
 #include <glm/glm.hpp>
@@ -68,7 +69,8 @@ public:
     void SetAnchor(glm::vec2 anchor, glm::vec2 pivot);
     void SetSize(glm::vec2 size);  // whatever the anchors span
 
-    glm::vec2 Size() const;
+    // A size read in the current size era is a load.
+    glm::vec2 Size() const { return _sizeEra == s_sizeEra ? _keptSize : MeasureSize(); }
     glm::vec4 Rect() const;  // xMin, yMin, xMax, yMax around the pivot, local units
     RectTransform* ParentRect() const;
     Canvas* RootCanvas() const;
@@ -92,9 +94,15 @@ public:
 
     // The RectTransforms among this element's children, in sibling order (children without one are
     // left out). Kept until a child comes, goes, moves among its siblings or gains or loses its rect.
-    const std::vector<RectTransform*>& ChildRects() const;
+    const std::vector<RectTransform*>& ChildRects() const {
+        // A child made under this one says nothing until its rect wakes: the count catches it sooner.
+        if (!_childRectsStale && _childCount == transform().Children().size()) return _childRects;
+        return FindChildRects();
+    }
 
-    const UiParts& Parts() const;
+    const UiParts& Parts() const {
+        return _partsVersion == gameObject().ComponentsVersion() ? _parts : FindParts();
+    }
 
     // What the layout pass keeps of each element. A change to an element marks it as needing
     // layout and every ancestor as having a marked element below; the pass visits only marked
@@ -150,6 +158,13 @@ private:
     glm::vec2 AnchorReferenceUnder(const RectTransform& parent, glm::vec2 parentSize) const;
     void ApplyReference(glm::vec2 reference) const;
     void Adopt() const;  // takes up a local position someone else wrote
+    glm::vec2 MeasureSize() const;
+    const std::vector<RectTransform*>& FindChildRects() const;
+    const UiParts& FindParts() const;
+
+    // Every kept size is read again after the era moves on.
+    static uint64_t s_sizeEra;
+    static void NewSizeEra();
 
     glm::vec2 _anchorMin{0.5f};
     glm::vec2 _anchorMax{0.5f};

@@ -94,6 +94,12 @@ SystemState& S() {
 // paths are walked: an element is laid out again when it or its parent changed, when its parent's
 // size or pivot moved, or when it holds a fitter, a layout group or a scroll view (those read
 // their content, which may change without a mark). True: walk here again next frame.
+// Whether the element holds a switched-on fitter, layout group or scroll view.
+bool Reads(const UiParts& parts) {
+    return (parts.Fitter && parts.Fitter->Enabled()) || (parts.Group && parts.Group->Enabled()) ||
+           (parts.Scroll && parts.Scroll->Enabled());
+}
+
 bool LayoutPass(RectTransform& rt, const RectTransform* parent, glm::vec2 parentSize, bool parentResized) {
     auto& go = rt.gameObject();
     if (!go.ActiveSelf()) return false;
@@ -121,7 +127,13 @@ bool LayoutPass(RectTransform& rt, const RectTransform* parent, glm::vec2 parent
         size = rt.SizeUnder(parentSize);
     }
     const auto& children = rt.ChildRects();
-    for (size_t i = 0; i < children.size(); ++i) below = LayoutPass(*children[i], &rt, size, childrenResized) || below;
+    for (size_t i = 0; i < children.size(); ++i) {
+        RectTransform& c = *children[i];
+        // A switched-off child, or one unmarked, unmoved and reading nothing, has nothing to do.
+        if (!c.gameObject().ActiveSelf()) continue;
+        if (!childrenResized && c.LayoutMarks() == 0 && !Reads(c.Parts())) continue;
+        below = LayoutPass(c, &rt, size, childrenResized) || below;
+    }
     // Marks raised while the walk was below here stay for the next frame.
     if (below) rt.SetLayoutMarks(rt.LayoutMarks() | RectTransform::MarkedBelow);
     return reads || rt.LayoutMarks() != 0;
@@ -329,12 +341,15 @@ bool PutOffRun(RectTransform& rt, const RectTransform* parent, const DrawContext
     kept.PutOff = true;
     rt.ClearTargetsChanged();
     auto& list = *s.putOff;
-    const PutOff entry{Handle<RectTransform>(&rt), parent, above, at, b};
     if (auto it = std::find_if(list.begin(), list.end(), [&rt](const PutOff& p) { return p.element.Get() == &rt; });
-        it != list.end())
-        *it = entry;
-    else
-        list.push_back(entry);
+        it != list.end()) {
+        it->parent = parent;
+        it->above = above;
+        it->at = at;
+        it->bounds = b;
+    } else {
+        list.push_back({Handle<RectTransform>(&rt), parent, above, at, b});
+    }
     return true;
 }
 
@@ -506,11 +521,17 @@ bool PassedThrough(const Graphic& g, const Transform& canvasRoot) {
     return false;
 }
 
-// The target's element when the point (in screen pixels and in canvas world units) hits it.
-Graphic* HitOf(const Target& t, const Transform& canvasRoot, glm::vec2 screenPoint, glm::vec2 world) {
-    if (t.Stale) return nullptr;  // put off: the touch is nowhere near it
+// The target's element when it takes touches at all (a put-off target is nowhere near the touch).
+Graphic* Touchable(const Target& t) {
+    if (t.Stale) return nullptr;
     Graphic* g = t.Element.Get();
-    if (!g || !g->RaycastTarget || !g->IsActiveAndEnabled()) return nullptr;
+    return g && g->RaycastTarget ? g : nullptr;
+}
+
+// The element `g` of a touchable target when the point (in screen pixels and in canvas world
+// units) hits it.
+Graphic* HitOf(Graphic* g, const Target& t, const Transform& canvasRoot, glm::vec2 screenPoint, glm::vec2 world) {
+    if (!g->IsActiveAndEnabled()) return nullptr;
     if (t.Clip.z >= t.Clip.x &&
         (screenPoint.x < t.Clip.x || screenPoint.x > t.Clip.z || screenPoint.y < t.Clip.y || screenPoint.y > t.Clip.w))
         return nullptr;
@@ -534,14 +555,17 @@ void FreshTargets(glm::vec2 screenPoint) {
 void WritePutOffNear(CanvasTargets& entry, glm::vec2 screenPoint) {
     auto& s = S();
     for (size_t i = 0; i < entry.putOff.size();) {
-        const PutOff p = entry.putOff[i];
-        RectTransform* rt = p.element.Get();
-        const glm::vec4& b = p.bounds;
-        const bool near = screenPoint.x >= b.x && screenPoint.x <= b.z && screenPoint.y >= b.y && screenPoint.y <= b.w;
-        if (rt && !near) {
-            ++i;
-            continue;
+        {
+            const PutOff& far = entry.putOff[i];
+            const glm::vec4& b = far.bounds;
+            const bool near = screenPoint.x >= b.x && screenPoint.x <= b.z && screenPoint.y >= b.y && screenPoint.y <= b.w;
+            if (!near && far.element.Get()) {
+                ++i;
+                continue;
+            }
         }
+        const PutOff p = entry.putOff[i];  // the walk below may drop it from the list
+        RectTransform* rt = p.element.Get();
         s.putOff = &entry.putOff;
         const bool written = rt && rt->ParentRect() == p.parent && Refresh(*rt, p.parent, p.above, true, entry.targets, p.at);
         s.putOff = nullptr;
@@ -575,8 +599,10 @@ void VisitHits(glm::vec2 screenPoint, Take&& take) {
         if (!canvases[c].putOff.empty()) WritePutOffNear(canvases[c], screenPoint);
         const Transform& root = canvas->transform();
         auto& targets = canvases[c].targets;
-        for (size_t i = targets.size(); i-- > 0;)
-            if (Graphic* g = HitOf(targets[i], root, screenPoint, world); g && take(*g)) return;
+        for (size_t i = targets.size(); i-- > 0;) {
+            Graphic* g = Touchable(targets[i]);
+            if (g && HitOf(g, targets[i], root, screenPoint, world) && take(*g)) return;
+        }
     }
 }
 }  // namespace

@@ -64,6 +64,7 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/elements/UIProgressBarWithPercentage.h"
 #include "ui/hud/GemsAddView.h"
+#include "ui/hud/HudCanvasShape.h"
 #include "ui/hud/LocationProgressView.h"
 #include "ui/hud/ResourcesStatsViewPanel.h"
 #include "ui/hud/StationLevelUpPanelNew.h"
@@ -255,7 +256,8 @@ UIButton& BuildShopButton(RectTransform& main) {
 // and the mark of a skin not yet looked at.
 CustomizationOpenButton& BuildDepotButton(RectTransform& main) {
     CustomizationSprites::Install();
-    auto& holder = UiLook::Rect("DepotButton", main, {1.0f, 0.5f}, {200.0f, 200.0f}, {-110.0f, -560.0f});
+    // Held to the bottom like the bar above it, so the two keep their gap on tall screens.
+    auto& holder = UiLook::Rect("DepotButton", main, {1.0f, 0.0f}, {1.0f, 0.5f}, {200.0f, 200.0f}, {-110.0f, 400.0f});
     auto& open = holder.gameObject().AddComponent<CustomizationOpenButton>();
     auto& content = UiLook::Fill("Content", holder);
     ButtonSpec spec;
@@ -508,6 +510,7 @@ Game::Runtime::Gameplay::Player::View::LocationStatsViewPanel& BuildLocationStat
 HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     UiLook::Install();
     RectTransform& root = canvas.Rect();
+    canvas.gameObject().AddComponent<HudCanvasShape>().Bind(canvas);
     // The HUD's root is the canvas itself: its screens are the canvas's children.
     RectTransform& hudRect = root;
     auto& hud = root.gameObject().AddComponent<HudManager>();

@@ -92,9 +92,8 @@ bool FootballPlayer::CheckTeammatesAreNearby() const {
     int reaching = 0;
     for (const FootballPlayer* player : _allPlayers) {
         if (player->Team != Team) continue;
-        for (const auto& component : player->gameObject().Components())
-            if (const auto* collider = dynamic_cast<const Engine::Collider*>(component.get()))
-                if (collider->Shape().BoundsOverlap(sphere)) ++reaching;
+        for (const Engine::Collider* collider : player->OwnColliders())
+            if (collider->Shape().BoundsOverlap(sphere)) ++reaching;
     }
     if (reaching <= 2) return false;
     const int n = Engine::Physics::OverlapSphereNonAlloc(center, Radius, _checkResults);
@@ -103,6 +102,17 @@ bool FootballPlayer::CheckTeammatesAreNearby() const {
         if (auto* other = _checkResults[static_cast<size_t>(i)]->gameObject().GetComponent<FootballPlayer>())
             if (other->Team == Team) ++count;
     return count > 2;
+}
+
+const std::vector<const Engine::Collider*>& FootballPlayer::OwnColliders() const {
+    const uint32_t version = gameObject().ComponentsVersion();
+    if (_ownCollidersKept && _ownCollidersVersion == version) return _ownColliders;
+    _ownColliders.clear();
+    for (const auto& component : gameObject().Components())
+        if (const auto* collider = dynamic_cast<const Engine::Collider*>(component.get())) _ownColliders.push_back(collider);
+    _ownCollidersVersion = version;
+    _ownCollidersKept = true;
+    return _ownColliders;
 }
 
 void FootballPlayer::OwnBall() {

@@ -6,6 +6,7 @@
 #include "world/football/FootballTypes.h"
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -59,6 +60,8 @@ private:
     void TryTakeBall(const Engine::Collision& collision);
     void SpeedBoost();
     void SetDestination(const glm::vec3& point);
+    // The colliders on this footballer's object, looked up again when its components change.
+    const std::vector<const Engine::Collider*>& OwnColliders() const;
 
     // The one overlap buffer of every footballer.
     static inline std::array<Engine::Collider*, 20> _checkResults{};
@@ -77,6 +80,9 @@ private:
     float _normalSpeed = 3.5f;
     glm::vec3 _destination{0.0f};
     bool _hasDestination = false;
+    mutable std::vector<const Engine::Collider*> _ownColliders;
+    mutable uint32_t _ownCollidersVersion = 0;
+    mutable bool _ownCollidersKept = false;
 };
 
 }  // namespace Game::Runtime::Gameplay::World::Football

@@ -160,6 +160,47 @@ const std::vector<Node*>* PathGraphController::FindPathToPoint(const Edge& start
                   [goal](const Node& node) { return &node == goal; });
 }
 
+PathGraphController::Start PathGraphController::StartOf(const PathPosition& train) {
+    const Edge& edge = *train.edge;
+    if (!edge.junction || !edge.one || !edge.two || !(edge.end > edge.start)) return {&edge, train.reverse};
+    // The node the train has its back to, and how far the front has gone from it.
+    Node* behind = train.reverse ? edge.two : edge.one;
+    const double along = train.reverse ? edge.end - train.percent : train.percent - edge.start;
+    const double length = glm::length(edge.two->point - edge.one->point);
+    if (along * length / (edge.end - edge.start) > static_cast<double>(JunctionReach)) return {&edge, train.reverse};
+    // Only at a fork, and from its one track in: the node behind holds two ways or more.
+    auto* neighbors = NeighborsOf(*behind);
+    if (!neighbors) return {&edge, train.reverse};
+    Node* track = nullptr;
+    int ways = 0, tracks = 0;
+    for (auto& [n, junction] : *neighbors) {
+        if (junction) {
+            ++ways;
+        } else {
+            ++tracks;
+            track = n;
+        }
+    }
+    if (ways < 2 || tracks != 1) return {&edge, train.reverse};
+    _atSwitch = Edge{};
+    _atSwitch.one = track;
+    _atSwitch.two = behind;
+    return {&_atSwitch, false};
+}
+
+const std::vector<Node*>* PathGraphController::FindPath(const PathPosition& train,
+                                                        const Util::OnSplinePositioner& target) {
+    if (!train.edge) return nullptr;
+    const Start start = StartOf(train);
+    return FindPath(*start.edge, start.forward, train.back, target);
+}
+
+const std::vector<Node*>* PathGraphController::FindPathToPoint(const PathPosition& train, const glm::vec3& point) {
+    if (!train.edge) return nullptr;
+    const Start start = StartOf(train);
+    return FindPathToPoint(*start.edge, start.forward, train.back, point);
+}
+
 const std::vector<Node*>* PathGraphController::Search(const Edge& startEdge, bool forward, const glm::vec3& backPoint,
                                                       const glm::vec3& arrivePoint, const glm::vec3& targetPosition,
                                                       const std::function<bool(const Node&)>& isGoal) {

@@ -32,6 +32,11 @@ public:
     // the route ends at the nearest node a train can enter. Null when there is none or no route.
     const std::vector<Node*>* FindPathToPoint(const Edge& startEdge, bool forward, const glm::vec3& backPoint,
                                               const glm::vec3& point);
+    // The same from the train's place. A train whose front has just rolled onto one way of a fork
+    // (within a junction's reach of it) still stands at the switch: its route starts from the track
+    // the ways meet on, so it may take either way.
+    const std::vector<Node*>* FindPath(const PathPosition& train, const Util::OnSplinePositioner& target);
+    const std::vector<Node*>* FindPathToPoint(const PathPosition& train, const glm::vec3& point);
     Node* NearestOpenNode(const glm::vec3& point);
     // The first station ahead of the train before any fork.
     Stations::StationController* FindNextStation(const PathPosition& position);
@@ -51,7 +56,18 @@ public:
     const std::vector<Neighbor>* NeighborsOf(const Node& node) const;
     const std::vector<Node*>& LastPath() const { return path; }
 
+    // How near its switch a train's front counts as standing at it: the junction offers its ways
+    // once the front comes within this.
+    static constexpr float JunctionReach = 1.5f;
+
 private:
+    struct Start {
+        const Edge* edge;
+        bool forward;
+    };
+    // The edge and heading a route from the train's place starts on.
+    Start StartOf(const PathPosition& train);
+
     // A* from the train's edge to the first node `isGoal` accepts, heading for `targetPosition`;
     // an empty route when the train's back is already within 10 units of `arrivePoint`.
     const std::vector<Node*>* Search(const Edge& startEdge, bool forward, const glm::vec3& backPoint,
@@ -69,6 +85,7 @@ private:
     std::vector<Neighbor> _buffer1;
     std::vector<Neighbor> _buffer2;
     std::vector<Stations::StationController*> _indirectStations;
+    Edge _atSwitch;  // the track into the switch a train at a fork stands on
 
     // A* state by node index; a stamp tells this search's entries from the last one's.
     std::vector<int32_t> cameFrom;

@@ -189,12 +189,11 @@ const std::vector<Node*>* PathManager::FindPath(const TrainRailPlace& train, con
     PathPosition position;
     if (!TryFindTrainPosition(train, position)) return nullptr;
     if (auto* marker = target.GetComponent<Util::OnSplinePositioner>())
-        return _pathGraphController->FindPath(*position.edge, position.reverse, position.back, *marker);
+        return _pathGraphController->FindPath(position, *marker);
     // A buffer stop at a rail's dead end has no node of its own: it is reached by way of the
     // nearest node a train can enter.
     if (auto* deadEnd = target.GetComponent<RailwayDeadEnd>())
-        return _pathGraphController->FindPathToPoint(*position.edge, position.reverse, position.back,
-                                                     deadEnd->transform().Position());
+        return _pathGraphController->FindPathToPoint(position, deadEnd->transform().Position());
     return nullptr;
 }
 

@@ -25,18 +25,13 @@ bool TrafficLane::Looped() const { return _spline->IsClosed(); }
 
 void TrafficLane::AddCar(VehicleController& car) {
     car.Lane = this;
+    car.Pose = {};  // a lane made later at this one's address must not take it for placed
     InsertSorted(car);
 }
 
 void TrafficLane::RemoveCar(VehicleController& car) {
     _cars.erase(std::remove(_cars.begin(), _cars.end(), &car), _cars.end());
-    std::erase_if(_placed, [&](const Placed& p) { return p.car == &car; });
-}
-
-TrafficLane::Placed* TrafficLane::FindPlaced(const VehicleController& car) const {
-    for (auto& p : _placed)
-        if (p.car == &car) return &p;
-    return nullptr;
+    if (car.Pose.lane == this) car.Pose = {};
 }
 
 void TrafficLane::InsertSorted(VehicleController& car) {
@@ -93,27 +88,26 @@ bool TrafficLane::IsPercentBetween(double target, double from, double to) const 
 
 void TrafficLane::UpdateTransform(VehicleController& car) const {
     auto& t = car.transform();
-    Placed* placed = FindPlaced(car);
+    VehicleController::LanePose& placed = car.Pose;
+    const bool known = placed.lane == this;
     // A car waiting at a barrier or in a queue keeps the place it was given, unless something
     // else has moved it since.
-    if (placed && placed->percent == car.Percent &&
-        (placed->version == t.WorldVersion() || (placed->position == t.Position() && placed->rotation == t.Rotation())))
+    if (known && placed.percent == car.Percent &&
+        (placed.version == t.WorldVersion() || (placed.position == t.Position() && placed.rotation == t.Rotation())))
         return;
-    _spline->Evaluate(car.Percent, _sample);
+    if (!known) placed = {};
+    _spline->Evaluate(car.Percent, _sample, placed.cursor);
     glm::vec3 forward = _reverse ? -_sample.forward : _sample.forward;
     if (glm::dot(forward, forward) < 0.000001f) forward = t.Forward();
     const float x = _reverse ? -_lateralOffset.x : _lateralOffset.x;
     const glm::vec3 position = _sample.position + _sample.right * x + _sample.up * _lateralOffset.y +
                                _sample.forward * _lateralOffset.z;
-    if (!placed) {
-        placed = &_placed.emplace_back();
-        placed->car = &car;
-    }
-    t.SetPositionAndRotation(position, placed->look.Get(glm::normalize(forward), _sample.up));
-    placed->percent = car.Percent;
-    placed->position = t.Position();
-    placed->rotation = t.Rotation();
-    placed->version = t.WorldVersion();  // read after the pose, which brings the matrix up to date
+    t.SetPositionAndRotation(position, placed.look.Get(glm::normalize(forward), _sample.up));
+    placed.lane = this;
+    placed.percent = car.Percent;
+    placed.position = t.Position();
+    placed.rotation = t.Rotation();
+    placed.version = t.WorldVersion();  // read after the pose, which brings the matrix up to date
 }
 
 void TrafficLane::Tick(float dt) {

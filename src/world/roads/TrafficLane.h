@@ -2,7 +2,6 @@
 // One driving direction of a road spline: its cars in travel order (read as a ring on a closed
 // road), the level crossings on it, and the per-frame step that keeps every car behind its leader
 // and before a lowered barrier.
-#include "platform/spline/LookRotationCache.h"
 #include "platform/spline/SplineSample.h"
 
 #include <glm/glm.hpp>
@@ -64,17 +63,6 @@ private:
     std::vector<VehicleController*> _cars;
     std::vector<Crossing> _crossings;
     mutable Engine::SplineSample _sample;
-    // Where each car was last put: a car that stands where it was put is not placed again.
-    struct Placed {
-        const VehicleController* car;
-        double percent;
-        glm::vec3 position;
-        glm::quat rotation;
-        uint64_t version;  // the car's world version once placed: unchanged, nothing moved it
-        Engine::LookRotationCache look;
-    };
-    mutable std::vector<Placed> _placed;
-    Placed* FindPlaced(const VehicleController& car) const;
 };
 
 }  // namespace Game::Runtime::Gameplay::World

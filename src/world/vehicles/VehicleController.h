@@ -8,10 +8,15 @@
 #include "platform/async/Async.h"
 #include "platform/core/Component.h"
 #include "platform/physics/ITriggerListener.h"
+#include "platform/spline/LookRotationCache.h"
 #include "shared/pools/IPoolableItem.h"
 #include "world/vehicles/ITrafficUnit.h"
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <cstddef>
+#include <cstdint>
 
 namespace Engine {
 class BoxCollider;
@@ -39,6 +44,18 @@ public:
     TrafficLane* Lane = nullptr;
     double Percent = 0.0;
     float Speed = 0.0f;
+    // Where a lane last put the car, kept by that lane: a car that stands where it was put is not
+    // placed again. Forgotten when the car leaves the lane.
+    struct LanePose {
+        const TrafficLane* lane = nullptr;  // the lane that put it; null: not placed
+        double percent = 0.0;
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        uint64_t version = 0;  // the car's world version once placed: unchanged, nothing moved it
+        Engine::LookRotationCache look;
+        size_t cursor = 0;  // the car's place in its road's arc-length table
+    };
+    LanePose Pose;
 
     float DesiredSpeed() const { return _config.Engine.Speed; }
     bool IsActive() const { return _isAlive; }

@@ -7,6 +7,7 @@
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/resources/Resources.h"
 
+#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
@@ -541,5 +542,73 @@ TEST_F(NavTest, ABakeIsTakenOnlyForTheAreasItWasMadeOf) {
         ASSERT_TRUE(Platforms().BuildInBackground()) << what;
         EXPECT_EQ(MeshBytes(), platforms) << what;
         EXPECT_EQ(log.CountContaining("[NavMeshBuilder]"), 1u) << what;
+    }
+}
+
+// Walkers read the crowd and the mesh's generation without a call, from values kept beside the
+// mesh's state: after every kind of change they name the crowd that now holds the walkers.
+TEST_F(NavTest, TheCrowdAndGenerationWalkersReadFollowEveryChange) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool generationMoves;
+        int capacity;  // of the crowd afterwards; 0 for none
+    };
+    NavMeshBuildSettings small;
+    small.CrowdStartSize = 2;
+    const std::vector<Case> cases{
+        {"cleared", [] { NavMesh::Clear(); }, true, 0},
+        {"built at once", [&] { BuildTwoPlatforms(small); }, true, 2},
+        {"grown by a third walker",
+         [&] {
+             BuildTwoPlatforms(small);
+             for (int i = 0; i < 3; ++i) ASSERT_TRUE(Agent({-8.0f + i, 0.1f, -3.0f}).IsOnNavMesh());
+         },
+         true, 4},
+        {"built in the background, taken up by a path query",
+         [] {
+             ASSERT_TRUE(Platforms().BuildInBackground());
+             std::vector<glm::vec3> corners;
+             NavMesh::CalculatePath({-8, 0.1f, -3}, {-4, 0.1f, 3}, corners);
+         },
+         true, 32},
+        {"built in the background, taken up by the crowd itself",
+         [] { ASSERT_TRUE(Platforms().BuildInBackground()); }, true, 32},
+        {"taken from its bake",
+         [] {
+             BakeFolder folder;
+             const auto platforms = Platforms();
+             folder.Put(platforms.BakedName(), platforms.Bake().value_or(""));
+             ASSERT_TRUE(platforms.BuildInBackground());
+         },
+         true, 32},
+        {"a background build that fails",
+         [] {
+             NavMeshBuilder tooSmall;
+             tooSmall.AddWalkableBox({50, 0, 50}, {0.3f, 0.2f, 0.3f});
+             ASSERT_TRUE(tooSmall.BuildInBackground());
+             NavMesh::SamplePosition({0, 0, 0}, 1.0f);
+         },
+         false, 32},
+    };
+    LogCapture quiet;
+    for (const auto& c : cases) {
+        SceneManager::UnloadAll();
+        scene = &SceneManager::CreateScene("Nav");
+        SceneManager::SetActiveScene(scene);
+        BuildTwoPlatforms();
+        const int before = NavMesh::Generation();
+        c.change();
+        EXPECT_EQ(NavMesh::Generation() != before, c.generationMoves) << c.name;
+        dtCrowd* crowd = NavMesh::Crowd();
+        ASSERT_EQ(crowd != nullptr, c.capacity > 0) << c.name;
+        if (!crowd) continue;
+        EXPECT_EQ(crowd->getAgentCount(), c.capacity) << c.name;
+        // A walker put down now walks in that crowd.
+        auto& walker = Agent({-6, 0.1f, 2});
+        ASSERT_TRUE(walker.SetDestination({-6, 0.1f, -2})) << c.name;
+        for (int frame = 0; frame < 10; ++frame) FrameLoop::RunFrame(0.02f);
+        EXPECT_EQ(NavMesh::Crowd(), crowd) << c.name;
+        EXPECT_GT(glm::length(walker.Velocity()), 0.1f) << c.name;
     }
 }

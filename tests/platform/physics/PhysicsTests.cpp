@@ -417,3 +417,83 @@ TEST_F(PhysicsTest, BodiesUnderMovingBodiesMoveByTheirOwnVelocity) {
         EXPECT_NEAR(glm::length(moved - bodies[i].velocity * dt), 0.0f, 1e-5f) << bodies[i].object->Name();
     }
 }
+
+namespace {
+// Listeners whose interfaces sit at other places inside the component.
+struct Weighty {
+    double mass[3] = {1, 2, 3};
+    virtual ~Weighty() = default;
+};
+struct HeardLate : Weighty, Component, ICollisionListener, ITriggerListener {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider& o) override { log->push_back("late enter:" + o.gameObject().Name()); }
+    void OnCollisionEnter(const Collision& c) override { log->push_back("late hit:" + c.Other->gameObject().Name()); }
+};
+struct SharedTrigger : virtual ITriggerListener {};
+struct HeardThroughAVirtualBase : Component, Weighty, SharedTrigger {
+    std::vector<std::string>* log = nullptr;
+    void OnTriggerEnter(Collider& o) override { log->push_back("virtual enter:" + o.gameObject().Name()); }
+};
+struct Deaf : Component, Weighty {};
+}  // namespace
+
+// Each listener is reached through its own interface wherever that sits in its type, for
+// triggers and contacts in the same step, and a component that listens to neither hears nothing.
+TEST_F(PhysicsTest, ListenersAreReachedWhereverTheirInterfaceSits) {
+    auto& crate = GameObject::Create("Crate");
+    crate.transform().SetPosition({0, 3, 0});
+    crate.AddComponent<BoxCollider>().Size = {1, 1, 1};
+    crate.AddComponent<Rigidbody>();
+    crate.AddComponent<Deaf>();
+    crate.AddComponent<HeardLate>().log = &log;
+    crate.AddComponent<HeardThroughAVirtualBase>().log = &log;
+    crate.AddComponent<Recorder>().log = &log;
+    auto& floor = Box("Floor", {0, 0.25f, 0}, {10, 0.5f, 10});
+    floor.AddComponent<HeardLate>().log = &log;
+    auto& beam = Box("Beam", {0, 2.5f, 0}, {4, 0.2f, 4}, true);
+    beam.AddComponent<HeardThroughAVirtualBase>().log = &log;
+    for (int i = 0; i < 120; ++i) Frame();
+    const std::vector<std::string> expected{"late enter:Beam", "virtual enter:Beam", "enter:Beam", "virtual enter:Crate",
+                                            "late hit:Floor", "hit:Floor", "late hit:Crate"};
+    std::vector<std::string> firsts;
+    for (const auto& line : log)
+        if (line.find("stay") == std::string::npos && line.find("exit") == std::string::npos &&
+            line.find("unhit") == std::string::npos &&
+            std::find(firsts.begin(), firsts.end(), line) == firsts.end())
+            firsts.push_back(line);
+    EXPECT_EQ(firsts, expected);
+}
+
+namespace {
+// Moves another object when its transform moves the second time (the step's fall, then its push
+// out of the ground), and asks the physics about it at once.
+struct MovesTheGateAlong : ITransformListener {
+    Transform* gate = nullptr;
+    int told = 0;
+    void OnTransformMoved(Transform&) override {
+        if (++told != 2) return;
+        gate->SetPosition({40, 0.5f, 0});
+        Physics::OverlapSphere({40, 0.5f, 0}, 1.0f);  // works the gate's shape out anew
+    }
+};
+}  // namespace
+
+// A step judges every pair by where the colliders stood when it began, also when a move the step
+// makes (a body pushed out of the ground) makes code elsewhere move another collider and read
+// its new shape before the pairs are found.
+TEST_F(PhysicsTest, AStepSeesEveryColliderWhereItStoodWhenTheStepBegan) {
+    auto& gate = Box("Gate", {0, 0.3f, 0}, {2, 2, 2}, true);
+    gate.AddComponent<Recorder>().log = &log;
+    auto& ball = Ball("Ball", {0, 0.3f, 0});
+    ball.AddComponent<Rigidbody>();
+    MovesTheGateAlong mover;
+    mover.gate = &gate.transform();
+    ball.transform().AddListener(mover);
+    Frame();
+    ball.transform().RemoveListener(mover);
+    EXPECT_EQ(mover.told, 2);
+    EXPECT_EQ(gate.transform().Position(), glm::vec3(40, 0.5f, 0));
+    EXPECT_EQ(log, (std::vector<std::string>{"enter:Ball"}));
+    Frame();
+    EXPECT_EQ(log, (std::vector<std::string>{"enter:Ball", "exit:Ball"}));
+}

@@ -2,6 +2,8 @@
 
 #include "platform/core/Log.h"
 
+#include <bit>
+#include <cstdint>
 #include <functional>
 
 using namespace Engine;
@@ -293,5 +295,68 @@ TEST_F(SplineComputerTest, LocalPointsFollowEveryKindOfMove) {
         EXPECT_NEAR(tile.Length(), 30.0 * tile.transform().LossyScale().x + std::sqrt(800.0) * tile.transform().LossyScale().x,
                     1e-3)
             << step.name;
+    }
+}
+
+// Every answer is the one a spline built just now would give, whatever was asked before and
+// with whichever table place the caller brings: the frames kept per piece and the callers' own
+// table places must follow every change that can alter the curve.
+TEST_F(SplineComputerTest, KeptFramesAndCallerPlacesFollowEveryChange) {
+    const auto bits = [](const SplineSample& s) {
+        std::vector<uint32_t> out;
+        for (const glm::vec3& v : {s.position, s.forward, s.up, s.right})
+            for (int k = 0; k < 3; ++k) out.push_back(std::bit_cast<uint32_t>(v[k]));
+        return out;
+    };
+    std::vector<SplinePoint> points;
+    for (const glm::vec3& p : std::initializer_list<glm::vec3>{{0, 0, 0}, {0, 0, 40}, {30, 0, 40}, {30, 2, 90}})
+        points.push_back(SplinePoint::At(p));
+    struct Change {
+        const char* name;
+        std::function<void(SplineComputer&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](SplineComputer&) {}},
+        {"points moved", [](SplineComputer& s) { s.SetPointPosition(1, {5, 0, 40}); }},
+        {"a point tilted", [](SplineComputer& s) {
+             SplinePoint p = s.GetPoint(2);
+             p.normal = glm::normalize(glm::vec3(0.3f, 1.0f, 0.0f));
+             s.SetPoint(2, p);
+         }},
+        {"new points", [](SplineComputer& s) {
+             s.SetPoints({SplinePoint::At({0, 0, 0}), SplinePoint::At({0, 0, 10}), SplinePoint::At({-10, 0, 10})});
+         }},
+        {"type", [](SplineComputer& s) { s.SetType(SplineType::CatmullRom); }},
+        {"closed", [](SplineComputer& s) { s.SetClosed(true); }},
+        {"sample rate", [](SplineComputer& s) { s.SetSampleRate(3); }},
+        {"object moved", [](SplineComputer& s) {
+             s.SetSpace(SplineSpace::Local);
+             s.transform().SetPosition({7, 0, -3});
+             s.transform().SetRotation(EulerToQuat({0, 30, 0}));
+         }},
+    };
+    for (const Change& change : changes) {
+        auto& used = MakeSpline(points, SplineType::Linear, false, "Used");
+        size_t cursor = 0;
+        for (int i = 0; i <= 200; ++i) {  // fills the kept frames and moves both table places
+            SplineSample s;
+            used.Evaluate(i / 200.0, s, cursor);
+            used.Evaluate(1.0 - i / 200.0);
+        }
+        change.apply(used);
+        for (int i = 0; i <= 120; ++i) {
+            const double q = std::fmod(i * 0.381966, 1.0);
+            SplineSample viaCursor, viaSpline;
+            used.Evaluate(q, viaCursor, cursor);
+            used.Evaluate(q, viaSpline);
+            // Asked once only, so nothing it keeps can answer for it.
+            auto& fresh = MakeSpline(used.GetPoints(), used.Type(), used.IsClosed(), "Fresh");
+            fresh.SetSampleRate(used.SampleRate());
+            const std::vector<uint32_t> expected = bits(fresh.Evaluate(q));
+            GameObject::DestroyImmediate(&fresh.gameObject());
+            ASSERT_EQ(bits(viaCursor), expected) << change.name << " at " << q;
+            ASSERT_EQ(bits(viaSpline), expected) << change.name << " at " << q;
+        }
+        GameObject::DestroyImmediate(&used.gameObject());
     }
 }

@@ -551,6 +551,19 @@ TEST_F(UiFixture, KeptLayoutAndTouchTargetsFollowEveryChange) {
              {300, 250},
              nullptr},
             {"the row's label asks for more room", [&] { labelWidth.PreferredWidth = 300; }, {450, 440}, "Button"},
+            // Switching a group on says nothing to the rect: the walk must still find it reading.
+            {"the row's group is off while its label shrinks, then on again",
+             [&] {
+                 h.SetEnabled(false);
+                 UiSystem::Update(0.0f);
+                 labelWidth.PreferredWidth = 150;
+                 UiSystem::Update(0.0f);
+                 EXPECT_EQ(UiSystem::Raycast({270, 440}), nullptr);  // still where the label was
+                 h.SetEnabled(true);
+             },
+             {270, 440},
+             "Button"},
+            {"the row's label asks for more room again", [&] { labelWidth.PreferredWidth = 300; }, {450, 440}, "Button"},
             // The panel spans x 100..700, y 100..300; its badge, scaled up, 620..700 x 100..180.
             {"the panel's pivot moves to its centre: the badge follows its corner",
              [&] {
