@@ -7,12 +7,17 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/resources/Resources.h"
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace Engine;
 
-static void BuildTown() {
+static NavMeshBuilder Town() {
     NavMeshBuilder builder;
     for (int x = 0; x < 10; ++x)
         for (int z = 0; z < 10; ++z) {
@@ -22,14 +27,34 @@ static void BuildTown() {
             if (x < 9) builder.AddWalkableBox(plot + glm::vec3(5, 0, 0), {2.5f, 0.2f, 1.5f});
             if (z < 9) builder.AddWalkableBox(plot + glm::vec3(0, 0, 5), {1.5f, 0.2f, 2.5f});
         }
-    builder.Build();
+    return builder;
 }
+
+static void BuildTown() { Town().Build(); }
 
 static void BM_NavMeshBuildTown(benchmark::State& state) {
     for (auto _ : state) BuildTown();
     NavMesh::Clear();
 }
 BENCHMARK(BM_NavMeshBuildTown)->Unit(benchmark::kMillisecond);
+
+// The same town's mesh taken from its bake, as a location's world takes the one it ships with.
+static void BM_NavMeshTakeBakedTown(benchmark::State& state) {
+    const auto folder = std::filesystem::temp_directory_path() / ("railtrip-bench-navbake-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder / "navmesh");
+    const std::string previous = Resources::AssetsRoot();
+    Resources::SetAssetsRoot(folder.string());
+    const NavMeshBuilder town = Town();
+    std::ofstream(folder / town.BakedName(), std::ios::binary | std::ios::trunc) << town.Bake().value_or("");
+    for (auto _ : state) {
+        town.BuildInBackground();
+        benchmark::DoNotOptimize(NavMesh::IsBuilt());
+    }
+    NavMesh::Clear();
+    Resources::SetAssetsRoot(previous);
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_NavMeshTakeBakedTown)->Unit(benchmark::kMillisecond);
 
 static void BM_NavPathAcrossTown(benchmark::State& state) {
     BuildTown();

@@ -47,6 +47,8 @@ TEST_P(LocationWorldsScenario, TheScriptedPlayerDeliversAndEarnsThere) {
     EXPECT_GT(report->value("train_distance_m", 0.0), 1000.0) << App::LastRunReport();
     for (const auto& entry : log.Entries())
         EXPECT_NE(entry.Level, Engine::LogLevel::Error) << entry.Text;
+    // Both worlds took the walkers' mesh they ship with instead of building it at load.
+    EXPECT_EQ(log.CountContaining("[NavMesh] No baked mesh"), 0u);
     std::filesystem::remove_all(dir);
 }
 

@@ -14,6 +14,7 @@
 #include "world/depot/TrainUpgradeStation.h"
 #include "world/plots/BuildingPlotController.h"
 #include "world/rail/JunctionSwitchPath.h"
+#include "world/build/WorldNavigation.h"
 
 #include "platform/data/Json.h"
 
@@ -314,6 +315,40 @@ TEST_F(WorldFilesTest, GreenSuitsTheTutorial) {
     EXPECT_LT(glm::distance(map.UpgradeStations().front()->transform().Position(), start), 80.0f);
 }
 
+// Every world ships the navigation mesh of its walkable areas baked, and the bake is the very mesh
+// a build of them makes today: a world edited without baking again, or a build that no longer
+// makes the same mesh, fails here (a run would still walk right, on a mesh built at load).
+// RAILTRIP_BAKE_NAVMESH=1 writes the bakes into the source tree's assets instead, and drops the
+// ones no world uses any more.
+TEST_F(WorldFilesTest, EveryWorldShipsTheMeshItsWalkableAreasBuild) {
+    namespace fs = std::filesystem;
+    const bool write = std::getenv("RAILTRIP_BAKE_NAVMESH") != nullptr;
+    const fs::path folder = fs::path(RAILTRIP_ASSETS_DIR) / "navmesh";
+    std::vector<std::string> used;
+    for (auto& file : WorldFiles()) {
+        SCOPED_TRACE(file.File);
+        auto& map = LoadWorld(file.File, true, false);
+        const auto areas = WorldNavigation::Areas(map.gameObject());
+        const auto fresh = areas.Bake();
+        ASSERT_TRUE(fresh.has_value());
+        const std::string name = areas.BakedName();
+        used.push_back(fs::path(name).filename().string());
+        if (write) {
+            fs::create_directories(folder);
+            std::ofstream(fs::path(RAILTRIP_ASSETS_DIR) / name, std::ios::binary | std::ios::trunc) << *fresh;
+        }
+        const auto shipped = Engine::Resources::Exists(name) ? Engine::Resources::LoadText(name) : std::nullopt;
+        ASSERT_TRUE(shipped.has_value()) << name << " is missing: bake again with RAILTRIP_BAKE_NAVMESH=1";
+        EXPECT_TRUE(*shipped == *fresh) << name << " is not what the build makes now";
+    }
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string name = entry.path().filename().string();
+        if (std::find(used.begin(), used.end(), name) != used.end()) continue;
+        if (write) fs::remove(entry.path());
+        else ADD_FAILURE() << "navmesh/" << name << " belongs to no world";
+    }
+}
+
 }  // namespace
 }  // namespace WorldTesting
 
@@ -340,6 +375,11 @@ TEST_F(WorldFilesTest, BadWorldFilesAreLeftOutWithOneLineEachInLocationOrder) {
         {"europe", "[1, 2, 3]", "europe.json is not a world layout"},
     };
     for (const auto& b : bad) std::ofstream(assets / "worlds" / (std::string(b.file) + ".json"), std::ios::trunc) << b.text;
+    // A world with a field it does not know is built and says so once, in its turn (before the
+    // bad ones, which come later in location order).
+    auto unknownField = Engine::Json::Value::parse(std::ifstream(assets / "worlds" / "green.json"));
+    unknownField["Bogus"] = 1;
+    std::ofstream(assets / "worlds" / "green.json", std::ios::trunc) << Engine::Json::Dump(unknownField);
     struct RestoreAssets {
         std::string root = Engine::Resources::AssetsRoot();
         ~RestoreAssets() { Engine::Resources::SetAssetsRoot(root); }
@@ -358,6 +398,12 @@ TEST_F(WorldFilesTest, BadWorldFilesAreLeftOutWithOneLineEachInLocationOrder) {
             if (entries[i].Text.find(b.says) != std::string::npos) lines.push_back(i);
     }
     EXPECT_TRUE(std::is_sorted(lines.begin(), lines.end()));
+    EXPECT_EQ(log.CountContaining("green.json: unknown field 'Bogus'"), 1u);
+    for (size_t i = 0; i < entries.size(); ++i)
+        if (entries[i].Text.find("unknown field 'Bogus'") != std::string::npos) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_LT(i, lines.front());
+        }
     EXPECT_NE(library.Find("worlds/green"), nullptr);
     EXPECT_NE(library.Find("worlds/zen"), nullptr);
     fs::remove_all(assets);

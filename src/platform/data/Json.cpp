@@ -20,16 +20,23 @@ Value FloatValue(float f) {
 }
 
 namespace Detail {
+namespace {
+void Warn(const ReadOptions& options, std::string text) {
+    if (options.Warnings) options.Warnings->push_back(std::move(text));
+    else Log::Warning("{}", text);
+}
+}  // namespace
+
 void WarnUnknown(const ReadOptions& options, std::string_view record, std::string_view field) {
-    Log::Warning("[Config] {}: unknown field '{}' in {} ignored", options.Source.empty() ? "data" : options.Source, field,
-                 record);
+    Warn(options, fmt::format("[Config] {}: unknown field '{}' in {} ignored",
+                              options.Source.empty() ? "data" : options.Source, field, record));
 }
 void WarnType(const ReadOptions& options, std::string_view field, std::string_view expected) {
     ++options.Dropped;
     std::string_view place = options.Path;
     if (place.empty()) place = field.empty() ? std::string_view("the top level") : field;
-    Log::Warning("[Data] {}: {}: expected {}; kept the earlier value", options.Source.empty() ? "data" : options.Source,
-                 place, expected);
+    Warn(options, fmt::format("[Data] {}: {}: expected {}; kept the earlier value",
+                              options.Source.empty() ? "data" : options.Source, place, expected));
 }
 }  // namespace Detail
 

@@ -32,6 +32,9 @@ struct ReadOptions {
     // values were left out because of their type or key.
     mutable std::string Path{};
     mutable size_t Dropped = 0;
+    // When set, the warnings are kept here in order instead of logged: a reader on a worker thread
+    // hands them to the main thread, which logs them as a reader there would have.
+    std::vector<std::string>* Warnings = nullptr;
 };
 
 // Types outside this list get an adapter: specialise Adapter<T> with ToJson and Populate.

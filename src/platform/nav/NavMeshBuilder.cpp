@@ -2,12 +2,15 @@
 
 #include "platform/core/Log.h"
 #include "platform/nav/NavMesh.h"
+#include "platform/resources/Resources.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <future>
 #include <memory>
 
@@ -185,6 +188,97 @@ bool Adopt(const NavMeshBuildSettings& s, const MeshData& built) {
 }
 }  // namespace
 
+namespace {
+// A bake: this tag, the length of the inputs, the inputs, then the mesh data as Detour made it.
+constexpr std::string_view kBakeTag = "RTNAVM01";
+
+template <class T>
+void Append(std::string& out, const T& value) {
+    out.append(reinterpret_cast<const char*>(&value), sizeof value);
+}
+
+template <class T>
+void AppendAll(std::string& out, const std::vector<T>& values) {
+    Append(out, static_cast<uint32_t>(values.size()));
+    out.append(reinterpret_cast<const char*>(values.data()), values.size() * sizeof(T));
+}
+
+uint64_t Fnv1a(std::string_view bytes) {
+    uint64_t hash = 14695981039346656037ull;
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+}  // namespace
+
+// Every byte the build reads, in a fixed order: two builders with equal inputs build equal meshes.
+std::string NavMeshBuilder::Inputs() const {
+    std::string out;
+    for (const float f : {_settings.CellSize, _settings.CellHeight, _settings.AgentRadius, _settings.AgentHeight,
+                          _settings.AgentMaxClimb, _settings.AgentMaxSlope})
+        Append(out, f);
+    Append(out, static_cast<int32_t>(_settings.CrowdStartSize));
+    AppendAll(out, _vertices);
+    AppendAll(out, _triangles);
+    Append(out, static_cast<uint32_t>(_obstacles.size()));
+    for (const auto& o : _obstacles)
+        for (const float f : {o.Min.x, o.Min.y, o.Min.z, o.Max.x, o.Max.y, o.Max.z}) Append(out, f);
+    return out;
+}
+
+std::string NavMeshBuilder::BakedName() const { return fmt::format("navmesh/{:016x}.bin", Fnv1a(Inputs())); }
+
+std::optional<std::string> NavMeshBuilder::Bake() const {
+    if (_triangles.empty()) {
+        Log::Warning("[NavMeshBuilder] Nothing walkable to build a navigation mesh from");
+        return std::nullopt;
+    }
+    const MeshData built = BuildData(_settings, _vertices, _triangles, _obstacles);
+    if (!built.Data) {
+        if (built.TooSmall)
+            Log::Warning("[NavMeshBuilder] The walkable areas are too small for the agent; nothing to bake");
+        else
+            Log::Error("[NavMeshBuilder] Bake failed at {}", built.FailedStep);
+        return std::nullopt;
+    }
+    const std::string inputs = Inputs();
+    std::string bake(kBakeTag);
+    Append(bake, static_cast<uint32_t>(inputs.size()));
+    bake += inputs;
+    bake.append(reinterpret_cast<const char*>(built.Data), static_cast<size_t>(built.Size));
+    dtFree(built.Data);
+    return bake;
+}
+
+// True when a bake of exactly these inputs was found and adopted. A bake under this name that
+// holds other inputs or is cut short is logged once and left; the mesh is then built as usual.
+bool NavMeshBuilder::AdoptBaked() const {
+    const std::string name = BakedName();
+    if (!Resources::Exists(name)) {
+        Log::Debug("[NavMesh] No baked mesh {}; it is built at load", name);
+        return false;
+    }
+    const auto bake = Resources::LoadText(name);
+    if (!bake) return false;
+    const std::string inputs = Inputs();
+    const size_t header = kBakeTag.size() + sizeof(uint32_t);
+    uint32_t length = 0;
+    if (bake->size() > header) std::memcpy(&length, bake->data() + kBakeTag.size(), sizeof length);
+    if (bake->size() <= header + inputs.size() || bake->compare(0, kBakeTag.size(), kBakeTag) != 0 ||
+        length != inputs.size() || bake->compare(header, inputs.size(), inputs) != 0) {
+        Log::Warning("[NavMeshBuilder] The baked mesh {} is not of these walkable areas; building it afresh", name);
+        return false;
+    }
+    const size_t offset = header + inputs.size();
+    MeshData baked;
+    baked.Size = static_cast<int>(bake->size() - offset);
+    baked.Data = static_cast<unsigned char*>(dtAlloc(static_cast<size_t>(baked.Size), DT_ALLOC_PERM));
+    std::memcpy(baked.Data, bake->data() + offset, static_cast<size_t>(baked.Size));
+    return Adopt(_settings, baked);
+}
+
 bool NavMeshBuilder::Build() const {
     if (_triangles.empty()) {
         Log::Warning("[NavMeshBuilder] Nothing walkable to build a navigation mesh from");
@@ -198,6 +292,7 @@ bool NavMeshBuilder::BuildInBackground() const {
         Log::Warning("[NavMeshBuilder] Nothing walkable to build a navigation mesh from");
         return false;
     }
+    if (AdoptBaked()) return true;
     // The worker gets its own copy of the inputs; the builder may go away at once.
     auto work = std::make_shared<std::future<MeshData>>(
         std::async(std::launch::async, [s = _settings, vertices = _vertices, triangles = _triangles,

@@ -24,7 +24,14 @@ std::unique_ptr<Font> Font::Load(const std::string& path) {
         return nullptr;
     }
     auto face = std::make_unique<Face>();
-    face->data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read in one go: a font file is hundreds of kilobytes, and it is read while the game starts.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        face->data.resize(static_cast<size_t>(size));
+        if (!in.read(reinterpret_cast<char*>(face->data.data()), size)) face->data.clear();
+    }
     const int offset = face->data.empty() ? -1 : stbtt_GetFontOffsetForIndex(face->data.data(), 0);
     if (offset < 0 || !stbtt_InitFont(&face->info, face->data.data(), offset)) {
         Log::Error("[Font] Not a TrueType font: {}", path);

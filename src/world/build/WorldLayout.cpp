@@ -85,20 +85,25 @@ std::optional<WorldLayout> WorldLayout::Parse(const std::string& text, const std
     return FromJson(*json, source);
 }
 
-std::optional<WorldLayout> WorldLayout::FromJson(const Engine::Json::Value& json, const std::string& source) {
+std::optional<WorldLayout> WorldLayout::FromJson(const Engine::Json::Value& json, const std::string& source,
+                                                std::vector<std::string>* warnings) {
     if (!json.is_object()) {
         Engine::Log::Error("[WorldLayout] {} is not a world layout", source);
         return std::nullopt;
     }
     WorldLayout layout;
-    Engine::Json::Populate(layout, json, Engine::Json::ReadOptions{true, source});
+    Engine::Json::ReadOptions options{true, source};
+    options.Warnings = warnings;
+    Engine::Json::Populate(layout, json, options);
     // A point that is not finite or far out of range cannot be built into rails, meshes or the
     // navigation mesh: the world is refused as a whole, as a missing one is.
     std::string place;
     if (FindBadNumber(layout, place)) {
         // A warning: the start sequence says the location stays empty, as for a missing world.
-        Engine::Log::Warning("[WorldLayout] {}: {} is not a finite coordinate within {} m; the world is not built", source,
-                           place, MaxCoordinate);
+        auto text = fmt::format("[WorldLayout] {}: {} is not a finite coordinate within {} m; the world is not built",
+                                source, place, MaxCoordinate);
+        if (warnings) warnings->push_back(std::move(text));
+        else Engine::Log::Warning("{}", text);
         return std::nullopt;
     }
     return layout;

@@ -248,7 +248,10 @@ struct WorldLayout {
     static std::optional<WorldLayout> Load(const std::string& assetPath);
     static std::optional<WorldLayout> Parse(const std::string& text, const std::string& source);
     // The same from a parsed text.
-    static std::optional<WorldLayout> FromJson(const Engine::Json::Value& json, const std::string& source);
+    // With warnings given, what it would warn about is kept there in order instead of logged (a
+    // read on a worker thread); a value that is no object is still logged at once.
+    static std::optional<WorldLayout> FromJson(const Engine::Json::Value& json, const std::string& source,
+                                               std::vector<std::string>* warnings = nullptr);
 };
 
 }  // namespace Game::Runtime::Gameplay::World

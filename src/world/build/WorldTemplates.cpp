@@ -20,11 +20,15 @@ std::string WorldTemplates::TemplateName(Data::LocationID location) {
 }
 
 namespace {
-// A world file read and parsed on a worker thread, quietly: one that is missing, over the limits
-// or does not parse is read again on the main thread, which says why in its turn.
+// A world file read, parsed and turned into its layout on a worker thread, quietly: the warnings
+// the layout earns are kept for the main thread to log in location order, and a file that is
+// missing, over the limits, does not parse or is no object is read again on the main thread,
+// which says why in its turn.
 struct ReadWorld {
     std::optional<std::string> Text;
-    std::optional<Engine::Json::Value> Json;
+    bool Read = false;  // the layout below is the file's answer, with its warnings
+    std::optional<WorldLayout> Layout;
+    std::vector<std::string> Warnings;
 };
 
 ReadWorld Read(const std::string& path) {
@@ -33,9 +37,14 @@ ReadWorld Read(const std::string& path) {
     if (!world.Text || Engine::Json::CheckLimits(*world.Text, {})) return world;
     try {
         auto json = Engine::Json::Value::parse(world.Text->begin(), world.Text->end(), nullptr, /*allow_exceptions*/ false);
-        if (!json.is_discarded()) world.Json = std::move(json);
+        if (json.is_discarded() || !json.is_object()) return world;
+        world.Layout = WorldLayout::FromJson(json, path, &world.Warnings);
+        world.Read = true;
     } catch (const std::exception&) {
-        // Parsed again on the main thread, which logs why.
+        // Read again on the main thread, which logs why.
+        world.Layout.reset();
+        world.Warnings.clear();
+        world.Read = false;
     }
     return world;
 }
@@ -53,8 +62,9 @@ size_t WorldTemplates::Register(Engine::TemplateLibrary& library, bool withMeshe
     size_t added = 0;
     for (auto& [name, read] : reads) {
         const std::string path = name + ".json";
-        const ReadWorld world = read.get();
-        auto layout = world.Json   ? WorldLayout::FromJson(*world.Json, path)
+        ReadWorld world = read.get();
+        for (const auto& warning : world.Warnings) Engine::Log::Warning("{}", warning);
+        auto layout = world.Read   ? std::move(world.Layout)
                       : world.Text ? WorldLayout::Parse(*world.Text, path)
                                    : WorldLayout::Load(path);
         if (!layout) continue;

@@ -71,6 +71,30 @@ TEST(Record, PopulateKeepsMissingMembersAndWarnsOnUnknownOnes) {
     EXPECT_TRUE(log.Contains("test.json"));
 }
 
+// A reader on a worker thread keeps its warnings instead of logging them: the same lines in the
+// same order as a reader that logs, and nothing in the log until they are handed over.
+TEST(Record, KeptWarningsAreTheLinesALoggingReaderWrites) {
+    auto json = Json::Parse(R"({"Bogus":1,"Rows":[{"Level":"high"},{"Other":2}],"Ten":"x","Name":3})", "t");
+    ASSERT_TRUE(json);
+    std::vector<std::string> logged;
+    {
+        LogCapture log;
+        Sample::Outer o;
+        Json::Populate(o, *json, {.WarnUnknown = true, .Source = "test.json"});
+        for (const auto& entry : log.Entries()) logged.push_back(entry.Text);
+    }
+    ASSERT_EQ(logged.size(), 5u);
+    LogCapture log;
+    Sample::Outer o;
+    std::vector<std::string> kept;
+    Json::ReadOptions options{.WarnUnknown = true, .Source = "test.json"};
+    options.Warnings = &kept;
+    Json::Populate(o, *json, options);
+    EXPECT_EQ(log.Entries().size(), 0u);
+    EXPECT_EQ(kept, logged);
+    EXPECT_EQ(options.Dropped, 3u);
+}
+
 TEST(Record, EnumNamesAndFallbacks) {
     EXPECT_EQ(EnumName(Sample::Kind::Fake), "Fake");
     EXPECT_EQ(EnumName(static_cast<Sample::Kind>(42)), "42");

@@ -5,13 +5,18 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/resources/Resources.h"
 
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -404,6 +409,142 @@ TEST_F(NavTest, BackgroundBuildsFollowEachOtherAndAFailedOneKeepsTheMesh) {
     EXPECT_EQ(MeshBytes(), two);
 }
 
+namespace {
+// An assets folder of its own for one test, with the bakes the test writes into it.
+struct BakeFolder {
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("railtrip-navbake-" + std::to_string(::getpid()));
+    std::string previous = Resources::AssetsRoot();
+    BakeFolder() {
+        std::filesystem::remove_all(root);
+        std::filesystem::create_directories(root / "navmesh");
+        Resources::SetAssetsRoot(root.string());
+    }
+    ~BakeFolder() {
+        Resources::SetAssetsRoot(previous);
+        std::filesystem::remove_all(root);
+    }
+    void Put(const std::string& name, const std::string& bytes) const {
+        std::ofstream(root / name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+};
+}  // namespace
+
+// A bake is taken only for exactly the areas and settings it was made from: every kind of change to
+// the inputs gives another name, and a bake found under a builder's name that holds other inputs (or
+// is cut short or damaged) is passed over with one line, the mesh then built as usual.
+TEST_F(NavTest, ABakeIsTakenOnlyForTheAreasItWasMadeOf) {
+    BakeFolder folder;
+    ASSERT_TRUE(Platforms().Build());
+    const auto platforms = MeshBytes();
+    BuildTwoPlatforms();
+    const auto two = MeshBytes();
+
+    // The bake of the platforms, carrying the mesh of the two platforms: taken, it shows as the
+    // latter, so a build never ran.
+    const auto base = Platforms();
+    const auto bake = base.Bake();
+    ASSERT_TRUE(bake.has_value());
+    NavMeshBuilder twoBuilder;
+    twoBuilder.AddWalkableBox({-6, 0, 0}, {6, 0.2f, 8});
+    twoBuilder.AddWalkableBox({6, 0, 0}, {6, 0.2f, 8});
+    twoBuilder.AddWalkableBox({0, 0, 2.75f}, {6.4f, 0.2f, 1.5f});
+    const auto twoBake = twoBuilder.Bake();
+    ASSERT_TRUE(twoBake.has_value());
+    const size_t inputsEnd = bake->size() - platforms.size();
+    const std::string marked = bake->substr(0, inputsEnd) + twoBake->substr(twoBake->size() - two.size());
+    folder.Put(base.BakedName(), marked);
+    {
+        LogCapture log;
+        NavMesh::Clear();
+        const int before = NavMesh::Generation();
+        ASSERT_TRUE(Platforms().BuildInBackground());
+        EXPECT_NE(NavMesh::Generation(), before);  // adopted at once
+        EXPECT_EQ(MeshBytes(), two);
+        EXPECT_EQ(log.CountContaining("[NavMeshBuilder]"), 0u);
+    }
+    // The true bake gives the mesh a build gives, walked on as that one.
+    folder.Put(base.BakedName(), *bake);
+    NavMesh::Clear();
+    ASSERT_TRUE(Platforms().BuildInBackground());
+    EXPECT_EQ(MeshBytes(), platforms);
+    auto& walker = Agent({-6, 0.1f, 2});
+    FrameLoop::RunFrame(0.02f);
+    EXPECT_TRUE(walker.IsOnNavMesh());
+
+    // The platforms with one thing changed.
+    struct Change {
+        const char* name;
+        glm::vec3 firstAt{-6, 0, 0}, firstSize{6, 0.2f, 8};
+        float secondYaw = 30.0f;
+        std::function<void(NavMeshBuilder&)> add = [](NavMeshBuilder&) {};
+        NavMeshBuildSettings settings{};
+        NavMeshBuilder Make() const {
+            NavMeshBuilder b(settings);
+            b.AddWalkableBox(firstAt, firstSize);
+            b.AddWalkableBox({6, 0, 0}, {6, 0.2f, 8}, secondYaw);
+            b.AddWalkableBox({0, 0, 2.75f}, {6.4f, 0.2f, 1.5f});
+            b.AddObstacleBox({-6, 1, -2}, {2, 2, 2});
+            add(b);
+            return b;
+        }
+    };
+    NavMeshBuildSettings finer, wider, roomier;
+    finer.CellSize = 0.1f;
+    wider.AgentRadius = 0.4f;
+    roomier.CrowdStartSize = 64;
+    std::vector<Change> changes(9);
+    changes[0].name = "a box moved";
+    changes[0].firstAt = {-6, 0, 0.5f};
+    changes[1].name = "a box resized";
+    changes[1].firstSize = {6, 0.2f, 7};
+    changes[2].name = "a box turned";
+    changes[2].secondYaw = 31.0f;
+    changes[3].name = "a box added";
+    changes[3].add = [](NavMeshBuilder& b) { b.AddWalkableBox({20, 0, 0}, {4, 0.2f, 4}); };
+    changes[4].name = "a polygon added";
+    changes[4].add = [](NavMeshBuilder& b) {
+        const glm::vec3 outline[3] = {{20, 0, 0}, {24, 0, 0}, {22, 0, 3}};
+        b.AddWalkablePolygon(outline);
+    };
+    changes[5].name = "an obstacle added";
+    changes[5].add = [](NavMeshBuilder& b) { b.AddObstacleBox({6, 1, 2}, {1, 2, 1}); };
+    changes[6].name = "finer cells";
+    changes[6].settings = finer;
+    changes[7].name = "a wider walker";
+    changes[7].settings = wider;
+    changes[8].name = "a roomier crowd";
+    changes[8].settings = roomier;
+    for (const auto& c : changes) {
+        EXPECT_NE(c.Make().BakedName(), base.BakedName()) << c.name;
+        ASSERT_TRUE(c.Make().Build()) << c.name;
+        const auto built = MeshBytes();
+        // The platforms' bake put under the changed builder's name is passed over.
+        folder.Put(c.Make().BakedName(), *bake);
+        LogCapture log;
+        NavMesh::Clear();
+        ASSERT_TRUE(c.Make().BuildInBackground()) << c.name;
+        EXPECT_EQ(MeshBytes(), built) << c.name;
+        EXPECT_EQ(log.CountContaining("is not of these walkable areas"), 1u) << c.name;
+    }
+
+    const std::vector<std::pair<const char*, std::string>> damaged{
+        {"empty", ""},
+        {"cut inside the inputs", bake->substr(0, inputsEnd - 5)},
+        {"no mesh", bake->substr(0, inputsEnd)},
+        {"another tag", "XXNAVM01" + bake->substr(8)},
+        {"a damaged mesh", bake->substr(0, inputsEnd) + std::string(platforms.size(), '\x5a')},
+    };
+    for (const auto& [what, bytes] : damaged) {
+        folder.Put(base.BakedName(), bytes);
+        LogCapture log;
+        NavMesh::Clear();
+        ASSERT_TRUE(Platforms().BuildInBackground()) << what;
+        EXPECT_EQ(MeshBytes(), platforms) << what;
+        EXPECT_EQ(log.CountContaining("[NavMeshBuilder]"), 1u) << what;
+    }
+}
+
 // Walkers read the crowd and the mesh's generation without a call, from values kept beside the
 // mesh's state: after every kind of change they name the crowd that now holds the walkers.
 TEST_F(NavTest, TheCrowdAndGenerationWalkersReadFollowEveryChange) {
@@ -433,6 +574,14 @@ TEST_F(NavTest, TheCrowdAndGenerationWalkersReadFollowEveryChange) {
          true, 32},
         {"built in the background, taken up by the crowd itself",
          [] { ASSERT_TRUE(Platforms().BuildInBackground()); }, true, 32},
+        {"taken from its bake",
+         [] {
+             BakeFolder folder;
+             const auto platforms = Platforms();
+             folder.Put(platforms.BakedName(), platforms.Bake().value_or(""));
+             ASSERT_TRUE(platforms.BuildInBackground());
+         },
+         true, 32},
         {"a background build that fails",
          [] {
              NavMeshBuilder tooSmall;
