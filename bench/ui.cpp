@@ -17,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <functional>
 #include <string>
 
 using namespace Engine;
@@ -184,6 +185,27 @@ static void BM_HudFrameHeldTouchMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_HudFrameHeldTouchMoving)->Unit(benchmark::kMicrosecond);
 
+// A camera panning across the world, as world-anchored labels see it while the train drives.
+static std::function<glm::vec3(glm::vec3)> PanningCamera(const float& cameraX) {
+    return [&cameraX](glm::vec3 p) { return glm::vec3(540.0f + p.x * 20.0f - cameraX, 1100.0f - p.y * 20.0f, p.z); };
+}
+
+// Held-finger frames while the camera pans: a layout pass and a touch question each. Whether the
+// last touch was over the UI.
+static bool HeldTouchUnderPanningCamera(benchmark::State& state, float& cameraX, glm::vec2 touch) {
+    Ui::UiSystem::Update(0.016f);
+    Ui::UiSystem::SetBuildsMeshes(false);
+    bool over = false;
+    for (auto _ : state) {
+        cameraX = cameraX > 100.0f ? 0.0f : cameraX + 1.0f;
+        Ui::UiSystem::Update(0.016f);
+        over = Ui::UiSystem::Raycast(touch) != nullptr;
+        benchmark::DoNotOptimize(over);
+    }
+    Ui::UiSystem::SetBuildsMeshes(true);
+    return over;
+}
+
 // The held-finger frame under a moving camera: both world-anchored labels move every frame, as the
 // widgets over stations and dead ends do while the train drives.
 static void BM_HudFrameHeldTouchAnchorsMoving(benchmark::State& state) {
@@ -194,20 +216,9 @@ static void BM_HudFrameHeldTouchAnchorsMoving(benchmark::State& state) {
     for (auto* scene : SceneManager::LoadedScenes())
         scene->ForEachObject([&](GameObject& go) {
             if (auto* anchor = go.GetComponent<Ui::WorldAnchor>())
-                anchor->Projection = [&cameraX](glm::vec3 p) {
-                    return glm::vec3(540.0f + p.x * 20.0f - cameraX, 1100.0f - p.y * 20.0f, p.z);
-                };
+                anchor->Projection = PanningCamera(cameraX);
         });
-    Ui::UiSystem::Update(0.016f);
-    Ui::UiSystem::SetBuildsMeshes(false);
-    bool over = false;
-    for (auto _ : state) {
-        cameraX = cameraX > 100.0f ? 0.0f : cameraX + 1.0f;
-        Ui::UiSystem::Update(0.016f);
-        over = Ui::UiSystem::Raycast({540.0f, 1300.0f}) != nullptr;
-        benchmark::DoNotOptimize(over);
-    }
-    Ui::UiSystem::SetBuildsMeshes(true);
+    HeldTouchUnderPanningCamera(state, cameraX, {540.0f, 1300.0f});
     SceneManager::UnloadAll();
 }
 BENCHMARK(BM_HudFrameHeldTouchAnchorsMoving)->Unit(benchmark::kMicrosecond);
@@ -238,21 +249,9 @@ static void BM_HudFrameHeldTouchHiddenWidgetLayer(benchmark::State& state) {
         Panel(Box(widget, {0.5f, 0.5f}, {0, 0}, {110, 50}), "panel_rounded", {1, 1, 1, 0.9f});
         auto& anchor = widget.gameObject().AddComponent<Ui::WorldAnchor>();
         anchor.WorldPoint = {i * 8.0f - 30.0f, 10.0f, 30.0f};
-        anchor.Projection = [&cameraX](glm::vec3 p) {
-            return glm::vec3(540.0f + p.x * 20.0f - cameraX, 1100.0f - p.y * 20.0f, p.z);
-        };
+        anchor.Projection = PanningCamera(cameraX);
     }
-    Ui::UiSystem::Update(0.016f);
-    Ui::UiSystem::SetBuildsMeshes(false);
-    bool over = false;
-    for (auto _ : state) {
-        cameraX = cameraX > 100.0f ? 0.0f : cameraX + 1.0f;
-        Ui::UiSystem::Update(0.016f);
-        over = Ui::UiSystem::Raycast({540.0f, 1900.0f}) != nullptr;
-        benchmark::DoNotOptimize(over);
-    }
-    Ui::UiSystem::SetBuildsMeshes(true);
-    state.counters["over_ui"] = over ? 1.0 : 0.0;
+    state.counters["over_ui"] = HeldTouchUnderPanningCamera(state, cameraX, {540.0f, 1900.0f}) ? 1.0 : 0.0;
     SceneManager::UnloadAll();
 }
 BENCHMARK(BM_HudFrameHeldTouchHiddenWidgetLayer)->Unit(benchmark::kMicrosecond);

@@ -35,6 +35,18 @@ std::string HttpDate(std::time_t at) {
     return text;
 }
 
+// A server whose clock runs an hour ahead, and the services pointed at it for the ping and the time.
+LocalHttpServer::Response AnHourAhead(const LocalHttpServer::Request&) {
+    return LocalHttpServer::Response{204, {{"Date", HttpDate(std::time(nullptr) + 3600)}}, "", 0};
+}
+
+Engine::Json::Value PingAndTimeAt(const LocalHttpServer& server) {
+    Engine::Json::Value services;
+    services["Connectivity"]["PingUrl"] = server.Url("/generate_204");
+    services["TimeSync"]["Urls"] = {server.Url("/generate_204"), server.Url("/")};
+    return services;
+}
+
 class OnlineScenario : public testing::Test {
 protected:
     void TearDown() override {
@@ -61,12 +73,8 @@ protected:
 }  // namespace
 
 TEST_F(OnlineScenario, AServerAnHourAheadSetsTheClockAndEveryLoadedEventKnowsWhereItHappened) {
-    LocalHttpServer server([](const LocalHttpServer::Request&) {
-        return LocalHttpServer::Response{204, {{"Date", HttpDate(std::time(nullptr) + 3600)}}, "", 0};
-    });
-    Engine::Json::Value services;
-    services["Connectivity"]["PingUrl"] = server.Url("/generate_204");
-    services["TimeSync"]["Urls"] = {server.Url("/generate_204"), server.Url("/")};
+    LocalHttpServer server(AnHourAhead);
+    const Engine::Json::Value services = PingAndTimeAt(server);
     const auto report = Run(services, 20.0);
     EXPECT_EQ(report["started"], true);
     EXPECT_EQ(report["online"], true);
@@ -95,12 +103,8 @@ TEST_F(OnlineScenario, AServerAnHourAheadSetsTheClockAndEveryLoadedEventKnowsWhe
 // A headless run left off the network plays as a device without one, whatever answers: when an
 // answer came back would hang on the wall clock, and a seed would play differently at another speed.
 TEST_F(OnlineScenario, AHeadlessRunOffTheNetworkAsksNoServerAndPlaysOffline) {
-    LocalHttpServer server([](const LocalHttpServer::Request&) {
-        return LocalHttpServer::Response{204, {{"Date", HttpDate(std::time(nullptr) + 3600)}}, "", 0};
-    });
-    Engine::Json::Value services;
-    services["Connectivity"]["PingUrl"] = server.Url("/generate_204");
-    services["TimeSync"]["Urls"] = {server.Url("/generate_204"), server.Url("/")};
+    LocalHttpServer server(AnHourAhead);
+    const Engine::Json::Value services = PingAndTimeAt(server);
     const auto report = Run(services, 20.0, false);
     EXPECT_EQ(report["started"], true);
     EXPECT_EQ(report["online"], false);

@@ -168,6 +168,23 @@ TEST(Camel, StandsForItsIdleBeforeEachWalk) {
     EXPECT_FLOAT_EQ(camel.FollowSpeed(), 0.8f);
 }
 
+namespace {
+
+// A footballer as the stadium stands one: a capsule body and the player on one object.
+Football::FootballPlayer& MakeFootballer(Football::Team team, glm::vec3 at) {
+    auto& root = Engine::GameObject::Create("Footballer");
+    root.transform().SetPosition(at);
+    auto& body = root.AddComponent<Engine::CapsuleCollider>();
+    body.Radius = 0.35f;
+    body.Height = 1.6f;
+    body.Center = {0.0f, 0.8f, 0.0f};
+    auto& player = root.AddComponent<Football::FootballPlayer>();
+    player.Team = team;
+    return player;
+}
+
+}  // namespace
+
 // Whether two teammates crowd a footballer is answered by the overlap of a 1.5 m sphere, counting
 // the team's footballer colliders (its own among them). The answer is the overlap's own in every
 // layout: teammates just inside and just outside the sphere, above it, opponents close by, a
@@ -176,17 +193,6 @@ TEST(FootballMatch, CrowdedByTeammatesAnswersAsTheOverlapCounts) {
     SceneGuard guard;
     using Football::FootballPlayer;
     using Football::Team;
-    auto make = [](Team team, glm::vec3 at) -> FootballPlayer& {
-        auto& root = Engine::GameObject::Create("Footballer");
-        root.transform().SetPosition(at);
-        auto& body = root.AddComponent<Engine::CapsuleCollider>();
-        body.Radius = 0.35f;
-        body.Height = 1.6f;
-        body.Center = {0.0f, 0.8f, 0.0f};
-        auto& player = root.AddComponent<FootballPlayer>();
-        player.Team = team;
-        return player;
-    };
     auto overlapCount = [](const FootballPlayer& asking) {
         std::array<Engine::Collider*, 20> results{};
         const int n = Engine::Physics::OverlapSphereNonAlloc(asking.transform().Position(), 1.5f, results);
@@ -223,10 +229,10 @@ TEST(FootballMatch, CrowdedByTeammatesAnswersAsTheOverlapCounts) {
         {"a teammate switched off", {{Team::RED, {0.6f, 0, 0}}, {Team::RED, {0, 0, 0.6f}, false, true}}, false},
     };
     for (const Case& c : cases) {
-        FootballPlayer& asking = make(Team::RED, {0, 0, 0});
+        FootballPlayer& asking = MakeFootballer(Team::RED, {0, 0, 0});
         std::vector<Engine::GameObject*> made{&asking.gameObject()};
         for (const Other& o : c.others) {
-            FootballPlayer& p = make(o.team, o.at);
+            FootballPlayer& p = MakeFootballer(o.team, o.at);
             if (o.secondCollider) p.gameObject().AddComponent<Engine::SphereCollider>().Radius = 0.2f;
             if (o.switchedOff) p.gameObject().SetActive(false);
             made.push_back(&p.gameObject());
@@ -245,19 +251,8 @@ TEST(FootballMatch, CrowdingFollowsCollidersAddedAndRemovedBetweenQuestions) {
     SceneGuard guard;
     using Football::FootballPlayer;
     using Football::Team;
-    auto make = [](Team team, glm::vec3 at) -> FootballPlayer& {
-        auto& root = Engine::GameObject::Create("Footballer");
-        root.transform().SetPosition(at);
-        auto& body = root.AddComponent<Engine::CapsuleCollider>();
-        body.Radius = 0.35f;
-        body.Height = 1.6f;
-        body.Center = {0.0f, 0.8f, 0.0f};
-        auto& player = root.AddComponent<FootballPlayer>();
-        player.Team = team;
-        return player;
-    };
-    FootballPlayer& asking = make(Team::RED, {0, 0, 0});
-    FootballPlayer& mate = make(Team::RED, {0.6f, 0, 0});
+    FootballPlayer& asking = MakeFootballer(Team::RED, {0, 0, 0});
+    FootballPlayer& mate = MakeFootballer(Team::RED, {0.6f, 0, 0});
     EXPECT_FALSE(asking.CheckTeammatesAreNearby()) << "one teammate, one collider";
     auto& extra = mate.gameObject().AddComponent<Engine::SphereCollider>();
     extra.Radius = 0.2f;
