@@ -12,6 +12,7 @@
 #include "quests/world/QuestWagonAreaView.h"
 #include "quests/world/QuestWagonPickupArea.h"
 #include "quests/world/QuestWagonReceiveArea.h"
+#include "support/RoutineScene.h"
 
 #include <gtest/gtest.h>
 
@@ -24,21 +25,8 @@ namespace {
 struct AreaFixture : ::testing::Test {
     // The areas hide their bars and reclaim themselves in routines and tweens: both run under the
     // scheduler, which ends what still waits while the areas are alive, before the scene goes.
-    AreaFixture() {
-        Engine::FrameLoop::ClearHooks();
-        Engine::Time::Reset();
-        Engine::Async::Install();
-        Engine::Tween::Install();
-        Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("QuestAreas"));
-    }
-    ~AreaFixture() override {
-        Engine::Tween::KillAll();
-        Engine::Async::Uninstall();
-        Engine::Tween::Uninstall();
-        Engine::SceneManager::UnloadAll();
-        Engine::FrameLoop::ClearHooks();
-        Engine::Time::Reset();
-    }
+    AreaFixture() { TestSupport::StartRoutineScene("QuestAreas"); }
+    ~AreaFixture() override { TestSupport::EndRoutineScene(); }
 
     QuestWagonPickupArea& Pickup() {
         auto& root = Engine::Templates::Instantiate(

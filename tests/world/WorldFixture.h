@@ -11,6 +11,7 @@
 #include "world/build/WorldLayout.h"
 #include "world/map/MapController.h"
 #include "stations/StationController.h"
+#include "support/RoutineScene.h"
 #include "support/StationWorld.h"
 #include "world/rail/PathManager.h"
 
@@ -143,11 +144,7 @@ public:
 class WorldTest : public testing::Test {
 protected:
     void SetUp() override {
-        Engine::FrameLoop::ClearHooks();
-        Engine::Time::Reset();
-        Engine::Async::Install();
-        Engine::Tween::Install();
-        Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Game"));
+        TestSupport::StartRoutineScene("Game");
         Factory = std::make_unique<Game::Runtime::Services::Factories::Factory>(FactoryScope);
         Passengers = std::make_unique<Game::Runtime::Gameplay::Units::CharacterFactory>(Updates, *Factory);
         auto& trainObject = Engine::GameObject::Create("TrainBody");
@@ -160,12 +157,7 @@ protected:
         for (auto* scene : Engine::SceneManager::LoadedScenes())
             for (auto* station : scene->FindObjectsOfType<StationController>(true)) station->StopAllProcess();
         Passengers->Dispose();
-        Engine::Tween::KillAll();
-        Engine::Async::Uninstall();
-        Engine::Tween::Uninstall();
-        Engine::SceneManager::UnloadAll();
-        Engine::FrameLoop::ClearHooks();
-        Engine::Time::Reset();
+        TestSupport::EndRoutineScene();
     }
     static void Frames(int count, float dt = 0.1f) {
         for (int i = 0; i < count; ++i) Engine::FrameLoop::RunFrame(dt);
