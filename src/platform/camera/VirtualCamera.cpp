@@ -62,12 +62,6 @@ void VirtualCamera::OnDisable() {
 
 void VirtualCamera::OnDestroy() { OnDisable(); }
 
-std::vector<VirtualCamera*> VirtualCamera::ActiveCameras() {
-    std::vector<VirtualCamera*> out;
-    ActiveCameras(out);
-    return out;
-}
-
 void VirtualCamera::ActiveCameras(std::vector<VirtualCamera*>& out) {
     out.clear();
     for (VirtualCamera* c : Registry())

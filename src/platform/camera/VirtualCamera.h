@@ -61,9 +61,8 @@ public:
     // Brain only: advances body, aim and noise by `deltaTime`.
     void UpdateCameraState(float deltaTime);
 
-    // Enabled cameras on active objects, in the order they were enabled.
-    static std::vector<VirtualCamera*> ActiveCameras();
-    // The same into `out` (emptied first), which keeps its room from call to call.
+    // Enabled cameras on active objects, in the order they were enabled, into `out` (emptied
+    // first), which keeps its room from call to call.
     static void ActiveCameras(std::vector<VirtualCamera*>& out);
     uint64_t ActivationStamp() const { return _activationStamp; }
 
