@@ -211,6 +211,10 @@ uint64_t Fnv1a(std::string_view bytes) {
     }
     return hash;
 }
+
+// A bake's file: the hash of the inputs it was built from.
+std::string BakedNameOf(std::string_view inputs) { return fmt::format("navmesh/{:016x}.bin", Fnv1a(inputs)); }
+
 }  // namespace
 
 // Every byte the build reads, in a fixed order: two builders with equal inputs build equal meshes.
@@ -228,7 +232,7 @@ std::string NavMeshBuilder::Inputs() const {
     return out;
 }
 
-std::string NavMeshBuilder::BakedName() const { return fmt::format("navmesh/{:016x}.bin", Fnv1a(Inputs())); }
+std::string NavMeshBuilder::BakedName() const { return BakedNameOf(Inputs()); }
 
 std::optional<std::string> NavMeshBuilder::Bake() const {
     if (_triangles.empty()) {
@@ -255,14 +259,15 @@ std::optional<std::string> NavMeshBuilder::Bake() const {
 // True when a bake of exactly these inputs was found and adopted. A bake under this name that
 // holds other inputs or is cut short is logged once and left; the mesh is then built as usual.
 bool NavMeshBuilder::AdoptBaked() const {
-    const std::string name = BakedName();
+    // The inputs are written out once: the name is their hash and the bake must hold them.
+    const std::string inputs = Inputs();
+    const std::string name = BakedNameOf(inputs);
     if (!Resources::Exists(name)) {
         Log::Debug("[NavMesh] No baked mesh {}; it is built at load", name);
         return false;
     }
     const auto bake = Resources::LoadText(name);
     if (!bake) return false;
-    const std::string inputs = Inputs();
     const size_t header = kBakeTag.size() + sizeof(uint32_t);
     uint32_t length = 0;
     if (bake->size() > header) std::memcpy(&length, bake->data() + kBakeTag.size(), sizeof length);
