@@ -266,7 +266,10 @@ double SplineComputer::ArcLength(double u0, double u1) const {
     if (u1 <= u0) return 0.0;
     // Both ends lie in the piece of u0 (u1 may be its end).
     const int i = std::clamp(static_cast<int>(std::floor(u0)), 0, PieceCount() - 1);
-    const Piece& p = _pieces[i];
+    return ArcLengthIn(_pieces[i], i, u0, u1);
+}
+
+double SplineComputer::ArcLengthIn(const Piece& p, int i, double u0, double u1) {
     const double t0 = u0 - i, t1 = u1 - i;
     const double half = 0.5 * (t1 - t0), mid = 0.5 * (t1 + t0);
     if (p.constantSpeed) return p.gaussSum * half;
@@ -304,11 +307,8 @@ double SplineComputer::DistanceToU(double distance, size_t& cursor) const {
     double u = u0 + (u1 - u0) * (distance - d0) / (d1 - d0);
     const int piece = std::clamp(static_cast<int>(std::floor(u0)), 0, PieceCount() - 1);
     const Piece& p = _pieces[piece];
-    // ArcLength from u0, worked out here for a straight piece with the very same operations.
-    const auto lengthTo = [&](double to) {
-        if (!p.constantSpeed || to <= u0) return ArcLength(u0, to);
-        return p.gaussSum * (0.5 * ((to - piece) - (u0 - piece)));
-    };
+    // ArcLength from u0, in the piece already found.
+    const auto lengthTo = [&](double to) { return to <= u0 ? 0.0 : ArcLengthIn(p, piece, u0, to); };
     for (int iter = 0; iter < 4; ++iter) {
         const double error = lengthTo(u) - (distance - d0);
         if (std::abs(error) < 1e-9) break;

@@ -108,6 +108,8 @@ private:
     glm::dvec3 DerivativeAt(double u) const;
     double SpeedAt(double u) const { return glm::length(DerivativeAt(u)); }
     double ArcLength(double u0, double u1) const;  // within one piece
+    // The same in piece `p`, number `i`, that holds u0 (u1 may be its end; u1 > u0).
+    static double ArcLengthIn(const Piece& p, int i, double u0, double u1);
     double DistanceToU(double distance) const { return DistanceToU(distance, _cursor); }
     double DistanceToU(double distance, size_t& cursor) const;
     double UToDistance(double u) const;
