@@ -169,8 +169,6 @@ void CustomizationSprites::Install() {
             UiPainter p(80, 80);
             p.Fill([](vec2 q) { return Box::Circle(q, {40, 40}, 38); }, Hex(0x1A2340, 0.95f));
             p.FillGradient([](vec2 q) { return Box::Circle(q, {40, 40}, 35); }, Hex(0xFFE36B), Hex(0xE0A81F), 5, 75);
-            UiPainter train(160, 100);
-            (void)train;
             const auto look = Gameplay::Train::TrainModels::IconLookOf(*Engine::ParseEnum<Data::TrainId>(name));
             p.Fill([](vec2 q) { return Box::RoundedBox(q, {18, 30}, {62, 54}, 8); }, look.Body);
             p.Fill([](vec2 q) { return Box::Circle(q, {28, 56}, 6); }, Hex(0x2A2A30));
