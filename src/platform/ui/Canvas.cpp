@@ -25,11 +25,14 @@ float Canvas::ScaleFor(glm::vec2 screen, glm::vec2 reference, float match) {
 
 float Canvas::ScaleFactor() const {
     const glm::vec2 screen = Screen::Size();
-    if (screen != _scaledScreen || ReferenceResolution != _scaledReference || MatchWidthOrHeight != _scaledMatch) {
-        _scale = ScaleFor(screen, ReferenceResolution, MatchWidthOrHeight);
+    // Compared as cross products: a screen of exactly the reference shape is not narrower.
+    const bool narrower = screen.x * ReferenceResolution.y < ReferenceResolution.x * screen.y;
+    const float match = MatchWidthWhenNarrower && narrower ? 0.0f : MatchWidthOrHeight;
+    if (screen != _scaledScreen || ReferenceResolution != _scaledReference || match != _scaledMatch) {
+        _scale = ScaleFor(screen, ReferenceResolution, match);
         _scaledScreen = screen;
         _scaledReference = ReferenceResolution;
-        _scaledMatch = MatchWidthOrHeight;
+        _scaledMatch = match;
     }
     return _scale;
 }

@@ -17,6 +17,9 @@ class Canvas final : public Component {
 public:
     glm::vec2 ReferenceResolution{1080.0f, 1920.0f};
     float MatchWidthOrHeight = 0.5f;
+    // On a screen narrower than the reference shape (a tall phone) match the width instead, so
+    // rows laid out for the reference width keep their units across.
+    bool MatchWidthWhenNarrower = false;
     int SortOrder = 0;
 
     // Screen pixels per canvas unit at the current screen size.

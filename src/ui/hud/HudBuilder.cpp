@@ -64,7 +64,6 @@
 #include "platform/ui/VerticalLayoutGroup.h"
 #include "ui/elements/UIProgressBarWithPercentage.h"
 #include "ui/hud/GemsAddView.h"
-#include "ui/hud/HudCanvasShape.h"
 #include "ui/hud/LocationProgressView.h"
 #include "ui/hud/ResourcesStatsViewPanel.h"
 #include "ui/hud/StationLevelUpPanelNew.h"
@@ -510,7 +509,8 @@ Game::Runtime::Gameplay::Player::View::LocationStatsViewPanel& BuildLocationStat
 HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     UiLook::Install();
     RectTransform& root = canvas.Rect();
-    canvas.gameObject().AddComponent<HudCanvasShape>().Bind(canvas);
+    // The top bar's row is laid out for the reference width: tall phones keep it.
+    canvas.MatchWidthWhenNarrower = true;
     // The HUD's root is the canvas itself: its screens are the canvas's children.
     RectTransform& hudRect = root;
     auto& hud = root.gameObject().AddComponent<HudManager>();

@@ -105,6 +105,7 @@ TEST_F(UiFixture, KeptCanvasScaleFollowsTheScreenTheReferenceAndTheMatch) {
     struct Step {
         const char* what;
         std::function<void()> change;
+        float matched = -1.0f;  // the blend the canvas must scale with; below 0: its own
     };
     const Step steps[] = {
         {"nothing changes", [] {}},
@@ -117,11 +118,20 @@ TEST_F(UiFixture, KeptCanvasScaleFollowsTheScreenTheReferenceAndTheMatch) {
              canvas->ReferenceResolution = {1080, 1920};
              Screen::SetSize(1080, 1920);
          }},
+        {"the canvas blends again", [this] { canvas->MatchWidthOrHeight = 0.5f; }},
+        {"it matches the width when narrower, on the reference shape", [this] { canvas->MatchWidthWhenNarrower = true; }},
+        {"a tall phone", [] { Screen::SetSize(1080, 2400); }, 0.0f},
+        {"a wide screen", [] { Screen::SetSize(2400, 1080); }},
+        {"a tall phone again, the width no longer matched", [this] {
+             Screen::SetSize(1080, 2400);
+             canvas->MatchWidthWhenNarrower = false;
+         }},
     };
     for (const Step& step : steps) {
         step.change();
         UiSystem::Update(0.0f);
-        const float expected = Canvas::ScaleFor(Screen::Size(), canvas->ReferenceResolution, canvas->MatchWidthOrHeight);
+        const float match = step.matched >= 0.0f ? step.matched : canvas->MatchWidthOrHeight;
+        const float expected = Canvas::ScaleFor(Screen::Size(), canvas->ReferenceResolution, match);
         EXPECT_EQ(canvas->ScaleFactor(), expected) << step.what;
         EXPECT_EQ(canvas->transform().LocalScale().x, expected) << step.what;
         EXPECT_NEAR(canvas->Rect().Size().x * expected, static_cast<float>(Screen::Width()), 0.01f) << step.what;
