@@ -106,12 +106,11 @@ bool FootballPlayer::CheckTeammatesAreNearby() const {
 
 const std::vector<const Engine::Collider*>& FootballPlayer::OwnColliders() const {
     const uint32_t version = gameObject().ComponentsVersion();
-    if (_ownCollidersKept && _ownCollidersVersion == version) return _ownColliders;
+    if (_ownCollidersVersion == version) return _ownColliders;
     _ownColliders.clear();
     for (const auto& component : gameObject().Components())
         if (const auto* collider = dynamic_cast<const Engine::Collider*>(component.get())) _ownColliders.push_back(collider);
     _ownCollidersVersion = version;
-    _ownCollidersKept = true;
     return _ownColliders;
 }
 

@@ -82,7 +82,6 @@ private:
     bool _hasDestination = false;
     mutable std::vector<const Engine::Collider*> _ownColliders;
     mutable uint32_t _ownCollidersVersion = 0;
-    mutable bool _ownCollidersKept = false;
 };
 
 }  // namespace Game::Runtime::Gameplay::World::Football
