@@ -3,7 +3,19 @@
 #include "platform/core/Log.h"
 #include "world/placeholders/WalkableArea.h"
 
+#include <vector>
+
 namespace Game::Runtime::Gameplay::World {
+namespace {
+Engine::NavMeshBuilder BuilderOf(const std::vector<WalkableArea*>& areas) {
+    Engine::NavMeshBuilder builder;
+    for (auto* area : areas) {
+        const auto& t = area->transform();
+        builder.AddWalkableBox(t.Position(), area->Size, t.EulerAngles().y);
+    }
+    return builder;
+}
+}  // namespace
 
 bool WorldNavigation::Build(Engine::GameObject& worldRoot) {
     const auto areas = worldRoot.GetComponentsInChildren<WalkableArea>(true);
@@ -13,16 +25,11 @@ bool WorldNavigation::Build(Engine::GameObject& worldRoot) {
     }
     // Taken from the bake shipped with the world, or built on a worker thread while the start goes
     // on (the first walker waits for it).
-    return Areas(worldRoot).BuildInBackground();
+    return BuilderOf(areas).BuildInBackground();
 }
 
 Engine::NavMeshBuilder WorldNavigation::Areas(Engine::GameObject& worldRoot) {
-    Engine::NavMeshBuilder builder;
-    for (auto* area : worldRoot.GetComponentsInChildren<WalkableArea>(true)) {
-        const auto& t = area->transform();
-        builder.AddWalkableBox(t.Position(), area->Size, t.EulerAngles().y);
-    }
-    return builder;
+    return BuilderOf(worldRoot.GetComponentsInChildren<WalkableArea>(true));
 }
 
 }  // namespace Game::Runtime::Gameplay::World
