@@ -24,7 +24,9 @@ Container::~Container() { Dispose(); }
 
 void* Container::ResolveRaw(const std::type_index& type) {
     const char* name = type.name();
-    KeyCacheSlot& slot = _keyCache[(reinterpret_cast<uintptr_t>(name) >> 4) % _keyCache.size()];
+    // Names lie close together in the binary: multiplied, so that nearby ones spread over the slots.
+    const uint64_t spread = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(name)) * 0x9E3779B97F4A7C15ull;
+    KeyCacheSlot& slot = _keyCache[spread >> (64 - kKeyCacheBits)];
     if (slot.name != name) {
         auto it = _keys.find(type);
         slot = {name, it == _keys.end() ? kNotBound : it->second};

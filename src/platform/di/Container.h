@@ -273,7 +273,8 @@ private:
         const char* name = nullptr;
         size_t index = kNotBound;
     };
-    std::array<KeyCacheSlot, 64> _keyCache{};
+    static constexpr int kKeyCacheBits = 7;
+    std::array<KeyCacheSlot, size_t{1} << kKeyCacheBits> _keyCache{};
     std::vector<size_t> _creationOrder;
     std::vector<int> _hookIds;
     TickList _ticks;
