@@ -1,5 +1,6 @@
 // One frame of the train with five passenger wagons: the velocity ramp and final speed, the
-// locomotive's motion step and the chain placed behind it; and the same with station triggers.
+// locomotive's motion step and the chain placed behind it; the same with station triggers; and
+// the seat registry's frame check of the same train.
 #include "economy/boosters/BoosterManager.h"
 #include "economy/features/PlayerFeatures.h"
 #include "frame/config/MainConfig.h"
@@ -21,6 +22,7 @@
 #include "train/stats/TrainStatsService.h"
 #include "train/view/TrainModels.h"
 #include "train/wagons/HeadWagonController.h"
+#include "train/wagons/TrainSeatRegistry.h"
 #include "train/wagons/WagonController.h"
 #include "composition/adapters/TrainBodyAdapter.h"
 #include "train/interactor/TrainStatsLedger.h"
@@ -48,8 +50,10 @@ struct Empty final : Stats::IStationDirectory {
     std::vector<int32_t> OpenedStations() const override { return {}; }
 };
 
+enum class Measure { Tick, SeatSync };
+
 // `triggers` station triggers stand along the loop and the scene's components run every frame.
-void RunTrainTick(benchmark::State& state, int triggers) {
+void RunTrainTick(benchmark::State& state, int triggers, Measure measure = Measure::Tick) {
     Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Bench"));
     Data::Configs::MainConfig config;
     Engine::Di::Container container;
@@ -105,7 +109,8 @@ void RunTrainTick(benchmark::State& state, int triggers) {
         train.AddWagon(*wagon.GetComponent<WagonController>(), false);
     }
     train.Move();
-    auto* interactor = triggers > 0 ? &root.GetOrAddComponent<TrainWorldInteractor>() : nullptr;
+    const bool needsInteractor = triggers > 0 || measure == Measure::SeatSync;
+    auto* interactor = needsInteractor ? &root.GetOrAddComponent<TrainWorldInteractor>() : nullptr;
     Game::Runtime::Boot::TrainBodyAdapter body(train);
     TrainStatsLedger seats(ledger);
     if (interactor) interactor->Init(body, trainConfig.Interactor, seats);
@@ -120,13 +125,28 @@ void RunTrainTick(benchmark::State& state, int triggers) {
     if (triggers > 0 && !(interactor && interactor->IsInitialized())) state.SkipWithError("the train has no interactor");
     const float dt = 1.0f / 60.0f;
     double now = 0.0;
-    for (auto _ : state) {
-        now += dt;
-        Engine::Time::BeginFrame(dt, now);
-        ticks.Tick();
-        train.Head().Follower()->Step(dt);
-        if (triggers > 0) Engine::SceneManager::RunStartAndUpdate();
-        benchmark::DoNotOptimize(train.Head().AllWagons().back()->MyWagon()->FullPercent());
+    if (measure == Measure::SeatSync) {
+        if (!(interactor && interactor->IsInitialized())) state.SkipWithError("the train has no interactor");
+        // An upgraded train: 24 seats in every passenger wagon.
+        for (BaseWagonController* wagon : train.PassengerWagons()) wagon->RebuildSeats(24, trainConfig.Interactor.SeatLayout);
+        TrainSeatRegistry registry;
+        registry.Sync(interactor);
+        if (registry.Entries().empty()) state.SkipWithError("the wagons have no seats");
+        for (auto _ : state) {
+            registry.Sync(interactor);
+            registry.ApplySeatViews();
+            benchmark::DoNotOptimize(registry.Entries().data());
+        }
+        state.counters["seats"] = static_cast<double>(registry.Entries().size());
+    } else {
+        for (auto _ : state) {
+            now += dt;
+            Engine::Time::BeginFrame(dt, now);
+            ticks.Tick();
+            train.Head().Follower()->Step(dt);
+            if (triggers > 0) Engine::SceneManager::RunStartAndUpdate();
+            benchmark::DoNotOptimize(train.Head().AllWagons().back()->MyWagon()->FullPercent());
+        }
     }
     ledger.Dispose();
     modifiers.Dispose();
@@ -139,5 +159,9 @@ BENCHMARK(TrainTickWithFiveWagons);
 // component of the scene updated.
 void TrainTickWithSixteenStationTriggers(benchmark::State& state) { RunTrainTick(state, 16); }
 BENCHMARK(TrainTickWithSixteenStationTriggers);
+
+// The seat registry's check in a frame where no wagon changed: six wagons of 24 seats.
+void SeatRegistrySyncOfAnUnchangedTrain(benchmark::State& state) { RunTrainTick(state, 0, Measure::SeatSync); }
+BENCHMARK(SeatRegistrySyncOfAnUnchangedTrain);
 
 }  // namespace

@@ -2,6 +2,9 @@
 // promised and which seat a leaving one jumps from, across couplings and passengers in the air.
 #include "support/StationWorld.h"
 
+#include "platform/templates/Templates.h"
+#include "train/view/SpecialWagonModels.h"
+#include "train/wagons/SpecialWagonController.h"
 #include "train/wagons/TrainSeatRegistry.h"
 #include "train/wagons/WagonSeatLayout.h"
 
@@ -186,5 +189,81 @@ TEST_F(SeatRegistry, SeatedFiguresFollowEveryKindOfChange) {
             EXPECT_EQ(layout->IsSeatedShown(static_cast<size_t>(e.SeatIndex)), e.State == State::Occupied)
                 << step.name << ", wagon " << e.WagonIndex << " seat " << e.SeatIndex;
         }
+    }
+}
+
+// The registry keeps its entries while the wagons stand as they were laid out from. After every
+// kind of change to the wagons (coupled, more or fewer seats, reordered, a special wagon changing
+// what it is, uncoupled, another made where one was destroyed, an object that is no wagon in the
+// list, the registry cleared) they must be
+// the entries a registry that never saw the train before lays out.
+TEST_F(SeatRegistry, KeptEntriesMatchAFreshLayoutAfterEveryKindOfChange) {
+    using Game::Runtime::Data::SpecialWagonType;
+    using Game::Runtime::Gameplay::Train::SpecialWagonController;
+    using Game::Runtime::Gameplay::Train::SpecialWagonModels;
+    const auto layoutConfig = Game::Runtime::Data::Configs::TrainConfig::InteractorConfig{}.SeatLayout;
+    Engine::TemplateLibrary library;
+    SpecialWagonModels::Register(library);
+    auto couple = [&](int seats) -> Engine::GameObject& {
+        auto& object = Engine::GameObject::Create("Coupled", &World.body.Root->transform());
+        object.AddComponent<WagonController>().RebuildSeats(seats, layoutConfig);
+        World.body.Extra.push_back(&object);
+        return object;
+    };
+    auto uncouple = [&](size_t index) {
+        Engine::GameObject* object = World.body.Extra[index].Get();
+        World.body.Extra.erase(World.body.Extra.begin() + static_cast<std::ptrdiff_t>(index));
+        Engine::GameObject::Destroy(object);
+        Engine::SceneManager::FlushDestroyed();
+    };
+    SpecialWagonController* special = nullptr;
+    auto layout = [](const TrainSeatRegistry& registry) {
+        std::vector<std::tuple<const void*, const void*, bool>> out;
+        for (const auto& e : registry.Entries()) out.emplace_back(e.Seat, e.Wagon, e.IsOverflow);
+        return out;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}},
+        {"a wagon coupled", [&] { couple(3); }},
+        {"its seats grow", [&] { World.body.Extra[0]->GetComponent<WagonController>()->RebuildSeats(5, layoutConfig); }},
+        {"its seats shrink", [&] { World.body.Extra[0]->GetComponent<WagonController>()->RebuildSeats(2, layoutConfig); }},
+        {"another coupled", [&] { couple(4); }},
+        {"the two swap places", [&] { std::swap(World.body.Extra[0], World.body.Extra[1]); }},
+        {"a rainbow wagon coupled", [&] {
+             auto& object = Engine::Templates::Instantiate(*library.Find(SpecialWagonModels::QuestWagonTemplateName),
+                                                           &World.body.Root->transform(), &World.container);
+             special = object.GetComponent<SpecialWagonController>();
+             special->SetView(SpecialWagonType::RainbowPassengers);
+             special->RebuildSeats(3, layoutConfig);
+             World.body.Extra.push_back(&object);
+         }},
+        {"it becomes a crane", [&] { special->SetView(SpecialWagonType::Crane); }},
+        {"a rainbow wagon again", [&] { special->SetView(SpecialWagonType::RainbowPassengers); }},
+        {"the first coupled one uncoupled", [&] { uncouple(1); }},
+        {"one made where one was destroyed", [&] {
+             const int seats = static_cast<int>(World.body.Extra[0]->GetComponent<WagonController>()->SeatAnchors().size());
+             uncouple(0);
+             couple(seats);  // the same size of objects: often at the very same addresses
+             std::rotate(World.body.Extra.begin(), World.body.Extra.end() - 1, World.body.Extra.end());
+         }},
+        {"the last one destroyed, an object that is no wagon in its place", [&] {
+             uncouple(World.body.Extra.size() - 1);
+             World.body.Extra.push_back(&Engine::GameObject::Create("NoWagon", &World.body.Root->transform()));
+         }},
+        {"cleared", [&] { Seats.Clear(); }},
+    };
+    Aboard(3);
+    Seats.Sync(World.interactor);
+    for (const Step& step : steps) {
+        step.change();
+        Seats.Sync(World.interactor);
+        TrainSeatRegistry fresh;
+        fresh.Sync(World.interactor);
+        EXPECT_EQ(layout(Seats), layout(fresh)) << step.name;
+        for (const auto& e : Seats.Entries()) ASSERT_TRUE(e.HasSeat()) << step.name;
     }
 }

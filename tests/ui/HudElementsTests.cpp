@@ -6,6 +6,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "shared/texts/SumExtensions.h"
+#include "shared/localization/Localization.h"
+#include "shared/texts/LocalizationExtension.h"
 #include "shared/time/TimeExtensions.h"
 #include "stations/progression/ProgressionTask.h"
 #include "ui/buttons/UIButton.h"
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -279,4 +282,42 @@ TEST(LineBuildWidget, TheSkipButtonHangsUnderTheTimerClearOfItAndInsideTheCard) 
     EXPECT_FALSE(Overlap(timer, button));
     EXPECT_GT(button.y, timer.y) << "the button sits under the timer";
     EXPECT_TRUE(Inside(button, rectOf(widget)));
+}
+
+// The countdown writes its time text only when the text would change: after every kind of change
+// that alters it (a second passing, the language set, a table merged with a new text for the
+// format) the bar shows what the time left formats to now.
+TEST(LineBuildWidget, TheTimeTextFollowsEveryChangeThatAltersIt) {
+    using Game::Runtime::Util::Extensions::LocalizationExtension;
+    Game::Runtime::Data::ProgressionData data;
+    data.StartTime = Game::Runtime::Util::Extensions::TimeExtensions::Now();
+    Game::Runtime::Gameplay::Stations::ProgressionTask task(nullptr, nullptr, {{}, 600},
+                                                            [&data]() -> Game::Runtime::Data::ProgressionData& { return data; },
+                                                            "line_B", false);
+    HudWorld hud;
+    task.Run();
+    auto& widget = hud.gameplay->BindProgressionWidget(task, glm::vec3(0.0f));
+    auto* bar = widget.View()->ProgressBar();
+    const auto* text = bar->gameObject().GetComponentInChildren<Engine::Ui::Text>(true);
+    ASSERT_NE(text, nullptr);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"a frame", [] {}},
+        {"part of a second", [&] { hud.Seconds(0.3f); }},
+        {"seconds pass", [&] { hud.Seconds(2.0f); }},
+        {"a table with French", [&] { Localization::LoadText("Key,en,fr\n0_m_1_s,{0}m {1}s,{0} min {1} s\n", "test table"); }},
+        {"French chosen", [&] { Localization::SetLanguage("fr"); }},
+        {"the format text changed", [&] { Localization::LoadText("Key,fr\n0_m_1_s,{0}:{1}\n", "test table", false); }},
+        {"English again", [&] { Localization::SetLanguage("en"); }},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        hud.Frames(1);
+        EXPECT_EQ(text->GetText(), LocalizationExtension::FormatTimeVerbose(task.Seconds())) << step.name;
+    }
+    EXPECT_NE(text->GetText().find('m'), std::string::npos);
+    Localization::Reset();
 }

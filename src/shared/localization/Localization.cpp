@@ -80,6 +80,7 @@ void Localization::Init() {
 }
 
 void Localization::LoadCsv() {
+    ++_version;
     _table.clear();
     LoadFile(FILE_NAME);
     LoadFile(FILE_NAME_QUESTS);
@@ -97,6 +98,7 @@ void Localization::LoadFile(std::string_view fileName) {
 }
 
 void Localization::LoadText(std::string_view text, std::string_view source, bool requireEnglish) {
+    ++_version;
     if (!IsText(text)) {
         Engine::Log::Warning("[Localization] {} is damaged: it is not text (binary bytes); it is not read", source);
         return;
@@ -165,6 +167,7 @@ std::string Localization::DetectSystemLanguage() {
 }
 
 void Localization::SetLanguage(const std::string& code) {
+    ++_version;
     if (_table.count(code)) {
         _currentLanguage = code;
         return;
@@ -187,6 +190,7 @@ void Localization::SetSystemLanguageSource(std::function<std::string()> source) 
 }
 
 void Localization::Reset() {
+    ++_version;
     _table.clear();
     _currentLanguage = std::string(DEFAULT_LANGUAGE);
     _initialized = false;

@@ -2,6 +2,7 @@
 // The process-wide text table. The first request loads the "localization" and "quests" tables
 // (CSV text assets with a header row of language codes) and chooses the display language once.
 // A text missing in that language comes in English; a key with no text at all shows as "#key#".
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -37,10 +38,14 @@ public:
     static void SetSystemLanguageSource(std::function<std::string()> source);
     // Back to the state of program start: nothing loaded, English (tests).
     static void Reset();
+    // Changes whenever a text may have changed (a table loaded or merged, the language set, a
+    // reset): a text kept from the table keeps this beside it.
+    static uint64_t TextsVersion() { return _version; }
 
 private:
     static inline std::map<std::string, LanguageTable, std::less<>> _table;
     static inline std::string _currentLanguage = std::string(DEFAULT_LANGUAGE);
     static inline bool _initialized = false;
     static inline std::function<std::string()> _systemLanguage;
+    static inline uint64_t _version = 0;
 };

@@ -28,24 +28,49 @@ void TrainSeatRegistry::Sync(TrainWorldInteractor* train) {
     }
 }
 
+namespace {
+size_t SeatCountOf(const BaseWagonController* wagon) {
+    const auto* anchors = wagon ? wagon->SeatAnchorList() : nullptr;
+    return anchors ? anchors->size() : 0;
+}
+}  // namespace
+
 bool TrainSeatRegistry::KeepOrder(const std::vector<BaseWagonController*>& wagons) {
-    // The entries stand as a rebuild would leave them when every seat of every wagon, in order,
-    // is the next entry's and still exists; only the overflow mark is worked out again.
-    size_t k = 0;
-    for (BaseWagonController* wagon : wagons) {
-        const auto* anchors = wagon ? wagon->SeatAnchorList() : nullptr;
-        if (!anchors) continue;
+    // Looked at per wagon, not per seat: the same live wagons with the same seat counts give the
+    // entries a rebuild would make, and only a wagon's overflow mark can change under them.
+    if (wagons.size() != _keptWagons.size()) return false;
+    bool overflowChanged = false;
+    for (size_t i = 0; i < wagons.size(); ++i) {
+        BaseWagonController* wagon = wagons[i];
+        KeptWagon& kept = _keptWagons[i];
+        if (wagon != kept.Pointer) return false;
+        if (!wagon) continue;
+        if (kept.Alive.Get() != wagon || SeatCountOf(wagon) != kept.SeatCount) return false;
         const bool overflow = IsOverflowWagon(wagon);
-        for (size_t i = anchors->size(); i-- > 0;) {
-            Engine::Transform* anchor = (*anchors)[i];
-            if (!anchor) continue;
-            if (k >= _entries.size()) return false;
-            Entry& entry = _entries[k++];
-            if (entry.Seat != anchor || entry.Wagon != wagon || !entry.SeatObject) return false;
-            entry.IsOverflow = overflow;
+        if (overflow != kept.Overflow) {
+            kept.Overflow = overflow;
+            overflowChanged = true;
         }
     }
-    return k == _entries.size();
+    if (overflowChanged)
+        for (Entry& entry : _entries)
+            for (const KeptWagon& kept : _keptWagons)
+                if (kept.Pointer && kept.Pointer == entry.Wagon) entry.IsOverflow = kept.Overflow;
+    return true;
+}
+
+void TrainSeatRegistry::KeepWagons() {
+    _keptWagons.clear();
+    for (BaseWagonController* wagon : _wagons) {
+        KeptWagon kept;
+        kept.Pointer = wagon;
+        if (wagon) {
+            kept.Alive = wagon;
+            kept.SeatCount = SeatCountOf(wagon);
+            kept.Overflow = IsOverflowWagon(wagon);
+        }
+        _keptWagons.push_back(std::move(kept));
+    }
 }
 
 void TrainSeatRegistry::RebuildOrder(TrainWorldInteractor& train) {
@@ -75,6 +100,7 @@ void TrainSeatRegistry::RebuildOrder(TrainWorldInteractor& train) {
         ++w;
     }
     _previous.clear();
+    KeepWagons();
 }
 
 TrainSeatRegistry::Entry TrainSeatRegistry::TakePrevious(int32_t wagonIndex, int32_t seatIndex,
@@ -226,6 +252,7 @@ bool TrainSeatRegistry::IsOverflowSeat(Engine::Transform* seat) const {
 
 void TrainSeatRegistry::Clear() {
     _entries.clear();
+    _keptWagons.clear();
     _viewsStale = true;
     _lastSyncedPassengers = -1;
     _lastSyncedSeatCount = -1;

@@ -56,9 +56,20 @@ public:
     const std::vector<Entry>& Entries() const { return _entries; }
 
 private:
+    // A wagon the entries were last laid out from. A wagon's seat layout only ever adds seats and
+    // its seats go with the wagon, so a wagon still alive with as many seats has the same seats.
+    struct KeptWagon {
+        BaseWagonController* Pointer = nullptr;
+        Engine::Handle<BaseWagonController> Alive;  // tells it apart from a wagon made later in its place
+        size_t SeatCount = 0;
+        bool Overflow = false;
+    };
+
     void RebuildOrder(TrainWorldInteractor& train);
-    // True, with the overflow marks refreshed, when the wagons' seats are the entries' in order.
+    // True, with the overflow marks refreshed, when the wagons are those the entries were laid
+    // out from, in order, alive and with as many seats: their seats are then the entries' in order.
     bool KeepOrder(const std::vector<BaseWagonController*>& wagons);
+    void KeepWagons();
     Entry TakePrevious(int32_t wagonIndex, int32_t seatIndex, Engine::Transform* seat, BaseWagonController* wagon);
     void MatchPassengerCount(int32_t passengers);
     int32_t CountSeated() const;
@@ -67,6 +78,7 @@ private:
     std::vector<Entry> _entries;
     std::vector<Entry> _previous;
     std::vector<BaseWagonController*> _wagons;  // scratch of every sync
+    std::vector<KeptWagon> _keptWagons;         // what `_entries` were laid out from
     std::vector<int32_t> _fillOrder;
     size_t _previousCursor = 0;
     int32_t _lastSyncedPassengers = -1;

@@ -6,6 +6,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
+#include "shared/localization/Localization.h"
 #include "shared/texts/LocalizationExtension.h"
 #include "stations/progression/ProgressionTask.h"
 #include "ui/buttons/ButtonBuilder.h"
@@ -80,7 +81,12 @@ void ProgressionViewProgressBar::TimeStart(int32_t seconds, float progress) {
 
 void ProgressionViewProgressBar::TimeTick(int32_t seconds, float progress) {
     if (!_progressBar) return;
-    _progressBar->SetText(Util::Extensions::LocalizationExtension::FormatTimeVerbose(seconds));
+    if (!_timeShown || seconds != _shownSeconds || Localization::TextsVersion() != _shownTextsVersion) {
+        _progressBar->SetText(Util::Extensions::LocalizationExtension::FormatTimeVerbose(seconds));
+        _shownSeconds = seconds;
+        _shownTextsVersion = Localization::TextsVersion();
+        _timeShown = true;
+    }
     _progressBar->SetProgressImmediately(std::clamp(progress, 0.0f, 1.0f));
 }
 

@@ -44,6 +44,11 @@ private:
     Gameplay::Stations::ProgressionTask* _task = nullptr;
     Engine::SubscriptionBag _taskSubscriptions;
     Engine::Subscription _skipPress;
+    // The seconds the time text shows and the texts' version it was written with: the text is
+    // written again only when either changed (nothing else writes it).
+    int32_t _shownSeconds = 0;
+    uint64_t _shownTextsVersion = 0;
+    bool _timeShown = false;
 };
 
 }  // namespace Game::Runtime::UI
