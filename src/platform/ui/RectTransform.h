@@ -130,6 +130,11 @@ public:
         uint32_t First = 0, Count = 0;
         uint32_t Own = 0;  // of Count, the element's own targets (they come first)
         glm::mat4 World{0.0f};
+        // What `World` was worked out from: the parent's world matrix, and the element's own turn
+        // and scale.
+        glm::mat4 Above{0.0f};
+        glm::quat Turn{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::vec3 Scale{0.0f};
         glm::vec4 Clip{0.0f};
         glm::vec2 Size{0.0f}, Pivot{0.0f};
         // An element seen moving by itself keeps the screen box of its run at `World`, for

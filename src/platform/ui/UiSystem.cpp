@@ -29,6 +29,9 @@ struct Target {
     Handle<Ui::Graphic> Element;
     glm::mat4 WorldToLocal;
     glm::vec4 Clip;  // x0, y0, x1, y1 screen pixels; x1 < x0: none
+    // The screen box (pixels, as Clip) outside which the graphic cannot be hit, a pixel wider all
+    // round than its rect for rounding; x1 < x0: not worked out (while meshes are built).
+    glm::vec4 Box;
     bool Stale = false;  // in a put-off run (below): skipped by touches until written again
 };
 
@@ -153,6 +156,17 @@ glm::vec4 Intersect(glm::vec4 a, glm::vec4 b) {
     return r;
 }
 
+// The screen box (pixels, y down: x0, y0, x1, y1) around a rect (local units) placed by `world`.
+glm::vec4 ScreenBox(const glm::mat4& world, glm::vec4 r) {
+    glm::vec4 b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (glm::vec2 c : {glm::vec2(r.x, r.y), glm::vec2(r.x, r.w), glm::vec2(r.z, r.w), glm::vec2(r.z, r.y)}) {
+        const glm::vec4 w = world * glm::vec4(c, 0.0f, 1.0f);
+        const glm::vec2 p = WorldToScreen({w.x, w.y});
+        b = {std::min(b.x, p.x), std::min(b.y, p.y), std::max(b.z, p.x), std::max(b.w, p.y)};
+    }
+    return b;
+}
+
 // Whether the draw walk draws the element (and so its subtree) at all.
 bool Drawn(const RectTransform& rt, const UiParts& parts) {
     if (!rt.gameObject().ActiveSelf()) return false;
@@ -205,25 +219,26 @@ bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4
                 inverse = glm::affineInverse(world);  // UI matrices place, turn and scale only
                 inverted = true;
             }
+            // Touches hit a graphic only inside its rect: its box on the screen lets a touch pass
+            // over the graphic at a glance. Drawn frames gather every target, so they leave it out.
+            glm::vec4 box{0.0f, 0.0f, -1.0f, -1.0f};
+            if (!s.buildsMeshes || s.bounding) box = ScreenBox(world, g->Rect().Rect());
+            const glm::vec4 spared =
+                s.buildsMeshes ? glm::vec4(0.0f, 0.0f, -1.0f, -1.0f) : box + glm::vec4(-1.0f, -1.0f, 1.0f, 1.0f);
             if (s.filling) {
-                s.filling->push_back({Handle<Graphic>(g), inverse, clip});
+                s.filling->push_back({Handle<Graphic>(g), inverse, clip, spared});
             } else if (s.writeAt < s.writeEnd && (*s.overwriting)[s.writeAt].Element.Get() == g) {
                 Target& t = (*s.overwriting)[s.writeAt++];
                 t.WorldToLocal = inverse;
                 t.Clip = clip;
+                t.Box = spared;
                 t.Stale = false;
             } else {
                 s.writeFailed = true;
             }
             if (s.bounding) {
-                // Touches hit a graphic only inside its rect.
-                const glm::vec4 r = g->Rect().Rect();
                 glm::vec4& b = *s.bounding;
-                for (glm::vec2 c : {glm::vec2(r.x, r.y), glm::vec2(r.x, r.w), glm::vec2(r.z, r.w), glm::vec2(r.z, r.y)}) {
-                    const glm::vec4 w = world * glm::vec4(c, 0.0f, 1.0f);
-                    const glm::vec2 p = WorldToScreen({w.x, w.y});
-                    b = {std::min(b.x, p.x), std::min(b.y, p.y), std::max(b.z, p.x), std::max(b.w, p.y)};
-                }
+                b = {std::min(b.x, box.x), std::min(b.y, box.y), std::max(b.z, box.z), std::max(b.w, box.w)};
             }
         }
     }
@@ -252,9 +267,12 @@ bool StandsAsKept(RectTransform& rt, const DrawContext& ctx) {
     return ctx.world == kept.World && ctx.clip == kept.Clip && rt.Size() == kept.Size && rt.Pivot() == kept.Pivot;
 }
 
-void Keep(RectTransform& rt, const DrawContext& ctx) {
+void Keep(RectTransform& rt, const DrawContext& ctx, const glm::mat4& aboveWorld) {
     auto& kept = rt.Kept();
     kept.World = ctx.world;
+    kept.Above = aboveWorld;
+    kept.Turn = rt.transform().LocalRotation();
+    kept.Scale = rt.transform().LocalScale();
     kept.Clip = ctx.clip;
     kept.Size = rt.Size();
     kept.Pivot = rt.Pivot();
@@ -286,7 +304,7 @@ void Gather(RectTransform& rt, const RectTransform* parent, const DrawContext& a
     kept.Own = static_cast<uint32_t>(out.size() - first);
     const bool same = !all && kept.Valid && StandsAsKept(rt, ctx);
     kept.Valid = true;
-    Keep(rt, ctx);
+    Keep(rt, ctx, above.world);
     const auto& children = rt.ChildRects();
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform* c = children[i];
@@ -328,11 +346,22 @@ bool PutOffRun(RectTransform& rt, const RectTransform* parent, const DrawContext
         if (!ck.Valid && !(ck.Count == 0 && !Drawn(*c, c->Parts()))) return false;
     }
     rt.SyncUnder(parent, parent ? parent->Size() : glm::vec2(0.0f));  // as the walk would
-    const glm::mat4 world = above.world * rt.transform().LocalMatrix();
-    for (int col = 0; col < 3; ++col)
-        if (world[col] != kept.World[col]) return false;
-    const float dx = world[3].x - kept.World[3].x, dy = world[3].y - kept.World[3].y;
-    if (world[3].z != kept.World[3].z || world[3].w != kept.World[3].w) return false;
+    // Where the element's world matrix now puts its pivot. Under the parent it was kept under, with
+    // the turn and scale it had, only the place can differ: the other columns are the kept ones,
+    // and the place is the last column of the product, worked out alone in the same order.
+    const Transform& t = rt.transform();
+    glm::vec4 place;
+    if (above.world == kept.Above && t.LocalRotation() == kept.Turn && t.LocalScale() == kept.Scale) {
+        const glm::vec3 p = t.LocalPosition();
+        place = above.world[0] * p.x + above.world[1] * p.y + above.world[2] * p.z + above.world[3];
+    } else {
+        const glm::mat4 world = above.world * t.LocalMatrix();
+        for (int col = 0; col < 3; ++col)
+            if (world[col] != kept.World[col]) return false;
+        place = world[3];
+    }
+    const float dx = place.x - kept.World[3].x, dy = place.y - kept.World[3].y;
+    if (place.z != kept.World[3].z || place.w != kept.World[3].w) return false;
     constexpr float margin = 2.0f;  // rounding of the shift
     const glm::vec4 b{kept.Bounds.x + dx - margin, kept.Bounds.y - dy - margin, kept.Bounds.z + dx + margin,
                       kept.Bounds.w - dy + margin};
@@ -425,7 +454,7 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
         }
         // Kept only once the whole subtree is written: a walk that failed below leaves this element
         // as it was, so Gather sees it moved and walks all of its children.
-        Keep(rt, ctx);
+        Keep(rt, ctx, above.world);
         rt.ClearTargetsChanged();
         return true;
     }();
@@ -544,9 +573,11 @@ bool PassedThrough(const Graphic& g, const Transform& canvasRoot) {
     return false;
 }
 
-// The target's element when it takes touches at all (a put-off target is nowhere near the touch).
-Graphic* Touchable(const Target& t) {
+// The target's element when it takes touches at all (a put-off target is nowhere near the touch)
+// and the point lies in its box.
+Graphic* Touchable(const Target& t, glm::vec2 p) {
     if (t.Stale) return nullptr;
+    if (t.Box.z >= t.Box.x && (p.x < t.Box.x || p.x > t.Box.z || p.y < t.Box.y || p.y > t.Box.w)) return nullptr;
     Graphic* g = t.Element.Get();
     return g && g->RaycastTarget ? g : nullptr;
 }
@@ -623,7 +654,7 @@ void VisitHits(glm::vec2 screenPoint, Take&& take) {
         const Transform& root = canvas->transform();
         auto& targets = canvases[c].targets;
         for (size_t i = targets.size(); i-- > 0;) {
-            Graphic* g = Touchable(targets[i]);
+            Graphic* g = Touchable(targets[i], screenPoint);
             if (g && HitOf(g, targets[i], root, screenPoint, world) && take(*g)) return;
         }
     }

@@ -259,6 +259,50 @@ TEST_F(UiFixture, TapsGoToTheTopmostInteractableElement) {
     EXPECT_FALSE(EventSystem::IsPointerOverUI(glm::vec2(800, 800)));
 }
 
+// A headless touch passes over a graphic whose screen box it is outside of: right up to the
+// edges, it finds what a drawn frame finds, however the graphic is turned, stretched or shrunk.
+TEST_F(UiFixture, HeadlessTouchesFindWhatDrawnFramesFindUpToTheEdges) {
+    struct Case {
+        const char* what;
+        float turn;  // degrees
+        glm::vec2 scale, topLeft, size;
+    };
+    for (const Case& c : std::initializer_list<Case>{{"plain, at fractions of a pixel", 0, {1, 1}, {100.25f, 200.75f}, {300.5f, 120.25f}},
+                                                     {"turned", 30, {1, 1}, {400, 400}, {300, 100}},
+                                                     {"stretched and turned back", -75, {2.5f, 0.4f}, {300, 1200}, {200, 150}},
+                                                     {"shrunk to a speck", 0, {0.01f, 0.01f}, {500, 900}, {300, 300}},
+                                                     {"shrunk to nothing", 0, {0, 0}, {500, 900}, {300, 300}}}) {
+        UiSystem::SetBuildsMeshes(false);
+        auto& rt = Box(c.what, canvas->Rect(), c.topLeft, c.size);
+        rt.gameObject().AddComponent<Ui::Image>();
+        rt.transform().SetLocalEulerAngles({0, 0, c.turn});
+        rt.transform().SetLocalScale({c.scale.x, c.scale.y, 1});
+        UiSystem::Update(0.0f);
+        std::vector<glm::vec2> probes;
+        for (const glm::vec3& corner : rt.WorldCorners())
+            for (float dx : {-1.5f, -0.75f, -0.25f, 0.0f, 0.25f, 0.75f, 1.5f})
+                for (float dy : {-1.5f, -0.75f, -0.25f, 0.0f, 0.25f, 0.75f, 1.5f})
+                    probes.push_back(WorldToScreen(glm::vec2(corner)) + glm::vec2(dx, dy));
+        const glm::vec4 r = rt.ScreenRect();
+        probes.push_back({r.x + r.z * 0.5f, r.y + r.w * 0.5f});
+        auto hits = [&](bool meshes) {
+            UiSystem::SetBuildsMeshes(meshes);
+            UiSystem::Update(0.0f);
+            std::string seen;
+            for (glm::vec2 p : probes) seen += UiSystem::Raycast(p) ? 'x' : '.';
+            return seen;
+        };
+        const std::string headless = hits(false);  // first: the targets are gathered headless
+        const std::string drawn = hits(true);
+        EXPECT_EQ(headless, drawn) << c.what;
+        if (c.scale.x > 0) {
+            EXPECT_NE(drawn.find('x'), std::string::npos) << c.what;
+        }
+        UiSystem::SetBuildsMeshes(true);
+        GameObject::DestroyImmediate(&rt.gameObject());
+    }
+}
+
 TEST_F(UiFixture, MasksAndTheHoleMaskFilterTouches) {
     int inside = 0, under = 0;
     auto& view = Box("View", canvas->Rect(), {0, 0}, {100, 100});
@@ -902,6 +946,51 @@ TEST_F(UiFixture, KeptWalksMatchAFullWalkAfterRandomChanges) {
         const Seen full = look();
         ASSERT_EQ(kept.positions, full.positions) << "after change " << i << ": " << change.what;
         ASSERT_EQ(kept.hits, full.hits) << "after change " << i << ": " << change.what;
+    }
+    UiSystem::SetBuildsMeshes(true);
+}
+
+// A label placed by its transform every frame, as the gameplay screen places its widgets, slides
+// while the finger is far from it, so its touch targets are put off. A frame that also turns or
+// scales it, or moves or scales what holds it, is no plain slide: a touch inside where it now is,
+// but outside where it was, finds it.
+TEST_F(UiFixture, ASlidingLabelTurnedScaledOrCarriedTakesTouchesWhereItIs) {
+    UiSystem::SetBuildsMeshes(false);
+    Box("Bar", canvas->Rect(), {0, 1500}, {1080, 200}).gameObject().AddComponent<Ui::Image>();
+    auto& holder = RectTransform::Create("Holder", &canvas->Rect());
+    holder.Stretch();
+    auto& label = RectTransform::Create("Label", &holder);
+    label.SetSizeDelta({200, 100});
+    label.gameObject().AddComponent<Ui::Image>();
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        glm::vec2 probe;  // from the label's centre, screen pixels
+    };
+    const Case cases[] = {
+        {"turned a quarter", [&] { label.transform().SetLocalEulerAngles({0, 0, 90}); }, {0, 90}},
+        {"scaled up three times", [&] { label.transform().SetLocalScale({3, 3, 1}); }, {250, 0}},
+        {"its holder moved aside", [&] { holder.transform().SetLocalPosition(holder.transform().LocalPosition() + glm::vec3(300, 0, 0)); }, {0, 0}},
+        {"its holder scaled up", [&] { holder.transform().SetLocalScale({2, 2, 1}); }, {150, 0}},
+    };
+    float x = 300.0f;
+    auto slide = [&] {
+        x += 7.0f;
+        label.transform().SetPosition({x, 1120.0f, 0.0f});  // screen y 800
+        UiSystem::Update(0.0f);
+        return UiSystem::Raycast({540, 1600});  // the frame's first touch, far from the label
+    };
+    for (const Case& c : cases) {
+        for (int frame = 0; frame < 4; ++frame) ASSERT_EQ(slide(), &canvas->Rect().transform().Find("Bar")->gameObject());
+        c.change();
+        EXPECT_EQ(slide()->Name(), "Bar") << c.what;
+        GameObject* hit = UiSystem::Raycast(glm::vec2(x, 800) + c.probe);
+        EXPECT_EQ(hit ? hit->Name() : "nothing", "Label") << c.what;
+        label.transform().SetLocalEulerAngles({0, 0, 0});
+        label.transform().SetLocalScale({1, 1, 1});
+        holder.transform().SetLocalScale({1, 1, 1});
+        holder.Stretch();
+        holder.SetAnchoredPosition({0, 0});
     }
     UiSystem::SetBuildsMeshes(true);
 }
