@@ -13,6 +13,10 @@
 #include "world/vehicles/VehicleView.h"
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 namespace Game::Runtime::Gameplay::World {
 
@@ -22,26 +26,65 @@ constexpr Data::VehiclesType Families[] = {Data::VehiclesType::URBAN, Data::Vehi
                                            Data::VehiclesType::SNOW, Data::VehiclesType::ASIAN,
                                            Data::VehiclesType::MINECRAFT, Data::VehiclesType::BACK_TO_SCHOOL};
 
-void BuildVehicle(Engine::GameObject& root, bool big) {
+// The looks of one template, built the first time a vehicle needs them and shared by every
+// vehicle it makes after: a look's meshes never change once built (the paint is the renderer's
+// material), so each vehicle need not build six families' meshes of its own.
+class SharedLooks {
+public:
+    struct Part {
+        std::shared_ptr<Engine::Mesh> Mesh;
+        glm::vec3 Center{0.0f};
+        glm::vec3 Size{1.0f};
+    };
+    struct Look {
+        std::shared_ptr<Engine::Mesh> Body;
+        std::shared_ptr<Engine::Mesh> Details;
+        std::vector<Part> Parts;
+    };
+
+    explicit SharedLooks(bool big) : _big(big) {}
+    bool Big() const { return _big; }
+    const std::vector<Look>& Looks() {
+        std::call_once(_built, [this] {
+            for (auto family : Families) {
+                auto built = _big ? VehicleModels::Big(family) : VehicleModels::Small(family);
+                Look look{std::make_shared<Engine::Mesh>(std::move(built.Body)),
+                          std::make_shared<Engine::Mesh>(std::move(built.Details)), {}};
+                for (auto& loose : built.Parts)
+                    look.Parts.push_back({std::make_shared<Engine::Mesh>(std::move(loose.Mesh)), loose.Center, loose.Size});
+                _looks.push_back(std::move(look));
+            }
+        });
+        return _looks;
+    }
+
+private:
+    bool _big;
+    std::once_flag _built;
+    std::vector<Look> _looks;  // one per family, in the order of Families
+};
+
+void BuildVehicle(Engine::GameObject& root, SharedLooks& shared) {
+    const bool big = shared.Big();
     auto& collider = root.AddComponent<Engine::BoxCollider>();
     collider.Size = big ? glm::vec3(2.4f, 2.8f, 5.0f) : glm::vec3(2.1f, 1.8f, 4.6f);
     collider.Center = {0.0f, collider.Size.y / 2.0f, 0.0f};
     collider.IsTrigger = true;
     collider.SetEnabled(false);
     auto& view = root.AddComponent<VehicleView>();
-    for (auto family : Families) {
-        auto look = big ? VehicleModels::Big(family) : VehicleModels::Small(family);
+    const auto& looks = shared.Looks();
+    for (size_t f = 0; f < std::size(Families); ++f) {
+        const auto family = Families[f];
+        const auto& look = looks[f];
         auto& model = Engine::GameObject::Create(Engine::EnumName(family), &root.transform());
         auto& body = Engine::GameObject::Create("Body", &model.transform());
-        auto& paint = body.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(look.Body)),
-                                                             Engine::Material{});
+        auto& paint = body.AddComponent<Engine::MeshRenderer>(look.Body, Engine::Material{});
         auto& details = Engine::GameObject::Create("Details", &model.transform());
-        details.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(look.Details)),
-                                                   Engine::Material{});
-        for (auto& loose : look.Parts) {
+        details.AddComponent<Engine::MeshRenderer>(look.Details, Engine::Material{});
+        for (const auto& loose : look.Parts) {
             auto& part = Engine::GameObject::Create("Part", &model.transform());
             part.transform().SetLocalPosition(loose.Center);
-            part.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(loose.Mesh)), Engine::Material{});
+            part.AddComponent<Engine::MeshRenderer>(loose.Mesh, Engine::Material{});
             auto& box = part.AddComponent<Engine::BoxCollider>();
             box.Size = loose.Size;
             auto& body = part.AddComponent<Engine::Rigidbody>();
@@ -75,11 +118,13 @@ void VehicleFactory::Register(Engine::TemplateLibrary& library) {
 }
 
 Engine::ObjectTemplate VehicleFactory::BigTemplate() {
-    return Engine::ObjectTemplate("VehicleBig", [](Engine::GameObject& root) { BuildVehicle(root, true); });
+    auto looks = std::make_shared<SharedLooks>(true);
+    return Engine::ObjectTemplate("VehicleBig", [looks](Engine::GameObject& root) { BuildVehicle(root, *looks); });
 }
 
 Engine::ObjectTemplate VehicleFactory::SmallTemplate() {
-    return Engine::ObjectTemplate("VehicleSmall", [](Engine::GameObject& root) { BuildVehicle(root, false); });
+    auto looks = std::make_shared<SharedLooks>(false);
+    return Engine::ObjectTemplate("VehicleSmall", [looks](Engine::GameObject& root) { BuildVehicle(root, *looks); });
 }
 
 VehicleController* VehicleFactory::GetBigVehicle(const glm::vec3& position, const glm::quat& rotation) {
