@@ -13,10 +13,9 @@
 #include "world/vehicles/VehicleView.h"
 
 #include <algorithm>
-#include <iterator>
+#include <map>
 #include <memory>
-#include <mutex>
-#include <vector>
+#include <utility>
 
 namespace Game::Runtime::Gameplay::World {
 
@@ -26,56 +25,39 @@ constexpr Data::VehiclesType Families[] = {Data::VehiclesType::URBAN, Data::Vehi
                                            Data::VehiclesType::SNOW, Data::VehiclesType::ASIAN,
                                            Data::VehiclesType::MINECRAFT, Data::VehiclesType::BACK_TO_SCHOOL};
 
-// The looks of one template, built the first time a vehicle needs them and shared by every
-// vehicle it makes after: a look's meshes never change once built (the paint is the renderer's
-// material), so each vehicle need not build six families' meshes of its own.
-class SharedLooks {
-public:
+// A look is the same for every vehicle of its size and family: built once, its meshes shared by
+// all of them (each renderer keeps its own material, so a paint stays with its vehicle).
+struct SharedLook {
     struct Part {
         std::shared_ptr<Engine::Mesh> Mesh;
-        glm::vec3 Center{0.0f};
-        glm::vec3 Size{1.0f};
+        glm::vec3 Center, Size;
     };
-    struct Look {
-        std::shared_ptr<Engine::Mesh> Body;
-        std::shared_ptr<Engine::Mesh> Details;
-        std::vector<Part> Parts;
-    };
-
-    explicit SharedLooks(bool big) : _big(big) {}
-    bool Big() const { return _big; }
-    const std::vector<Look>& Looks() {
-        std::call_once(_built, [this] {
-            for (auto family : Families) {
-                auto built = _big ? VehicleModels::Big(family) : VehicleModels::Small(family);
-                Look look{std::make_shared<Engine::Mesh>(std::move(built.Body)),
-                          std::make_shared<Engine::Mesh>(std::move(built.Details)), {}};
-                for (auto& loose : built.Parts)
-                    look.Parts.push_back({std::make_shared<Engine::Mesh>(std::move(loose.Mesh)), loose.Center, loose.Size});
-                _looks.push_back(std::move(look));
-            }
-        });
-        return _looks;
-    }
-
-private:
-    bool _big;
-    std::once_flag _built;
-    std::vector<Look> _looks;  // one per family, in the order of Families
+    std::shared_ptr<Engine::Mesh> Body, Details;
+    std::vector<Part> Parts;
 };
 
-void BuildVehicle(Engine::GameObject& root, SharedLooks& shared) {
-    const bool big = shared.Big();
+const SharedLook& LookOf(bool big, Data::VehiclesType family) {
+    static std::map<std::pair<bool, Data::VehiclesType>, SharedLook> looks;
+    auto [it, added] = looks.try_emplace({big, family});
+    if (added) {
+        auto look = big ? VehicleModels::Big(family) : VehicleModels::Small(family);
+        it->second.Body = std::make_shared<Engine::Mesh>(std::move(look.Body));
+        it->second.Details = std::make_shared<Engine::Mesh>(std::move(look.Details));
+        for (auto& loose : look.Parts)
+            it->second.Parts.push_back({std::make_shared<Engine::Mesh>(std::move(loose.Mesh)), loose.Center, loose.Size});
+    }
+    return it->second;
+}
+
+void BuildVehicle(Engine::GameObject& root, bool big) {
     auto& collider = root.AddComponent<Engine::BoxCollider>();
     collider.Size = big ? glm::vec3(2.4f, 2.8f, 5.0f) : glm::vec3(2.1f, 1.8f, 4.6f);
     collider.Center = {0.0f, collider.Size.y / 2.0f, 0.0f};
     collider.IsTrigger = true;
     collider.SetEnabled(false);
     auto& view = root.AddComponent<VehicleView>();
-    const auto& looks = shared.Looks();
-    for (size_t f = 0; f < std::size(Families); ++f) {
-        const auto family = Families[f];
-        const auto& look = looks[f];
+    for (auto family : Families) {
+        const SharedLook& look = LookOf(big, family);
         auto& model = Engine::GameObject::Create(Engine::EnumName(family), &root.transform());
         auto& body = Engine::GameObject::Create("Body", &model.transform());
         auto& paint = body.AddComponent<Engine::MeshRenderer>(look.Body, Engine::Material{});
@@ -118,13 +100,11 @@ void VehicleFactory::Register(Engine::TemplateLibrary& library) {
 }
 
 Engine::ObjectTemplate VehicleFactory::BigTemplate() {
-    auto looks = std::make_shared<SharedLooks>(true);
-    return Engine::ObjectTemplate("VehicleBig", [looks](Engine::GameObject& root) { BuildVehicle(root, *looks); });
+    return Engine::ObjectTemplate("VehicleBig", [](Engine::GameObject& root) { BuildVehicle(root, true); });
 }
 
 Engine::ObjectTemplate VehicleFactory::SmallTemplate() {
-    auto looks = std::make_shared<SharedLooks>(false);
-    return Engine::ObjectTemplate("VehicleSmall", [looks](Engine::GameObject& root) { BuildVehicle(root, *looks); });
+    return Engine::ObjectTemplate("VehicleSmall", [](Engine::GameObject& root) { BuildVehicle(root, false); });
 }
 
 VehicleController* VehicleFactory::GetBigVehicle(const glm::vec3& position, const glm::quat& rotation) {
