@@ -10,6 +10,7 @@
 #include "platform/di/Container.h"
 #include "platform/physics/Physics.h"
 #include "platform/templates/TemplateLibrary.h"
+#include "platform/templates/Templates.h"
 #include "shared/factories/Factory.h"
 #include "world/build/WorldBuilder.h"
 #include "world/build/WorldLayout.h"
@@ -77,5 +78,25 @@ void BM_GreenWorldFrameWithTraffic(benchmark::State& state) {
     state.counters["cars"] = static_cast<double>(world.traffic->UnitCount());
 }
 BENCHMARK(BM_GreenWorldFrameWithTraffic);
+
+}  // namespace
+
+namespace {
+
+// One more vehicle for the pool: its six families' models, colliders and parts.
+void BM_BuildOneVehicle(benchmark::State& state) {
+    Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
+    Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("BenchVehicles"));
+    const Engine::ObjectTemplate source = VehicleFactory::SmallTemplate();
+    Engine::GameObject::DestroyImmediate(&Engine::Templates::Instantiate(source));  // the first builds the looks
+    for (auto _ : state) {
+        auto& vehicle = Engine::Templates::Instantiate(source);
+        benchmark::DoNotOptimize(&vehicle);
+        state.PauseTiming();
+        Engine::GameObject::DestroyImmediate(&vehicle);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildOneVehicle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

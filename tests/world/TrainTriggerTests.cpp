@@ -2,12 +2,15 @@
 // closes in on it ahead of time, or passes while it is switched off.
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/core/Transform.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "world/triggers/TrainTrigger.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 using Game::Runtime::Gameplay::World::TrainTrigger;
 using Game::Runtime::Gameplay::Train::ITrainWagon;
@@ -112,4 +115,88 @@ TEST(TrainTrigger, SwitchedOffItKeepsTheTrainAndReportsNothingUntilOnAgain) {
     f.trigger->EnableTrigger();
     f.At(40.0f);
     EXPECT_EQ(f.log, "EX");
+}
+
+// A trigger that found the train far keeps how far; whatever moves next, its answer must be the
+// one a trigger asking afresh gives at that moment.
+TEST(TrainTrigger, AKeptFarAnswerHoldsOnlyUntilTheTrainMayHaveClosedIn) {
+    Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("TrainTriggerFar"));
+    auto& holder = Engine::GameObject::Create("Holder");
+    auto& keeping = Engine::GameObject::Create("Keeping", &holder.transform()).AddComponent<TrainTrigger>();
+    keeping.radius = 2.0f;
+    TrainTrigger::TrainSample sample;
+    // A train of two 10 m cars along +X with its front at `x`, `z` to the side.
+    auto place = [&](float x, float z) {
+        sample.Wagons = {{{x, 0, z}, {x - 10.0f, 0, z}}, {{x - 10.5f, 0, z}, {x - 20.5f, 0, z}}};
+        sample.Bound();
+    };
+    auto check = [&](const char* what) {
+        auto& fresh = Engine::GameObject::Create("Fresh").AddComponent<TrainTrigger>();
+        fresh.transform().SetPosition(keeping.transform().Position());
+        fresh.radius = keeping.radius;
+        const bool expected = fresh.FarFrom(sample);
+        Engine::GameObject::DestroyImmediate(&fresh.gameObject());
+        ASSERT_EQ(keeping.FarFrom(sample), expected) << what;
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"the train drives up in small steps and passes", [&] {
+             for (float x = -80.0f; x < 60.0f; x += 0.37f) {
+                 place(x, 1.5f);
+                 check("driving");
+             }
+         }},
+        {"the train stands far away", [&] {
+             place(-60.0f, 0.0f);
+             check("standing");
+             check("still standing");
+         }},
+        {"the train is put right beside the trigger", [&] { place(1.0f, 0.5f); }},
+        {"the train is taken away and comes back beside it", [&] {
+             place(-60.0f, 0.0f);
+             check("away");
+             sample.Wagons.clear();
+             sample.Bound();
+             place(1.0f, 1.0f);
+         }},
+        {"the train is taken away, asked about, and comes back", [&] {
+             place(-60.0f, 0.0f);
+             check("away");
+             sample.Wagons.clear();
+             sample.Bound();
+             check("gone");
+             place(1.0f, 1.0f);
+         }},
+        {"a car joins at the trigger", [&] {
+             place(-60.0f, 0.0f);
+             check("away");
+             sample.Wagons.push_back({{1.0f, 0.0f, 0.0f}, {-9.0f, 0.0f, 0.0f}});
+             sample.Bound();
+         }},
+        {"the trigger is moved next to the train", [&] {
+             place(-60.0f, 0.0f);
+             check("away");
+             keeping.transform().SetPosition({-61.0f, 0.0f, 1.0f});
+         }},
+        {"the trigger's parent is moved back", [&] {
+             keeping.transform().SetPosition({0.0f, 0.0f, 0.0f});
+             check("back in place");
+             holder.transform().SetPosition({-55.0f, 0.0f, 0.5f});
+         }},
+        {"the radius grows", [&] {
+             holder.transform().SetPosition({0.0f, 0.0f, 0.0f});
+             place(-40.0f, 0.0f);
+             check("small radius");
+             keeping.radius = 45.0f;
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        check("after the change");
+    }
+    Engine::SceneManager::UnloadAll();
 }

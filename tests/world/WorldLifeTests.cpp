@@ -244,6 +244,68 @@ TEST(FootballMatch, CrowdedByTeammatesAnswersAsTheOverlapCounts) {
     }
 }
 
+// Whether an opponent is close is the overlap's answer for the footballer's defend sphere (1 m)
+// in every layout: opponents just inside and just outside it, only teammates close, an opponent
+// switched off, one with a second collider, one that joins after the first question.
+TEST(FootballMatch, OpponentsCloseAnswersAsTheOverlapFinds) {
+    SceneGuard guard;
+    using Football::FootballPlayer;
+    using Football::Team;
+    auto overlapFinds = [](const FootballPlayer& asking) {
+        std::array<Engine::Collider*, 20> results{};
+        const int n = Engine::Physics::OverlapSphereNonAlloc(asking.transform().Position(), 1.0f, results);
+        for (int i = 0; i < n; ++i)
+            if (auto* other = results[static_cast<size_t>(i)]->gameObject().GetComponent<FootballPlayer>())
+                if (other->Team != asking.Team) return true;
+        return false;
+    };
+    // The capsule beside the centre touches the sphere up to about 1.304 m away; its bounds reach
+    // it up to 1.35 m.
+    const float inside = 1.28f, outside = 1.33f;
+    struct Other {
+        Team team;
+        glm::vec3 at;
+        bool secondCollider = false;
+        bool switchedOff = false;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Other> others;
+        bool close;
+    };
+    const std::vector<Case> cases = {
+        {"alone", {}, false},
+        {"an opponent close", {{Team::BLUE, {0.5f, 0, 0}}}, true},
+        {"an opponent just inside", {{Team::BLUE, {inside, 0, 0}}}, true},
+        {"an opponent just outside", {{Team::BLUE, {outside, 0, 0}}}, false},
+        {"only teammates close", {{Team::RED, {0.3f, 0, 0}}, {Team::RED, {0, 0, 0.3f}}}, false},
+        {"an opponent switched off", {{Team::BLUE, {0.4f, 0, 0}, false, true}}, false},
+        {"an opponent whose second collider reaches", {{Team::BLUE, {1.6f, 0, 0}, true}}, true},
+    };
+    for (const Case& c : cases) {
+        FootballPlayer& asking = MakeFootballer(Team::RED, {0, 0, 0});
+        std::vector<Engine::GameObject*> made{&asking.gameObject()};
+        for (const Other& o : c.others) {
+            FootballPlayer& p = MakeFootballer(o.team, o.at);
+            if (o.secondCollider) {
+                auto& reach = p.gameObject().AddComponent<Engine::SphereCollider>();
+                reach.Radius = 0.7f;
+            }
+            if (o.switchedOff) p.gameObject().SetActive(false);
+            made.push_back(&p.gameObject());
+        }
+        EXPECT_EQ(overlapFinds(asking), c.close) << c.name << " (the layout itself)";
+        EXPECT_EQ(asking.CheckOpponentsAreNearby(), c.close) << c.name;
+        if (c.others.empty()) {
+            // An opponent arrives after the first question.
+            made.push_back(&MakeFootballer(Team::BLUE, {0.5f, 0, 0}).gameObject());
+            EXPECT_TRUE(asking.CheckOpponentsAreNearby()) << "an opponent joined";
+        }
+        for (auto* object : made) Engine::GameObject::Destroy(object);
+        Engine::SceneManager::FlushDestroyed();
+    }
+}
+
 // A footballer's colliders are looked up again whenever its components change: a teammate that
 // gains a second collider after the first question crowds the asking player, one that loses it
 // no longer does.

@@ -75,7 +75,19 @@ void FootballPlayer::Update() {
 }
 
 bool FootballPlayer::CheckOpponentsAreNearby() const {
-    const int n = Engine::Physics::OverlapSphereNonAlloc(transform().Position(), _defendDistance, _checkResults);
+    const glm::vec3 center = transform().Position();
+    // Only a collider of a footballer of the other team can make the answer yes: when none of
+    // theirs reaches the sphere, the world need not be asked.
+    const Engine::ColliderShape sphere = Engine::ColliderShape::Capsule(center, center, std::abs(_defendDistance));
+    bool reaching = false;
+    for (const FootballPlayer* player : _allPlayers) {
+        if (player->Team == Team) continue;
+        for (const Engine::Collider* collider : player->OwnColliders())
+            if (collider->Shape().BoundsOverlap(sphere)) reaching = true;
+        if (reaching) break;
+    }
+    if (!reaching) return false;
+    const int n = Engine::Physics::OverlapSphereNonAlloc(center, _defendDistance, _checkResults);
     for (int i = 0; i < n; ++i)
         if (auto* other = _checkResults[static_cast<size_t>(i)]->gameObject().GetComponent<FootballPlayer>())
             if (other->Team != Team) return true;

@@ -1,5 +1,6 @@
 #include "world/triggers/TrainTrigger.h"
 
+#include "platform/core/Transform.h"
 #include "platform/di/Container.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -53,13 +54,25 @@ TrainTrigger::TrainSample& ReadWagons(const std::vector<Train::BaseWagonControll
 }  // namespace
 
 void TrainTrigger::TrainSample::Bound() {
+    const bool wasBounded = Bounded;
+    const glm::dvec3 oldMin(WagonsMin), oldMax(WagonsMax);
     Bounded = !Wagons.empty();
-    if (!Bounded) return;
-    WagonsMin = WagonsMax = Wagons.front().first;
-    for (const auto& [front, back] : Wagons) {
-        WagonsMin = glm::min(WagonsMin, glm::min(front, back));
-        WagonsMax = glm::max(WagonsMax, glm::max(front, back));
+    if (Bounded) {
+        WagonsMin = WagonsMax = Wagons.front().first;
+        for (const auto& [front, back] : Wagons) {
+            WagonsMin = glm::min(WagonsMin, glm::min(front, back));
+            WagonsMax = glm::max(WagonsMax, glm::max(front, back));
+        }
     }
+    if (!wasBounded || !Bounded) {
+        ++Epoch;
+        Drift = 0.0;
+        return;
+    }
+    // The distance from a point to the box changes by no more than the longest of the corners'
+    // moves along each axis. Worked out in double, where the difference of two floats is exact.
+    const glm::dvec3 step = glm::max(glm::abs(glm::dvec3(WagonsMin) - oldMin), glm::abs(glm::dvec3(WagonsMax) - oldMax));
+    Drift += glm::length(step);
 }
 
 void TrainTrigger::Construct(Train::TrainWorldInteractor* interactor, Train::TrainController* train) {
@@ -87,11 +100,32 @@ void TrainTrigger::Update() {
     if (!head.IsAlive()) return;
     TrainSample& sample = ReadWagons(head.AllWagons());
     // With no train inside and no hold in advance, a trigger away from every wagon has nothing to tell.
-    if (!_train && !waitForTrainInAdvance && !NearWagons(sample, transform().Position())) return;
+    if (!_train && !waitForTrainInAdvance && FarFrom(sample)) return;
     sample.Front = head.FrontPoint();
     sample.FrontForward = head.FrontForward();
     sample.IsMoving = _interactor->IsMoving();
     Detect(sample);
+}
+
+bool TrainTrigger::FarFrom(const TrainSample& sample) {
+    if (!sample.Bounded) {
+        _far.kept = false;
+        return false;
+    }
+    const Engine::Transform& t = transform();
+    if (_far.kept && _far.epoch == sample.Epoch && _far.version == t.WorldVersion() && _far.radius == radius &&
+        sample.Drift - _far.drift < _far.gap)
+        return true;
+    _far.kept = false;
+    const glm::vec3 p = t.Position();
+    if (NearWagons(sample, p)) return false;
+    // A few centimetres to spare against the rounding of the exact test, which works in float.
+    constexpr double Spare = 0.05;
+    const glm::dvec3 outside = glm::max(glm::max(glm::dvec3(sample.WagonsMin) - glm::dvec3(p), glm::dvec3(p) - glm::dvec3(sample.WagonsMax)),
+                                        glm::dvec3(0.0));
+    const double gap = glm::length(outside) - (static_cast<double>(radius) + 0.01) - Spare;
+    if (gap > 0.0) _far = {true, sample.Epoch, sample.Drift, gap, t.WorldVersion(), radius};
+    return true;
 }
 
 bool TrainTrigger::NearWagons(const TrainSample& sample, const glm::vec3& p) const {

@@ -12,6 +12,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,11 @@ public:
         glm::vec3 WagonsMin{0.0f};
         glm::vec3 WagonsMax{0.0f};
         bool Bounded = false;
+        // How far the box may have moved in all, summed over every Bound() since it last came or
+        // went (then Epoch steps): a distance to the box measured earlier, less the drift since,
+        // is still a distance the box keeps from that place now.
+        double Drift = 0.0;
+        uint64_t Epoch = 0;
         void Bound();
     };
 
@@ -58,6 +64,10 @@ public:
 
     // One frame of detection against a sample of the train at the trigger's world position.
     void Detect(const TrainSample& sample);
+    // True when no wagon of the sample can be within reach of the trigger. A trigger found far
+    // keeps how far, and answers from the box's drift alone until the train may have closed in,
+    // the trigger moved or its radius changed.
+    bool FarFrom(const TrainSample& sample);
 
     // True when the segment from `start` to `end` comes within `r` of `center`; a segment of
     // zero length never does.
@@ -74,6 +84,15 @@ private:
     void Enter();
     bool NearWagons(const TrainSample& sample, const glm::vec3& p) const;
 
+    struct FarMark {
+        bool kept = false;
+        uint64_t epoch = 0;
+        double drift = 0.0;
+        double gap = 0.0;  // the distance the box kept from the reach, less a spare for rounding
+        uint64_t version = 0;
+        float radius = 0.0f;
+    };
+    FarMark _far;
     Train::TrainWorldInteractor* _interactor = nullptr;
     Train::TrainController* _trainController = nullptr;
     Train::TrainWorldInteractor* _train = nullptr;
