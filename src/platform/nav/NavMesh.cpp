@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct MeshState {
     std::vector<int> sittingOut;  // reused every step
     std::vector<const dtCrowdAgent*> active;
     std::vector<float> reach;  // of each active walker, toward a stander
+    // Per slot, the centre of the last local boundary found valid: a boundary is made anew
+    // wherever its centre moves, and a mesh that stays as it is keeps it valid.
+    std::vector<glm::vec3> validBoundaries;
     bool standersSitOut = true;
     std::function<void()> pending;  // a build still under way on a worker thread
 };
@@ -106,6 +110,7 @@ void NavMesh::Clear() {
     m.crowd.reset();
     m.query.reset();
     m.mesh.reset();
+    m.validBoundaries.clear();
     ++m.generation;
     m.lastCrowdFrame = -1;
     Publish();
@@ -250,6 +255,20 @@ bool NobodyCanTouch(const dtCrowdAgent& ag, const std::vector<const dtCrowdAgent
 }
 }  // namespace
 
+namespace {
+// The crowd's own test of whether a walker's local boundary still holds, asked once for each
+// boundary it makes.
+bool BoundaryValid(MeshState& m, int slot, dtCrowdAgent& ag) {
+    if (m.validBoundaries.size() <= static_cast<size_t>(slot))
+        m.validBoundaries.resize(static_cast<size_t>(slot) + 1, glm::vec3(std::numeric_limits<float>::quiet_NaN()));
+    glm::vec3& kept = m.validBoundaries[static_cast<size_t>(slot)];
+    if (std::memcmp(&kept, ag.boundary.getCenter(), sizeof kept) == 0) return true;
+    if (!ag.boundary.isValid(m.query.get(), m.crowd->getFilter(0))) return false;
+    std::memcpy(&kept, ag.boundary.getCenter(), sizeof kept);
+    return true;
+}
+}  // namespace
+
 void NavMesh::UpdateCrowd() {
     auto& m = M();
     if (!m.crowd || m.lastCrowdFrame == Time::FrameCount()) return;
@@ -280,8 +299,7 @@ void NavMesh::UpdateCrowd() {
     }
     std::erase_if(m.sittingOut, [&](int i) {
         dtCrowdAgent* ag = crowd.getEditableAgent(i);
-        return !NobodyCanTouch(*ag, m.active, m.reach) ||
-               !ag->boundary.isValid(m.query.get(), crowd.getFilter(0));
+        return !NobodyCanTouch(*ag, m.active, m.reach) || !BoundaryValid(m, i, *ag);
     });
     // The step leaves walkers that are not walking; the ones sitting out keep no neighbours (the
     // step finds a walker's neighbours afresh before it uses them, and one standing with nowhere
