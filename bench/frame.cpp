@@ -142,6 +142,29 @@ static void ResolveFromParentScope(benchmark::State& state) {
 }
 BENCHMARK(ResolveFromParentScope);
 
+// The few dozen types a frame's helpers ask a scope for, each in turn: what the scope keeps of
+// recent answers has to hold them all, or every ask hashes a type name.
+template <int N>
+struct Asked {
+    int value = N;
+};
+template <int... N>
+static void BindAsked(Engine::Di::Container& scope, std::integer_sequence<int, N...>) {
+    (scope.BindFactory<Asked<N>>([](Engine::Di::Container&) { return std::make_unique<Asked<N>>(); }), ...);
+}
+template <int... N>
+static int AskAll(Engine::Di::Container& scope, std::integer_sequence<int, N...>) {
+    return (scope.Resolve<Asked<N>>().value + ...);
+}
+static void ResolveFortyTypesInTurn(benchmark::State& state) {
+    Engine::Di::Container scope(nullptr, "scene");
+    BindAsked(scope, std::make_integer_sequence<int, 40>{});
+    scope.Build();
+    for (auto _ : state) benchmark::DoNotOptimize(AskAll(scope, std::make_integer_sequence<int, 40>{}));
+    Engine::FrameLoop::ClearHooks();
+}
+BENCHMARK(ResolveFortyTypesInTurn);
+
 // An event with a dozen listeners called once a frame (a timer's tick, a currency change).
 static void InvokeEventOfTwelveHandlers(benchmark::State& state) {
     Engine::Event<float> event;

@@ -1,7 +1,8 @@
 // One frame of the HUD's layout and batching (no GPU): counters with icons and text, a button
 // bar, two world-anchored labels and a quest card, about forty widgets; the same frame headless
 // with a held finger, unchanged, with one panel moving, with the world-anchored labels moving and
-// with a layer of switched-off widgets beside moving ones; and the painting of one button face.
+// with a layer of switched-off widgets beside moving ones (placed by world anchors or by the game
+// itself); and the painting of one button face.
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
@@ -255,6 +256,54 @@ static void BM_HudFrameHeldTouchHiddenWidgetLayer(benchmark::State& state) {
     SceneManager::UnloadAll();
 }
 BENCHMARK(BM_HudFrameHeldTouchHiddenWidgetLayer)->Unit(benchmark::kMicrosecond);
+
+// The held-finger frame with widgets that the game places itself, as the gameplay screen does with
+// its station and dead-end widgets: a layer of switched-off ones, and eight whose transforms are
+// set to their camera's screen point before each layout pass.
+static void BM_HudFrameHeldTouchWidgetsPlacedByTransform(benchmark::State& state) {
+    Screen::SetSize(1080, 2340);
+    SceneManager::SetActiveScene(&SceneManager::CreateScene("Bench"));
+    BuildHud();
+    Ui::RectTransform* root = nullptr;
+    for (auto* scene : SceneManager::LoadedScenes())
+        scene->ForEachObject([&](GameObject& go) {
+            if (auto* canvas = go.GetComponent<Ui::Canvas>(); canvas && !root) root = &canvas->Rect();
+        });
+    auto& layer = Ui::RectTransform::Create("WidgetsLayer", root);
+    layer.Stretch();
+    for (int i = 0; i < 24; ++i) {
+        auto& widget = Box(layer, {0.5f, 0.5f}, {0, 200.0f - 20.0f * i}, {300, 120});
+        Panel(widget, "panel_rounded", {1, 1, 1, 0.9f});
+        Label(Box(widget, {0.5f, 0.5f}, {0, 0}, {280, 100}), "Build", 34);
+        widget.gameObject().SetActive(false);
+    }
+    std::vector<Transform*> placed;
+    for (int i = 0; i < 8; ++i) {
+        auto& widget = Box(layer, {0.5f, 0.5f}, {0, 0}, {120, 60});
+        Panel(Box(widget, {0.5f, 0.5f}, {0, 0}, {110, 50}), "panel_rounded", {1, 1, 1, 0.9f});
+        placed.push_back(&widget.transform());
+    }
+    Ui::UiSystem::Update(0.016f);
+    Ui::UiSystem::SetBuildsMeshes(false);
+    float cameraX = 0.0f;
+    const auto camera = PanningCamera(cameraX);
+    bool over = false;
+    for (auto _ : state) {
+        cameraX = cameraX > 100.0f ? 0.0f : cameraX + 1.0f;
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const glm::vec3 screen = camera({i * 8.0f - 30.0f, 10.0f, 30.0f});
+            const glm::vec2 world = Ui::ScreenToWorld(glm::vec2(screen));
+            placed[i]->SetPosition({world.x, world.y, 0.0f});
+        }
+        Ui::UiSystem::Update(0.016f);
+        over = Ui::UiSystem::Raycast({540.0f, 1900.0f}) != nullptr;
+        benchmark::DoNotOptimize(over);
+    }
+    Ui::UiSystem::SetBuildsMeshes(true);
+    state.counters["over_ui"] = over ? 1.0 : 0.0;
+    SceneManager::UnloadAll();
+}
+BENCHMARK(BM_HudFrameHeldTouchWidgetsPlacedByTransform)->Unit(benchmark::kMicrosecond);
 
 // Painting one 96 x 96 button face at start: a lip, a gradient body, a gloss band and a rim.
 static void BM_PaintButtonFace(benchmark::State& state) {

@@ -567,6 +567,8 @@ int Run(const LaunchOptions& options) {
     // load or at another speed.
     const bool offline = (options.Headless || !options.Screenshot.empty()) && !options.Network;
     if (offline) Engine::Net::WebClient::SetReachabilityOverride(false);
+    // A headless run shows no frame: what it builds goes without meshes.
+    Engine::Renderer::SetFramesShown(!options.Headless || !options.Screenshot.empty());
     // A run that starts the clock at a given time (hours or days after the last one on the same
     // data folder) runs on that simulated clock, with or without a window.
     if (options.StartTime) Engine::Clock::UseSimulated(static_cast<double>(*options.StartTime));
@@ -644,6 +646,7 @@ int Run(const LaunchOptions& options) {
     if (audible) Engine::AudioMixer::Close();
     Engine::PlayerPrefs::Close();
     if (offline) Engine::Net::WebClient::SetReachabilityOverride(std::nullopt);
+    Engine::Renderer::SetFramesShown(true);
     Engine::Log::FlushRepeats();
     Engine::Log::SetFile({});
     return exitCode;

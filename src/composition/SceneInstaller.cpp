@@ -201,6 +201,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/host/RunReport.h"
 #include "platform/render/Light.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "shared/factories/Factory.h"
 #include "shared/factories/ItemGenerator.h"
@@ -420,7 +421,7 @@ void SceneInstaller::BindFactories(Container& container) {
         if (const auto* quest = library->Find(TrainArea::SpecialWagonModels::QuestWagonTemplateName);
             quest && !config.Factory.Wagons.QuestWagonPrefab.empty())
             library->Add(config.Factory.Wagons.QuestWagonPrefab, *quest);
-        Gameplay::World::WorldTemplates::Register(*library);
+        Gameplay::World::WorldTemplates::Register(*library, Engine::Renderer::FramesShown());
         Gameplay::World::VehicleFactory::Register(*library);
         library->Add(Gameplay::World::Animals::AnimalsBuilder::CamelTemplateName,
                      Gameplay::World::Animals::AnimalsBuilder::CamelTemplate());

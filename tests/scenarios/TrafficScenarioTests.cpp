@@ -26,6 +26,7 @@
 #include "world/map/MapController.h"
 #include "world/roads/TrafficManager.h"
 #include "world/triggers/TrainTrigger.h"
+#include "platform/render/MeshRenderer.h"
 #include "world/vehicles/VehiclePart.h"
 #include "world/vehicles/VehicleController.h"
 #include "world/vehicles/VehicleFactory.h"
@@ -208,6 +209,31 @@ TEST_F(TrafficScenario, ACarKnockedOutAsTheSceneEndsGoesWithTheScene) {
     Engine::SceneLoader::UnloadAll();
     Frames(8.0f);
     EXPECT_FALSE(handle) << "gone with its scene";
+}
+
+// Every vehicle of a size wears the same meshes, built once for all of them, and its own paint.
+TEST_F(TrafficScenario, VehiclesOfASizeShareTheirMeshesAndKeepTheirOwnPaint) {
+    auto& train = Get<Train::TrainWorldInteractor>();
+    auto& factory = Get<World::VehicleFactory>();
+    for (bool big : {false, true}) {
+        auto take = [&](float x) {
+            const glm::vec3 at = train.Position() + glm::vec3(x, 0.0f, 30.0f);
+            auto* car = big ? factory.GetBigVehicle(at, glm::quat(1, 0, 0, 0)) : factory.GetSmallVehicle(at, glm::quat(1, 0, 0, 0));
+            EXPECT_NE(car, nullptr);
+            return car->gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true);
+        };
+        const auto first = take(10.0f);
+        const auto second = take(20.0f);
+        ASSERT_EQ(first.size(), second.size()) << big;
+        ASSERT_FALSE(first.empty()) << big;
+        for (size_t i = 0; i < first.size(); ++i) {
+            ASSERT_NE(first[i]->Mesh, nullptr) << big << " renderer " << i;
+            EXPECT_EQ(first[i]->Mesh, second[i]->Mesh) << big << " renderer " << i;
+        }
+        first.front()->Material.Color = {1.0f, 0.0f, 0.0f, 1.0f};
+        second.front()->Material.Color = {0.0f, 0.0f, 1.0f, 1.0f};
+        EXPECT_EQ(first.front()->Material.Color, glm::vec4(1.0f, 0.0f, 0.0f, 1.0f)) << big;
+    }
 }
 
 // A lorry's load comes off on its own when the lorry is knocked away, and is back on the lorry the

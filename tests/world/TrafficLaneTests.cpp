@@ -123,3 +123,88 @@ TEST(TrafficLane, CarsAlongOneRoadEachLandWhereTheRoadSays) {
         }
     }
 }
+
+// The crossing a lane keeps on a car as its closest must always be the one a fresh search over
+// all crossings finds: while the car drives past the points halfway between two crossings, after
+// a jump, across the end of a loop, when the road is opened or closed, and on another lane.
+TEST(TrafficLane, TheKeptClosestCrossingIsTheOneAFreshSearchFinds) {
+    LaneFixture f;
+    // Crossings close together, one at the very start (the nearest to the end once the road is a
+    // loop) and a pair at the same place: ties and narrow leads are where a kept answer goes
+    // wrong first.
+    const std::vector<TrafficLane::Crossing> northCrossings = {{nullptr, 0.2}, {nullptr, 0.26}, {nullptr, 0.0},
+                                                               {nullptr, 0.9}, {nullptr, 0.6}, {nullptr, 0.6}};
+    const std::vector<TrafficLane::Crossing> eastCrossings = {{nullptr, 0.5}};
+    auto north = std::make_unique<TrafficLane>(*f.north, static_cast<float>(f.north->Length()), 6.0f, 2.0f, false,
+                                               glm::vec3(0.0f), northCrossings);
+    auto east = std::make_unique<TrafficLane>(*f.east, static_cast<float>(f.east->Length()), 6.0f, 2.0f, true,
+                                              glm::vec3(0.0f), eastCrossings);
+    auto& car = Engine::GameObject::Create("Car").AddComponent<VehicleController>();
+    car.Init({});
+    TrafficLane* lane = north.get();
+    lane->AddCar(car);
+
+    auto check = [&](const char* what) {
+        const TrafficLane::Crossing* kept = lane->ClosestCrossing(car);
+        const TrafficLane::Crossing* fresh = lane->FindClosestCrossing(car.Percent);
+        ASSERT_EQ(kept, fresh) << what << " at " << car.Percent;
+    };
+    auto drive = [&](double from, double to, double step, const char* what) {
+        const double sign = to >= from ? 1.0 : -1.0;
+        for (double p = from; sign * (to - p) >= 0.0; p += sign * step) {
+            car.Percent = p;
+            check(what);
+        }
+    };
+    struct Change {
+        const char* name;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes = {
+        {"driving forward in small steps", [&] { drive(0.0, 1.0, 0.0007, "forward"); }},
+        {"driving back in small steps", [&] { drive(1.0, 0.0, 0.0011, "back"); }},
+        {"crawling over the point halfway between two crossings", [&] { drive(0.2295, 0.2305, 0.00001, "halfway"); }},
+        {"standing on a tie", [&] {
+             car.Percent = 0.23;
+             check("tie");
+             check("tie again");
+         }},
+        {"a jump across the road", [&] {
+             car.Percent = 0.21;
+             check("before the jump");
+             car.Percent = 0.88;
+             check("after the jump");
+         }},
+        {"the road closed into a loop, then driven over its end", [&] {
+             car.Percent = 0.97;
+             check("open");
+             f.north->SetClosed(true);
+             check("closed");
+             drive(0.95, 0.999, 0.0013, "before the end");
+             car.Percent = 0.001;
+             check("past the end");
+             f.north->SetClosed(false);
+             check("opened again");
+         }},
+        {"moved to a lane with other crossings", [&] {
+             car.Percent = 0.2;
+             check("north");
+             north->RemoveCar(car);
+             east->AddCar(car);
+             lane = east.get();
+             check("east");
+             drive(0.2, 0.8, 0.003, "east");
+         }},
+        {"back on the first lane", [&] {
+             east->RemoveCar(car);
+             north->AddCar(car);
+             lane = north.get();
+             check("north again");
+             drive(0.0, 0.3, 0.0009, "north again");
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+    }
+}

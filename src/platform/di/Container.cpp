@@ -24,11 +24,22 @@ Container::~Container() { Dispose(); }
 
 void* Container::ResolveRaw(const std::type_index& type) {
     const char* name = type.name();
-    KeyCacheSlot& slot = _keyCache[(reinterpret_cast<uintptr_t>(name) >> 4) % _keyCache.size()];
-    if (slot.name != name) {
-        auto it = _keys.find(type);
-        slot = {name, it == _keys.end() ? kNotBound : it->second};
+    // Two answers per set, the latest first: a few dozen types asked in turn every frame rarely
+    // need three of one set, where a single answer per slot would have pairs push each other out.
+    // Names lie 16 bytes or more apart, in a row: the address over 16 times the golden ratio's
+    // fraction spreads a row of them evenly over the sets.
+    const uint64_t spread = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(name) >> 4) * 0x9E3779B97F4A7C15ull;
+    KeyCacheSet& set = _keyCache[spread >> (64 - kKeyCacheBits)];
+    if (set[0].name != name) {
+        if (set[1].name == name) {
+            std::swap(set[0], set[1]);
+        } else {
+            auto it = _keys.find(type);
+            set[1] = set[0];
+            set[0] = {name, it == _keys.end() ? kNotBound : it->second};
+        }
     }
+    const KeyCacheSlot& slot = set[0];
     const size_t index = slot.index;
     if (index == kNotBound) return nullptr;
     void* instance = Instantiate(index);

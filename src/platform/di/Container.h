@@ -273,7 +273,9 @@ private:
         const char* name = nullptr;
         size_t index = kNotBound;
     };
-    std::array<KeyCacheSlot, 64> _keyCache{};
+    using KeyCacheSet = std::array<KeyCacheSlot, 2>;
+    static constexpr int kKeyCacheBits = 6;
+    std::array<KeyCacheSet, size_t{1} << kKeyCacheBits> _keyCache{};
     std::vector<size_t> _creationOrder;
     std::vector<int> _hookIds;
     TickList _ticks;

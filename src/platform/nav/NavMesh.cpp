@@ -33,6 +33,7 @@ struct MeshState {
     int64_t lastCrowdFrame = -1;
     std::vector<int> sittingOut;  // reused every step
     std::vector<const dtCrowdAgent*> active;
+    std::vector<float> reach;  // of each active walker, toward a stander
     bool standersSitOut = true;
     std::function<void()> pending;  // a build still under way on a worker thread
 };
@@ -217,9 +218,9 @@ namespace {
 bool IsZero(const float* v) { return v[0] == 0.0f && v[1] == 0.0f && v[2] == 0.0f; }
 
 // A walker that stands with nothing to walk to, on a corridor of its one polygon, with a local
-// boundary it would keep and nobody within its neighbour range: a crowd step would move it by
-// nothing and change nothing of it. Such walkers sit the step out (they still count as
-// neighbours of the others, who read only their position and velocities).
+// boundary it would keep and nobody near enough to touch it (NobodyCanTouch): a crowd step would
+// move it by nothing. Such walkers sit the step out (they still count as neighbours of the
+// others, who read only their position and velocities).
 bool StandsAlone(const dtCrowdAgent& ag) {
     if (ag.state != DT_CROWDAGENT_STATE_WALKING || ag.targetState != DT_CROWDAGENT_TARGET_NONE) return false;
     if (!IsZero(ag.vel) || !IsZero(ag.nvel) || !IsZero(ag.dvel)) return false;
@@ -229,10 +230,22 @@ bool StandsAlone(const dtCrowdAgent& ag) {
     return dtVdist2DSqr(ag.npos, ag.boundary.getCenter()) <= updateRange * updateRange;
 }
 
-bool NobodyNear(const dtCrowdAgent& ag, const std::vector<const dtCrowdAgent*>& active) {
-    const float range = ag.params.collisionQueryRange;
-    for (const dtCrowdAgent* other : active)
-        if (other != &ag && dtVdist2DSqr(ag.npos, other->npos) <= range * range) return false;
+// How near another walker may come to a stander in this step. The step moves a walker that
+// stands with nowhere to go only by pushing it out of an overlap, and another walker closes in by
+// no more than its own move (its speed, grown by a step's acceleration) and the pushes it gets
+// itself (a share of an overlap, a few times over): whoever starts farther than that stays clear.
+float Reach(const dtCrowdAgent& other, float dt, float widest) {
+    const float speed = std::max(dtVlen(other.vel), other.params.maxSpeed) + other.params.maxAcceleration * dt;
+    return other.params.radius + speed * dt + 2.0f * (other.params.radius + widest) + 0.05f;
+}
+
+bool NobodyCanTouch(const dtCrowdAgent& ag, const std::vector<const dtCrowdAgent*>& active,
+                    const std::vector<float>& reach) {
+    for (size_t j = 0; j < active.size(); ++j) {
+        if (active[j] == &ag) continue;
+        const float r = ag.params.radius + reach[j];
+        if (dtVdist2DSqr(ag.npos, active[j]->npos) <= r * r) return false;
+    }
     return true;
 }
 }  // namespace
@@ -247,10 +260,12 @@ void NavMesh::UpdateCrowd() {
     dtCrowd& crowd = *m.crowd;
     m.sittingOut.clear();
     m.active.clear();
+    float widest = 0.0f;
     for (int i = 0, n = crowd.getAgentCount(); i < n; ++i) {
         dtCrowdAgent* ag = crowd.getEditableAgent(i);
         if (!ag || !ag->active) continue;
         m.active.push_back(ag);
+        widest = std::max(widest, ag->params.radius);
         const bool avoid = ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
                            (ag->nneis > 0 || ag->boundary.getSegmentCount() > 0);
         if (avoid)
@@ -259,12 +274,18 @@ void NavMesh::UpdateCrowd() {
             ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OBSTACLE_AVOIDANCE);
         if (m.standersSitOut && StandsAlone(*ag)) m.sittingOut.push_back(i);
     }
+    if (!m.sittingOut.empty()) {
+        m.reach.clear();
+        for (const dtCrowdAgent* ag : m.active) m.reach.push_back(Reach(*ag, Time::DeltaTime(), widest));
+    }
     std::erase_if(m.sittingOut, [&](int i) {
         dtCrowdAgent* ag = crowd.getEditableAgent(i);
-        return !NobodyNear(*ag, m.active) || !ag->boundary.isValid(m.query.get(), crowd.getFilter(0));
+        return !NobodyCanTouch(*ag, m.active, m.reach) ||
+               !ag->boundary.isValid(m.query.get(), crowd.getFilter(0));
     });
-    // The step leaves walkers that are not walking alone; the ones sitting out get back the
-    // empty neighbour list the step would have found for them.
+    // The step leaves walkers that are not walking; the ones sitting out keep no neighbours (the
+    // step finds a walker's neighbours afresh before it uses them, and one standing with nowhere
+    // to go uses them only to be pushed, which nobody near enough does).
     for (int i : m.sittingOut) {
         dtCrowdAgent* ag = crowd.getEditableAgent(i);
         ag->state = DT_CROWDAGENT_STATE_INVALID;

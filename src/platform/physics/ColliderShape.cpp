@@ -176,11 +176,6 @@ ColliderShape ColliderShape::Box(const glm::vec3& center, const glm::mat3& axes,
     return s;
 }
 
-bool ColliderShape::BoundsOverlap(const ColliderShape& o) const {
-    return Min.x <= o.Max.x && Max.x >= o.Min.x && Min.y <= o.Max.y && Max.y >= o.Min.y && Min.z <= o.Max.z &&
-           Max.z >= o.Min.z;
-}
-
 glm::vec3 ColliderShape::ClosestPoint(const glm::vec3& p) const {
     if (Type == ShapeType::Box) return ClosestOnBox(*this, p);
     const glm::vec3 c = ClosestOnSegment(A, B, p);

@@ -27,7 +27,11 @@ struct ColliderShape {
     static ColliderShape Capsule(const glm::vec3& a, const glm::vec3& b, float radius);
     static ColliderShape Box(const glm::vec3& center, const glm::mat3& axes, const glm::vec3& halfExtents);
 
-    bool BoundsOverlap(const ColliderShape& other) const;
+    // Asked of every nearby pair every step: inline.
+    bool BoundsOverlap(const ColliderShape& o) const {
+        return Min.x <= o.Max.x && Max.x >= o.Min.x && Min.y <= o.Max.y && Max.y >= o.Min.y && Min.z <= o.Max.z &&
+               Max.z >= o.Min.z;
+    }
     glm::vec3 ClosestPoint(const glm::vec3& p) const;  // p itself when inside
     bool Contains(const glm::vec3& p) const;
     // Distance along the unit direction to the surface; none when missed, beyond maxDistance,

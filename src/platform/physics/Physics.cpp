@@ -331,7 +331,7 @@ void FindPairs(PhysicsState& s) {
             const bool trigger = ea.Trigger || eb.Trigger;
             const bool moving = ea.Dynamic || eb.Dynamic;
             if (!trigger && !moving) continue;
-            if (!ea.Shape->BoundsOverlap(*eb.Shape)) continue;  // Intersect's own first test, without the call
+            if (!ea.Shape->BoundsOverlap(*eb.Shape)) continue;  // Intersect's own first test, before the call
             const bool aFirst = ea.Id < eb.Id;
             Entry& first = aFirst ? ea : eb;
             Entry& second = aFirst ? eb : ea;

@@ -28,6 +28,10 @@ public:
 
     // False for the null renderer and when the GL setup failed.
     bool IsDrawing() const;
+    // Whether this run shows any frame at all (a window or a screenshot; true unless told). A run
+    // that shows none leaves out the meshes of what it builds, which nothing would look at.
+    static bool FramesShown() { return s_framesShown; }
+    static void SetFramesShown(bool shown) { s_framesShown = shown; }
     // The lists the UI wants drawn this frame, in order.
     void SetUiProvider(UiProvider provider);
     // One frame now (the frame loop calls it in the Render phase).
@@ -41,6 +45,7 @@ public:
 private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
+    static inline bool s_framesShown = true;
 };
 
 }  // namespace Engine

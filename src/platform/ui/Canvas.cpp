@@ -37,7 +37,14 @@ float Canvas::ScaleFactor() const {
     return _scale;
 }
 
-RectTransform& Canvas::Rect() const { return gameObject().GetOrAddComponent<RectTransform>(); }
+RectTransform& Canvas::Rect() const {
+    GameObject& go = gameObject();
+    if (!_rect || _rectComponents != go.ComponentsVersion()) {
+        _rect = &go.GetOrAddComponent<RectTransform>();
+        _rectComponents = go.ComponentsVersion();  // after the add, if it added one
+    }
+    return *_rect;
+}
 
 void Canvas::Awake() { gameObject().GetOrAddComponent<RectTransform>(); }
 

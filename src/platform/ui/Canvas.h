@@ -25,7 +25,7 @@ public:
     // Screen pixels per canvas unit at the current screen size.
     float ScaleFactor() const;
     static float ScaleFor(glm::vec2 screen, glm::vec2 reference, float match);
-    RectTransform& Rect() const;
+    RectTransform& Rect() const;  // kept while the object's components stay the same
     const UiDrawList& DrawList() const { return _drawList; }
     UiDrawList& EditDrawList() { return _drawList; }
 
@@ -48,6 +48,8 @@ private:
     mutable glm::vec2 _scaledScreen{-1.0f}, _scaledReference{-1.0f};
     mutable float _scaledMatch = -1.0f;
     mutable float _scale = 1.0f;
+    mutable RectTransform* _rect = nullptr;
+    mutable uint32_t _rectComponents = 0;
 };
 
 }  // namespace Engine::Ui

@@ -16,12 +16,6 @@
 
 namespace Engine::Ui {
 
-namespace {
-// The element whose local position is being brought in line with its anchors: that move is the
-// layout's own, and only the touch targets have to hear of it.
-const RectTransform* g_applying = nullptr;
-}  // namespace
-
 uint64_t RectTransform::s_sizeEra = 1;
 
 void RectTransform::NewSizeEra() { ++s_sizeEra; }
@@ -49,7 +43,10 @@ void RectTransform::OnDestroy() {
 }
 
 void RectTransform::OnTransformChanged(bool structure) {
-    if (!structure && g_applying == this) {
+    // A move, turn or scale changes no size and no anchor reference, so nothing of the layout: the
+    // children are placed from the element's size and pivot, and the element keeps the place it
+    // was put at (see ApplyReference). Only the touch targets have to hear of it.
+    if (!structure) {
         MarkTargetsChanged();
         return;
     }
@@ -174,6 +171,7 @@ void RectTransform::Adopt() const {
     } else if (local != _lastLocal) {
         _anchored = local - _lastReference;
         _lastLocal = local;
+        _standsAsPut = true;
     }
 }
 
@@ -185,16 +183,18 @@ void RectTransform::Sync() const { ApplyReference(AnchorReference()); }
 
 void RectTransform::ApplyReference(glm::vec2 ref) const {
     Adopt();
+    // Put somewhere by its transform, under the reference it was put under: it stays exactly there
+    // (the anchored position and the reference added up again could round it a little elsewhere),
+    // whether or not a layout walk comes by.
+    if (_standsAsPut && ref == _lastReference) return;
     const glm::vec2 local = ref + _anchored;
     if (local != _lastLocal) {
         const float z = transform().LocalPosition().z;
-        const RectTransform* outer = g_applying;
-        g_applying = this;
         transform().SetLocalPosition({local.x, local.y, z});
-        g_applying = outer;
     }
     _lastLocal = local;
     _lastReference = ref;
+    _standsAsPut = false;
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
@@ -206,6 +206,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 position) {
     Adopt();
     if (position != _anchored) MarkChanged(false);
     _anchored = position;
+    _standsAsPut = false;
     Sync();
 }
 
@@ -284,6 +285,7 @@ void RectTransform::SetParent(RectTransform* parent, bool worldPositionStays) {
     _anchored = local - _lastReference;
     _lastLocal = local;
     _synced = true;
+    _standsAsPut = false;
 }
 
 }  // namespace Engine::Ui

@@ -176,6 +176,7 @@ private:
     mutable glm::vec2 _lastLocal{0.0f};
     mutable glm::vec2 _lastReference{0.0f};
     mutable bool _synced = false;
+    mutable bool _standsAsPut = false;  // the local position is where the transform was put
     mutable UiParts _parts;
     mutable uint32_t _partsVersion = UINT32_MAX;
     // Sizes are kept between changes: every change that can alter a size (a rect field, a place in

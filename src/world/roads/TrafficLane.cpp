@@ -26,12 +26,14 @@ bool TrafficLane::Looped() const { return _spline->IsClosed(); }
 void TrafficLane::AddCar(VehicleController& car) {
     car.Lane = this;
     car.Pose = {};  // a lane made later at this one's address must not take it for placed
+    car.Closest = {};
     InsertSorted(car);
 }
 
 void TrafficLane::RemoveCar(VehicleController& car) {
     _cars.erase(std::remove(_cars.begin(), _cars.end(), &car), _cars.end());
     if (car.Pose.lane == this) car.Pose = {};
+    if (car.Closest.lane == this) car.Closest = {};
 }
 
 void TrafficLane::InsertSorted(VehicleController& car) {
@@ -69,6 +71,38 @@ const TrafficLane::Crossing* TrafficLane::FindClosestCrossing(double carPercent)
             best = &crossing;
         }
     }
+    return best;
+}
+
+const TrafficLane::Crossing* TrafficLane::ClosestCrossing(VehicleController& car) const {
+    VehicleController::CrossingPick& pick = car.Closest;
+    const bool closed = Looped();
+    const double x = car.Percent;
+    if (pick.lane == this && pick.looped == closed && std::abs(x - pick.percent) < pick.reach)
+        return pick.index < 0 ? nullptr : &_crossings[static_cast<size_t>(pick.index)];
+    // The distance to every crossing changes by no more than the car moves, so the closest one
+    // stays the closest while the car keeps within half the lead it has over the runner-up.
+    const Crossing* best = FindClosestCrossing(x);
+    double bestDistance = std::numeric_limits<double>::infinity();
+    double second = std::numeric_limits<double>::infinity();
+    for (auto& crossing : _crossings) {
+        double d = std::abs(x - crossing.percent);
+        if (closed && d > 0.5) d = 1.0 - d;
+        if (&crossing == best)
+            bestDistance = d;
+        else
+            second = std::min(second, d);
+    }
+    pick.lane = this;
+    pick.looped = closed;
+    pick.percent = x;
+    pick.index = best ? static_cast<int>(best - _crossings.data()) : -1;
+    if (!best)
+        pick.reach = _crossings.empty() ? std::numeric_limits<double>::infinity() : 0.0;
+    else if (std::isinf(second))
+        pick.reach = std::numeric_limits<double>::infinity();
+    else
+        pick.reach = std::max(0.0, (second - bestDistance) / 2.0 - 1e-12);
     return best;
 }
 
@@ -139,7 +173,7 @@ void TrafficLane::Tick(float dt) {
 
         float crossingDistance = Far;
         bool mustStop = false;
-        if (const Crossing* crossing = FindClosestCrossing(car.Percent); crossing && crossing->controller) {
+        if (const Crossing* crossing = ClosestCrossing(car); crossing && crossing->controller) {
             const glm::vec3 at = crossing->controller->MyPosition();
             crossingDistance = glm::distance(position, at) - VehicleController::Length / 2.0f;
             const bool passed = _reverse ? car.Percent < crossing->percent : car.Percent > crossing->percent;

@@ -49,6 +49,9 @@ public:
     void InsertSorted(VehicleController& car);
     void Tick(float dt);
     const Crossing* FindClosestCrossing(double carPercent) const;
+    // The same answer for the car at its percent, kept on the car while no other crossing can
+    // have come closer.
+    const Crossing* ClosestCrossing(VehicleController& car) const;
     double WrapOrClamp(double percent) const;
     void UpdateTransform(VehicleController& car) const;
     bool IsPercentBetween(double target, double from, double to) const;

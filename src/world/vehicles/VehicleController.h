@@ -53,6 +53,17 @@ public:
         size_t cursor = 0;  // the car's place in its road's arc-length table
     };
     LanePose Pose;
+    // The level crossing a lane last found closest to the car, and how far (in percent) the car
+    // may drive from where it was asked before another crossing could be the closer one. Kept by
+    // that lane; forgotten when the car joins a lane.
+    struct CrossingPick {
+        const TrafficLane* lane = nullptr;  // the lane that picked; null: nothing kept
+        bool looped = false;                // the road's shape when it picked
+        double percent = 0.0;
+        double reach = 0.0;  // zero: the pick is asked again next time
+        int index = -1;      // into the lane's crossings; -1: it has none
+    };
+    CrossingPick Closest;
 
     float DesiredSpeed() const { return _config.Engine.Speed; }
     bool IsActive() const { return _isAlive; }

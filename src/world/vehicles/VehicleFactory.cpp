@@ -13,6 +13,9 @@
 #include "world/vehicles/VehicleView.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <utility>
 
 namespace Game::Runtime::Gameplay::World {
 
@@ -22,6 +25,30 @@ constexpr Data::VehiclesType Families[] = {Data::VehiclesType::URBAN, Data::Vehi
                                            Data::VehiclesType::SNOW, Data::VehiclesType::ASIAN,
                                            Data::VehiclesType::MINECRAFT, Data::VehiclesType::BACK_TO_SCHOOL};
 
+// A look is the same for every vehicle of its size and family: built once, its meshes shared by
+// all of them (each renderer keeps its own material, so a paint stays with its vehicle).
+struct SharedLook {
+    struct Part {
+        std::shared_ptr<Engine::Mesh> Mesh;
+        glm::vec3 Center, Size;
+    };
+    std::shared_ptr<Engine::Mesh> Body, Details;
+    std::vector<Part> Parts;
+};
+
+const SharedLook& LookOf(bool big, Data::VehiclesType family) {
+    static std::map<std::pair<bool, Data::VehiclesType>, SharedLook> looks;
+    auto [it, added] = looks.try_emplace({big, family});
+    if (added) {
+        auto look = big ? VehicleModels::Big(family) : VehicleModels::Small(family);
+        it->second.Body = std::make_shared<Engine::Mesh>(std::move(look.Body));
+        it->second.Details = std::make_shared<Engine::Mesh>(std::move(look.Details));
+        for (auto& loose : look.Parts)
+            it->second.Parts.push_back({std::make_shared<Engine::Mesh>(std::move(loose.Mesh)), loose.Center, loose.Size});
+    }
+    return it->second;
+}
+
 void BuildVehicle(Engine::GameObject& root, bool big) {
     auto& collider = root.AddComponent<Engine::BoxCollider>();
     collider.Size = big ? glm::vec3(2.4f, 2.8f, 5.0f) : glm::vec3(2.1f, 1.8f, 4.6f);
@@ -30,18 +57,16 @@ void BuildVehicle(Engine::GameObject& root, bool big) {
     collider.SetEnabled(false);
     auto& view = root.AddComponent<VehicleView>();
     for (auto family : Families) {
-        auto look = big ? VehicleModels::Big(family) : VehicleModels::Small(family);
+        const SharedLook& look = LookOf(big, family);
         auto& model = Engine::GameObject::Create(Engine::EnumName(family), &root.transform());
         auto& body = Engine::GameObject::Create("Body", &model.transform());
-        auto& paint = body.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(look.Body)),
-                                                             Engine::Material{});
+        auto& paint = body.AddComponent<Engine::MeshRenderer>(look.Body, Engine::Material{});
         auto& details = Engine::GameObject::Create("Details", &model.transform());
-        details.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(look.Details)),
-                                                   Engine::Material{});
-        for (auto& loose : look.Parts) {
+        details.AddComponent<Engine::MeshRenderer>(look.Details, Engine::Material{});
+        for (const auto& loose : look.Parts) {
             auto& part = Engine::GameObject::Create("Part", &model.transform());
             part.transform().SetLocalPosition(loose.Center);
-            part.AddComponent<Engine::MeshRenderer>(std::make_shared<Engine::Mesh>(std::move(loose.Mesh)), Engine::Material{});
+            part.AddComponent<Engine::MeshRenderer>(loose.Mesh, Engine::Material{});
             auto& box = part.AddComponent<Engine::BoxCollider>();
             box.Size = loose.Size;
             auto& body = part.AddComponent<Engine::Rigidbody>();

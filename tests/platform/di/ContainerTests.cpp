@@ -203,3 +203,36 @@ TEST_F(ContainerTest, AServiceMadeDuringTheTicksIsTickedInBindingOrderFromItsTur
     FrameLoop::RunFrame(0.016f);
     EXPECT_EQ(g_log, (std::vector<std::string>{"T0", "Maker", "T2"}));
 }
+
+namespace {
+template <int N>
+struct Numbered {
+    int value = N;
+};
+template <int... N>
+void BindNumbered(Container& scope, std::integer_sequence<int, N...>) {
+    (scope.BindFactory<Numbered<N>>([](Container&) { return std::make_unique<Numbered<N>>(); }), ...);
+}
+template <int... N>
+bool EachResolvesToItsOwn(Container& scope, std::integer_sequence<int, N...>) {
+    return ((scope.Resolve<Numbered<N>>().value == N) && ...);
+}
+template <int... N>
+bool NoneResolves(Container& scope, std::integer_sequence<int, N...>) {
+    return (!scope.TryResolve<Numbered<N>>() && ...);
+}
+}  // namespace
+
+// Far more types than the scope keeps recent answers for: every one, asked in any order and
+// again, is still its own binding, and a type the scope does not bind is never another's.
+TEST_F(ContainerTest, ManyTypesSharingTheRecentAnswersEachResolveToTheirOwn) {
+    Container scope(nullptr, "many");
+    BindNumbered(scope, std::make_integer_sequence<int, 300>{});
+    scope.Build();
+    EXPECT_TRUE(EachResolvesToItsOwn(scope, std::make_integer_sequence<int, 300>{}));
+    EXPECT_TRUE(EachResolvesToItsOwn(scope, std::integer_sequence<int, 299, 7, 150, 0, 42, 298, 7, 1>{}));
+    Container empty(nullptr, "empty");
+    empty.Build();
+    EXPECT_TRUE(NoneResolves(empty, std::make_integer_sequence<int, 300>{}));
+    EXPECT_TRUE(EachResolvesToItsOwn(scope, std::make_integer_sequence<int, 300>{}));
+}

@@ -269,8 +269,8 @@ TEST_F(NavTest, StandersSittingOutMoveExactlyAsIfStepped) {
         std::vector<NavMeshAgent*> agents;
         // A row of standers across the left platform, with room between them.
         for (int i = 0; i < 6; ++i) agents.push_back(&Agent({-8.0f + i * 0.9f, 0.1f, 0.0f}));
-        std::vector<std::vector<glm::vec3>> traces(agents.size() + 5);
-        for (int frame = 0; frame < 400; ++frame) {
+        std::vector<std::vector<glm::vec3>> traces(agents.size() + 10);
+        for (int frame = 0; frame < 520; ++frame) {
             if (frame == 10)
                 // Two walkers cross the row, right through two standers' places.
                 for (float x : {-7.1f, -5.3f}) {
@@ -296,6 +296,16 @@ TEST_F(NavTest, StandersSittingOutMoveExactlyAsIfStepped) {
             }
             if (frame == 250) agents[0]->Warp({-8.0f, 0.1f, -2.0f});
             if (frame == 300) agents.push_back(&Agent({-3.7f, 0.1f, 0.15f}));  // put down against the last stander
+            if (frame == 320) {
+                // Two standers on the far platform, and walkers passing them at arm's length and
+                // brushing one: near enough to be neighbours, some never near enough to touch.
+                for (float x : {3.0f, 6.0f}) agents.push_back(&Agent({x, 0.1f, 0.0f}));
+                for (float z : {1.6f, -2.2f, 0.5f}) {
+                    auto& passer = Agent({1.0f, 0.1f, z});
+                    EXPECT_TRUE(passer.SetDestination({8.5f, 0.1f, z}));
+                    agents.push_back(&passer);
+                }
+            }
             FrameLoop::RunFrame(0.02f);
             for (size_t i = 0; i < agents.size(); ++i)
                 if (agents[i]) traces[i].push_back(agents[i]->transform().Position());

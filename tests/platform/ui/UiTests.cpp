@@ -615,6 +615,29 @@ TEST_F(UiFixture, KeptLayoutAndTouchTargetsFollowEveryChange) {
              [&] { panel.transform().SetLocalPosition(panel.transform().LocalPosition() + glm::vec3(300, 0, 0)); },
              {690, 10},
              "Badge"},
+            // A move by the transform is no layout change: the layout takes it up when the
+            // element is next placed, whatever else changed in the frame.
+            {"the badge is moved by its transform in the frame the panel widens",
+             [&] {
+                 badge.transform().SetLocalPosition(badge.transform().LocalPosition() - glm::vec3(100, 0, 0));
+                 panel.SetSizeDelta({800, 200});
+             },
+             {690, 10},
+             "Badge",
+             &badge,
+             {700, 1920}},
+            {"the panel narrows again: the badge keeps its move",
+             [&] { panel.SetSizeDelta({600, 200}); },
+             {590, 10},
+             "Badge",
+             &badge,
+             {600, 1920}},
+            {"the row's button is moved by its transform: its group puts it back",
+             [&] { button.transform().SetLocalPosition(button.transform().LocalPosition() + glm::vec3(0, 300, 0)); },
+             {450, 440},
+             "Button",
+             &button,
+             {440, 1920 - 400 - 40}},
             // Late now spans 150..210 x 50..110.
             {"the badge is re-parented onto the late button",
              [&] {
@@ -791,6 +814,20 @@ TEST_F(UiFixture, KeptWalksMatchAFullWalkAfterRandomChanges) {
          [&] {
              auto& t = pick()->transform();
              t.SetLocalPosition(t.LocalPosition() + glm::vec3(amount(-100, 100), amount(-100, 100), 0));
+         }},
+        // The layout does not walk to a switched-off subtree: a move made there is taken up when
+        // it is back.
+        {"moved by its transform while its parent is off",
+         [&] {
+             auto* r = pick();
+             RectTransform* parent = r->ParentRect();
+             if (!parent) return;
+             const bool was = parent->gameObject().ActiveSelf();
+             parent->gameObject().SetActive(false);
+             auto& t = r->transform();
+             t.SetLocalPosition(t.LocalPosition() + glm::vec3(amount(-100, 100), amount(-100, 100), 0));
+             UiSystem::Update(0.0f);
+             parent->gameObject().SetActive(was);
          }},
         {"scaled",
          [&] {
