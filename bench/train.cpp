@@ -1,6 +1,6 @@
 // One frame of the train with five passenger wagons: the velocity ramp and final speed, the
-// locomotive's motion step and the chain placed behind it; the same with station triggers; and
-// the seat registry's frame check of the same train.
+// locomotive's motion step and the chain placed behind it; the same with station triggers; the
+// same train standing; and the seat registry's frame check of the same train.
 #include "economy/boosters/BoosterManager.h"
 #include "economy/features/PlayerFeatures.h"
 #include "frame/config/MainConfig.h"
@@ -50,7 +50,7 @@ struct Empty final : Stats::IStationDirectory {
     std::vector<int32_t> OpenedStations() const override { return {}; }
 };
 
-enum class Measure { Tick, SeatSync };
+enum class Measure { Tick, StandingTick, SeatSync };
 
 // `triggers` station triggers stand along the loop and the scene's components run every frame.
 void RunTrainTick(benchmark::State& state, int triggers, Measure measure = Measure::Tick) {
@@ -139,6 +139,17 @@ void RunTrainTick(benchmark::State& state, int triggers, Measure measure = Measu
         }
         state.counters["seats"] = static_cast<double>(registry.Entries().size());
     } else {
+        if (measure == Measure::StandingTick) {
+            // Stopped as at a platform: the locomotive steps on the spot, the chain stays put.
+            train.FastStopAndDisableMove();
+            for (int i = 0; i < 120; ++i) {
+                now += dt;
+                Engine::Time::BeginFrame(dt, now);
+                ticks.Tick();
+                train.Head().Follower()->Step(dt);
+            }
+            if (train.Head().Follower()->FollowSpeed() != 0.0f) state.SkipWithError("the train did not stop");
+        }
         for (auto _ : state) {
             now += dt;
             Engine::Time::BeginFrame(dt, now);
@@ -159,6 +170,10 @@ BENCHMARK(TrainTickWithFiveWagons);
 // component of the scene updated.
 void TrainTickWithSixteenStationTriggers(benchmark::State& state) { RunTrainTick(state, 16); }
 BENCHMARK(TrainTickWithSixteenStationTriggers);
+
+// The same train standing: its frames step the chain on the spot.
+void TrainTickStandingWithFiveWagons(benchmark::State& state) { RunTrainTick(state, 0, Measure::StandingTick); }
+BENCHMARK(TrainTickStandingWithFiveWagons);
 
 // The seat registry's check in a frame where no wagon changed: six wagons of 24 seats.
 void SeatRegistrySyncOfAnUnchangedTrain(benchmark::State& state) { RunTrainTick(state, 0, Measure::SeatSync); }

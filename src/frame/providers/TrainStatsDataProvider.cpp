@@ -28,7 +28,7 @@ void TrainStatsDataProvider::SetData(TrainStatsMap& map) {
     _trainStatsService = _container.TryResolve<ITrainUnitsCounter>();
     _playerStatsDataProvider = &_gameDataProvider->PlayerStatsProvider();
     _wagons.clear();
-    const std::string key = CurrentKey();
+    const std::string& key = CurrentKey();
     if (!_allData->contains(key)) _allData->TryAdd(key, NewRecord());
 }
 
@@ -37,8 +37,10 @@ TrainStatsDataProvider::TrainStatsMap& TrainStatsDataProvider::GetData() {
     return *_allData;
 }
 
-std::string TrainStatsDataProvider::CurrentKey() const {
-    return _playerStatsDataProvider ? _playerStatsDataProvider->CurrentLocationName : std::string();
+// Asked by every read of the current record (the train's speed reads it twice a frame): no copy.
+const std::string& TrainStatsDataProvider::CurrentKey() const {
+    static const std::string none;
+    return _playerStatsDataProvider ? _playerStatsDataProvider->CurrentLocationName : none;
 }
 
 const Configs::LevelConfig::MapCollections* TrainStatsDataProvider::CurrentMap() const {
@@ -65,14 +67,14 @@ TrainStatsData TrainStatsDataProvider::NewRecord() const {
 // ---- Current record ----
 
 TrainStatsData& TrainStatsDataProvider::CurrentData() {
-    const std::string key = CurrentKey();
+    const std::string& key = CurrentKey();
     if (auto* record = _allData->TryGet(key)) return *record;
     _allData->TryAdd(key, NewRecord());
     return _allData->at(key);
 }
 
 void TrainStatsDataProvider::SetCurrentData(const TrainStatsData& record) {
-    const std::string key = CurrentKey();
+    const std::string& key = CurrentKey();
     if (auto* existing = _allData->TryGet(key))
         *existing = record;
     else

@@ -103,7 +103,7 @@ public:
     Engine::Event<ResourceType> OnUpdateResourceEvent;
 
 private:
-    std::string CurrentKey() const;
+    const std::string& CurrentKey() const;
     TrainStatsData NewRecord() const;
     const Configs::LevelConfig::MapCollections* CurrentMap() const;
     const Configs::UpgradeTrainConfig::WagonConfig& WagonConfig() const;

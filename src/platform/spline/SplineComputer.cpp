@@ -153,6 +153,8 @@ void SplineComputer::EnsureBuilt() const {
 int SplineComputer::PieceCount() const { return static_cast<int>(_pieces.size()); }
 
 void SplineComputer::Build() const {
+    static uint64_t lastTableVersion = 0;
+    _tableVersion = ++lastTableVersion;
     _dirty = false;
     _builtMatrix = _space == SplineSpace::Local ? transform().LocalToWorldMatrix() : glm::mat4(1.0f);
     _builtVersion = transform().WorldVersion();

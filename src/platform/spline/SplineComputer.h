@@ -45,6 +45,13 @@ public:
 
     // Rebuilds the table now (after moving the object in the same frame, say).
     void Rebuild();
+    // Changes with every build of the table (after the points or, for points in the object's own
+    // space, the object moved): a sample kept with it is the sample Evaluate gives again. No two
+    // builds of any splines share a value.
+    uint64_t TableVersion() const {
+        EnsureBuilt();
+        return _tableVersion;
+    }
 
     // Queries (percent is along the arc length, clamped to 0..1)
     double Length() const { return CalculateLength(0.0, 1.0); }
@@ -131,6 +138,7 @@ private:
     mutable bool _warnedTooFewPoints = false;
     mutable glm::mat4 _builtMatrix{1.0f};
     mutable uint64_t _builtVersion = 0;  // the object's world version when the matrix was last compared
+    mutable uint64_t _tableVersion = 0;
     mutable std::vector<Piece> _pieces;
     mutable std::vector<double> _tableU;     // curve parameter (piece index + local t)
     mutable std::vector<double> _tableDist;  // arc length from the start

@@ -100,7 +100,11 @@ void SplineFollower::Move(double distance) {
         const bool reachesEnd = step >= available - kEpsilon * length;
         const double to = reachesEnd ? end : from + Sign(_direction) * step / length;
 
-        CollectCrossings(s, from, to, _crossings);
+        // Standing still crosses nothing: no point lies beyond `from` and at or before itself.
+        if (to == from)
+            _crossings.clear();
+        else
+            CollectCrossings(s, from, to, _crossings);
         bool switched = false;
         for (const Crossing& c : _crossings) {
             Node* node = s.GetNode(c.pointIndex);

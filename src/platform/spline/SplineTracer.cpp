@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 
@@ -51,20 +52,78 @@ void SplineTracer::SetPercent(double percent) {
 }
 
 void SplineTracer::RebuildImmediate() {
+    _sampledSpline = nullptr;
+    _placed.sample = 0;
     UpdateSample();
     ApplyMotion();
 }
 
 void SplineTracer::UpdateSample() {
-    if (SplineComputer* s = _spline.Get()) s->Evaluate(UnclipPercent(_percent), _result, _tableCursor);
+    SplineComputer* s = _spline.Get();
+    if (!s) return;
+    const double percent = UnclipPercent(_percent);
+    const uint64_t table = s->TableVersion();
+    if (s == _sampledSpline && table == _sampledTable && std::memcmp(&percent, &_sampledPercent, sizeof percent) == 0)
+        return;
+    s->Evaluate(percent, _result, _tableCursor);
+    _sampledSpline = s;
+    _sampledTable = table;
+    _sampledPercent = percent;
+    ++_sampleCount;
+}
+
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+bool SplineTracer::IsPlaced() const {
+    if (_placed.sample != _sampleCount || _placed.sample == 0) return false;
+    if (!SameBits(MotionOffset, _placed.motionOffset) || !SameBits(RotationOffset, _placed.rotationOffset) ||
+        ApplyPosition != _placed.applyPosition || ApplyRotation != _placed.applyRotation)
+        return false;
+    const Transform& t = transform();
+    if (t.Parent() != _placed.parent || (_placed.parent && _placed.parent->WorldVersion() != _placed.parentVersion))
+        return false;
+    return SameBits(t.LocalPosition(), _placed.localPosition) && SameBits(t.LocalRotation(), _placed.localRotation);
+}
+
+void SplineTracer::KeepPlacement() {
+    const Transform& t = transform();
+    _placed.sample = _sampleCount;
+    _placed.motionOffset = MotionOffset;
+    _placed.rotationOffset = RotationOffset;
+    _placed.applyPosition = ApplyPosition;
+    _placed.applyRotation = ApplyRotation;
+    _placed.localPosition = t.LocalPosition();
+    _placed.localRotation = t.LocalRotation();
+    _placed.parent = t.Parent();
+    // The placement read the parent's pose, so a later move of the parent gives it a new version.
+    _placed.parentVersion = _placed.parent ? _placed.parent->WorldVersion() : 0;
+}
+
+void SplineTracer::ApplyRotationOffset() {
+    if (!_spline || !ApplyRotation) return;
+    if (IsPlaced()) return;
+    if (RotationOffset != _offsetDegrees) {
+        _offsetDegrees = RotationOffset;
+        _offsetRotation = EulerToQuat(RotationOffset);
+    }
+    // The kept placement stays as it was: it still tells whether the object stands as that
+    // placement left it.
+    transform().SetRotation(ResultRotation() * _offsetRotation);
 }
 
 void SplineTracer::ApplyMotion() {
     if (!_spline) return;
+    if (IsPlaced()) return;
     Transform& t = transform();
     const glm::vec3 position = _result.position + _result.right * MotionOffset.x + _result.up * MotionOffset.y;
     if (!ApplyRotation) {
         if (ApplyPosition) t.SetPosition(position);
+        KeepPlacement();
         return;
     }
     if (RotationOffset != _offsetDegrees) {
@@ -76,6 +135,7 @@ void SplineTracer::ApplyMotion() {
         t.SetPositionAndRotation(position, rotation);
     else
         t.SetRotation(rotation);
+    KeepPlacement();
 }
 
 void SplineTracer::FinishMotion() {

@@ -49,6 +49,9 @@ public:
     virtual void SetPercent(double percent);
     // Samples the spline again and re-places the object (after the spline was changed or moved).
     void RebuildImmediate();
+    // Turns the object to the sample with the current RotationOffset (position kept), unless the
+    // last placement already left it so with that offset.
+    void ApplyRotationOffset();
     // The sample at the current place, full-range percent.
     const SplineSample& Result() const { return _result; }
     // Result().Rotation(), kept while the sample's frame stays the same.
@@ -83,10 +86,34 @@ protected:
     std::vector<PassedNode> _passed;
 
 private:
+    // A placement is skipped when it would write what the object already holds: the sample it
+    // was worked out from is unchanged, so are the offsets and switches, the object's local pose
+    // is what the placement left and its parent has not moved since.
+    struct Placement {
+        uint64_t sample = 0;  // `_sampleCount` placed from; 0: nothing kept
+        glm::vec2 motionOffset{0.0f};
+        glm::vec3 rotationOffset{0.0f};
+        bool applyPosition = false;
+        bool applyRotation = false;
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        const Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+    };
+    bool IsPlaced() const;
+    void KeepPlacement();
+
     glm::vec3 _offsetDegrees{0.0f};  // RotationOffset as last turned into a rotation
     glm::quat _offsetRotation{1.0f, 0.0f, 0.0f, 0.0f};
     LookRotationCache _look;
     size_t _tableCursor = 0;  // this tracer's place in its spline's arc-length table
+    // The sample kept with what it was evaluated from: the same spline build at the same
+    // full-range percent gives the same sample.
+    const SplineComputer* _sampledSpline = nullptr;
+    uint64_t _sampledTable = 0;
+    double _sampledPercent = 0.0;
+    uint64_t _sampleCount = 0;  // counts evaluations into `_result`
+    Placement _placed;
 };
 
 }  // namespace Engine

@@ -112,7 +112,8 @@ bool UnitEngine::IsDestination() const {
 void UnitEngine::Update() {
     const glm::vec3 v = Velocity();
     const float sq = glm::dot(v, v);
-    if (_agent && _agent->HasPath() && !_isMove && sq > 0.1f) {
+    // The path is asked about last: it decides only for a unit that starts moving.
+    if (!_isMove && sq > 0.1f && _agent && _agent->HasPath()) {
         _isMove = true;
         OnUnitMove();
     } else if (_isMove && sq < 0.1f) {

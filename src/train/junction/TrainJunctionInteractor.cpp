@@ -4,6 +4,8 @@
 #include "platform/physics/SphereCollider.h"
 #include "train/interactor/TrainWorldInteractor.h"
 
+#include <cstring>
+
 namespace Game::Runtime::Gameplay::Train {
 
 void TrainJunctionInteractor::Awake() {
@@ -14,7 +16,26 @@ void TrainJunctionInteractor::Awake() {
     }
 }
 
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+bool TrainJunctionInteractor::IsPlacedAt(const glm::vec3& point, const glm::vec3& forward,
+                                         const Engine::SplineComputer* spline) const {
+    const Placement& p = _placed;
+    if (!p.kept || !SameBits(point, p.point) || !SameBits(forward, p.forward)) return false;
+    if (CurrentSpline.Get() != spline || !SameBits(ForwardDirection, p.forwardDirection)) return false;
+    const Engine::Transform& t = transform();
+    if (t.Parent() != p.parent || (p.parent && p.parent->WorldVersion() != p.parentVersion)) return false;
+    return SameBits(t.LocalPosition(), p.localPosition) && SameBits(t.LocalRotation(), p.localRotation);
+}
+
 void TrainJunctionInteractor::Place(const glm::vec3& point, const glm::vec3& forward, Engine::SplineComputer* spline) {
+    // A standing train asks with the same point every frame: what that placed stands already.
+    if (IsPlacedAt(point, forward, spline)) return;
     transform().SetPosition(point);
     const glm::vec3 flat(forward.x, 0.0f, forward.z);
     if (glm::dot(flat, flat) > 1e-8f) {
@@ -22,6 +43,16 @@ void TrainJunctionInteractor::Place(const glm::vec3& point, const glm::vec3& for
         transform().LookAt(point + glm::normalize(flat));
     }
     CurrentSpline = Engine::Handle<Engine::SplineComputer>(spline);
+    const Engine::Transform& t = transform();
+    _placed.kept = true;
+    _placed.point = point;
+    _placed.forward = forward;
+    _placed.forwardDirection = ForwardDirection;
+    _placed.localPosition = t.LocalPosition();
+    _placed.localRotation = t.LocalRotation();
+    _placed.parent = t.Parent();
+    // SetPosition read the parent's pose: a later move of the parent gives it a new version.
+    _placed.parentVersion = _placed.parent ? _placed.parent->WorldVersion() : 0;
 }
 
 Engine::Task<std::optional<TrainJunctionInteractor::Bridge>> TrainJunctionInteractor::OnSelectPathAsync(

@@ -50,6 +50,21 @@ protected:
     void Awake() override;
 
 private:
+    // What the last placement was asked with and what it left: asked again the same over an
+    // unmoved parent, nothing is placed.
+    struct Placement {
+        bool kept = false;
+        glm::vec3 point{0.0f};
+        glm::vec3 forward{0.0f};
+        glm::vec3 forwardDirection{0.0f};
+        glm::vec3 localPosition{0.0f};
+        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        const Engine::Transform* parent = nullptr;
+        uint64_t parentVersion = 0;
+    };
+    bool IsPlacedAt(const glm::vec3& point, const glm::vec3& forward, const Engine::SplineComputer* spline) const;
+
+    Placement _placed;
     TrainWorldInteractor* _interactor = nullptr;
     bool _isSelecting = false;
     int _selectCount = 0;

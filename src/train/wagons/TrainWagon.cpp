@@ -53,6 +53,11 @@ void TrainWagon::ApplyFacing() {
     const bool backward = _tracer->Direction() == SplineDirection::Backward;
     const bool turned = backward != _reverse;
     _tracer->RotationOffset = turned ? glm::vec3(0.0f, 180.0f, 0.0f) : glm::vec3(0.0f);
+    // The tracer on this object turns it, and only when its last placement did not already.
+    if (&_tracer->transform() == &transform()) {
+        _tracer->ApplyRotationOffset();
+        return;
+    }
     static const glm::quat kTurned = Engine::EulerToQuat({0.0f, 180.0f, 0.0f});
     static const glm::quat kStraight = Engine::EulerToQuat(glm::vec3(0.0f));
     if (_tracer->ApplyRotation) transform().SetRotation(_tracer->ResultRotation() * (turned ? kTurned : kStraight));

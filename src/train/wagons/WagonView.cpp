@@ -10,9 +10,19 @@
 #include <glm/gtc/constants.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace Game::Runtime::Gameplay::Train {
+
+namespace {
+template <class T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
 
 void WagonView::SetSkin(TrainId id) {
     if (_skin && _skin->TrainSkinId == id) return;
@@ -57,6 +67,12 @@ void WagonView::SetWagonView(TrainViewType type, int32_t wagonIndex) {
 void WagonView::SetVelocity(float velocity, int32_t index) {
     _velocity = velocity;
     if (!_animTransform) return;
+    // A standing wagon does not wobble whatever the clock says: its rest pose, once written, is
+    // only checked again.
+    const bool atRest = std::bit_cast<uint32_t>(velocity) == 0u;
+    if (atRest && _restIndex == index && SameBits(_animTransform->LocalPosition(), _restPosition) &&
+        SameBits(_animTransform->LocalRotation(), _restRotation))
+        return;
     const float t = static_cast<float>(Engine::Time::TimeSinceStart());
     const float phase = 4.0f * glm::pi<float>() * t + static_cast<float>(index) * glm::pi<float>();
     const float s = (std::sin(phase) + 1.0f) / 2.0f;
@@ -64,6 +80,11 @@ void WagonView::SetVelocity(float velocity, int32_t index) {
         _animTransform->SetLocalPosition({0.0f, 0.2f * std::clamp(s * velocity, 0.0f, 1.0f), 0.0f});
     } else {
         _animTransform->SetLocalEulerAngles({0.0f, 0.0f, _animationAngle * velocity * s});
+    }
+    if (atRest) {
+        _restIndex = index;
+        _restPosition = _animTransform->LocalPosition();
+        _restRotation = _animTransform->LocalRotation();
     }
 }
 

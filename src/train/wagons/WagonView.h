@@ -72,6 +72,10 @@ private:
     TrainViewType _currentViewType = TrainViewType::DOUBLE_CAB;
     bool _tapFeverActive = false;
     float _pumpTime = -1.0f;
+    // The rest pose last written to the wobble, and for which place in the train (-1: none yet).
+    int32_t _restIndex = -1;
+    glm::vec3 _restPosition{0.0f};
+    glm::quat _restRotation{1.0f, 0.0f, 0.0f, 0.0f};
 };
 
 }  // namespace Game::Runtime::Gameplay::Train

@@ -7,6 +7,9 @@
 #include "platform/spline/SplineFollower.h"
 #include "platform/spline/SplinePositioner.h"
 
+#include <cstring>
+#include <functional>
+
 using namespace Engine;
 using SplineTest::ChordLength;
 
@@ -256,4 +259,82 @@ TEST_F(SplineFollowerTest, PositionerHoldsDistanceOffsetAndRotation) {
     p.SetPercent(0.5);
     EXPECT_EQ(p.PositionMode(), SplinePositioner::Mode::Percent);
     EXPECT_NEAR(p.Distance(), 100.0, 1e-6);
+}
+
+// A standing follower keeps its sample and skips placing an object that already stands where the
+// placement would put it. After every kind of change that can alter either (moved along, the
+// spline's points, the spline object with its points in its own space, another spline, the clip
+// range, the object or its parent moved, turned or scaled by something else, another parent, the
+// offsets and switches) a standing step must leave the sample and the object bit for bit as a
+// placement worked out afresh does.
+TEST_F(SplineFollowerTest, KeptSampleAndPlacementFollowEveryKindOfChange) {
+    auto& curve = MakeSpline({{0, 0, 0}, {10, 0, 20}, {0, 3, 40}, {-10, 0, 60}});
+    auto& local = MakeSpline({{0, 0, 0}, {5, 0, 20}, {0, 0, 40}}, SplineType::CatmullRom, false, "Local");
+    local.SetSpace(SplineSpace::Local);
+    auto& carrier = GameObject::Create("Carrier");
+    carrier.transform().SetPosition({1, 2, 3});
+    auto& otherCarrier = GameObject::Create("OtherCarrier");
+    otherCarrier.transform().SetEulerAngles({0, 30, 0});
+    auto& f = MakeFollower(curve, 0.25);
+    f.transform().SetParent(&carrier.transform());
+    f.RebuildImmediate();
+
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps = {
+        {"nothing changed", [] {}},
+        {"moved along", [&] { f.Move(3.0); }},
+        {"the spline's points changed", [&] { curve.SetPointPosition(2, {2, 5, 41}); }},
+        {"the object moved by something else", [&] { f.transform().SetPosition({50, 0, 0}); }},
+        {"the object turned by something else", [&] { f.transform().SetEulerAngles({0, 90, 0}); }},
+        {"the parent moved", [&] { carrier.transform().SetPosition({4, 0, -2}); }},
+        {"the parent moved twice between reads", [&] {
+             carrier.transform().SetPosition({6, 0, -2});
+             carrier.transform().SetPosition({7, 1, -2});
+         }},
+        {"the parent turned", [&] { carrier.transform().SetEulerAngles({0, 45, 0}); }},
+        {"the parent scaled", [&] { carrier.transform().SetLocalScale({2, 2, 2}); }},
+        {"another parent", [&] { f.transform().SetParent(&otherCarrier.transform(), false); }},
+        {"the motion offset changed", [&] { f.MotionOffset = {0.5f, 1.0f}; }},
+        {"the rotation offset changed", [&] { f.RotationOffset = {0, 180, 0}; }},
+        {"the clip range changed", [&] { f.SetClipRange(0.1, 0.9); }},
+        {"another spline", [&] { f.SetSpline(&local); }},
+        {"that spline's object moved", [&] { local.transform().SetPosition({0, 0, 5}); }},
+        {"that spline's object turned", [&] { local.transform().SetEulerAngles({0, 10, 0}); }},
+        {"rotation no longer applied, the object turned", [&] {
+             f.ApplyRotation = false;
+             f.transform().SetEulerAngles({0, 5, 0});
+         }},
+        {"rotation applied again", [&] { f.ApplyRotation = true; }},
+        {"position no longer applied, the object moved", [&] {
+             f.ApplyPosition = false;
+             f.transform().SetPosition({9, 9, 9});
+         }},
+        {"position applied again", [&] { f.ApplyPosition = true; }},
+    };
+    const auto same = [](const auto& a, const auto& b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    for (const Step& step : steps) {
+        step.change();
+        f.Move(0.0);  // a standing frame
+        const SplineSample kept = f.Result();
+        const glm::vec3 position = f.transform().LocalPosition();
+        const glm::quat rotation = f.transform().LocalRotation();
+        const SplineSample fresh = f.Spline()->Evaluate(f.UnclipPercent(f.GetPercent()));
+        EXPECT_TRUE(same(kept.position, fresh.position) && same(kept.forward, fresh.forward) && same(kept.up, fresh.up))
+            << step.name;
+        f.RebuildImmediate();
+        EXPECT_TRUE(same(position, f.transform().LocalPosition())) << step.name;
+        EXPECT_TRUE(same(rotation, f.transform().LocalRotation())) << step.name;
+
+        // Turned to a new offset the same way a wagon turns round: only the turn is written.
+        f.RotationOffset = f.RotationOffset.y == 0.0f ? glm::vec3(0, 180, 0) : glm::vec3(0.0f);
+        f.ApplyRotationOffset();
+        const glm::quat turned = f.transform().LocalRotation();
+        f.RebuildImmediate();
+        if (f.ApplyRotation) {
+            EXPECT_TRUE(same(turned, f.transform().LocalRotation())) << step.name << ", turned";
+        }
+    }
 }
