@@ -224,10 +224,8 @@ static void BM_HudFrameHeldTouchAnchorsMoving(benchmark::State& state) {
 }
 BENCHMARK(BM_HudFrameHeldTouchAnchorsMoving)->Unit(benchmark::kMicrosecond);
 
-// The held-finger frame with the game's widget layer: two dozen station widgets switched off
-// beside eight dead-end labels that follow the world under a moving camera, and a touch far from
-// all of them.
-static void BM_HudFrameHeldTouchHiddenWidgetLayer(benchmark::State& state) {
+// The HUD on a tall phone with the game's widget layer: two dozen station widgets switched off.
+static Ui::RectTransform& HudWithHiddenWidgetLayer() {
     Screen::SetSize(1080, 2340);
     SceneManager::SetActiveScene(&SceneManager::CreateScene("Bench"));
     BuildHud();
@@ -244,6 +242,14 @@ static void BM_HudFrameHeldTouchHiddenWidgetLayer(benchmark::State& state) {
         Label(Box(widget, {0.5f, 0.5f}, {0, 0}, {280, 100}), "Build", 34);
         widget.gameObject().SetActive(false);
     }
+    return layer;
+}
+
+// The held-finger frame with the game's widget layer: two dozen station widgets switched off
+// beside eight dead-end labels that follow the world under a moving camera, and a touch far from
+// all of them.
+static void BM_HudFrameHeldTouchHiddenWidgetLayer(benchmark::State& state) {
+    auto& layer = HudWithHiddenWidgetLayer();
     float cameraX = 0.0f;
     for (int i = 0; i < 8; ++i) {
         auto& widget = Box(layer, {0.5f, 0.5f}, {0, 0}, {120, 60});
@@ -261,22 +267,7 @@ BENCHMARK(BM_HudFrameHeldTouchHiddenWidgetLayer)->Unit(benchmark::kMicrosecond);
 // its station and dead-end widgets: a layer of switched-off ones, and eight whose transforms are
 // set to their camera's screen point before each layout pass.
 static void BM_HudFrameHeldTouchWidgetsPlacedByTransform(benchmark::State& state) {
-    Screen::SetSize(1080, 2340);
-    SceneManager::SetActiveScene(&SceneManager::CreateScene("Bench"));
-    BuildHud();
-    Ui::RectTransform* root = nullptr;
-    for (auto* scene : SceneManager::LoadedScenes())
-        scene->ForEachObject([&](GameObject& go) {
-            if (auto* canvas = go.GetComponent<Ui::Canvas>(); canvas && !root) root = &canvas->Rect();
-        });
-    auto& layer = Ui::RectTransform::Create("WidgetsLayer", root);
-    layer.Stretch();
-    for (int i = 0; i < 24; ++i) {
-        auto& widget = Box(layer, {0.5f, 0.5f}, {0, 200.0f - 20.0f * i}, {300, 120});
-        Panel(widget, "panel_rounded", {1, 1, 1, 0.9f});
-        Label(Box(widget, {0.5f, 0.5f}, {0, 0}, {280, 100}), "Build", 34);
-        widget.gameObject().SetActive(false);
-    }
+    auto& layer = HudWithHiddenWidgetLayer();
     std::vector<Transform*> placed;
     for (int i = 0; i < 8; ++i) {
         auto& widget = Box(layer, {0.5f, 0.5f}, {0, 0}, {120, 60});

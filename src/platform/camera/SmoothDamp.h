@@ -1,10 +1,10 @@
 #pragma once
 // Critically damped spring towards a moving target: reaches it in about `smoothTime` without
 // overshooting, carrying its speed in `velocity` from call to call.
+#include "platform/core/SameBits.h"
+
 #include <glm/glm.hpp>
 
-#include <bit>
-#include <cstdint>
 #include <limits>
 
 namespace Engine {
@@ -33,7 +33,6 @@ public:
     }
 
 private:
-    static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
     bool _kept = false;
     float _dampTime = 0.0f, _deltaTime = 0.0f, _fraction = 0.0f;
 };

@@ -1,6 +1,7 @@
 #include "platform/core/Transform.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Scene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -207,18 +208,12 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotation); }
-namespace {
-// The very same bits: a pose set again unchanged moves nothing, and nothing that was worked out
-// from it needs working out again.
-template <class T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
+// A pose set again to the very same bits moves nothing, and nothing that was worked out from it
+// needs working out again.
 
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     const glm::quat rotation = EulerToQuat(degrees);
-    if (Same(rotation, _localRotation)) return;
+    if (SameBits(rotation, _localRotation)) return;
     _localRotation = rotation;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
@@ -226,7 +221,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 }
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
-    if (Same(p, _localPosition)) return;
+    if (SameBits(p, _localPosition)) return;
     _localPosition = p;
     _stale |= StaleLocal;
     Invalidate(StaleMoved);
@@ -235,7 +230,7 @@ void Transform::SetLocalPosition(const glm::vec3& p) {
 
 void Transform::SetLocalRotation(const glm::quat& q) {
     const glm::quat normalized = glm::normalize(q);
-    if (Same(normalized, _localRotation)) return;
+    if (SameBits(normalized, _localRotation)) return;
     _localRotation = normalized;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
@@ -243,7 +238,7 @@ void Transform::SetLocalRotation(const glm::quat& q) {
 }
 
 void Transform::SetLocalScale(const glm::vec3& s) {
-    if (Same(s, _localScale)) return;
+    if (SameBits(s, _localScale)) return;
     _localScale = s;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleScale);
@@ -386,7 +381,7 @@ void Transform::SetRotation(const glm::quat& q) {
 void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     const glm::vec3 position = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
     const glm::quat rotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * q : q);
-    if (Same(position, _localPosition) && Same(rotation, _localRotation)) return;
+    if (SameBits(position, _localPosition) && SameBits(rotation, _localRotation)) return;
     _localPosition = position;
     _localRotation = rotation;
     _stale |= StaleLocal;

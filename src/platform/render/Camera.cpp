@@ -1,6 +1,7 @@
 #include "platform/render/Camera.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Scene.h"
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -40,16 +41,8 @@ glm::mat4 Camera::ProjectionMatrix(float aspect) const {
     return glm::perspective(glm::radians(fov), aspect > 0.0f ? aspect : 1.0f, nearPlane, farPlane);
 }
 
-namespace {
-// The very same bits (a NaN is never the same, so it is worked out every time).
-template <class T>
-bool Same(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
 float Camera::TanHalfFieldOfView() const {
-    if (!_tanKept || !Same(_tanFor, FieldOfView)) {
+    if (!_tanKept || !SameBits(_tanFor, FieldOfView)) {
         _tanFor = FieldOfView;
         _tanHalf = std::tan(glm::radians(std::clamp(FieldOfView, 0.1f, 179.0f)) * 0.5f);
         _tanKept = true;
@@ -59,7 +52,7 @@ float Camera::TanHalfFieldOfView() const {
 
 glm::vec3 Camera::WorldToScreenPoint(const glm::vec3& world, glm::vec2 screenSize) const {
     const glm::quat rotation = transform().Rotation();
-    if (!_inverseKept || !Same(_inverseFor, rotation)) {
+    if (!_inverseKept || !SameBits(_inverseFor, rotation)) {
         _inverseFor = rotation;
         _inverse = glm::inverse(rotation);
         _inverseKept = true;

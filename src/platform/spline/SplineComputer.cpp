@@ -1,6 +1,7 @@
 #include "platform/spline/SplineComputer.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Log.h"
 #include "platform/spline/Node.h"
 
@@ -17,10 +18,6 @@ constexpr double kGaussW[5] = {0.5688888888888889, 0.4786286704993665, 0.4786286
                                0.2369268850561891};
 
 double Clamp01(double v) { return v < 0.0 ? 0.0 : (v > 1.0 ? 1.0 : v); }
-
-// Bit for bit, so that a kept answer is only reused for the very inputs it came from (NaNs and
-// signed zeros included).
-bool SameBits(const glm::vec3& a, const glm::vec3& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 glm::vec3 SafeNormalize(const glm::vec3& v, const glm::vec3& fallback) {
     const float len2 = glm::dot(v, v);

@@ -1,6 +1,7 @@
 #include "platform/spline/SplineTracer.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Log.h"
 #include "platform/spline/SplineComputer.h"
 
@@ -63,7 +64,7 @@ void SplineTracer::UpdateSample() {
     if (!s) return;
     const double percent = UnclipPercent(_percent);
     const uint64_t table = s->TableVersion();
-    if (s == _sampledSpline && table == _sampledTable && std::memcmp(&percent, &_sampledPercent, sizeof percent) == 0)
+    if (s == _sampledSpline && table == _sampledTable && SameBits(percent, _sampledPercent))
         return;
     s->Evaluate(percent, _result, _tableCursor);
     _sampledSpline = s;
@@ -72,36 +73,21 @@ void SplineTracer::UpdateSample() {
     ++_sampleCount;
 }
 
-namespace {
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
 bool SplineTracer::IsPlaced() const {
     if (_placed.sample != _sampleCount || _placed.sample == 0) return false;
     if (!SameBits(MotionOffset, _placed.motionOffset) || !SameBits(RotationOffset, _placed.rotationOffset) ||
         ApplyPosition != _placed.applyPosition || ApplyRotation != _placed.applyRotation)
         return false;
-    const Transform& t = transform();
-    if (t.Parent() != _placed.parent || (_placed.parent && _placed.parent->WorldVersion() != _placed.parentVersion))
-        return false;
-    return SameBits(t.LocalPosition(), _placed.localPosition) && SameBits(t.LocalRotation(), _placed.localRotation);
+    return _placed.pose.Holds(transform());
 }
 
 void SplineTracer::KeepPlacement() {
-    const Transform& t = transform();
     _placed.sample = _sampleCount;
     _placed.motionOffset = MotionOffset;
     _placed.rotationOffset = RotationOffset;
     _placed.applyPosition = ApplyPosition;
     _placed.applyRotation = ApplyRotation;
-    _placed.localPosition = t.LocalPosition();
-    _placed.localRotation = t.LocalRotation();
-    _placed.parent = t.Parent();
-    // The placement read the parent's pose, so a later move of the parent gives it a new version.
-    _placed.parentVersion = _placed.parent ? _placed.parent->WorldVersion() : 0;
+    _placed.pose.Keep(transform());
 }
 
 void SplineTracer::ApplyRotationOffset() {

@@ -3,6 +3,7 @@
 // how its object is placed there (offset across the spline, extra rotation). The percent is in
 // the tracer's clipped range [ClipFrom, ClipTo] of the spline, 0..1 by default.
 #include "platform/core/Component.h"
+#include "platform/core/KeptPose.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
 #include "platform/spline/LookRotationCache.h"
@@ -95,10 +96,7 @@ private:
         glm::vec3 rotationOffset{0.0f};
         bool applyPosition = false;
         bool applyRotation = false;
-        glm::vec3 localPosition{0.0f};
-        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        const Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
+        KeptPose pose;
     };
     bool IsPlaced() const;
     void KeepPlacement();

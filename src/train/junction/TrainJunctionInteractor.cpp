@@ -1,6 +1,7 @@
 #include "train/junction/TrainJunctionInteractor.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SameBits.h"
 #include "platform/physics/SphereCollider.h"
 #include "train/interactor/TrainWorldInteractor.h"
 
@@ -16,21 +17,12 @@ void TrainJunctionInteractor::Awake() {
     }
 }
 
-namespace {
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
 bool TrainJunctionInteractor::IsPlacedAt(const glm::vec3& point, const glm::vec3& forward,
                                          const Engine::SplineComputer* spline) const {
     const Placement& p = _placed;
-    if (!p.kept || !SameBits(point, p.point) || !SameBits(forward, p.forward)) return false;
-    if (CurrentSpline.Get() != spline || !SameBits(ForwardDirection, p.forwardDirection)) return false;
-    const Engine::Transform& t = transform();
-    if (t.Parent() != p.parent || (p.parent && p.parent->WorldVersion() != p.parentVersion)) return false;
-    return SameBits(t.LocalPosition(), p.localPosition) && SameBits(t.LocalRotation(), p.localRotation);
+    if (!p.kept || !Engine::SameBits(point, p.point) || !Engine::SameBits(forward, p.forward)) return false;
+    if (CurrentSpline.Get() != spline || !Engine::SameBits(ForwardDirection, p.forwardDirection)) return false;
+    return p.pose.Holds(transform());
 }
 
 void TrainJunctionInteractor::Place(const glm::vec3& point, const glm::vec3& forward, Engine::SplineComputer* spline) {
@@ -43,16 +35,11 @@ void TrainJunctionInteractor::Place(const glm::vec3& point, const glm::vec3& for
         transform().LookAt(point + glm::normalize(flat));
     }
     CurrentSpline = Engine::Handle<Engine::SplineComputer>(spline);
-    const Engine::Transform& t = transform();
     _placed.kept = true;
     _placed.point = point;
     _placed.forward = forward;
     _placed.forwardDirection = ForwardDirection;
-    _placed.localPosition = t.LocalPosition();
-    _placed.localRotation = t.LocalRotation();
-    _placed.parent = t.Parent();
-    // SetPosition read the parent's pose: a later move of the parent gives it a new version.
-    _placed.parentVersion = _placed.parent ? _placed.parent->WorldVersion() : 0;
+    _placed.pose.Keep(transform());
 }
 
 Engine::Task<std::optional<TrainJunctionInteractor::Bridge>> TrainJunctionInteractor::OnSelectPathAsync(

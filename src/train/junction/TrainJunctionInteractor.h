@@ -5,6 +5,7 @@
 // interactor. The locomotive moves it onto whichever wagon leads.
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
+#include "platform/core/KeptPose.h"
 #include "platform/core/Object.h"
 #include "platform/spline/SplineComputer.h"
 #include "world/rail/JunctionSwitchPath.h"
@@ -57,10 +58,7 @@ private:
         glm::vec3 point{0.0f};
         glm::vec3 forward{0.0f};
         glm::vec3 forwardDirection{0.0f};
-        glm::vec3 localPosition{0.0f};
-        glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        const Engine::Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
+        Engine::KeptPose pose;
     };
     bool IsPlacedAt(const glm::vec3& point, const glm::vec3& forward, const Engine::SplineComputer* spline) const;
 

@@ -1,6 +1,7 @@
 #include "train/wagons/WagonView.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Time.h"
 #include "train/skins/PawsWiggle.h"
 #include "train/skins/TailWiggle.h"
@@ -16,13 +17,6 @@
 #include <cstring>
 
 namespace Game::Runtime::Gameplay::Train {
-
-namespace {
-template <class T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
 
 void WagonView::SetSkin(TrainId id) {
     if (_skin && _skin->TrainSkinId == id) return;
@@ -70,8 +64,8 @@ void WagonView::SetVelocity(float velocity, int32_t index) {
     // A standing wagon does not wobble whatever the clock says: its rest pose, once written, is
     // only checked again.
     const bool atRest = std::bit_cast<uint32_t>(velocity) == 0u;
-    if (atRest && _restIndex == index && SameBits(_animTransform->LocalPosition(), _restPosition) &&
-        SameBits(_animTransform->LocalRotation(), _restRotation))
+    if (atRest && _restIndex == index && Engine::SameBits(_animTransform->LocalPosition(), _restPosition) &&
+        Engine::SameBits(_animTransform->LocalRotation(), _restRotation))
         return;
     const float t = static_cast<float>(Engine::Time::TimeSinceStart());
     const float phase = 4.0f * glm::pi<float>() * t + static_cast<float>(index) * glm::pi<float>();
