@@ -69,6 +69,7 @@ void RectTransform::MarkChanged(bool structure) {
         NewSizeEra();
         _childRectsStale = true;
         _parentFor = nullptr;
+        _seen = false;
         if (RectTransform* parent = ParentRect()) parent->_childRectsStale = true;
     }
     _layoutMarks |= NeedsLayout;
@@ -116,6 +117,14 @@ const UiParts& RectTransform::FindParts() const {
     _parts.Groups = go.GetComponents<CanvasGroup>();
     _parts.Graphics = go.GetComponents<Graphic>();
     return _parts;
+}
+
+void RectTransform::See() const {
+    const UiParts& parts = Parts();
+    _seenActive = gameObject().ActiveSelf();
+    _seenReads = (parts.Fitter && parts.Fitter->Enabled()) || (parts.Group && parts.Group->Enabled()) ||
+                 (parts.Scroll && parts.Scroll->Enabled());
+    _seen = true;
 }
 
 RectTransform* RectTransform::ParentRect() const {

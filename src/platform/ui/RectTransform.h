@@ -103,6 +103,17 @@ public:
     const UiParts& Parts() const {
         return _partsVersion == gameObject().ComponentsVersion() ? _parts : FindParts();
     }
+    // What the layout walk asks of every child of an element it passes: whether the child is
+    // switched on, and whether it holds a switched-on fitter, layout group or scroll view. Kept
+    // until its switch or its components change, each of which tells this rect.
+    bool SeenActive() const {
+        if (!_seen) See();
+        return _seenActive;
+    }
+    bool SeenReads() const {
+        if (!_seen) See();
+        return _seenReads;
+    }
 
     // What the layout pass keeps of each element. A change to an element marks it as needing
     // layout and every ancestor as having a marked element below; the pass visits only marked
@@ -168,6 +179,7 @@ private:
     glm::vec2 MeasureSize() const;
     const std::vector<RectTransform*>& FindChildRects() const;
     const UiParts& FindParts() const;
+    void See() const;
 
     // Every kept size is read again after the era moves on.
     static uint64_t s_sizeEra;
@@ -196,6 +208,9 @@ private:
     mutable std::vector<RectTransform*> _childRects;
     mutable size_t _childCount = 0;
     mutable bool _childRectsStale = true;
+    mutable bool _seen = false;
+    mutable bool _seenActive = false;
+    mutable bool _seenReads = false;
     uint8_t _layoutMarks = NeedsLayout;
     bool _targetsChanged = true;
     bool _ownTargetsChanged = true;

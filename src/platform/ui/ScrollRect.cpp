@@ -193,7 +193,7 @@ void ScrollRect::Tick(float dt) {
             Velocity[axis] = speed;
             if (std::fabs(position[axis] - (current[axis] + offset[axis])) < 0.01f) position[axis] = current[axis] + offset[axis];
         } else if (Inertia) {
-            Velocity[axis] *= std::pow(DecelerationRate, dt);
+            if (Velocity[axis] != 0.0f) Velocity[axis] *= std::pow(DecelerationRate, dt);  // at rest it stays so
             if (std::fabs(Velocity[axis]) < 1.0f) Velocity[axis] = 0.0f;
             position[axis] += Velocity[axis] * dt;
         } else {

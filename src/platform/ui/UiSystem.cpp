@@ -97,12 +97,6 @@ SystemState& S() {
 // paths are walked: an element is laid out again when it or its parent changed, when its parent's
 // size or pivot moved, or when it holds a fitter, a layout group or a scroll view (those read
 // their content, which may change without a mark). True: walk here again next frame.
-// Whether the element holds a switched-on fitter, layout group or scroll view.
-bool Reads(const UiParts& parts) {
-    return (parts.Fitter && parts.Fitter->Enabled()) || (parts.Group && parts.Group->Enabled()) ||
-           (parts.Scroll && parts.Scroll->Enabled());
-}
-
 bool LayoutPass(RectTransform& rt, const RectTransform* parent, glm::vec2 parentSize, bool parentResized) {
     auto& go = rt.gameObject();
     if (!go.ActiveSelf()) return false;
@@ -133,8 +127,8 @@ bool LayoutPass(RectTransform& rt, const RectTransform* parent, glm::vec2 parent
     for (size_t i = 0; i < children.size(); ++i) {
         RectTransform& c = *children[i];
         // A switched-off child, or one unmarked, unmoved and reading nothing, has nothing to do.
-        if (!c.gameObject().ActiveSelf()) continue;
-        if (!childrenResized && c.LayoutMarks() == 0 && !Reads(c.Parts())) continue;
+        if (!childrenResized && c.LayoutMarks() == 0 && !c.SeenReads()) continue;
+        if (!c.SeenActive()) continue;
         below = LayoutPass(c, &rt, size, childrenResized) || below;
     }
     // Marks raised while the walk was below here stay for the next frame.
@@ -173,6 +167,10 @@ bool Drawn(const RectTransform& rt, const UiParts& parts) {
     auto* anchor = parts.Anchor;
     return !(anchor && anchor->Enabled() && !anchor->IsShown());
 }
+
+// Of an element the last walk found hidden (no valid run, no targets): whether it still is. Its
+// switch, its anchor's switch and its anchor's showing all mark it, so unmarked it is unchanged.
+bool HiddenStill(const RectTransform& rt) { return !rt.TargetsChanged() || !Drawn(rt, rt.Parts()); }
 
 // The element's own part of the walk; false when it is not drawn (then neither is its subtree).
 bool DrawElement(RectTransform& rt, const RectTransform* parent, const glm::mat4& parentWorld, float alpha, bool blocks,
@@ -343,7 +341,7 @@ bool PutOffRun(RectTransform& rt, const RectTransform* parent, const DrawContext
     for (RectTransform* c : rt.ChildRects()) {
         const auto& ck = c->Kept();
         if (c->TargetsChanged()) return false;
-        if (!ck.Valid && !(ck.Count == 0 && !Drawn(*c, c->Parts()))) return false;
+        if (!ck.Valid && !(ck.Count == 0 && HiddenStill(*c))) return false;
     }
     rt.SyncUnder(parent, parent ? parent->Size() : glm::vec2(0.0f));  // as the walk would
     // Where the element's world matrix now puts its pivot. Under the parent it was kept under, with
@@ -417,7 +415,7 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
                 for (RectTransform* c : rt.ChildRects()) {
                     const auto& ck = c->Kept();
                     if (ck.Valid && !c->TargetsChanged()) continue;
-                    if (!ck.Valid && ck.Count == 0 && !Drawn(*c, c->Parts())) {
+                    if (!ck.Valid && ck.Count == 0 && HiddenStill(*c)) {
                         c->ClearTargetsChanged();
                         continue;
                     }
@@ -446,7 +444,7 @@ bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& 
             RectTransform* c = children[i];
             const auto& ck = c->Kept();
             if (same && ck.Valid && !c->TargetsChanged()) continue;  // stands as it was
-            if (!ck.Valid && ck.Count == 0 && !Drawn(*c, c->Parts())) {
+            if (!ck.Valid && ck.Count == 0 && HiddenStill(*c)) {
                 c->ClearTargetsChanged();  // hidden then and now: nothing to write
                 continue;
             }
