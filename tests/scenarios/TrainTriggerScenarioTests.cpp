@@ -13,6 +13,7 @@
 #include "train/view/TrainModels.h"
 #include "train/wagons/HeadWagonController.h"
 #include "train/wagons/WagonController.h"
+#include "train/wagons/WagonView.h"
 #include "platform/spline/SplineComputer.h"
 #include "world/map/MapController.h"
 #include "world/rail/PathManager.h"
@@ -64,29 +65,37 @@ protected:
     }
 };
 
-class TrainTriggerScenario : public SceneTest::DrivingScene {};
+class TrainTriggerScenario : public SceneTest::DrivingScene {
+protected:
+    // A twin and its probe beside every trigger of the game scene.
+    std::vector<TwinProbe*> AddTwins() {
+        auto& train = Get<Train::TrainController>();
+        auto& interactor = Get<Train::TrainWorldInteractor>();
+        std::vector<TwinProbe*> probes;
+        for (auto* real : Engine::SceneManager::GetSceneByName("Game")->FindObjectsOfType<TrainTrigger>(true)) {
+            auto& object = real->gameObject();
+            auto& twin = object.AddComponent<TrainTrigger>();
+            twin.Construct(&interactor, nullptr);  // hears nothing of the train by itself
+            twin.radius = real->radius;
+            twin.waitForTrainInAdvance = real->waitForTrainInAdvance;
+            twin.waitRadius = real->waitRadius;
+            auto& probe = object.AddComponent<TwinProbe>();
+            probe.Real = real;
+            probe.Twin = &twin;
+            probe.TrainOf = &train;
+            probe.Interactor = &interactor;
+            probes.push_back(&probe);
+        }
+        return probes;
+    }
+};
 
 }  // namespace
 
 TEST_F(TrainTriggerScenario, EveryTriggerSeesTheWagonsAsAFreshReadingDoes) {
     StartAtLevelThree();
     auto& train = Get<Train::TrainController>();
-    auto& interactor = Get<Train::TrainWorldInteractor>();
-    std::vector<TwinProbe*> probes;
-    for (auto* real : Engine::SceneManager::GetSceneByName("Game")->FindObjectsOfType<TrainTrigger>(true)) {
-        auto& object = real->gameObject();
-        auto& twin = object.AddComponent<TrainTrigger>();
-        twin.Construct(&interactor, nullptr);  // hears nothing of the train by itself
-        twin.radius = real->radius;
-        twin.waitForTrainInAdvance = real->waitForTrainInAdvance;
-        twin.waitRadius = real->waitRadius;
-        auto& probe = object.AddComponent<TwinProbe>();
-        probe.Real = real;
-        probe.Twin = &twin;
-        probe.TrainOf = &train;
-        probe.Interactor = &interactor;
-        probes.push_back(&probe);
-    }
+    const std::vector<TwinProbe*> probes = AddTwins();
     ASSERT_GT(probes.size(), 8u);
 
     Engine::FrameLoop::RunFrame(kDt);
@@ -137,4 +146,29 @@ TEST_F(TrainTriggerScenario, EveryTriggerSeesTheWagonsAsAFreshReadingDoes) {
         passed += probe->Inside > 0 && probe->Inside < probe->Frames;
     }
     EXPECT_GE(passed, 3) << "the drive went past several triggers";
+}
+
+// The last wagon is handed another back point, out at a trigger away from the train, while
+// nothing moves: the triggers read the new point at once.
+TEST_F(TrainTriggerScenario, AWagonGivenOtherPointsIsSeenThereAtOnce) {
+    StartAtLevelThree();
+    auto& train = Get<Train::TrainController>();
+    const std::vector<TwinProbe*> probes = AddTwins();
+    ASSERT_GT(probes.size(), 8u);
+    train.FastStopAndDisableMove();
+    for (int frame = 0; frame < 30; ++frame) Engine::FrameLoop::RunFrame(kDt);
+
+    TwinProbe* away = nullptr;
+    for (auto* probe : probes)
+        if (!probe->Real->Train() && !probe->Real->waitForTrainInAdvance && probe->Real->IsEnabled()) away = probe;
+    ASSERT_NE(away, nullptr);
+    Train::WagonView* view = train.Head().AllWagons().back()->View();
+    ASSERT_TRUE(view && view->Skin() && view->Skin()->Active);
+    auto& point = Engine::GameObject::Create("Elsewhere");
+    point.transform().SetPosition(away->Real->transform().Position());
+    view->SetReferencePoints(view->Skin()->Active->Front, &point.transform());
+    for (int frame = 0; frame < 3; ++frame) Engine::FrameLoop::RunFrame(kDt);
+
+    EXPECT_NE(away->Real->Train(), nullptr) << away->gameObject().Name() << " sees the wagon reaching out to it";
+    for (auto* probe : probes) EXPECT_EQ(probe->Disagreements, 0) << probe->FirstDisagreement;
 }

@@ -9,6 +9,7 @@ namespace Game::Runtime::Gameplay::Train {
 void BaseWagonController::Awake() {
     _wagon = GetComponent<TrainWagon>();
     _view = GetComponent<WagonView>();
+    WagonView::NoteReferencesChanged();
     _seatLayout = &gameObject().GetOrAddComponent<WagonSeatLayout>();
 }
 

@@ -28,10 +28,13 @@ public:
     glm::vec3 BackPoint() const;
     glm::vec3 FrontForward() const;
     glm::vec3 BackForward() const;
-    // The transforms the front and back points are read from (their world versions tell a reader
-    // whether the points moved).
+    // The transforms the front and back points are read from (their world versions, or a listener
+    // on them, tell a reader whether the points moved; which transforms they are is counted by
+    // WagonView::ReferencesRevision).
     const Engine::Transform& FrontReference() const { return _view ? _view->FrontReference() : transform(); }
     const Engine::Transform& BackReference() const { return _view ? _view->BackReference() : transform(); }
+    Engine::Transform& FrontReference() { return _view ? _view->FrontReference() : transform(); }
+    Engine::Transform& BackReference() { return _view ? _view->BackReference() : transform(); }
     std::vector<Engine::Transform*> SeatAnchors() const;
     // Every anchor ever made for this wagon, active or not; none without a seat layout.
     const std::vector<Engine::Transform*>* SeatAnchorList() const { return _seatLayout ? &_seatLayout->Seats() : nullptr; }

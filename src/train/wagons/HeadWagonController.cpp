@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Time.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -72,8 +73,11 @@ void HeadWagonController::OnUpdate() {
         }
     }
 
+    const float progressBefore = _addictiveSpeedProgress;
     CalculateAddictiveSpeedProgress(dt);
-    const float running = CalculateFinalSpeed() * v;
+    // The final speed moves with the boost progress alone within a frame: mostly the progress
+    // rests at either end, and the speed worked out above still holds.
+    const float running = (Engine::SameBits(progressBefore, _addictiveSpeedProgress) ? finalSpeed : CalculateFinalSpeed()) * v;
     const float progress = _config.MaxSpeedThreshold > 0.0f ? std::clamp(running / _config.MaxSpeedThreshold, 0.0f, 1.0f) : 0.0f;
     ChangeSpeedValueEvent(progress, Services::Calculations::GameStatsCalculator::RoundHalfEven(running));
 

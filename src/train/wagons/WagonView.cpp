@@ -23,6 +23,7 @@ void WagonView::SetSkin(TrainId id) {
     if (_skin) {
         Engine::GameObject::DestroyImmediate(&_skin->gameObject());
         _skin = nullptr;
+        NoteReferencesChanged();
     }
     Engine::Transform* parent = _animTransform ? _animTransform : &transform();
     _skin = TrainModels::CreateSkin(id, *parent);
@@ -55,6 +56,7 @@ void WagonView::SetWagonView(TrainViewType type, int32_t wagonIndex) {
     if (_skin->Active) {
         _frontPoint = _skin->Active->Front;
         _backPoint = _skin->Active->Back;
+        NoteReferencesChanged();
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace Game::Runtime::Gameplay::Train {
@@ -36,12 +37,20 @@ public:
     void SetReferencePoints(Engine::Transform* front, Engine::Transform* back) {
         _frontPoint = front;
         _backPoint = back;
+        NoteReferencesChanged();
     }
+    // Counts the changes of which transforms stand for the wagons' front and back points (a view
+    // given other points, a wagon set up anew). A reader that keeps the points, and hears of
+    // their moves, compares the count to know it still watches the right transforms.
+    static uint64_t ReferencesRevision() { return _referencesRevision; }
+    static void NoteReferencesChanged() { ++_referencesRevision; }
 
     glm::vec3 FrontPoint() const;
     glm::vec3 BackPoint() const;
     const Engine::Transform& FrontReference() const { return _frontPoint ? *_frontPoint : transform(); }
     const Engine::Transform& BackReference() const { return _backPoint ? *_backPoint : transform(); }
+    Engine::Transform& FrontReference() { return _frontPoint ? *_frontPoint : transform(); }
+    Engine::Transform& BackReference() { return _backPoint ? *_backPoint : transform(); }
     glm::vec3 FrontForward() const;
     glm::vec3 BackForward() const;
     float FrontOffset() const;
@@ -59,6 +68,7 @@ private:
     float LocalZ(const Engine::Transform* point) const;
     void FindWiggles();
 
+    static inline uint64_t _referencesRevision = 0;
     Engine::Transform* _frontPoint = nullptr;
     Engine::Transform* _backPoint = nullptr;
     BaseTrainSkin* _skin = nullptr;

@@ -5,6 +5,7 @@
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/wagons/HeadWagonController.h"
+#include "train/wagons/WagonView.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -13,43 +14,41 @@ namespace Game::Runtime::Gameplay::World {
 
 namespace {
 // Every trigger looks at the same wagons each frame: their points are read once and kept until
-// one of them moves or the wagons change. A point's world version is never handed out twice, so
-// equal versions mean the same point in the same place, also across a train made anew.
-struct WagonPoints {
-    std::vector<uint64_t> versions;  // front and back of each wagon, in train order
-    TrainTrigger::TrainSample sample;
+// one of them moves, or the wagons or the transforms standing for their points change. The point
+// transforms tell of their moves; the wagons are compared; a view given other points counts up
+// the references' revision.
+class WagonPoints final : public Engine::ITransformListener {
+public:
+    TrainTrigger::TrainSample& Read(const std::vector<Train::BaseWagonController*>& wagons) {
+        if (!_moved && _revision == Train::WagonView::ReferencesRevision() && _wagons == wagons) return _sample;
+        _moved = false;
+        _revision = Train::WagonView::ReferencesRevision();
+        _wagons = wagons;
+        _sample.Wagons.clear();
+        for (auto* wagon : wagons) {
+            if (!wagon) continue;
+            _sample.Wagons.emplace_back(wagon->FrontPoint(), wagon->BackPoint());
+            // Kept on a transform once watched: a move of one no longer read only costs a reading.
+            wagon->FrontReference().AddListener(*this);
+            wagon->BackReference().AddListener(*this);
+        }
+        _sample.Bound();
+        return _sample;
+    }
+
+    void OnTransformMoved(Engine::Transform&) override { _moved = true; }
+
+private:
+    TrainTrigger::TrainSample _sample;
+    std::vector<Train::BaseWagonController*> _wagons;
+    uint64_t _revision = 0;
+    bool _moved = true;
 };
 
+// Made once and kept for the program's life: transforms keep it as their listener until they go.
 WagonPoints& SharedPoints() {
-    static WagonPoints points;
-    return points;
-}
-
-bool StillCurrent(const WagonPoints& points, const std::vector<Train::BaseWagonController*>& wagons) {
-    size_t k = 0;
-    for (const auto* wagon : wagons) {
-        if (!wagon) continue;
-        if (k + 2 > points.versions.size() || points.versions[k] != wagon->FrontReference().WorldVersion() ||
-            points.versions[k + 1] != wagon->BackReference().WorldVersion())
-            return false;
-        k += 2;
-    }
-    return k == points.versions.size();
-}
-
-TrainTrigger::TrainSample& ReadWagons(const std::vector<Train::BaseWagonController*>& wagons) {
-    WagonPoints& points = SharedPoints();
-    if (StillCurrent(points, wagons)) return points.sample;
-    points.versions.clear();
-    points.sample.Wagons.clear();
-    for (const auto* wagon : wagons) {
-        if (!wagon) continue;
-        points.sample.Wagons.emplace_back(wagon->FrontPoint(), wagon->BackPoint());
-        points.versions.push_back(wagon->FrontReference().WorldVersion());
-        points.versions.push_back(wagon->BackReference().WorldVersion());
-    }
-    points.sample.Bound();
-    return points.sample;
+    static WagonPoints* points = new WagonPoints();
+    return *points;
 }
 }  // namespace
 
@@ -98,13 +97,18 @@ void TrainTrigger::Update() {
     if (!_active || !_interactor || !_trainController || !_interactor->IsInitialized()) return;
     auto& head = _trainController->Head();
     if (!head.IsAlive()) return;
-    TrainSample& sample = ReadWagons(head.AllWagons());
+    TrainSample& sample = SharedPoints().Read(head.AllWagons());
     // With no train inside and no hold in advance, a trigger away from every wagon has nothing to tell.
-    if (!_train && !waitForTrainInAdvance && FarFrom(sample)) return;
+    if (!_train && !waitForTrainInAdvance && (KeptFar(sample) || FarFrom(sample))) return;
     sample.Front = head.FrontPoint();
     sample.FrontForward = head.FrontForward();
     sample.IsMoving = _interactor->IsMoving();
     Detect(sample);
+}
+
+bool TrainTrigger::KeptFar(const TrainSample& sample) const {
+    return _far.kept && sample.Bounded && _far.epoch == sample.Epoch && _far.version == transform().WorldVersion() &&
+           _far.radius == radius && sample.Drift - _far.drift < _far.gap;
 }
 
 bool TrainTrigger::FarFrom(const TrainSample& sample) {
@@ -112,10 +116,8 @@ bool TrainTrigger::FarFrom(const TrainSample& sample) {
         _far.kept = false;
         return false;
     }
+    if (KeptFar(sample)) return true;
     const Engine::Transform& t = transform();
-    if (_far.kept && _far.epoch == sample.Epoch && _far.version == t.WorldVersion() && _far.radius == radius &&
-        sample.Drift - _far.drift < _far.gap)
-        return true;
     _far.kept = false;
     const glm::vec3 p = t.Position();
     if (NearWagons(sample, p)) return false;

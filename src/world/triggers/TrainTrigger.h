@@ -82,6 +82,8 @@ protected:
 
 private:
     void Enter();
+    // The far mark still holds for this sample: the quick answer of FarFrom.
+    bool KeptFar(const TrainSample& sample) const;
     bool NearWagons(const TrainSample& sample, const glm::vec3& p) const;
 
     struct FarMark {
