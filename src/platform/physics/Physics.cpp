@@ -228,7 +228,8 @@ void IntegrateBodies(PhysicsState& s, float dt) {
 }
 
 void GroundBodies(PhysicsState& s, float dt) {
-    if (!s.groundEnabled) return;
+    // Only bodies the step integrated meet the ground (they are in s.dynamic, in another order).
+    if (!s.groundEnabled || s.dynamic.empty()) return;
     const float g = glm::length(s.gravity);
     // The solid entries of each body, in list order: one sort instead of a walk over every
     // entry for every body. A body's grounding moves only its own entries.
