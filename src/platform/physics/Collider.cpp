@@ -23,10 +23,9 @@ Rigidbody* Collider::FindAttachedRigidbody() const {
     return _attached;
 }
 
-const ColliderShape& Collider::KeepShape() const {
+const ColliderShape& Collider::KeepShape(const ShapeNumbers& numbers) const {
     const Transform& t = transform();
     const uint64_t version = t.WorldVersion();
-    const ShapeNumbers numbers = Numbers();
     if (_shapeKept) Physics::ShapeAboutToChange(*this);
     _shape = WorldShape();
     t.LocalToWorldMatrix();  // read (the shape may not have), so that the next move changes the version

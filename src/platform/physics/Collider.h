@@ -33,8 +33,9 @@ public:
     // The same, kept from the last call until the transform moves or the shape's numbers change.
     const ColliderShape& Shape() const {
         // Asked of every collider every step: the kept shape is read without a call.
-        if (_shapeKept && _shapeVersion == transform().WorldVersion() && _shapeNumbers == Numbers()) return _shape;
-        return KeepShape();
+        const ShapeNumbers numbers = Numbers();
+        if (_shapeKept && _shapeVersion == transform().WorldVersion() && _shapeNumbers == numbers) return _shape;
+        return KeepShape(numbers);
     }
     glm::vec3 ClosestPoint(const glm::vec3& point) const { return Shape().ClosestPoint(point); }
 
@@ -66,7 +67,7 @@ protected:
 private:
     friend class Physics;
     Rigidbody* FindAttachedRigidbody() const;
-    const ColliderShape& KeepShape() const;
+    const ColliderShape& KeepShape(const ShapeNumbers& numbers) const;
     bool _registered = false;
     mutable bool _attachmentValid = false;
     mutable Rigidbody* _attached = nullptr;

@@ -66,7 +66,6 @@ struct PhysicsState {
     // Scratch, reused every step.
     std::vector<Entry> entries;
     std::vector<ColliderShape> ownShapes;  // room for one per entry, so none moves
-    bool entriesInUse = false;
     std::vector<uint32_t> order;
     std::vector<Pair> nextPairs;
     std::vector<PairEvent> events;
@@ -107,6 +106,8 @@ template <class Listener, class F>
 void Notify(Collider& self, F&& call) {
     // Listeners on the collider's object, then on its body's object. Held weakly: a callback may
     // destroy the others (or change the kept list). Few colliders have more than a handful.
+    const auto& heard = ListenersOf<Listener>(self);
+    if (heard.empty()) return;  // most colliders have nobody listening for one of the two kinds
     constexpr size_t kInline = 8;
     struct Heard {
         Handle<Component> component;
@@ -115,7 +116,7 @@ void Notify(Collider& self, F&& call) {
     Heard first[kInline];
     size_t count = 0;
     std::vector<Heard> more;
-    for (const auto& [component, listener] : ListenersOf<Listener>(self)) {
+    for (const auto& [component, listener] : heard) {
         if (count < kInline) first[count++] = {component, listener};
         else more.push_back({component, listener});
     }
@@ -227,7 +228,8 @@ void IntegrateBodies(PhysicsState& s, float dt) {
 }
 
 void GroundBodies(PhysicsState& s, float dt) {
-    if (!s.groundEnabled) return;
+    // Only bodies the step integrated meet the ground (they are in s.dynamic, in another order).
+    if (!s.groundEnabled || s.dynamic.empty()) return;
     const float g = glm::length(s.gravity);
     // The solid entries of each body, in list order: one sort instead of a walk over every
     // entry for every body. A body's grounding moves only its own entries.
@@ -408,10 +410,10 @@ void Physics::Step(float dt) {
         s.entries.push_back(
             {c, body, &c->Shape(), -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger, body && body->IsDynamic()});
     }
-    s.entriesInUse = true;
+    _stepReadsShapes = true;
     GroundBodies(s, dt);
     FindPairs(s);
-    s.entriesInUse = false;
+    _stepReadsShapes = false;
 
     // Compare with the last step: enter, stay and exit in key order. A callback may step the
     // physics again (a test's listener does): the list is taken out for the walk.
@@ -506,9 +508,8 @@ int Physics::OverlapBoxNonAlloc(const glm::vec3& center, const glm::vec3& halfEx
                    results, nullptr, layerMask, triggers);
 }
 
-void Physics::ShapeAboutToChange(const Collider& collider) {
+void Physics::KeepStepCopy(const Collider& collider) {
     auto& s = S();
-    if (!s.entriesInUse) return;
     for (auto& e : s.entries)
         if (e.C == &collider) OwnShape(s, e);
 }

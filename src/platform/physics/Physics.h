@@ -72,10 +72,17 @@ public:
     // Colliders and bodies only.
     static void Register(Collider& collider);
     // Before a collider's kept shape is worked out again: a step under way keeps the one it read.
-    static void ShapeAboutToChange(const Collider& collider);
+    // Asked whenever a moved collider's shape is read, mostly between steps.
+    static void ShapeAboutToChange(const Collider& collider) {
+        if (_stepReadsShapes) KeepStepCopy(collider);
+    }
     static void Unregister(Collider& collider);
     static void Register(Rigidbody& body);
     static void Unregister(Rigidbody& body);
+
+private:
+    static void KeepStepCopy(const Collider& collider);
+    static inline bool _stepReadsShapes = false;
 };
 
 }  // namespace Engine
