@@ -17,6 +17,7 @@ std::vector<VirtualCamera*>& Registry() {
     return cameras;
 }
 uint64_t g_nextStamp = 1;
+uint64_t g_registryVersion = 0;
 
 float DeltaAngle(float from, float to) {
     float d = std::fmod(to - from, 360.0f);
@@ -64,16 +65,20 @@ void VirtualCamera::ReseedNoise() {
 
 void VirtualCamera::OnEnable() {
     _activationStamp = g_nextStamp++;
+    ++g_registryVersion;
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
 }
 
 void VirtualCamera::OnDisable() {
+    ++g_registryVersion;
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
 void VirtualCamera::OnDestroy() { OnDisable(); }
+
+uint64_t VirtualCamera::RegistryVersion() { return g_registryVersion; }
 
 void VirtualCamera::ActiveCameras(std::vector<VirtualCamera*>& out) {
     out.clear();

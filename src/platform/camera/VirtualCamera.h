@@ -65,6 +65,8 @@ public:
     // Enabled cameras on active objects, in the order they were enabled, into `out` (emptied
     // first), which keeps its room from call to call.
     static void ActiveCameras(std::vector<VirtualCamera*>& out);
+    // Changes whenever a camera is enabled or disabled, so a list made since can be used again.
+    static uint64_t RegistryVersion();
     uint64_t ActivationStamp() const { return _activationStamp; }
 
 protected:

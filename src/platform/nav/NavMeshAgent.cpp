@@ -2,8 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "platform/core/SameBits.h"
-#include "platform/core/Transform.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
 
@@ -179,39 +177,17 @@ glm::vec3 NavMeshAgent::Velocity() const {
     return V(NavMesh::Crowd()->getAgent(_index)->vel);
 }
 
-bool NavMeshAgent::Turn(const glm::vec3& velocity, float dt, glm::quat& rotation) {
+void NavMeshAgent::Turn(const glm::vec3& velocity, float dt) {
     const glm::vec3 flat(velocity.x, 0.0f, velocity.z);
-    if (glm::dot(flat, flat) < 1e-4f) return false;
+    if (glm::dot(flat, flat) < 1e-4f) return;
     const glm::quat current = transform().Rotation();
-    const float step = AngularSpeed * dt;
-    const bool sameFlat = _turn.valid && SameBits(flat, _turn.flat);
-    if (sameFlat && SameBits(current, _turn.from) && SameBits(step, _turn.step)) {
-        rotation = _turn.to;
-        return true;
-    }
-    const glm::quat wanted = sameFlat ? _turn.wanted : LookRotation(glm::normalize(flat));
+    const glm::quat wanted = LookRotation(glm::normalize(flat));
     const float angle = glm::degrees(glm::angle(glm::normalize(glm::inverse(current) * wanted)));
+    const float step = AngularSpeed * dt;
     if (angle <= step || angle < 1e-3f)
-        rotation = wanted;
+        transform().SetRotation(wanted);
     else
-        rotation = glm::slerp(current, wanted, step / angle);
-    _turn = {true, flat, wanted, current, step, rotation};
-    return true;
-}
-
-void NavMeshAgent::ApplyPose(const glm::vec3& position, const glm::quat* rotation) {
-    Transform& t = transform();
-    const bool rotated = rotation != nullptr;
-    if (_placed.valid && SameBits(position, _placed.position) && rotated == _placed.rotated &&
-        (!rotated || SameBits(*rotation, _placed.rotation)) && _placed.pose.Holds(t))
-        return;
-    t.SetPosition(position);
-    if (rotated) t.SetRotation(*rotation);
-    _placed.valid = true;
-    _placed.position = position;
-    _placed.rotated = rotated;
-    if (rotated) _placed.rotation = *rotation;
-    _placed.pose.Keep(t);
+        transform().SetRotation(glm::slerp(current, wanted, step / angle));
 }
 
 void NavMeshAgent::Update() {
@@ -240,9 +216,8 @@ void NavMeshAgent::Update() {
     } else if (_hasDestination && !_isStopped && ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
         _hasDestination = false;
     }
-    glm::quat rotation;
-    const bool turns = UpdateRotation && Turn(V(ag->vel), Time::DeltaTime(), rotation);
-    ApplyPose(V(ag->npos), turns ? &rotation : nullptr);
+    transform().SetPosition(V(ag->npos));
+    if (UpdateRotation) Turn(V(ag->vel), Time::DeltaTime());
 }
 
 }  // namespace Engine

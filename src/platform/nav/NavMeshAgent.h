@@ -4,10 +4,8 @@
 // where it goes and stops within its stopping distance. It moves in Update with the frame's
 // scaled time, so a headless run with a fixed step walks exactly as a windowed one.
 #include "platform/core/Component.h"
-#include "platform/core/KeptPose.h"
 
 #include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 namespace Engine {
 
@@ -52,10 +50,7 @@ private:
     void Remove();
     void PushParams();
     bool RequestTarget();
-    // The rotation toward where the agent goes, or false when it stands (no turn then).
-    bool Turn(const glm::vec3& velocity, float dt, glm::quat& rotation);
-    // Writes the frame's pose, unless it is what the last frame left and nothing moved it since.
-    void ApplyPose(const glm::vec3& position, const glm::quat* rotation);
+    void Turn(const glm::vec3& velocity, float dt);
 
     int _index = -1;
     int _generation = -1;
@@ -64,26 +59,6 @@ private:
     bool _hasDestination = false;
     bool _arrived = false;
     bool _isStopped = false;
-
-    // A walker that stands, or walks on at the same velocity from the same rotation, asks the same
-    // questions frame after frame: the answers are kept with what they were worked out from.
-    struct KeptTurn {
-        bool valid = false;
-        glm::vec3 flat{0.0f};
-        glm::quat wanted{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::quat from{1.0f, 0.0f, 0.0f, 0.0f};
-        float step = 0.0f;
-        glm::quat to{1.0f, 0.0f, 0.0f, 0.0f};
-    };
-    struct KeptPlacement {
-        bool valid = false;
-        glm::vec3 position{0.0f};
-        bool rotated = false;
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        KeptPose pose;
-    };
-    KeptTurn _turn;
-    KeptPlacement _placed;
 };
 
 }  // namespace Engine
