@@ -88,12 +88,13 @@ bool ScriptedFlow::AnswerWindow(UI::BaseUIWindow& window) {
 bool ScriptedFlow::MoveOn() {
     auto* startup = Runtime::Boot::GameStartup::Current();
     auto* scope = startup->Scope();
+    // Asked every frame, and nearly always answered by the location's level: that comes first.
     auto* locations = scope->TryResolve<Runtime::Data::Providers::LocationDataProvider>();
+    if (!locations || !locations->IsMaxLevel() || !locations->HasNextLocationToOpen()) return false;
     auto* hud = scope->TryResolve<UI::HudManager>();
     auto* player = scope->TryResolve<Runtime::Gameplay::Player::PlayerController>();
     auto* windows = scope->TryResolve<UI::WindowManager>();
-    if (!locations || !hud || !player || !windows) return false;
-    if (!locations->IsMaxLevel() || !locations->HasNextLocationToOpen()) return false;
+    if (!hud || !player || !windows) return false;
     const int32_t next = locations->NextLocationAbsoluteIndex();
 
     auto* screen = hud->LocationMap();

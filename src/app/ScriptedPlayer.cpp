@@ -255,13 +255,17 @@ bool ScriptedPlayer::TickEvents(float deltaTime) {
 bool ScriptedPlayer::TickAds(float deltaTime) {
     auto* holder = _adsHolder.Get();
     if (!holder) return false;
-    auto* window = ShownWindow<Runtime::UI::AdsButtonWindow>();
+    if (_adsStep == 0) {
+        // Most frames wait for the next look: nothing else is asked then.
+        _adsWait -= deltaTime;
+        if (_adsWait > 0.0f) return false;
+    }
+    auto* window = _adsWindow.Shown();
     const bool windowOpen = window && window->IsOpened();
     const double now = Engine::Time::UnscaledTimeSinceStart();
     if (_adsStep == 0) {
-        _adsWait -= deltaTime;
         const bool standing = _phase == Phase::Boarding || _progress.IsIdleDriving();
-        if (_adsWait > 0.0f || !standing || windowOpen) return false;
+        if (!standing || windowOpen) return false;
         // A coin bonus, or a booster that does not run yet.
         Runtime::UI::AdsButtonView* pick = nullptr;
         for (auto* slot : holder->Slots()) {

@@ -13,6 +13,7 @@
 #include "platform/core/Event.h"
 #include "app/ScriptedProgress.h"
 #include "app/ScriptedQuests.h"
+#include "app/ScriptedWindows.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
 
@@ -33,6 +34,7 @@ class TrainWorldInteractor;
 
 namespace Game::Runtime::UI {
 class AdsButtonHolder;
+class AdsButtonWindow;
 class GameQuestPanel;
 class NoConnectionOverlay;
 class SelectPathViewPanel;
@@ -133,6 +135,7 @@ private:
     int _tutorialTaps = 0;
     int _buttonTapStep = 0;
     Engine::Handle<Runtime::UI::AdsButtonHolder> _adsHolder;
+    KeptWindow<Runtime::UI::AdsButtonWindow> _adsWindow;
     int _adsStep = 0;       // 1: the offer window is opening, 2: the ad plays
     float _adsWait = 15.0f; // game seconds until the next free reward is looked for
     double _adsAskedAt = 0.0;  // unscaled seconds

@@ -110,7 +110,7 @@ void ScriptedQuests::Tick(float deltaTime) {
         return;
     }
     // The rate-us request after the fifth quest: the player answers "later" and plays on.
-    if (auto* window = ShownWindow<UI::RateUsWindow>(); window && window->transform().IsChildOf(screen->transform()) &&
+    if (auto* window = _rateUs.Shown(); window && window->transform().IsChildOf(screen->transform()) &&
                                                          TapButton(window->NegativeButton())) {
         Engine::Log::Info("[ScriptedPlayer] Answers the rate-us request at {:.2f} s", Engine::Time::UnscaledTimeSinceStart());
         return;

@@ -6,6 +6,8 @@
 // themselves. A train that drives against the end of its rail (a spur's buffer, the exit while it
 // is closed) goes nowhere, by hand or in idle driving: the player turns it round with the
 // direction switch.
+#include "app/ScriptedWindows.h"
+
 #include <glm/glm.hpp>
 
 #include <cstdint>
@@ -16,6 +18,7 @@ namespace Game::Runtime::Gameplay::Stations {
 class ProgressionTask;
 }
 namespace Game::Runtime::UI {
+class RateUsWindow;
 class SelectPathButton;
 class UIButton;
 }  // namespace Game::Runtime::UI
@@ -44,6 +47,7 @@ private:
     int32_t _buildsPaid = 0;
     double _lastDistance = -1.0;
     float _pushingSeconds = 0.0f;
+    KeptWindow<Runtime::UI::RateUsWindow> _rateUs;
 };
 
 }  // namespace Game::App

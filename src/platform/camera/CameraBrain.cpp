@@ -36,9 +36,9 @@ CameraBlendDefinition CameraBrain::FindBlend(const VirtualCamera* from, const Vi
     return wildcard ? wildcard->Blend : DefaultBlend;
 }
 
-VirtualCamera* CameraBrain::PickLive() {
+VirtualCamera* CameraBrain::PickLive(uint64_t listed) {
     VirtualCamera* best = nullptr;
-    VirtualCamera::ActiveCameras(_cameras);
+    if (listed != VirtualCamera::RegistryVersion()) VirtualCamera::ActiveCameras(_cameras);
     for (VirtualCamera* c : _cameras) {
         if (!best || c->Priority > best->Priority ||
             (c->Priority == best->Priority && c->ActivationStamp() > best->ActivationStamp()))
@@ -72,6 +72,7 @@ void CameraBrain::Advance(Blend& blend, float deltaTime) {
 void CameraBrain::ManualUpdate(float deltaTime) {
     if (!(deltaTime >= 0.0f)) deltaTime = 0.0f;
     VirtualCamera::ActiveCameras(_cameras);
+    const uint64_t listed = VirtualCamera::RegistryVersion();
     for (VirtualCamera* c : _cameras) c->UpdateCameraState(deltaTime);
 
     if (_blend) {
@@ -79,7 +80,7 @@ void CameraBrain::ManualUpdate(float deltaTime) {
         if (_blend->elapsed >= _blend->duration) _blend.reset();
     }
 
-    VirtualCamera* live = PickLive();
+    VirtualCamera* live = PickLive(listed);
     VirtualCamera* previous = _live.Get();
     if (live != previous) {
         const CameraBlendDefinition definition = FindBlend(previous, live);

@@ -51,7 +51,8 @@ private:
     };
     static CameraState Evaluate(Blend& blend);
     static void Advance(Blend& blend, float deltaTime);
-    VirtualCamera* PickLive();
+    // From `_cameras`, listed again first when a camera was enabled or disabled since `listed`.
+    VirtualCamera* PickLive(uint64_t listed);
     void Apply();
 
     Handle<VirtualCamera> _live;

@@ -4,6 +4,7 @@
 #include "platform/camera/SmoothDamp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Transform.h"
 
 #include <algorithm>
@@ -16,6 +17,7 @@ std::vector<VirtualCamera*>& Registry() {
     return cameras;
 }
 uint64_t g_nextStamp = 1;
+uint64_t g_registryVersion = 0;
 
 float DeltaAngle(float from, float to) {
     float d = std::fmod(to - from, 360.0f);
@@ -24,6 +26,18 @@ float DeltaAngle(float from, float to) {
     return d;
 }
 float HeadingOf(const glm::vec3& forward) { return glm::degrees(std::atan2(forward.x, forward.z)); }
+// The cameras on one target ask for its heading one after another: the last answer is kept.
+float TargetHeading(const glm::vec3& forward) {
+    static bool valid = false;
+    static glm::vec3 kept{0.0f};
+    static float heading = 0.0f;
+    if (!valid || !SameBits(forward, kept)) {
+        kept = forward;
+        heading = HeadingOf(forward);
+        valid = true;
+    }
+    return heading;
+}
 glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
 float Noise01(float seed, float time) { return (PerlinNoise::Sample(seed, time) - 0.5f) * 2.0f; }
 }  // namespace
@@ -51,16 +65,20 @@ void VirtualCamera::ReseedNoise() {
 
 void VirtualCamera::OnEnable() {
     _activationStamp = g_nextStamp++;
+    ++g_registryVersion;
     auto& r = Registry();
     if (std::find(r.begin(), r.end(), this) == r.end()) r.push_back(this);
 }
 
 void VirtualCamera::OnDisable() {
+    ++g_registryVersion;
     auto& r = Registry();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
 void VirtualCamera::OnDestroy() { OnDisable(); }
+
+uint64_t VirtualCamera::RegistryVersion() { return g_registryVersion; }
 
 void VirtualCamera::ActiveCameras(std::vector<VirtualCamera*>& out) {
     out.clear();
@@ -71,23 +89,27 @@ void VirtualCamera::ActiveCameras(std::vector<VirtualCamera*>& out) {
 void VirtualCamera::UpdateCameraState(float deltaTime) {
     Transform& self = transform();
     const bool damp = _previousValid && deltaTime > 0.0f;
+    Transform* const follow = Follow();
+    Transform* const lookAt = LookAt();
 
     // Body
     glm::vec3 position = self.Position();
-    if (Transform* follow = Follow()) {
+    if (follow) {
         const glm::vec3 target = follow->Position();
         glm::quat frame(1.0f, 0.0f, 0.0f, 0.0f);
         if (Binding == BindingMode::LockToTarget) {
             frame = follow->Rotation();
         } else if (Binding == BindingMode::LockToTargetWithWorldUp) {
             const glm::vec3 f = follow->Forward();
-            const float wanted = glm::dot(glm::vec2(f.x, f.z), glm::vec2(f.x, f.z)) > 1e-8f ? HeadingOf(f) : _heading;
+            const float wanted = glm::dot(glm::vec2(f.x, f.z), glm::vec2(f.x, f.z)) > 1e-8f ? TargetHeading(f) : _heading;
             _heading = damp ? _heading + DeltaAngle(_heading, wanted) * _yawDamp(YawDamping, deltaTime) : wanted;
-            frame = Yaw(_heading);
+            if (!_yawFrame.valid || !SameBits(_heading, _yawFrame.heading)) _yawFrame = {true, _heading, Yaw(_heading)};
+            frame = _yawFrame.frame;
         }
         const glm::vec3 wanted = target + frame * FollowOffset;
         if (damp) {
-            glm::vec3 local = glm::inverse(frame) * (wanted - _rawPosition);
+            if (!_inverseFrame.valid || !SameBits(frame, _inverseFrame.of)) _inverseFrame = {true, frame, glm::inverse(frame)};
+            glm::vec3 local = _inverseFrame.inverse * (wanted - _rawPosition);
             local.x *= _dampX(Damping.x, deltaTime);
             local.y *= _dampY(Damping.y, deltaTime);
             local.z *= _dampZ(Damping.z, deltaTime);
@@ -100,10 +122,11 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
 
     // Aim
     glm::quat rotation = self.Rotation();
-    if (Transform* lookAt = LookAt()) {
+    if (lookAt) {
         const glm::vec3 dir = lookAt->Position() + TrackedObjectOffset - position;
         if (glm::dot(dir, dir) > 1e-10f) {
-            const glm::quat wanted = LookRotation(dir);
+            if (!_look.valid || !SameBits(dir, _look.direction)) _look = {true, dir, LookRotation(dir)};
+            const glm::quat wanted = _look.rotation;
             if (damp && (HorizontalDamping > 0.0f || VerticalDamping > 0.0f)) {
                 const glm::vec3 cur = _rawRotation * glm::vec3(0, 0, 1);
                 const glm::vec3 want = wanted * glm::vec3(0, 0, 1);
@@ -121,8 +144,16 @@ void VirtualCamera::UpdateCameraState(float deltaTime) {
     }
     _rawRotation = rotation;
 
-    if (Follow()) self.SetPosition(position);
-    if (LookAt()) self.SetRotation(rotation);
+    // Written again only when it would change something: other inputs, or the object moved since.
+    const bool follows = follow != nullptr, looks = lookAt != nullptr;
+    if (!_placed.valid || follows != _placed.follows || looks != _placed.looks ||
+        (follows && !SameBits(position, _placed.position)) || (looks && !SameBits(rotation, _placed.rotation)) ||
+        !_placed.pose.Holds(self)) {
+        if (follows) self.SetPosition(position);
+        if (looks) self.SetRotation(rotation);
+        _placed = {true, follows, looks, position, rotation, {}};
+        _placed.pose.Keep(self);
+    }
 
     // Noise on top of the pose, not written back, so it never builds up.
     _noiseTime += deltaTime * Noise.FrequencyGain * Noise.Frequency;

@@ -8,6 +8,7 @@
 #include "platform/camera/CameraState.h"
 #include "platform/camera/SmoothDamp.h"
 #include "platform/core/Component.h"
+#include "platform/core/KeptPose.h"
 #include "platform/core/Object.h"
 
 #include <glm/glm.hpp>
@@ -64,6 +65,8 @@ public:
     // Enabled cameras on active objects, in the order they were enabled, into `out` (emptied
     // first), which keeps its room from call to call.
     static void ActiveCameras(std::vector<VirtualCamera*>& out);
+    // Changes whenever a camera is enabled or disabled, so a list made since can be used again.
+    static uint64_t RegistryVersion();
     uint64_t ActivationStamp() const { return _activationStamp; }
 
 protected:
@@ -85,6 +88,36 @@ private:
     glm::vec3 _noiseSeedPosition{0.0f};
     glm::vec3 _noiseSeedRotation{0.0f};
     uint64_t _activationStamp = 0;
+
+    // Answers kept with the very inputs they were worked out from: over a standing target a
+    // camera asks the same questions frame after frame.
+    struct KeptFrame {
+        bool valid = false;
+        float heading = 0.0f;
+        glm::quat frame{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    struct KeptInverse {
+        bool valid = false;
+        glm::quat of{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat inverse{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    struct KeptLook {
+        bool valid = false;
+        glm::vec3 direction{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    // The pose last written to the object, skipped while the object still holds it.
+    struct KeptPlacement {
+        bool valid = false;
+        bool follows = false, looks = false;
+        glm::vec3 position{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        KeptPose pose;
+    };
+    KeptFrame _yawFrame;
+    KeptInverse _inverseFrame;
+    KeptLook _look;
+    KeptPlacement _placed;
 };
 
 }  // namespace Engine
