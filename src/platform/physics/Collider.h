@@ -6,6 +6,7 @@
 // when both are solid and one of them moves with a non-kinematic Rigidbody. Listeners sit on the
 // collider's object or on the object of the Rigidbody it is attached to.
 #include "platform/core/Component.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Transform.h"
 #include "platform/physics/ColliderShape.h"
 
@@ -34,7 +35,7 @@ public:
     const ColliderShape& Shape() const {
         // Asked of every collider every step: the kept shape is read without a call.
         const ShapeNumbers numbers = Numbers();
-        if (_shapeKept && _shapeVersion == transform().WorldVersion() && _shapeNumbers == numbers) return _shape;
+        if (_shapeKept && _shapeVersion == transform().WorldVersion() && SameBits(_shapeNumbers, numbers)) return _shape;
         return KeepShape(numbers);
     }
     glm::vec3 ClosestPoint(const glm::vec3& point) const { return Shape().ClosestPoint(point); }
@@ -60,7 +61,6 @@ protected:
     struct ShapeNumbers {
         glm::vec3 Center;
         glm::vec4 Rest;
-        bool operator==(const ShapeNumbers&) const = default;
     };
     virtual ShapeNumbers Numbers() const = 0;
 
