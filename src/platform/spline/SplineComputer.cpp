@@ -149,6 +149,8 @@ void SplineComputer::EnsureBuilt() const {
 
 int SplineComputer::PieceCount() const { return static_cast<int>(_pieces.size()); }
 
+int SplineComputer::PieceAt(double u) const { return std::clamp(static_cast<int>(std::floor(u)), 0, PieceCount() - 1); }
+
 void SplineComputer::Build() const {
     static uint64_t lastTableVersion = 0;
     _tableVersion = ++lastTableVersion;
@@ -158,6 +160,7 @@ void SplineComputer::Build() const {
     _pieces.clear();
     _tableU.clear();
     _tableDist.clear();
+    _tablePiece.clear();
     _tablePos.clear();
     _length = 0.0;
     _cursor = 0;
@@ -230,6 +233,7 @@ void SplineComputer::Build() const {
     const size_t count = static_cast<size_t>(pieces) * steps + 1;
     _tableU.reserve(count);
     _tableDist.reserve(count);
+    _tablePiece.reserve(count);
     _tablePos.reserve(count);
     double dist = 0.0;
     for (int i = 0; i < pieces; ++i) {
@@ -237,12 +241,14 @@ void SplineComputer::Build() const {
             const double u = i + static_cast<double>(s) / steps;
             _tableU.push_back(u);
             _tableDist.push_back(dist);
+            _tablePiece.push_back(PieceAt(u));
             _tablePos.push_back(glm::vec3(PositionAt(u)));
             dist += ArcLength(u, i + static_cast<double>(s + 1) / steps);
         }
     }
     _tableU.push_back(pieces);
     _tableDist.push_back(dist);
+    _tablePiece.push_back(PieceAt(pieces));
     _tablePos.push_back(glm::vec3(PositionAt(pieces)));
     _length = dist;
 }
@@ -280,8 +286,11 @@ double SplineComputer::ArcLengthIn(const Piece& p, int i, double u0, double u1) 
     return sum * half;
 }
 
-double SplineComputer::DistanceToU(double distance, size_t& cursor) const {
-    if (_pieces.empty()) return 0.0;
+double SplineComputer::DistanceToU(double distance, size_t& cursor, int* pieceOfU) const {
+    if (_pieces.empty()) {
+        if (pieceOfU) *pieceOfU = 0;
+        return 0.0;
+    }
     distance = std::clamp(distance, 0.0, _length);
     // The step with tableDist[k] <= distance < tableDist[k + 1] is the only one (the table never
     // falls), so the last step or a neighbour that holds the distance is the one a search finds.
@@ -302,9 +311,14 @@ double SplineComputer::DistanceToU(double distance, size_t& cursor) const {
     cursor = k;
     const double u0 = _tableU[k], u1 = _tableU[k + 1];
     const double d0 = _tableDist[k], d1 = _tableDist[k + 1];
-    if (d1 - d0 <= 1e-12) return u0;
+    const int piece = _tablePiece[k];
+    // The answer lies in the step, so in the step's piece unless it is the step's very end.
+    const auto settle = [&](double u) {
+        if (pieceOfU) *pieceOfU = u >= piece && u < piece + 1.0 ? piece : PieceAt(u);
+        return u;
+    };
+    if (d1 - d0 <= 1e-12) return settle(u0);
     double u = u0 + (u1 - u0) * (distance - d0) / (d1 - d0);
-    const int piece = std::clamp(static_cast<int>(std::floor(u0)), 0, PieceCount() - 1);
     const Piece& p = _pieces[piece];
     // ArcLength from u0, in the piece already found.
     const auto lengthTo = [&](double to) { return to <= u0 ? 0.0 : ArcLengthIn(p, piece, u0, to); };
@@ -316,7 +330,7 @@ double SplineComputer::DistanceToU(double distance, size_t& cursor) const {
         if (speed < 1e-9) break;
         u = std::clamp(u - error / speed, u0, u1);
     }
-    return u;
+    return settle(u);
 }
 
 double SplineComputer::UToDistance(double u) const {
@@ -341,7 +355,10 @@ double SplineComputer::CalculateLength(double from, double to) const {
 }
 
 void SplineComputer::SampleAtU(double u, double percent, SplineSample& out) const {
-    const int i = std::clamp(static_cast<int>(std::floor(u)), 0, PieceCount() - 1);
+    SampleAtU(u, PieceAt(u), percent, out);
+}
+
+void SplineComputer::SampleAtU(double u, int i, double percent, SplineSample& out) const {
     const double t = std::clamp(u - i, 0.0, 1.0);
     const Piece& p = _pieces[i];
     out.position = glm::vec3(p.a + t * (p.b + t * (p.c + t * p.d)));
@@ -384,7 +401,9 @@ void SplineComputer::Evaluate(double percent, SplineSample& out, size_t& cursor)
         out.percent = percent;
         return;
     }
-    SampleAtU(DistanceToU(percent * _length, cursor), percent, out);
+    int piece = 0;
+    const double u = DistanceToU(percent * _length, cursor, &piece);
+    SampleAtU(u, piece, percent, out);
 }
 
 SplineSample SplineComputer::Evaluate(double percent) const {

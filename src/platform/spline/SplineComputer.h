@@ -118,9 +118,13 @@ private:
     // The same in piece `p`, number `i`, that holds u0 (u1 may be its end; u1 > u0).
     static double ArcLengthIn(const Piece& p, int i, double u0, double u1);
     double DistanceToU(double distance) const { return DistanceToU(distance, _cursor); }
-    double DistanceToU(double distance, size_t& cursor) const;
+    // `piece`, when given, is set to the piece that holds the answer (what PieceAt gives for it).
+    double DistanceToU(double distance, size_t& cursor, int* piece = nullptr) const;
     double UToDistance(double u) const;
     void SampleAtU(double u, double percent, SplineSample& out) const;
+    // The same in piece `piece`, which must be the one PieceAt(u) names.
+    void SampleAtU(double u, int piece, double percent, SplineSample& out) const;
+    int PieceAt(double u) const;
     static glm::vec3 PieceForward(const Piece& p, double t);
     bool CheckIndex(int index, const char* what) const;
 
@@ -142,6 +146,7 @@ private:
     mutable std::vector<Piece> _pieces;
     mutable std::vector<double> _tableU;     // curve parameter (piece index + local t)
     mutable std::vector<double> _tableDist;  // arc length from the start
+    mutable std::vector<int> _tablePiece;    // the piece each step lies in
     mutable std::vector<glm::vec3> _tablePos;
     mutable double _length = 0.0;
     // The table step the last distance fell in: followers and cars ask near it again next frame.

@@ -135,7 +135,7 @@ void TrafficLane::UpdateTransform(VehicleController& car) const {
     const float x = _reverse ? -_lateralOffset.x : _lateralOffset.x;
     const glm::vec3 position = _sample.position + _sample.right * x + _sample.up * _lateralOffset.y +
                                _sample.forward * _lateralOffset.z;
-    t.SetPositionAndRotation(position, placed.look.Get(glm::normalize(forward), _sample.up));
+    t.SetPositionAndRotation(position, placed.look.GetAlong(forward, _sample.up));
     placed.lane = this;
     placed.percent = car.Percent;
     // Read after the pose: a position read since the last change is what makes the next change

@@ -251,6 +251,8 @@ TEST_F(SplineComputerTest, AnswersDoNotDependOnTheQueryBefore) {
             ASSERT_EQ(a.position, b.position) << c.name << " at " << q;
             ASSERT_EQ(a.forward, b.forward) << c.name << " at " << q;
             ASSERT_EQ(a.up, b.up) << c.name << " at " << q;
+            // The sample sits on the piece the bare position is worked out on, at a point too.
+            ASSERT_EQ(a.position, walked.EvaluatePosition(q)) << c.name << " at " << q;
             searched.Evaluate(far);
             ASSERT_EQ(walked.EvaluatePosition(q), searched.EvaluatePosition(q)) << c.name << " at " << q;
         }
