@@ -20,17 +20,23 @@ namespace {
 class WagonPoints final : public Engine::ITransformListener {
 public:
     TrainTrigger::TrainSample& Read(const std::vector<Train::BaseWagonController*>& wagons) {
-        if (!_moved && _revision == Train::WagonView::ReferencesRevision() && _wagons == wagons) return _sample;
+        const bool sameReferences = _revision == Train::WagonView::ReferencesRevision() && SameWagons(wagons);
+        if (sameReferences && !_moved) return _sample;
         _moved = false;
-        _revision = Train::WagonView::ReferencesRevision();
-        _wagons = wagons;
+        if (!sameReferences) {
+            _revision = Train::WagonView::ReferencesRevision();
+            _wagons = wagons;
+        }
         _sample.Wagons.clear();
         for (auto* wagon : wagons) {
             if (!wagon) continue;
             _sample.Wagons.emplace_back(wagon->FrontPoint(), wagon->BackPoint());
-            // Kept on a transform once watched: a move of one no longer read only costs a reading.
-            wagon->FrontReference().AddListener(*this);
-            wagon->BackReference().AddListener(*this);
+            // Other transforms stand for the points only after a change of wagons or revision. The
+            // listener stays on a transform no longer read: a move of one costs a reading at most.
+            if (!sameReferences) {
+                wagon->FrontReference().AddListener(*this);
+                wagon->BackReference().AddListener(*this);
+            }
         }
         _sample.Bound();
         return _sample;
@@ -39,6 +45,13 @@ public:
     void OnTransformMoved(Engine::Transform&) override { _moved = true; }
 
 private:
+    bool SameWagons(const std::vector<Train::BaseWagonController*>& wagons) const {
+        if (wagons.size() != _wagons.size()) return false;
+        for (size_t i = 0; i < wagons.size(); ++i)
+            if (wagons[i] != _wagons[i]) return false;
+        return true;
+    }
+
     TrainTrigger::TrainSample _sample;
     std::vector<Train::BaseWagonController*> _wagons;
     uint64_t _revision = 0;
