@@ -1,5 +1,5 @@
 // Cost of the engine's frame loop with nothing in it, of frames whose components mostly have no
-// per-frame work, of world-pose reads, of resolving services from scopes and of calling an
+// per-frame work (and of one where an object changes parent), of world-pose reads, of resolving services from scopes and of calling an
 // event's listeners.
 #include "platform/core/Event.h"
 #include "platform/core/FrameLoop.h"
@@ -79,6 +79,22 @@ static void FrameOf200UpdatingComponents(benchmark::State& state) {
     Engine::SceneManager::UnloadAll();
 }
 BENCHMARK(FrameOf200UpdatingComponents);
+
+// A pool's frame: one object of the 5000-component scene moves to another parent each frame, so
+// that the phase lists take it out and put it back at its new place.
+static void FrameOf5000ComponentsWithOneReparented(benchmark::State& state) {
+    BuildSpinnerScene(true);
+    auto& roots = Engine::SceneManager::ActiveScene()->RootObjects();
+    Engine::Transform& moving = *roots.front()->transform().GetChild(0);
+    size_t next = 1;
+    for (auto _ : state) {
+        moving.SetParent(&roots[next]->transform());
+        next = (next + 1) % roots.size();
+        Engine::FrameLoop::RunFrame(1.0f / 60.0f);
+    }
+    Engine::SceneManager::UnloadAll();
+}
+BENCHMARK(FrameOf5000ComponentsWithOneReparented);
 
 // A chain eight deep: the pose of its end read again and again, unchanged.
 struct Chain {

@@ -36,6 +36,7 @@ struct SchedulerState {
     std::unique_ptr<ThreadPool> pool;
 
     std::unordered_map<int32_t, LifetimeEntry> lifetimes;
+    uint64_t lifetimesPolledAt = 0;  // objects destroyed by the last poll
 
     std::thread::id mainThread;
     bool hasMainThread = false;
@@ -201,6 +202,10 @@ CancellationToken Scheduler::LifetimeToken(const Object& object) {
 
 void Scheduler::PollLifetimes() {
     auto& s = State();
+    // A token's life ends only with its object: no object gone since the last poll, none ended.
+    const uint64_t destroyed = Object::DestroyedCount();
+    if (destroyed == s.lifetimesPolledAt) return;
+    s.lifetimesPolledAt = destroyed;
     std::vector<CancellationTokenSource> ended;
     for (auto it = s.lifetimes.begin(); it != s.lifetimes.end();) {
         if (it->second.life.expired()) {

@@ -18,7 +18,7 @@ bool Component::IsActiveAndEnabled() const { return _enabled && _gameObject && _
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (_phases && _gameObject) _gameObject->scene().MarkPhasesDirty();
+    if (_phases && _gameObject) _gameObject->scene().NotePhaseEdit(*_gameObject, false);
     if (_gameObject) _gameObject->transform().NotifyWatcher(true);
     if (!_gameObject || !_awoken || !_gameObject->ActiveInHierarchy() || _gameObject->IsUnderConstruction()) return;
     if (enabled && !_enabledCalled) {

@@ -85,6 +85,7 @@ private:
     bool _awoken = false;
     bool _started = false;
     bool _enabledCalled = false;  // OnEnable ran without a matching OnDisable
+    bool _objectActive = false;   // its object's active-in-hierarchy flag, read by every frame pass
     uint8_t _phases = 0;
     uint32_t _typeId = kNoTypeId;
     static uint32_t NextTypeId();

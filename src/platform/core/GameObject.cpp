@@ -75,6 +75,7 @@ void GameObject::RefreshActiveInHierarchy() {
     const bool active = _activeSelf && (!parent || parent->gameObject()._activeInHierarchy);
     if (active == _activeInHierarchy) return;
     _activeInHierarchy = active;
+    for (auto& c : _components) c->_objectActive = active;
     for (auto* child : _transform._children) child->gameObject().RefreshActiveInHierarchy();
 }
 
@@ -83,7 +84,7 @@ void GameObject::AddPhaseCount(int32_t delta) {
 }
 
 void GameObject::MarkPhasesDirty() {
-    if (_phaseCount > 0) _scene->MarkPhasesDirty();
+    if (_phaseCount > 0) _scene->NotePhaseEdit(*this, true);
 }
 
 bool GameObject::IsUnderConstruction() const {
@@ -107,12 +108,13 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_gameObject = this;
     c->_transform = &_transform;
+    c->_objectActive = _activeInHierarchy;
     _components.push_back(std::move(component));
     ++_componentsVersion;
     _transform.NotifyWatcher(true);
     if (c->_phases) {
         AddPhaseCount(1);
-        _scene->MarkPhasesDirty();
+        _scene->NotePhaseEdit(*this, false);
     }
     if (!IsUnderConstruction() && ActiveInHierarchy()) {
         c->_awoken = true;

@@ -192,6 +192,7 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyPending = false;
     bool _pendingConstruction = false;
+    uint8_t _phaseMark = 0;  // the scene's, while it settles its phase lists
 };
 
 template <class T>

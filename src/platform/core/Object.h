@@ -16,6 +16,9 @@ public:
 
     int32_t GetInstanceID() const { return _instanceId; }
     std::weak_ptr<void> LifeToken() const { return _life; }
+    // How many objects have been destroyed so far: a watcher of life tokens that saw this count
+    // at its last look has nothing new to find while it stays the same.
+    static uint64_t DestroyedCount();
 
 private:
     int32_t _instanceId;

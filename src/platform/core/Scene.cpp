@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace Engine {
 
@@ -50,6 +51,8 @@ void Scene::ForEachObject(const std::function<void(GameObject&)>& visit, bool in
 
 void Scene::RebuildPhaseLists() {
     _phasesDirty = false;
+    _phasesEdited = false;
+    _phaseEdits.clear();
     _starting.clear();
     _updating.clear();
     _fixedUpdating.clear();
@@ -76,22 +79,194 @@ void Scene::RebuildPhaseLists() {
     }
 }
 
+namespace {
+// Marks on an object while the phase lists are settled.
+constexpr uint8_t kMarkLeaving = 1;  // its entries leave the lists
+constexpr uint8_t kMarkBranch = 2;   // within a branch that goes back whole
+constexpr uint8_t kMarkDoneSelf = 4;
+constexpr uint8_t kMarkDoneBranch = 8;
+
+int Depth(const Transform* t) {
+    int depth = 0;
+    for (; t->Parent(); t = t->Parent()) ++depth;
+    return depth;
+}
+}  // namespace
+
 void Scene::ForgetPhaseComponents(const std::vector<GameObject*>& objects) {
-    _phasesDirty = true;
-    if (_passDepth == 0) return;  // the rebuild before the next pass drops them
-    std::vector<GameObject*> sorted(objects);
-    std::sort(sorted.begin(), sorted.end());
+    _phasesEdited = true;
+    if (_phasesDirty && _passDepth == 0) return;  // the rebuild before the next pass drops them
+    _leaving.clear();
+    for (auto* g : objects)
+        for (auto& owned : g->_components)
+            if (owned->_phases) _leaving.push_back(owned.get());
+    if (_leaving.empty()) return;
+    std::sort(_leaving.begin(), _leaving.end());
     for (auto* list : {&_starting, &_updating, &_fixedUpdating, &_lateUpdating})
         for (auto& c : *list)
-            if (c && std::binary_search(sorted.begin(), sorted.end(), c->_gameObject)) c = nullptr;
+            if (c && std::binary_search(_leaving.begin(), _leaving.end(), c)) c = nullptr;
 }
 
 void Scene::ForgetPhaseComponent(const Component* component) {
-    _phasesDirty = true;
-    if (_passDepth == 0) return;
+    _phasesEdited = true;
+    if (_phasesDirty && _passDepth == 0) return;
     for (auto* list : {&_starting, &_updating, &_fixedUpdating, &_lateUpdating})
         for (auto& c : *list)
             if (c == component) c = nullptr;
+}
+
+void Scene::NotePhaseEdit(GameObject& object, bool branch) {
+    _phasesEdited = true;
+    if (_phasesDirty) return;
+    _phaseEdits.push_back({Handle<GameObject>(object), branch});
+}
+
+bool Scene::ComesBefore(const GameObject& a, const GameObject& b) const {
+    const Transform* x = &a._transform;
+    const Transform* y = &b._transform;
+    int dx = Depth(x), dy = Depth(y);
+    const Transform* underX = nullptr;
+    const Transform* underY = nullptr;
+    while (dx > dy) {
+        underX = x;
+        x = x->_parent;
+        --dx;
+    }
+    if (x == y) return false;  // `a` is below `b`
+    while (dy > dx) {
+        underY = y;
+        y = y->_parent;
+        --dy;
+    }
+    if (x == y) return true;  // `a` is above `b`
+    while (x != y) {
+        underX = x;
+        underY = y;
+        x = x->_parent;
+        y = y->_parent;
+    }
+    // Siblings under the nearest common parent, or roots.
+    if (x) {
+        for (const Transform* child : x->_children) {
+            if (child == underX) return true;
+            if (child == underY) return false;
+        }
+        return false;
+    }
+    for (const GameObject* root : _roots) {
+        if (root == &underX->gameObject()) return true;
+        if (root == &underY->gameObject()) return false;
+    }
+    return false;
+}
+
+void Scene::ApplyPhaseEdits() {
+    _phasesEdited = false;
+    std::erase(_updating, nullptr);
+    std::erase(_fixedUpdating, nullptr);
+    std::erase(_lateUpdating, nullptr);
+    std::erase_if(_starting, [](const Component* c) { return !c || c->_started; });
+    if (_phaseEdits.empty()) return;
+
+    // The noted objects (and branches) and their components.
+    _leaving.clear();
+    _marked.clear();
+    auto leave = [this](GameObject& g, uint8_t mark) {
+        if (!g._phaseMark) _marked.push_back(&g);
+        if (!(g._phaseMark & kMarkLeaving))
+            for (auto& owned : g._components)
+                if (owned->_phases) _leaving.push_back(owned.get());
+        g._phaseMark |= kMarkLeaving | mark;
+    };
+    for (auto& edit : _phaseEdits) {
+        GameObject* g = edit.object.Get();
+        if (!g || g->_scene != this || g->_phaseCount == 0) continue;
+        if (!edit.branch) {
+            leave(*g, 0);
+            continue;
+        }
+        _walk.assign(1, g);
+        while (!_walk.empty()) {
+            GameObject* o = _walk.back();
+            _walk.pop_back();
+            if (o->_phaseMark & kMarkBranch) continue;  // walked already
+            leave(*o, kMarkBranch);
+            for (auto* child : o->_transform._children)
+                if (child->gameObject()._phaseCount > 0) _walk.push_back(&child->gameObject());
+        }
+    }
+    if (!_leaving.empty()) {
+        std::sort(_leaving.begin(), _leaving.end());
+        auto leaving = [this](const Component* c) { return std::binary_search(_leaving.begin(), _leaving.end(), c); };
+        for (auto* list : {&_starting, &_updating, &_fixedUpdating, &_lateUpdating}) std::erase_if(*list, leaving);
+    }
+
+    // What is live of them goes back at its place.
+    for (auto& edit : _phaseEdits) {
+        GameObject* g = edit.object.Get();
+        if (!g || g->_scene != this || g->_phaseCount == 0) continue;
+        const uint8_t done = edit.branch ? kMarkDoneBranch : kMarkDoneSelf;
+        if (g->_phaseMark & done) continue;
+        // Within a branch that goes back whole, it goes back with it.
+        bool within = !edit.branch && (g->_phaseMark & kMarkBranch);
+        for (const Transform* t = g->_transform._parent; t && !within; t = t->_parent)
+            within = t->gameObject()._phaseMark & kMarkBranch;
+        if (within) continue;
+        g->_phaseMark |= done;
+        bool live = true;
+        for (const Transform* t = &g->_transform; t && live; t = t->_parent) {
+            const GameObject& o = t->gameObject();
+            live = o._activeSelf && !o._pendingConstruction;
+        }
+        if (!live) continue;
+
+        for (auto& joining : _joining) joining.clear();
+        _walk.assign(1, g);
+        while (!_walk.empty()) {
+            GameObject* o = _walk.back();
+            _walk.pop_back();
+            if (!o->_activeSelf || o->_pendingConstruction || o->_phaseCount == 0) continue;
+            for (auto& owned : o->_components) {
+                Component* c = owned.get();
+                if (!c->_phases || !c->_enabled || !c->_awoken) continue;
+                if (!c->_started) _joining[0].push_back(c);
+                if (c->_phases & Component::UpdatePhase) _joining[1].push_back(c);
+                if (c->_phases & Component::FixedUpdatePhase) _joining[2].push_back(c);
+                if (c->_phases & Component::LateUpdatePhase) _joining[3].push_back(c);
+            }
+            if (!edit.branch) break;
+            auto& children = o->_transform._children;
+            for (auto it = children.rbegin(); it != children.rend(); ++it) {
+                GameObject& child = (*it)->gameObject();
+                if (child._phaseCount > 0) _walk.push_back(&child);
+            }
+        }
+        std::vector<Component*>* lists[4] = {&_starting, &_updating, &_fixedUpdating, &_lateUpdating};
+        for (int i = 0; i < 4; ++i) {
+            if (_joining[i].empty()) continue;
+            auto& list = *lists[i];
+            auto at = std::partition_point(list.begin(), list.end(),
+                                           [&](const Component* c) { return ComesBefore(*c->_gameObject, *g); });
+            list.insert(at, _joining[i].begin(), _joining[i].end());
+        }
+    }
+    for (auto* g : _marked) g->_phaseMark = 0;
+    _marked.clear();
+    _phaseEdits.clear();
+}
+
+void Scene::PreparePhaseLists() {
+    if (_phasesDirty) {
+        RebuildPhaseLists();
+        return;
+    }
+    ApplyPhaseEdits();
+#ifndef NDEBUG
+    // The settled lists are what a walk of the whole tree would give.
+    const auto starting = _starting, updating = _updating, fixed = _fixedUpdating, late = _lateUpdating;
+    RebuildPhaseLists();
+    assert(starting == _starting && updating == _updating && fixed == _fixedUpdating && late == _lateUpdating);
+#endif
 }
 
 GameObject* Scene::FindRoot(std::string_view name) const {
@@ -106,13 +281,13 @@ void Scene::RunList(std::vector<Component*>& list, F&& call) {
     // Nothing joins a list during its pass; what leaves it is skipped here or nulled.
     for (size_t i = 0; i < list.size(); ++i) {
         Component* c = list[i];
-        if (c && c->_enabled && c->_gameObject->_activeInHierarchy) call(*c);
+        if (c && c->_enabled && c->_objectActive) call(*c);
     }
     --_passDepth;
 }
 
 void Scene::RunStartAndUpdate() {
-    if (_phasesDirty && _passDepth == 0) RebuildPhaseLists();
+    if ((_phasesEdited || _phasesDirty) && _passDepth == 0) PreparePhaseLists();
     if (!_starting.empty()) {
         RunList(_starting, [](Component& c) {
             if (c._started) return;
@@ -127,14 +302,14 @@ void Scene::RunStartAndUpdate() {
 }
 
 void Scene::RunFixedUpdate() {
-    if (_phasesDirty && _passDepth == 0) RebuildPhaseLists();
+    if ((_phasesEdited || _phasesDirty) && _passDepth == 0) PreparePhaseLists();
     RunList(_fixedUpdating, [](Component& c) {
         if (c._started) c.FixedUpdate();
     });
 }
 
 void Scene::RunLateUpdate() {
-    if (_phasesDirty && _passDepth == 0) RebuildPhaseLists();
+    if ((_phasesEdited || _phasesDirty) && _passDepth == 0) PreparePhaseLists();
     RunList(_lateUpdating, [](Component& c) {
         if (c._started) c.LateUpdate();
     });
@@ -173,6 +348,9 @@ void Scene::FlushDestroyed() {
 }
 
 void Scene::Clear() {
+    // Everything goes: the lists are worked out again from what is left before the next pass.
+    _phasesDirty = true;
+    _phaseEdits.clear();
     _destroyQueue.clear();
     _componentDestroyQueue.clear();
     while (!_roots.empty()) GameObject::DestroyImmediate(_roots.back());
@@ -271,7 +449,7 @@ void SceneManager::MoveToScene(GameObject& object, Scene& scene) {
     if (isRoot) scene.AddRoot(&object);
     if (object._phaseCount > 0) {
         from.ForgetPhaseComponents(subtree);
-        scene.MarkPhasesDirty();
+        scene.NotePhaseEdit(object, true);
     }
 }
 

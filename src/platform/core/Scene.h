@@ -2,9 +2,11 @@
 // A scene owns its objects. The frame loop runs each phase over the loaded scenes;
 // SceneManager keeps the loaded ones, the active one and the one that survives loads.
 // Each phase calls, in hierarchy order, only the components whose type overrides it. The scene
-// keeps one list per phase (and one of components still to start); a change to what is live or
-// to its order marks the lists for a rebuild before the next pass, so a pass walks what was live
-// when it began and skips, at its turn, whatever went inactive, disabled or destroyed since.
+// keeps one list per phase (and one of components still to start). A change to what is live or to
+// its order notes the object (or the branch) it touched; before the next pass the noted entries
+// leave the lists and what is live of them goes back in at its place in hierarchy order. So a
+// pass walks what was live when it began and skips, at its turn, whatever went inactive, disabled
+// or destroyed since.
 #include "platform/core/GameObject.h"
 
 #include <functional>
@@ -64,6 +66,7 @@ public:
     void MarkPhasesDirty() { _phasesDirty = true; }
 
 private:
+    friend class Component;
     friend class GameObject;
     friend class Transform;
     friend class SceneManager;
@@ -74,6 +77,13 @@ private:
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
     void RebuildPhaseLists();
+    // What is live of `object` (with `branch`, of everything below it too) may have changed, or
+    // its place in the hierarchy: its entries are settled before the next pass.
+    void NotePhaseEdit(GameObject& object, bool branch);
+    void ApplyPhaseEdits();
+    void PreparePhaseLists();
+    // Whether `a` comes before `b` in hierarchy order and is not below it.
+    bool ComesBefore(const GameObject& a, const GameObject& b) const;
     // Drops the objects' components from the lists a running pass walks.
     void ForgetPhaseComponents(const std::vector<GameObject*>& objects);
     void ForgetPhaseComponent(const Component* component);
@@ -92,6 +102,16 @@ private:
     std::vector<Component*> _fixedUpdating;
     std::vector<Component*> _lateUpdating;
     std::vector<GameObject*> _walk;  // the rebuild's stack, kept between rebuilds
+    struct PhaseEdit {
+        Handle<GameObject> object;
+        bool branch;
+    };
+    std::vector<PhaseEdit> _phaseEdits;
+    // Kept between edits: the noted components, the objects marked meanwhile, the entries going back.
+    std::vector<const Component*> _leaving;
+    std::vector<GameObject*> _marked;
+    std::vector<Component*> _joining[4];
+    bool _phasesEdited = false;  // edits noted, or entries dropped, since the last pass began
     bool _phasesDirty = false;
     int _passDepth = 0;  // passes walking the lists right now
     bool _unloaded = false;

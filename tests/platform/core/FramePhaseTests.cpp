@@ -86,13 +86,14 @@ TEST_F(FramePhases, UpdateOrderMatchesAWalkOfTheTreeAfterAnyEdit) {
         objects.push_back(&t.gameObject());
         tickers.push_back(&t);
     };
+    std::vector<GameObject*> deferred;  // made with deferAwake, not completed yet
     for (int i = 0; i < 20; ++i) makeOne();
     Frame();
 
     for (int step = 0; step < 400; ++step) {
         for (int e = 0; e < 3; ++e) {
             GameObject& g = *objects[pick(objects.size())];
-            switch (pick(8)) {
+            switch (pick(10)) {
                 case 0: g.SetActive(!g.ActiveSelf()); break;
                 case 1: {
                     Ticker& t = *tickers[pick(tickers.size())];
@@ -112,8 +113,25 @@ TEST_F(FramePhases, UpdateOrderMatchesAWalkOfTheTreeAfterAnyEdit) {
                         std::erase_if(tickers, [&](Ticker* t) {
                             return std::find(gone.begin(), gone.end(), &t->gameObject()) != gone.end();
                         });
-                        std::erase_if(objects, [&](GameObject* o) { return std::find(gone.begin(), gone.end(), o) != gone.end(); });
+                        auto isGone = [&](GameObject* o) { return std::find(gone.begin(), gone.end(), o) != gone.end(); };
+                        std::erase_if(objects, isGone);
+                        std::erase_if(deferred, isGone);
                         GameObject::DestroyImmediate(&g);
+                    }
+                    break;
+                case 7: {
+                    // Waits, with what is added below it meanwhile, until its construction completes.
+                    auto& d = GameObject::Create("D" + std::to_string(made), pick(2) ? &g.transform() : nullptr, true);
+                    tickers.push_back(&d.AddComponent<Ticker>("D" + std::to_string(made++)));
+                    objects.push_back(&d);
+                    deferred.push_back(&d);
+                    break;
+                }
+                case 8:
+                    if (!deferred.empty()) {
+                        const size_t i = pick(deferred.size());
+                        deferred[i]->CompleteConstruction();
+                        deferred.erase(deferred.begin() + static_cast<std::ptrdiff_t>(i));
                     }
                     break;
                 default: break;  // a frame with no edit
@@ -121,7 +139,7 @@ TEST_F(FramePhases, UpdateOrderMatchesAWalkOfTheTreeAfterAnyEdit) {
         }
         std::vector<std::string> expected;
         auto walk = [&](auto& self, GameObject& o) -> void {
-            if (!o.ActiveSelf()) return;
+            if (!o.ActiveSelf() || o.IsUnderConstruction()) return;
             for (auto& c : o.Components())
                 if (auto* t = dynamic_cast<Ticker*>(c.get()); t && t->Enabled()) expected.push_back(t->tag + ":Update");
             for (auto* child : o.transform().Children()) self(self, child->gameObject());
