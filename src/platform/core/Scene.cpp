@@ -3,6 +3,7 @@
 #include "platform/core/Time.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace Engine {
@@ -57,8 +58,13 @@ void Scene::RebuildPhaseLists() {
     _updating.clear();
     _fixedUpdating.clear();
     _lateUpdating.clear();
-    // Depth first in hierarchy order, through the branches that hold components with a phase.
     _walk.assign(_roots.rbegin(), _roots.rend());
+    CollectPhaseComponents(true, {&_starting, &_updating, &_fixedUpdating, &_lateUpdating});
+}
+
+void Scene::CollectPhaseComponents(bool descend, const std::array<std::vector<Component*>*, 4>& into) {
+    // Depth first in hierarchy order from what `_walk` holds, through the branches that hold
+    // components with a phase.
     while (!_walk.empty()) {
         GameObject* g = _walk.back();
         _walk.pop_back();
@@ -66,11 +72,12 @@ void Scene::RebuildPhaseLists() {
         for (auto& owned : g->_components) {
             Component* c = owned.get();
             if (!c->_phases || !c->_enabled || !c->_awoken) continue;
-            if (!c->_started) _starting.push_back(c);
-            if (c->_phases & Component::UpdatePhase) _updating.push_back(c);
-            if (c->_phases & Component::FixedUpdatePhase) _fixedUpdating.push_back(c);
-            if (c->_phases & Component::LateUpdatePhase) _lateUpdating.push_back(c);
+            if (!c->_started) into[0]->push_back(c);
+            if (c->_phases & Component::UpdatePhase) into[1]->push_back(c);
+            if (c->_phases & Component::FixedUpdatePhase) into[2]->push_back(c);
+            if (c->_phases & Component::LateUpdatePhase) into[3]->push_back(c);
         }
+        if (!descend) continue;
         auto& children = g->_transform._children;
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             GameObject& child = (*it)->gameObject();
@@ -222,25 +229,7 @@ void Scene::ApplyPhaseEdits() {
 
         for (auto& joining : _joining) joining.clear();
         _walk.assign(1, g);
-        while (!_walk.empty()) {
-            GameObject* o = _walk.back();
-            _walk.pop_back();
-            if (!o->_activeSelf || o->_pendingConstruction || o->_phaseCount == 0) continue;
-            for (auto& owned : o->_components) {
-                Component* c = owned.get();
-                if (!c->_phases || !c->_enabled || !c->_awoken) continue;
-                if (!c->_started) _joining[0].push_back(c);
-                if (c->_phases & Component::UpdatePhase) _joining[1].push_back(c);
-                if (c->_phases & Component::FixedUpdatePhase) _joining[2].push_back(c);
-                if (c->_phases & Component::LateUpdatePhase) _joining[3].push_back(c);
-            }
-            if (!edit.branch) break;
-            auto& children = o->_transform._children;
-            for (auto it = children.rbegin(); it != children.rend(); ++it) {
-                GameObject& child = (*it)->gameObject();
-                if (child._phaseCount > 0) _walk.push_back(&child);
-            }
-        }
+        CollectPhaseComponents(edit.branch, {&_joining[0], &_joining[1], &_joining[2], &_joining[3]});
         std::vector<Component*>* lists[4] = {&_starting, &_updating, &_fixedUpdating, &_lateUpdating};
         for (int i = 0; i < 4; ++i) {
             if (_joining[i].empty()) continue;

@@ -9,6 +9,7 @@
 // or destroyed since.
 #include "platform/core/GameObject.h"
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -77,6 +78,9 @@ private:
     void QueueDestroy(GameObject* object);
     void QueueDestroy(Component* component);
     void RebuildPhaseLists();
+    // Appends the live phase components met walking from `_walk` (its children too when `descend`)
+    // to the start, update, fixed and late lists given.
+    void CollectPhaseComponents(bool descend, const std::array<std::vector<Component*>*, 4>& into);
     // What is live of `object` (with `branch`, of everything below it too) may have changed, or
     // its place in the hierarchy: its entries are settled before the next pass.
     void NotePhaseEdit(GameObject& object, bool branch);
