@@ -2,12 +2,15 @@
 // car never outlives the change that moved it.
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/physics/BoxCollider.h"
+#include "world/crossings/RailwayCrossingController.h"
 #include "platform/spline/SplineComputer.h"
 #include "world/roads/TrafficLane.h"
 #include "world/vehicles/VehicleController.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -206,5 +209,97 @@ TEST(TrafficLane, TheKeptClosestCrossingIsTheOneAFreshSearchFinds) {
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         change.apply();
+    }
+}
+
+// A lane that keeps what it read for a car it held standing must step that car exactly as a lane
+// that keeps nothing: two copies of one road run side by side, the second forgetting before every
+// frame, and each change below must move (or keep) both copies' cars to the very same bits.
+TEST(TrafficLane, AHeldStandingCarStepsAsOneThatKeptNothing) {
+    using Game::Runtime::Gameplay::World::RailwayCrossingController;
+    struct Copy {
+        std::unique_ptr<TrafficLane> lane;
+        RailwayCrossingController* crossing = nullptr;
+        VehicleController* front = nullptr;   // past the crossing, standing on it
+        VehicleController* queued = nullptr;  // held before the crossing by the front car
+        VehicleController* parked = nullptr;  // stands on its own, wanting no speed
+        VehicleController* parkedLeader = nullptr;
+    };
+    struct Change {
+        const char* name;
+        std::function<void(Copy&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](Copy&) {}},
+        {"the front car drives off", [](Copy& c) { c.front->_config.Engine.Speed = 6.0f; }},
+        {"the front car is given speed by hand", [](Copy& c) { c.front->Speed = 1.0f; }},
+        {"the front car is set back before the crossing", [](Copy& c) { c.front->Percent = 0.47; }},
+        {"the front car is moved by hand", [](Copy& c) { c.front->transform().SetPosition({0, 0, 90}); }},
+        {"the crossing is moved away", [](Copy& c) { c.crossing->transform().SetPosition({0, 0, 95}); }},
+        {"the held car is moved by hand", [](Copy& c) { c.queued->transform().SetPosition({0, 0, 10}); }},
+        {"the held car is set elsewhere", [](Copy& c) { c.queued->Percent = 0.1; }},
+        {"the held car is given speed by hand", [](Copy& c) { c.queued->Speed = 3.0f; }},
+        {"the held car's collider is switched off", [](Copy& c) { c.queued->GetComponent<Engine::BoxCollider>()->SetEnabled(false); }},
+        {"the parked car wants to drive", [](Copy& c) { c.parked->_config.Engine.Speed = 5.0f; }},
+        {"the parked car's leader leaves the lane", [](Copy& c) { c.lane->RemoveCar(*c.parkedLeader); }},
+        {"the parked car leaves and comes back", [](Copy& c) {
+             c.lane->RemoveCar(*c.parked);
+             c.parked->_config.Engine.Speed = 4.0f;
+             c.lane->AddCar(*c.parked);
+         }},
+    };
+    const auto same = [](const VehicleController& a, const VehicleController& b) {
+        const glm::vec3 pa = a.transform().Position(), pb = b.transform().Position();
+        const bool collidersSame = a.GetComponent<Engine::BoxCollider>()->Enabled() == b.GetComponent<Engine::BoxCollider>()->Enabled();
+        return std::memcmp(&a.Speed, &b.Speed, sizeof a.Speed) == 0 &&
+               std::memcmp(&a.Percent, &b.Percent, sizeof a.Percent) == 0 &&
+               std::memcmp(&pa, &pb, sizeof pa) == 0 && collidersSame;
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        LaneFixture f;
+        const auto makeCopy = [&](const char* name) {
+            Copy c;
+            c.crossing = &Engine::GameObject::Create(name).AddComponent<RailwayCrossingController>();
+            c.crossing->transform().SetPosition({0, 0, 50});
+            c.lane = std::make_unique<TrafficLane>(*f.north, static_cast<float>(f.north->Length()), 6.0f, 2.0f, false,
+                                                   glm::vec3(0.0f), std::vector<TrafficLane::Crossing>{{c.crossing, 0.5}});
+            const auto car = [&](double percent, float speed) {
+                auto& go = Engine::GameObject::Create("Car");
+                go.AddComponent<Engine::BoxCollider>();
+                auto& vehicle = go.AddComponent<VehicleController>();
+                vehicle._config.Engine.Speed = speed;
+                vehicle.Percent = percent;
+                vehicle.Init({});
+                c.lane->AddCar(vehicle);
+                return &vehicle;
+            };
+            c.parked = car(0.05, 0.0f);
+            c.parkedLeader = car(0.2, 0.0f);
+            c.queued = car(0.3, 8.0f);
+            c.front = car(0.53, 0.0f);
+            return c;
+        };
+        Copy keeping = makeCopy("Keeping");
+        Copy forgetting = makeCopy("Forgetting");
+        const auto frame = [&] {
+            keeping.lane->Tick(1.0f / 60.0f);
+            for (VehicleController* car : forgetting.lane->Cars()) car->Standing = {};
+            forgetting.lane->Tick(1.0f / 60.0f);
+        };
+        // The queued car drives up and is held before the crossing the front car stands on.
+        for (int i = 0; i < 180; ++i) frame();
+        ASSERT_EQ(keeping.queued->Speed, 0.0f);
+        ASSERT_GT(keeping.queued->Percent, 0.3);
+        change.apply(keeping);
+        change.apply(forgetting);
+        for (int i = 0; i < 120; ++i) {
+            frame();
+            for (auto member : {&Copy::front, &Copy::queued, &Copy::parked})
+                ASSERT_TRUE(same(*(keeping.*member), *(forgetting.*member)))
+                    << "frame " << i << ": " << (keeping.*member)->Percent << " " << (forgetting.*member)->Percent << " speed "
+                    << (keeping.*member)->Speed << " " << (forgetting.*member)->Speed << " z "
+                    << (keeping.*member)->transform().Position().z << " " << (forgetting.*member)->transform().Position().z;
+        }
     }
 }

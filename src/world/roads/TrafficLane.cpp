@@ -1,5 +1,6 @@
 #include "world/roads/TrafficLane.h"
 
+#include "platform/core/SameBits.h"
 #include "platform/core/Transform.h"
 #include "platform/spline/SplineComputer.h"
 #include "world/crossings/RailwayCrossingController.h"
@@ -27,6 +28,7 @@ void TrafficLane::AddCar(VehicleController& car) {
     car.Lane = this;
     car.Pose = {};  // a lane made later at this one's address must not take it for placed
     car.Closest = {};
+    car.Standing = {};
     InsertSorted(car);
 }
 
@@ -34,6 +36,7 @@ void TrafficLane::RemoveCar(VehicleController& car) {
     _cars.erase(std::remove(_cars.begin(), _cars.end(), &car), _cars.end());
     if (car.Pose.lane == this) car.Pose = {};
     if (car.Closest.lane == this) car.Closest = {};
+    if (car.Standing.lane == this) car.Standing = {};
 }
 
 void TrafficLane::InsertSorted(VehicleController& car) {
@@ -144,6 +147,25 @@ void TrafficLane::UpdateTransform(VehicleController& car) const {
     placed.version = t.WorldVersion();
 }
 
+bool TrafficLane::StillStanding(const VehicleController& car, const VehicleController* leader, bool closed) const {
+    const VehicleController::StandingRead& read = car.Standing;
+    if (read.lane != this || read.looped != closed || read.leader != leader) return false;
+    // Where the lane put it, so that putting it again would leave it as it is.
+    const VehicleController::LanePose& placed = car.Pose;
+    if (placed.lane != this || placed.percent != car.Percent || placed.version != car.transform().WorldVersion())
+        return false;
+    if (!Engine::SameBits(read.percent, car.Percent) || !Engine::SameBits(read.speed, car.Speed) ||
+        !Engine::SameBits(read.desiredSpeed, car.DesiredSpeed()))
+        return false;
+    if (leader && (read.leaderVersion != leader->transform().WorldVersion() ||
+                   !Engine::SameBits(read.leaderSpeed, leader->Speed) || !Engine::SameBits(read.leaderPercent, leader->Percent)))
+        return false;
+    if (const auto* crossing = static_cast<const RailwayCrossingController*>(read.crossing))
+        return read.crossingVersion == crossing->transform().WorldVersion() &&
+               read.crossingState == static_cast<int>(crossing->MyState());
+    return true;
+}
+
 void TrafficLane::Tick(float dt) {
     constexpr float Far = std::numeric_limits<float>::max();
     const size_t count = _cars.size();
@@ -156,13 +178,25 @@ void TrafficLane::Tick(float dt) {
         VehicleController& car = *_cars[i];
         if (!car.IsActive()) continue;
         VehicleController* leader = i + 1 < _cars.size() ? _cars[i + 1] : (closed && _cars.size() > 1 ? _cars.front() : nullptr);
+        VehicleController* const ahead = leader != &car ? leader : nullptr;
+        // A car held standing by what it read last frame stays held while that all reads the
+        // same: the wanted speed is the same zero it has (for any step of time).
+        if (dt >= 0.0f && StillStanding(car, ahead, closed)) {
+            if (car.Standing.collider >= 0) car.SetTriggerColliderActive(car.Standing.collider == 1);
+            known = nullptr;
+            continue;
+        }
+        const float speedBefore = car.Speed;
         const glm::vec3 position = known == &car ? knownPosition : car.transform().Position();
+        const uint64_t ownVersion = car.transform().WorldVersion();
         known = nullptr;
         glm::vec3 leaderPosition{0.0f};
+        uint64_t leaderVersion = 0;
         float gap = Far;
         float leaderSpeed = 0.0f;
-        if (leader && leader != &car) {
+        if (ahead) {
             leaderPosition = leader->transform().Position();
+            leaderVersion = leader->transform().WorldVersion();
             if (i + 1 < _cars.size()) {
                 known = leader;
                 knownPosition = leaderPosition;
@@ -173,19 +207,26 @@ void TrafficLane::Tick(float dt) {
 
         float crossingDistance = Far;
         bool mustStop = false;
+        const RailwayCrossingController* crossingController = nullptr;
+        uint64_t crossingVersion = 0;
+        int collider = -1;
         if (const Crossing* crossing = ClosestCrossing(car); crossing && crossing->controller) {
             const glm::vec3 at = crossing->controller->MyPosition();
+            crossingController = crossing->controller;
+            crossingVersion = crossingController->transform().WorldVersion();
             crossingDistance = glm::distance(position, at) - VehicleController::Length / 2.0f;
             const bool passed = _reverse ? car.Percent < crossing->percent : car.Percent > crossing->percent;
             if (crossingDistance >= CrossingBrakeDistance) {
                 car.SetTriggerColliderActive(false);
+                collider = 0;
             } else if (!passed) {
                 car.SetTriggerColliderActive(true);
+                collider = 1;
                 if (crossingDistance < CrossingClearanceZone && car.Speed > StandingSpeedThreshold) {
                     mustStop = false;
                 } else {
                     bool leaderBlocks = false;
-                    if (leader && leader != &car) {
+                    if (ahead) {
                         const bool leaderPassed =
                             _reverse ? leader->Percent < crossing->percent : leader->Percent > crossing->percent;
                         const float leaderDistance =
@@ -225,6 +266,28 @@ void TrafficLane::Tick(float dt) {
         if (car.Speed != 0.0f && dt > 0.0f && _splineLength > 0.0f)
             car.Percent = WrapOrClamp(car.Percent + MoveSign() * car.Speed * dt / _splineLength);
         UpdateTransform(car);
+
+        // Standing, held at the very speed it had, and still where it was read (not put back on
+        // the lane by this step): the same reads next frame give the same step.
+        VehicleController::StandingRead& read = car.Standing;
+        if (car.Speed == 0.0f && Engine::SameBits(car.Speed, speedBefore) && Engine::SameBits(target, car.Speed) &&
+            car.transform().WorldVersion() == ownVersion) {
+            read.lane = this;
+            read.looped = closed;
+            read.percent = car.Percent;
+            read.speed = car.Speed;
+            read.desiredSpeed = car.DesiredSpeed();
+            read.leader = ahead;
+            read.leaderVersion = leaderVersion;
+            read.leaderSpeed = ahead ? leader->Speed : 0.0f;
+            read.leaderPercent = ahead ? leader->Percent : 0.0;
+            read.crossing = crossingController;
+            read.crossingVersion = crossingVersion;
+            read.crossingState = crossingController ? static_cast<int>(crossingController->MyState()) : 0;
+            read.collider = collider;
+        } else {
+            read.lane = nullptr;
+        }
     }
 }
 

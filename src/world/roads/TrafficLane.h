@@ -54,6 +54,9 @@ public:
     const Crossing* ClosestCrossing(VehicleController& car) const;
     double WrapOrClamp(double percent) const;
     void UpdateTransform(VehicleController& car) const;
+    // Whether the car stands held as the last step left it, with everything that step read
+    // (its place, its speed, its leader, its closest crossing) reading the same again.
+    bool StillStanding(const VehicleController& car, const VehicleController* leader, bool closed) const;
     bool IsPercentBetween(double target, double from, double to) const;
 
 private:

@@ -64,6 +64,25 @@ public:
         int index = -1;      // into the lane's crossings; -1: it has none
     };
     CrossingPick Closest;
+    // What a lane's step read for a car it held standing (no speed, none wanted): while all of it
+    // reads the same again the step would change nothing but set the collider as it did. Kept by
+    // that lane; forgotten when the car joins or leaves a lane.
+    struct StandingRead {
+        const TrafficLane* lane = nullptr;  // the lane that held it; null: nothing kept
+        bool looped = false;
+        double percent = 0.0;
+        float speed = 0.0f;
+        float desiredSpeed = 0.0f;
+        const VehicleController* leader = nullptr;
+        uint64_t leaderVersion = 0;
+        float leaderSpeed = 0.0f;
+        double leaderPercent = 0.0;
+        const void* crossing = nullptr;  // the closest crossing's controller; null: none
+        uint64_t crossingVersion = 0;
+        int crossingState = 0;
+        int collider = -1;  // what the step set the collider to; -1: left it alone
+    };
+    StandingRead Standing;
 
     float DesiredSpeed() const { return _config.Engine.Speed; }
     bool IsActive() const { return _isAlive; }
