@@ -88,6 +88,9 @@ private:
     void SetupCamera(Engine::VirtualCamera& camera, const Data::Configs::CameraPreset& preset, Engine::Transform* follow,
                      Engine::Transform* look);
     void UpdateFollowCamera(float deltaTime);
+    // The follow camera's resting turn from the config's Euler angles, and its inverse, worked
+    // out again only when those angles change.
+    const glm::quat& FollowTargetRotation();
     void TryChangeCameraFocus();
     bool ISeeMainFollowTarget() const;
 
@@ -109,6 +112,13 @@ private:
     // The aim composers of the two point cameras: whether one is on, and its offset tween.
     std::array<bool, 2> _hasComposer{false, false};
     std::array<Engine::TweenPtr, 2> _composerTweens;
+    struct KeptTargetRotation {
+        bool valid = false;
+        glm::vec3 euler{0.0f};
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat inverse{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    KeptTargetRotation _followTargetRotation;
 };
 
 }  // namespace Game::Runtime::Gameplay::World
