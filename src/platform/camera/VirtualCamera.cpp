@@ -20,7 +20,9 @@ uint64_t g_nextStamp = 1;
 uint64_t g_registryVersion = 0;
 
 float DeltaAngle(float from, float to) {
-    float d = std::fmod(to - from, 360.0f);
+    // The remainder of a turn under a full one is that turn itself, to the bit (sign of zero too).
+    float d = to - from;
+    if (!(std::abs(d) < 360.0f)) d = std::fmod(d, 360.0f);
     if (d > 180.0f) d -= 360.0f;
     if (d < -180.0f) d += 360.0f;
     return d;
