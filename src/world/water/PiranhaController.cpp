@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -72,7 +73,10 @@ void PiranhaController::TurnToward(const glm::vec3& direction, float dt) {
     const float length = glm::length(flat);
     flat = length > 0.00001f ? flat / length : glm::vec3(0.0f);
     const glm::quat wanted = Engine::LookRotation(flat, glm::vec3(0, 1, 0));
-    transform().SetRotation(glm::slerp(transform().Rotation(), wanted, 1.0f - std::exp(-_turnSpeed * dt)));
+    // The share of the turn for a frame: the same speed and step ask the same, frame after frame.
+    if (!_turnShare.valid || !Engine::SameBits(_turnSpeed, _turnShare.speed) || !Engine::SameBits(dt, _turnShare.dt))
+        _turnShare = {true, _turnSpeed, dt, 1.0f - std::exp(-_turnSpeed * dt)};
+    transform().SetRotation(glm::slerp(transform().Rotation(), wanted, _turnShare.share));
 }
 
 void PiranhaController::Wiggle(float intensity, float dt) {

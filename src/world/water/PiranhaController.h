@@ -77,6 +77,12 @@ private:
     float _currentCrossChance = 0.35f;
     float _splashLeft = 0.0f;
     int32_t _leaps = 0;
+    struct TurnShare {
+        bool valid = false;
+        float speed = 0.0f, dt = 0.0f;
+        float share = 0.0f;
+    };
+    TurnShare _turnShare;
 };
 
 }  // namespace Game::Runtime::Gameplay::World
