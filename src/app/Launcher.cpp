@@ -1,4 +1,5 @@
 #include "app/Launcher.h"
+#include "app/SceneServices.h"
 
 #include "flow/tutorial/TutorialService.h"
 
@@ -338,9 +339,7 @@ private:
 
     template <class T>
     static T* Resolve() {
-        auto* startup = Game::Runtime::Boot::GameStartup::Current();
-        auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
-        return scope ? scope->TryResolve<T>() : nullptr;
+        return Game::App::SceneService<T>();
     }
 
     // Idle driving asked for on the command line, once in every gameplay scene that plays: idle

@@ -1,4 +1,5 @@
 #include "app/ScriptedEventPlayer.h"
+#include "app/SceneServices.h"
 
 #include "composition/GameStartup.h"
 #include "leaderboard/LeaderboardEventRewardCoordinator.h"
@@ -38,12 +39,11 @@ std::optional<glm::vec2> ScriptedEventPlayer::NextTap(float deltaTime, bool atSt
     _cooldown -= deltaTime;
     _sinceOpened += deltaTime;
     _blocking = false;
-    auto* startup = Runtime::Boot::GameStartup::Current();
-    auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
+    auto* scope = PlayingScope();
     if (!scope) return std::nullopt;
-    auto* windows = scope->TryResolve<UI::WindowManager>();
-    auto* eventWindow = scope->TryResolve<UI::LeaderboardEventUnlockedWindow>();
-    auto* button = scope->TryResolve<UI::LeaderboardEventButtonView>();
+    auto* windows = SceneService<UI::WindowManager>();
+    auto* eventWindow = SceneService<UI::LeaderboardEventUnlockedWindow>();
+    auto* button = SceneService<UI::LeaderboardEventButtonView>();
     if (!windows || !eventWindow || !button) return std::nullopt;
     _blocking = eventWindow->gameObject().ActiveSelf();
     for (auto* window : windows->OpenedWindows())

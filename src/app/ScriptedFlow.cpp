@@ -1,4 +1,5 @@
 #include "app/ScriptedFlow.h"
+#include "app/SceneServices.h"
 
 #include "composition/GameStartup.h"
 #include "frame/providers/LocationDataProvider.h"
@@ -89,7 +90,7 @@ bool ScriptedFlow::MoveOn() {
     auto* startup = Runtime::Boot::GameStartup::Current();
     auto* scope = startup->Scope();
     // Asked every frame, and nearly always answered by the location's level: that comes first.
-    auto* locations = scope->TryResolve<Runtime::Data::Providers::LocationDataProvider>();
+    auto* locations = SceneService<Runtime::Data::Providers::LocationDataProvider>();
     if (!locations || !locations->IsMaxLevel() || !locations->HasNextLocationToOpen()) return false;
     auto* hud = scope->TryResolve<UI::HudManager>();
     auto* player = scope->TryResolve<Runtime::Gameplay::Player::PlayerController>();
@@ -149,7 +150,7 @@ void ScriptedFlow::Tick(float deltaTime) {
         return;
     }
     if (_cooldown > 0.0f || (_fingers && !_fingers->IsIdle())) return;
-    if (auto* windows = scope->TryResolve<UI::WindowManager>()) {
+    if (auto* windows = SceneService<UI::WindowManager>()) {
         const auto& open = windows->OpenedWindows();
         // The top window answers first; anyone else's window is not ours to touch.
         if (!open.empty()) {

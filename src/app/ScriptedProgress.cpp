@@ -1,4 +1,5 @@
 #include "app/ScriptedProgress.h"
+#include "app/SceneServices.h"
 #include "app/ScriptedQuests.h"
 
 #include "composition/GameStartup.h"
@@ -42,9 +43,7 @@ constexpr int32_t MaxDepotBuys = 3;
 // in all the time; a resource only at the few stations that make it.
 bool SpendsWhatTheQuestBuildNeeds(const Runtime::Gameplay::Stations::ProgressionTask* upgrade) {
     const auto* build = ScriptedQuests::BuildAwaitingResources();
-    auto* startup = Runtime::Boot::GameStartup::Current();
-    auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
-    auto* wallet = scope ? scope->TryResolve<Runtime::Data::Providers::TrainStatsDataProvider>() : nullptr;
+    auto* wallet = SceneService<Runtime::Data::Providers::TrainStatsDataProvider>();
     if (!upgrade || !build || upgrade == build || !wallet) return false;
     for (const auto& cost : upgrade->Resources()) {
         if (cost.Required.Type == Runtime::Data::ResourceType::Coin) continue;
@@ -57,11 +56,7 @@ bool SpendsWhatTheQuestBuildNeeds(const Runtime::Gameplay::Stations::Progression
 }
 }  // namespace
 
-Runtime::UI::ProgressHud* ScriptedProgress::Hud() {
-    auto* startup = Runtime::Boot::GameStartup::Current();
-    auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
-    return scope ? scope->TryResolve<Runtime::UI::ProgressHud>() : nullptr;
-}
+Runtime::UI::ProgressHud* ScriptedProgress::Hud() { return SceneService<Runtime::UI::ProgressHud>(); }
 
 bool ScriptedProgress::Tap(UIButton* button) {
     if (!button || !button->gameObject().ActiveInHierarchy() || !button->IsInteractable()) return false;
@@ -149,9 +144,7 @@ bool ScriptedProgress::AtStation(StationController& station, float deltaTime) {
 }
 
 bool ScriptedProgress::IsIdleDriving() {
-    auto* startup = Runtime::Boot::GameStartup::Current();
-    auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
-    auto* switcher = scope ? scope->TryResolve<Runtime::Gameplay::GameMode::IGameModeSwitcher>() : nullptr;
+    auto* switcher = SceneService<Runtime::Gameplay::GameMode::IGameModeSwitcher>();
     return switcher && switcher->CurrentMode() == Runtime::Gameplay::GameMode::GameMode::Idle;
 }
 

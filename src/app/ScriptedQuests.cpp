@@ -1,4 +1,5 @@
 #include "app/ScriptedQuests.h"
+#include "app/SceneServices.h"
 
 #include "app/ScriptedWindows.h"
 
@@ -37,14 +38,8 @@ constexpr float TapPause = 1.0f;
 // How long a train may push against a buffer before the player notices it goes nowhere.
 constexpr float StuckSeconds = 3.0f;
 
-Engine::Di::Container* Scope() {
-    auto* startup = Boot::GameStartup::Current();
-    return startup && startup->IsInitialized() ? startup->Scope() : nullptr;
-}
-
 Gameplay::Quests::IMainQuestWorker* ActiveQuest() {
-    auto* scope = Scope();
-    auto* quests = scope ? scope->TryResolve<Gameplay::Quests::QuestManager>() : nullptr;
+    auto* quests = SceneService<Gameplay::Quests::QuestManager>();
     auto* runner = quests ? quests->MainRunner() : nullptr;
     if (!runner) return nullptr;
     for (auto* worker : runner->GetActiveQuests())
@@ -81,8 +76,7 @@ bool ScriptedQuests::TapButton(UI::UIButton* button) {
 }
 
 bool ScriptedQuests::IsStuckAtRailEnd(float deltaTime) {
-    auto* scope = Scope();
-    auto* train = scope ? scope->TryResolve<Gameplay::Train::TrainController>() : nullptr;
+    auto* train = SceneService<Gameplay::Train::TrainController>();
     if (!train) {
         _lastDistance = -1.0;
         _pushingSeconds = 0.0f;
@@ -100,8 +94,7 @@ void ScriptedQuests::Tick(float deltaTime) {
     _wait = std::max(0.0f, _wait - deltaTime);
     const bool stuck = IsStuckAtRailEnd(deltaTime);
     if (_wait > 0.0f || _tap) return;
-    auto* scope = Scope();
-    auto* screen = scope ? scope->TryResolve<UI::GameplayScreen>() : nullptr;
+    auto* screen = SceneService<UI::GameplayScreen>();
     if (!screen) return;
     if (auto* control = stuck ? screen->GetChildUIElement<UI::DirectionControl>() : nullptr; control && TapButton(control->_toggle)) {
         _pushingSeconds = 0.0f;
@@ -147,9 +140,8 @@ UI::SelectPathButton* ScriptedQuests::PreferredWay(const std::vector<UI::SelectP
         if (button->Data().IsQuestDirection) return button;
     auto* step = dynamic_cast<Gameplay::Quests::IIdleQuestStep*>(ActiveQuest());
     const auto wish = step ? step->GetIdleStep() : Gameplay::Quests::IdleStep::None();
-    auto* scope = Scope();
-    auto* map = scope ? scope->TryResolve<Gameplay::World::MapController>() : nullptr;
-    auto* train = scope ? scope->TryResolve<Gameplay::Train::TrainController>() : nullptr;
+    auto* map = SceneService<Gameplay::World::MapController>();
+    auto* train = SceneService<Gameplay::Train::TrainController>();
     if (!wish.Target || !map || !train) return nullptr;
     // Sent for a resource: each way's button shows its next station and what that station makes;
     // the player takes the way to that station, else one to a station making the same.

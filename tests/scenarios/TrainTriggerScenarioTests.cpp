@@ -10,8 +10,10 @@
 #include "platform/templates/Templates.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
+#include "train/view/SpecialWagonModels.h"
 #include "train/view/TrainModels.h"
 #include "train/wagons/HeadWagonController.h"
+#include "train/wagons/SpecialWagonController.h"
 #include "train/wagons/WagonController.h"
 #include "train/wagons/WagonView.h"
 #include "platform/spline/SplineComputer.h"
@@ -170,5 +172,40 @@ TEST_F(TrainTriggerScenario, AWagonGivenOtherPointsIsSeenThereAtOnce) {
     for (int frame = 0; frame < 3; ++frame) Engine::FrameLoop::RunFrame(kDt);
 
     EXPECT_NE(away->Real->Train(), nullptr) << away->gameObject().Name() << " sees the wagon reaching out to it";
+    for (auto* probe : probes) EXPECT_EQ(probe->Disagreements, 0) << probe->FirstDisagreement;
+}
+
+// A special wagon reaching out to a trigger away from the standing train is uncoupled while
+// nothing else changes: the trigger sees the train leave at once, as a fresh reading does.
+TEST_F(TrainTriggerScenario, AnUncoupledWagonIsNoLongerSeen) {
+    StartAtLevelThree();
+    auto& train = Get<Train::TrainController>();
+    const std::vector<TwinProbe*> probes = AddTwins();
+    ASSERT_GT(probes.size(), 8u);
+    train.FastStopAndDisableMove();
+    for (int frame = 0; frame < 30; ++frame) Engine::FrameLoop::RunFrame(kDt);
+
+    TwinProbe* away = nullptr;
+    for (auto* probe : probes)
+        if (!probe->Real->Train() && !probe->Real->waitForTrainInAdvance && probe->Real->IsEnabled()) away = probe;
+    ASSERT_NE(away, nullptr);
+    const auto* prefab = Get<Engine::TemplateLibrary>().Find(Train::SpecialWagonModels::QuestWagonTemplateName);
+    ASSERT_NE(prefab, nullptr);
+    auto& object = Engine::Templates::Instantiate(*prefab, train.transform().Parent(), &GameScope());
+    auto* crane = object.GetComponent<Train::SpecialWagonController>();
+    ASSERT_NE(crane, nullptr);
+    crane->SetView(Game::Runtime::Data::SpecialWagonType::Crane);
+    train.AddSpecialWagon(*crane, false);
+    Train::WagonView* view = crane->View();
+    ASSERT_NE(view, nullptr);
+    auto& point = Engine::GameObject::Create("Elsewhere");
+    point.transform().SetPosition(away->Real->transform().Position());
+    view->SetReferencePoints(&view->FrontReference(), &point.transform());
+    for (int frame = 0; frame < 3; ++frame) Engine::FrameLoop::RunFrame(kDt);
+    ASSERT_NE(away->Real->Train(), nullptr) << away->gameObject().Name() << " sees the crane reaching out to it";
+
+    train.RemoveSpecialWagonsByType(Game::Runtime::Data::SpecialWagonType::Crane);
+    for (int frame = 0; frame < 3; ++frame) Engine::FrameLoop::RunFrame(kDt);
+    EXPECT_EQ(away->Real->Train(), nullptr) << away->gameObject().Name() << " no longer sees the uncoupled crane";
     for (auto* probe : probes) EXPECT_EQ(probe->Disagreements, 0) << probe->FirstDisagreement;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/SameBits.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
 
@@ -87,12 +88,19 @@ void NavMeshAgent::PushParams() {
 
 bool NavMeshAgent::RequestTarget() {
     dtCrowd* crowd = NavMesh::Crowd();
-    dtPolyRef ref = 0;
-    glm::vec3 nearest;
-    const float ext[3] = {2.0f, 4.0f, 2.0f};
-    NavMesh::Query()->findNearestPoly(&_destination.x, ext, crowd->getFilter(0), &ref, &nearest.x);
-    if (!ref || !crowd->requestMoveTarget(_index, ref, &nearest.x)) return false;
-    _destination = nearest;
+    // A walker sent to the very same point again, on the same mesh, finds the same spot on it:
+    // the search is only made for a new point (a queue asks for its places every frame).
+    const int generation = NavMesh::Generation();
+    if (!_target.kept || _target.generation != generation || !SameBits(_target.asked, _destination)) {
+        dtPolyRef ref = 0;
+        glm::vec3 nearest(0.0f);
+        const float ext[3] = {2.0f, 4.0f, 2.0f};
+        NavMesh::Query()->findNearestPoly(&_destination.x, ext, crowd->getFilter(0), &ref, &nearest.x);
+        _target = {true, generation, _destination, nearest, ref};
+    }
+    if (!_target.ref || !crowd->requestMoveTarget(_index, static_cast<dtPolyRef>(_target.ref), &_target.nearest.x))
+        return false;
+    _destination = _target.nearest;
     return true;
 }
 

@@ -7,6 +7,8 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
+
 namespace Engine {
 
 class NavMeshAgent : public Component {
@@ -52,6 +54,15 @@ private:
     bool RequestTarget();
     void Turn(const glm::vec3& velocity, float dt);
 
+    // The spot on the mesh last found for a destination, with the mesh it was found on.
+    struct FoundTarget {
+        bool kept = false;
+        int generation = -1;
+        glm::vec3 asked{0.0f};
+        glm::vec3 nearest{0.0f};
+        uint64_t ref = 0;  // the polygon; 0 when the point is off the mesh
+    };
+
     int _index = -1;
     int _generation = -1;
     Params _pushed{};
@@ -59,6 +70,7 @@ private:
     bool _hasDestination = false;
     bool _arrived = false;
     bool _isStopped = false;
+    FoundTarget _target;
 };
 
 }  // namespace Engine

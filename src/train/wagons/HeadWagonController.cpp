@@ -23,6 +23,7 @@ namespace Game::Runtime::Gameplay::Train {
 
 void HeadWagonController::Awake() {
     BaseWagonController::Awake();
+    ++_wagonsRevision;
     _follower = GetComponent<Engine::SplineFollower>();
     _trainJunctionInteractor = gameObject().GetComponentInChildren<TrainJunctionInteractor>(true);
     _isAlive = true;
@@ -43,6 +44,7 @@ void HeadWagonController::Init(TrainId trainID, const Data::Configs::TrainConfig
     _allWagons.clear();
     _passengerWagons.clear();
     _allWagons.push_back(this);
+    ++_wagonsRevision;
     _passengerWagons.push_back(this);
     SetSkin(trainID);
     if (_wagon) _wagon->WagonsOffset = config.WagonsOffset;
@@ -154,6 +156,7 @@ void HeadWagonController::AddWagon(BaseWagonController& wagon) {
     } else {
         _allWagons.push_back(&wagon);
     }
+    ++_wagonsRevision;
     if (_wagon) _wagon->Refresh();
 }
 
@@ -177,6 +180,7 @@ void HeadWagonController::TryRemoveSpecialWagonsByType(Data::SpecialWagonType ty
         if (!special || special->GetSpecialWagonType() != type) continue;
         _speedVfx = _autopilotVfx = false;
         _allWagons.erase(_allWagons.begin() + static_cast<std::ptrdiff_t>(i));
+        ++_wagonsRevision;
         --i;
         Engine::GameObject::Destroy(&special->gameObject());
     }

@@ -10,6 +10,7 @@
 #include "train/wagons/BaseWagonController.h"
 #include "train/wagons/ITrainWagon.h"
 
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -81,6 +82,9 @@ public:
     glm::vec3 GetFrontPointInDirection(const glm::vec3& direction) const;
     Engine::SplineFollower* Follower() const { return _follower; }
     const std::vector<BaseWagonController*>& AllWagons() const { return _allWagons; }
+    // Counts the changes of every train's wagon list, a train made anew included: a reader that
+    // kept a list's wagons still has them while the list and the count are the ones it kept.
+    static uint64_t WagonsRevision() { return _wagonsRevision; }
     int32_t AllWagonCount() const { return static_cast<int32_t>(_allWagons.size()); }
     std::vector<BaseWagonController*> PassengerWagons() const;
     // The same, added to `out`.
@@ -104,7 +108,10 @@ public:
 
 protected:
     void Awake() override;
-    void OnDestroy() override { _isAlive = false; }
+    void OnDestroy() override {
+        _isAlive = false;
+        ++_wagonsRevision;
+    }
 
 private:
     void AddWagon(BaseWagonController& wagon);
@@ -115,6 +122,7 @@ private:
     TrainJunctionInteractor* _trainJunctionInteractor = nullptr;
     bool _isAlive = false;
     Engine::SplineFollower* _follower = nullptr;
+    static inline uint64_t _wagonsRevision = 0;
     std::vector<BaseWagonController*> _allWagons;
     std::deque<BaseWagonController*> _passengerWagons;
     Data::Configs::TrainConfig::EngineConfig _config;

@@ -20,7 +20,12 @@ namespace {
 class WagonPoints final : public Engine::ITransformListener {
 public:
     TrainTrigger::TrainSample& Read(const std::vector<Train::BaseWagonController*>& wagons) {
-        const bool sameReferences = _revision == Train::WagonView::ReferencesRevision() && SameWagons(wagons);
+        // The list read last, unchanged since, has the kept wagons without comparing them.
+        const bool sameList = &wagons == _list && _listRevision == Train::HeadWagonController::WagonsRevision();
+        const bool sameReferences =
+            _revision == Train::WagonView::ReferencesRevision() && (sameList || SameWagons(wagons));
+        _list = &wagons;
+        _listRevision = Train::HeadWagonController::WagonsRevision();
         if (sameReferences && !_moved) return _sample;
         _moved = false;
         if (!sameReferences) {
@@ -54,6 +59,8 @@ private:
 
     TrainTrigger::TrainSample _sample;
     std::vector<Train::BaseWagonController*> _wagons;
+    const std::vector<Train::BaseWagonController*>* _list = nullptr;
+    uint64_t _listRevision = 0;
     uint64_t _revision = 0;
     bool _moved = true;
 };

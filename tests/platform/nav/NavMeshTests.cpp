@@ -622,3 +622,47 @@ TEST_F(NavTest, TheCrowdAndGenerationWalkersReadFollowEveryChange) {
         EXPECT_GT(glm::length(walker.Velocity()), 0.1f) << c.name;
     }
 }
+
+TEST_F(NavTest, ADestinationAskedAgainIsFoundOnTheMeshAsItIsNow) {
+    // Each step sends the walker somewhere after a change; it must end up with the spot a walker
+    // that never walked before finds for that point on the mesh standing then.
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        glm::vec3 target;
+    };
+    auto raised = [] {
+        NavMeshBuilder builder;
+        builder.AddWalkableBox({-6, 0.6f, 0}, {6, 0.2f, 8});
+        builder.AddWalkableBox({3, 0.6f, 2.75f}, {6.4f, 0.2f, 1.5f});
+        ASSERT_TRUE(builder.Build());
+    };
+    const glm::vec3 nearTheGap{1.5f, 0.1f, 0.5f};
+    const std::vector<Step> steps{
+        {"first asked", [] {}, nearTheGap},
+        {"asked again", [] {}, nearTheGap},
+        {"another point", [] {}, {-6, 0.1f, 2}},
+        {"the first point again", [] {}, nearTheGap},
+        {"the mesh rebuilt otherwise", raised, nearTheGap},
+        {"asked again on it", [] {}, nearTheGap},
+        {"the first mesh back", [] { BuildTwoPlatforms(); }, nearTheGap},
+        {"a point off the mesh", [] {}, {40, 0, 40}},
+        {"the same point off the mesh", [] {}, {40, 0, 40}},
+    };
+    auto& walker = Agent({-6, 0.1f, -2});
+    for (const auto& step : steps) {
+        step.change();
+        FrameLoop::RunFrame(0.02f);  // a walker takes up a new mesh on its next step
+        ASSERT_TRUE(walker.IsOnNavMesh()) << step.name;
+        const glm::vec3 before = walker.Destination();
+        const bool accepted = walker.SetDestination(step.target);
+        auto& fresh = Agent(walker.transform().Position());
+        ASSERT_TRUE(fresh.IsOnNavMesh()) << step.name;
+        const bool freshAccepted = fresh.SetDestination(step.target);
+        EXPECT_EQ(accepted, freshAccepted) << step.name;
+        const glm::vec3 expected = freshAccepted ? fresh.Destination() : before;
+        const glm::vec3 got = walker.Destination();
+        EXPECT_EQ(0, std::memcmp(&expected, &got, sizeof(glm::vec3))) << step.name;
+        GameObject::DestroyImmediate(&fresh.gameObject());
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+// The playing scene's services the scripted player asks for every frame. A scope's services live
+// as long as the scope, and the scene's start binds each of them before it counts as started:
+// one found is kept for the rest of that scene and looked for again in the next one.
+#include "composition/GameStartup.h"
+#include "platform/core/Object.h"
+#include "platform/di/Container.h"
+
+namespace Game::App {
+
+// The playing scene's scope once its start is done; null before and between scenes.
+inline Engine::Di::Container* PlayingScope() {
+    auto* startup = Runtime::Boot::GameStartup::Current();
+    return startup && startup->IsInitialized() ? startup->Scope() : nullptr;
+}
+
+// The service T of the playing scene's scope, or null (asked again next time) while none is bound.
+template <class T>
+T* SceneService() {
+    struct Kept {
+        Engine::Handle<Runtime::Boot::GameStartup> startup;  // reads null once that scene is gone
+        Engine::Di::Container* scope = nullptr;
+        T* service = nullptr;
+    };
+    // Made once and kept for the program's life, like the handle in it.
+    static Kept* kept = new Kept();
+    auto* startup = Runtime::Boot::GameStartup::Current();
+    auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
+    if (!scope) return nullptr;
+    if (!kept->service || kept->startup.Get() != startup || kept->scope != scope) {
+        kept->service = scope->TryResolve<T>();
+        kept->startup = startup;
+        kept->scope = scope;
+    }
+    return kept->service;
+}
+
+}  // namespace Game::App
