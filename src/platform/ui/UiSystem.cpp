@@ -93,10 +93,10 @@ struct SystemState {
     bool buildsMeshes = true;
     bool targetsStale = false;  // no canvas walk since the last layout
 };
-SystemState& S() {
-    static SystemState state;
-    return state;
-}
+// At namespace scope and built before any code runs, so that the hot walks reach it without the
+// guard a function's static would check on every call.
+constinit SystemState systemState;
+SystemState& S() { return systemState; }
 
 // Top down, each element placed from its parent's size as the walk already knows it. Only marked
 // paths are walked: an element is laid out again when it or its parent changed, when its parent's
