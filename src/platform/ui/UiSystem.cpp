@@ -541,7 +541,8 @@ void UiSystem::Update(float deltaTime) {
     s.scrolls.clear();
     for (Canvas* canvas : s.canvases) {
         canvas->FitScreen();
-        LayoutPass(canvas->Rect(), canvas->Rect().ParentRect(), RootParentSize(canvas->Rect()), false);
+        RectTransform& root = canvas->Rect();
+        LayoutPass(root, root.ParentRect(), RootParentSize(root), false);
     }
     for (auto* scroll : s.scrolls) scroll->Tick(deltaTime);
     if (s.buildsMeshes) {
