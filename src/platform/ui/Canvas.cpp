@@ -85,6 +85,9 @@ void Canvas::FitScreen() {
     const float s = ScaleFactor();
     const glm::vec2 screen = Screen::Size();
     auto& rt = Rect();
+    // Under a parent rect the place would follow the parent's size, which the count does not see.
+    if (&rt == _fitRect && rt.Changes() == _fitChanges && screen == _fitScreen && s == _fitScale && !rt.ParentRect())
+        return;
     rt.SetAnchorMin(glm::vec2(0.5f));
     rt.SetAnchorMax(glm::vec2(0.5f));
     rt.SetPivot(glm::vec2(0.5f));
@@ -92,6 +95,10 @@ void Canvas::FitScreen() {
     transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     transform().SetLocalScale({s, s, 1.0f});
     rt.SetAnchoredPosition(screen * 0.5f);
+    _fitRect = &rt;
+    _fitScreen = screen;
+    _fitScale = s;
+    _fitChanges = rt.Changes();
 }
 
 }  // namespace Engine::Ui

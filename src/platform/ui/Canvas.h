@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine::Ui {
@@ -50,6 +51,12 @@ private:
     mutable float _scale = 1.0f;
     mutable RectTransform* _rect = nullptr;
     mutable uint32_t _rectComponents = 0;
+    // The fit last made: for which rect, screen and scale, and the rect's change count after it.
+    // While all of these stand, fitting again would write the same values.
+    const RectTransform* _fitRect = nullptr;
+    glm::vec2 _fitScreen{-1.0f};
+    float _fitScale = 0.0f;
+    uint32_t _fitChanges = 0;
 };
 
 }  // namespace Engine::Ui

@@ -63,6 +63,7 @@ const std::vector<RectTransform*>& RectTransform::FindChildRects() const {
 }
 
 void RectTransform::MarkChanged(bool structure) {
+    ++_changes;
     if (structure) {
         // A child came, went or moved among its siblings, this element moved in the tree, or a
         // component came or went: sizes, the parent rect and the child lists are found again.
@@ -86,6 +87,7 @@ void RectTransform::MarkChanged(bool structure) {
 }
 
 void RectTransform::MarkTargetsChanged() {
+    ++_changes;
     _ownTargetsChanged = true;
     for (RectTransform* p = this; p && !p->_targetsChanged; p = p->ParentRect()) p->_targetsChanged = true;
 }

@@ -158,6 +158,9 @@ public:
         int BoundsScreenHeight = 0;
     };
     KeptTargets& Kept() { return _kept; }
+    // Counts the changes to this element itself (its fields, place, switch, parts or tree), so that
+    // whoever last wrote it can tell whether anything else has since.
+    uint32_t Changes() const { return _changes; }
     // Marks this element as changed; `structure`: its place, children, switch or components,
     // after which its whole subtree's touch targets are gathered anew.
     void MarkChanged(bool structure);
@@ -214,6 +217,7 @@ private:
     uint8_t _layoutMarks = NeedsLayout;
     bool _targetsChanged = true;
     bool _ownTargetsChanged = true;
+    uint32_t _changes = 0;
     KeptTargets _kept;
     bool _laidOut = false;
     glm::vec2 _laidSize{0.0f};

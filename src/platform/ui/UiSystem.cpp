@@ -48,11 +48,16 @@ struct DrawContext {
 // near it or the walk reaches it.
 struct PutOff {
     Handle<RectTransform> element;
+    // The element as it was when put off: the list is searched by address, and only a match asks
+    // the handle whether it is still the same element.
+    const RectTransform* address = nullptr;
     const RectTransform* parent;
     DrawContext above;  // what its parent handed it when it was put off
     size_t at;          // where its run starts in the canvas's list
     glm::vec4 bounds;   // screen pixels (x0, y0, x1, y1) outside which nothing of it can be hit
 };
+
+bool IsFor(const PutOff& p, const RectTransform& rt) { return p.address == &rt && p.element.Get() == &rt; }
 
 // A canvas's touch targets in drawing order. Each element remembers where its subtree's sat (see
 // RectTransform::KeptTargets), so that a later gathering moves the unchanged runs over and walks
@@ -88,10 +93,10 @@ struct SystemState {
     bool buildsMeshes = true;
     bool targetsStale = false;  // no canvas walk since the last layout
 };
-SystemState& S() {
-    static SystemState state;
-    return state;
-}
+// At namespace scope and built before any code runs, so that the hot walks reach it without the
+// guard a function's static would check on every call.
+constinit SystemState systemState;
+SystemState& S() { return systemState; }
 
 // Top down, each element placed from its parent's size as the walk already knows it. Only marked
 // paths are walked: an element is laid out again when it or its parent changed, when its parent's
@@ -368,14 +373,14 @@ bool PutOffRun(RectTransform& rt, const RectTransform* parent, const DrawContext
     kept.PutOff = true;
     rt.ClearTargetsChanged();
     auto& list = *s.putOff;
-    if (auto it = std::find_if(list.begin(), list.end(), [&rt](const PutOff& p) { return p.element.Get() == &rt; });
+    if (auto it = std::find_if(list.begin(), list.end(), [&rt](const PutOff& p) { return IsFor(p, rt); });
         it != list.end()) {
         it->parent = parent;
         it->above = above;
         it->at = at;
         it->bounds = b;
     } else {
-        list.push_back({Handle<RectTransform>(&rt), parent, above, at, b});
+        list.push_back({Handle<RectTransform>(&rt), &rt, parent, above, at, b});
     }
     return true;
 }
@@ -383,8 +388,7 @@ bool PutOffRun(RectTransform& rt, const RectTransform* parent, const DrawContext
 void ForgetPutOff(const RectTransform& rt) {
     auto* list = S().putOff;
     if (!list) return;
-    list->erase(std::remove_if(list->begin(), list->end(), [&rt](const PutOff& p) { return p.element.Get() == &rt; }),
-                list->end());
+    list->erase(std::remove_if(list->begin(), list->end(), [&rt](const PutOff& p) { return IsFor(p, rt); }), list->end());
 }
 
 bool Refresh(RectTransform& rt, const RectTransform* parent, const DrawContext& above, bool all,
@@ -537,7 +541,8 @@ void UiSystem::Update(float deltaTime) {
     s.scrolls.clear();
     for (Canvas* canvas : s.canvases) {
         canvas->FitScreen();
-        LayoutPass(canvas->Rect(), canvas->Rect().ParentRect(), RootParentSize(canvas->Rect()), false);
+        RectTransform& root = canvas->Rect();
+        LayoutPass(root, root.ParentRect(), RootParentSize(root), false);
     }
     for (auto* scroll : s.scrolls) scroll->Tick(deltaTime);
     if (s.buildsMeshes) {

@@ -138,6 +138,50 @@ TEST_F(UiFixture, KeptCanvasScaleFollowsTheScreenTheReferenceAndTheMatch) {
     }
 }
 
+// A canvas fitted to an unchanged screen is not fitted again; whatever else edits its rect must
+// still be undone by the next frame.
+TEST_F(UiFixture, AFittedCanvasIsFittedAgainAfterAnyEditOfItsRect) {
+    auto& rt = canvas->Rect();
+    auto& box = Box("Box", rt, {100, 200}, {300, 100});
+    UiSystem::Update(0.0f);
+    const glm::vec4 boxRect = box.ScreenRect();
+    struct Step {
+        const char* what;
+        std::function<void()> edit;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}},
+        {"the size", [&] { rt.SetSizeDelta({10, 10}); }},
+        {"the anchored place", [&] { rt.SetAnchoredPosition({5, 5}); }},
+        {"the transform's place", [&] { rt.transform().SetLocalPosition({1, 2, 3}); }},
+        {"the pivot and anchors", [&] {
+             rt.SetPivot({0, 0});
+             rt.SetAnchorMin({0, 0});
+             rt.SetAnchorMax({1, 1});
+         }},
+        {"the scale and turn", [&] {
+             rt.transform().SetLocalScale({2, 2, 1});
+             rt.transform().SetLocalRotation(glm::angleAxis(0.5f, glm::vec3(0, 0, 1)));
+         }},
+        {"the screen, then back", [] {
+             Screen::SetSize(540, 960);
+             UiSystem::Update(0.0f);
+             Screen::SetSize(1080, 1920);
+         }},
+    };
+    for (const Step& step : steps) {
+        step.edit();
+        UiSystem::Update(0.0f);
+        EXPECT_EQ(rt.Size(), glm::vec2(1080, 1920)) << step.what;
+        EXPECT_EQ(rt.AnchoredPosition(), glm::vec2(540, 960)) << step.what;
+        EXPECT_EQ(rt.Pivot(), glm::vec2(0.5f)) << step.what;
+        EXPECT_EQ(glm::vec2(rt.transform().LocalPosition()), glm::vec2(540, 960)) << step.what;
+        EXPECT_EQ(rt.transform().LocalScale(), glm::vec3(1, 1, 1)) << step.what;
+        EXPECT_EQ(rt.transform().LocalRotation(), glm::quat(1, 0, 0, 0)) << step.what;
+        EXPECT_EQ(box.ScreenRect(), boxRect) << step.what;
+    }
+}
+
 TEST_F(UiFixture, CanvasScalesAndElementsFollowTheirAnchorsAndReparenting) {
     struct Case {
         glm::vec2 screen;
