@@ -423,8 +423,9 @@ void Physics::Step(float dt) {
     for (Collider* c : s.colliders) {
         Rigidbody* body = c->AttachedRigidbody();
         const ColliderShape& shape = c->Shape();
-        s.entries.push_back({c, body, &shape, -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger,
-                             body && body->IsDynamic(), shape.Min, shape.Max});
+        // Made in place: one entry per collider every step.
+        s.entries.emplace_back(c, body, &shape, -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger,
+                               body && body->IsDynamic(), shape.Min, shape.Max);
     }
     _stepReadsShapes = true;
     GroundBodies(s, dt);
