@@ -8,9 +8,7 @@
 namespace Engine {
 namespace Async::detail {
 
-bool CancelState::Requested() const {
-    if (canceled.load(std::memory_order_acquire)) return true;
-    if (watchesLife && life.expired()) return true;
+bool CancelState::LinkRequested() const {
     for (auto& link : links)
         if (link->Requested()) return true;
     return false;

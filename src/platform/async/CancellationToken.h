@@ -28,7 +28,13 @@ struct CancelState {
     int nextId = 0;
     std::vector<std::pair<int, std::shared_ptr<std::function<void()>>>> callbacks;
 
-    bool Requested() const;
+    // Asked of every waiting routine every frame: read in place, but for the links.
+    bool Requested() const {
+        if (canceled.load(std::memory_order_acquire)) return true;
+        if (watchesLife && life.expired()) return true;
+        return !links.empty() && LinkRequested();
+    }
+    bool LinkRequested() const;
     // Runs every callback once, in registration order; false when it was cancelled already.
     bool Cancel();
 };

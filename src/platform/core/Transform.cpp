@@ -69,19 +69,16 @@ struct MoveQueue {
     std::vector<Transform*> queued;
     int depth = 0;
 };
-MoveQueue& Moves() {
-    static MoveQueue queue;
-    return queue;
-}
+// Constant-initialised, so ready before any transform is made.
+constinit MoveQueue moveQueue;
+MoveQueue& Moves() { return moveQueue; }
 
 // One count for all transforms, so that a world version is never handed out twice.
-uint64_t NextWorldVersion() {
-    static uint64_t last = 0;
-    return ++last;
-}
+constinit uint64_t lastWorldVersion = 0;
+uint64_t NextWorldVersion() { return ++lastWorldVersion; }
 }  // namespace
 
-Transform::Transform(GameObject& owner) : _gameObject(&owner), _worldVersion(NextWorldVersion()) {}
+Transform::Transform(GameObject& owner) : _worldVersion(NextWorldVersion()), _gameObject(&owner) {}
 
 // Holds the move notices back while one change runs in several steps.
 struct Transform::MoveBatch {
@@ -253,11 +250,12 @@ Transform::~Transform() {
         if (queued == this) queued = nullptr;
 }
 
-void Transform::Invalidate(uint8_t parts) {
-    // Stale already: so is every child, and nothing new is queued for the listeners.
-    if ((_stale & parts) == parts) return;
-    MoveBatch batch;
+// Stale already (the inline check): so is every child, and nothing new is queued for the listeners.
+void Transform::InvalidateAndTell(uint8_t parts) {
+    MoveQueue& moves = Moves();
+    ++moves.depth;
     InvalidateTree(parts);
+    if (--moves.depth == 0 && !moves.queued.empty()) TellMoved();
 }
 
 void Transform::TellMoved() {
@@ -277,14 +275,15 @@ void Transform::TellMoved() {
 }
 
 void Transform::InvalidateTree(uint8_t parts) {
-    if ((_stale & parts) == parts) return;
     _stale |= parts;
     _worldVersion = NextWorldVersion();
     if (!_listeners.empty() && !_movedQueued) {
         _movedQueued = true;
         Moves().queued.push_back(this);
     }
-    for (auto* child : _children) child->InvalidateTree(parts);
+    // A child with these parts stale already has every one of its children so too.
+    for (Transform* child : _children)
+        if ((child->_stale & parts) != parts) child->InvalidateTree(parts);
 }
 
 void Transform::AddListener(ITransformListener& listener) {
@@ -296,10 +295,9 @@ void Transform::RemoveListener(ITransformListener& listener) {
 }
 
 void Transform::CleanMatrix() const {
-    if (!(_stale & StaleMatrix)) return;
     if (_parent) {
-        _parent->CleanMatrix();
-        _localToWorld = _parent->_localToWorld * LocalMatrix();
+        const glm::mat4& parent = _parent->LocalToWorldMatrix();
+        _localToWorld = parent * LocalMatrix();
     } else {
         _localToWorld = LocalMatrix();
     }
@@ -307,10 +305,9 @@ void Transform::CleanMatrix() const {
 }
 
 void Transform::CleanRotation() const {
-    if (!(_stale & StaleRotation)) return;
     if (_parent) {
-        _parent->CleanRotation();
-        _worldRotation = _parent->_worldRotation * _localRotation;
+        const glm::quat parent = _parent->Rotation();
+        _worldRotation = parent * _localRotation;
     } else {
         _worldRotation = _localRotation;
     }
@@ -318,60 +315,39 @@ void Transform::CleanRotation() const {
 }
 
 void Transform::CleanScale() const {
-    if (!(_stale & StaleScale)) return;
     if (_parent) {
-        _parent->CleanScale();
-        _lossyScale = _parent->_lossyScale * _localScale;
+        const glm::vec3 parent = _parent->LossyScale();
+        _lossyScale = parent * _localScale;
     } else {
         _lossyScale = _localScale;
     }
     _stale &= ~StaleScale;
 }
 
-const glm::mat4& Transform::LocalMatrix() const {
-    if (_stale & StaleLocal) {
-        glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
-        m *= glm::mat4_cast(_localRotation);
-        _localMatrix = glm::scale(m, _localScale);
-        _stale &= ~StaleLocal;
-    }
-    return _localMatrix;
+void Transform::CleanLocal() const {
+    glm::mat4 m = glm::translate(glm::mat4(1.0f), _localPosition);
+    m *= glm::mat4_cast(_localRotation);
+    _localMatrix = glm::scale(m, _localScale);
+    _stale &= ~StaleLocal;
 }
 
-const glm::mat4& Transform::LocalToWorldMatrix() const {
-    CleanMatrix();
-    return _localToWorld;
+void Transform::CleanInverse() const {
+    _worldToLocal = glm::inverse(LocalToWorldMatrix());
+    _stale &= ~StaleInverse;
 }
 
-const glm::mat4& Transform::WorldToLocalMatrix() const {
-    if (_stale & StaleInverse) {
-        CleanMatrix();
-        _worldToLocal = glm::inverse(_localToWorld);
-        _stale &= ~StaleInverse;
+void Transform::CleanPosition() const {
+    if (_parent) {
+        const glm::mat4& parent = _parent->LocalToWorldMatrix();
+        _worldPosition = glm::vec3(parent * glm::vec4(_localPosition, 1.0f));
+    } else {
+        _worldPosition = _localPosition;
     }
-    return _worldToLocal;
-}
-
-glm::vec3 Transform::Position() const {
-    if (_stale & StalePosition) {
-        if (_parent) {
-            _parent->CleanMatrix();
-            _worldPosition = glm::vec3(_parent->_localToWorld * glm::vec4(_localPosition, 1.0f));
-        } else {
-            _worldPosition = _localPosition;
-        }
-        _stale &= ~StalePosition;
-    }
-    return _worldPosition;
+    _stale &= ~StalePosition;
 }
 
 void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(_parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p);
-}
-
-glm::quat Transform::Rotation() const {
-    CleanRotation();
-    return _worldRotation;
 }
 
 void Transform::SetRotation(const glm::quat& q) {
@@ -391,11 +367,6 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
 
 glm::vec3 Transform::EulerAngles() const { return QuatToEuler(Rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
-
-glm::vec3 Transform::LossyScale() const {
-    CleanScale();
-    return _lossyScale;
-}
 
 glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0, 0, 1); }
 glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1, 0, 0); }
@@ -420,9 +391,6 @@ void Transform::Rotate(const glm::vec3& eulerDegrees, Space space) {
         SetRotation(delta * Rotation());
 }
 
-glm::vec3 Transform::TransformPoint(const glm::vec3& p) const {
-    return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f));
-}
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& p) const {
     return glm::vec3(WorldToLocalMatrix() * glm::vec4(p, 1.0f));
 }

@@ -69,14 +69,23 @@ public:
     glm::vec3 LocalEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
-    // World pose
-    glm::vec3 Position() const;
+    // World pose (read every frame by nearly everything: the kept value is read in place)
+    glm::vec3 Position() const {
+        if (_stale & StalePosition) CleanPosition();
+        return _worldPosition;
+    }
     void SetPosition(const glm::vec3& p);
-    glm::quat Rotation() const;
+    glm::quat Rotation() const {
+        if (_stale & StaleRotation) CleanRotation();
+        return _worldRotation;
+    }
     void SetRotation(const glm::quat& q);
     glm::vec3 EulerAngles() const;
     void SetEulerAngles(const glm::vec3& degrees);
-    glm::vec3 LossyScale() const;
+    glm::vec3 LossyScale() const {
+        if (_stale & StaleScale) CleanScale();
+        return _lossyScale;
+    }
     // As SetPosition then SetRotation, with one pass down the children.
     void SetPositionAndRotation(const glm::vec3& p, const glm::quat& q);
 
@@ -87,10 +96,19 @@ public:
     void Translate(const glm::vec3& offset, Space space = Space::Self);
     void Rotate(const glm::vec3& eulerDegrees, Space space = Space::Self);
 
-    const glm::mat4& LocalMatrix() const;
-    const glm::mat4& LocalToWorldMatrix() const;
-    const glm::mat4& WorldToLocalMatrix() const;
-    glm::vec3 TransformPoint(const glm::vec3& p) const;
+    const glm::mat4& LocalMatrix() const {
+        if (_stale & StaleLocal) CleanLocal();
+        return _localMatrix;
+    }
+    const glm::mat4& LocalToWorldMatrix() const {
+        if (_stale & StaleMatrix) CleanMatrix();
+        return _localToWorld;
+    }
+    const glm::mat4& WorldToLocalMatrix() const {
+        if (_stale & StaleInverse) CleanInverse();
+        return _worldToLocal;
+    }
+    glm::vec3 TransformPoint(const glm::vec3& p) const { return glm::vec3(LocalToWorldMatrix() * glm::vec4(p, 1.0f)); }
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const;  // rotation only
     glm::vec3 InverseTransformDirection(const glm::vec3& d) const;
@@ -127,31 +145,39 @@ private:
     size_t SiblingCount() const;
     void DetachFromParent();
     // Marks the parts stale here and in every child; a part stale here is stale in all children.
-    void Invalidate(uint8_t parts);
+    void Invalidate(uint8_t parts) {
+        if ((_stale & parts) != parts) InvalidateAndTell(parts);
+    }
+    void InvalidateAndTell(uint8_t parts);
     void InvalidateTree(uint8_t parts);
     struct MoveBatch;
     static void TellMoved();
+    // Work the stale part out again; called only while it is stale.
+    void CleanLocal() const;
     void CleanMatrix() const;
+    void CleanInverse() const;
+    void CleanPosition() const;
     void CleanRotation() const;
     void CleanScale() const;
 
-    GameObject* _gameObject;
-    Transform* _parent = nullptr;
-    std::vector<Transform*> _children;
-    glm::vec3 _localPosition{0.0f};
-    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    glm::vec3 _localScale{1.0f};
-
-    mutable glm::mat4 _localMatrix{1.0f};
-    mutable glm::mat4 _localToWorld{1.0f};
-    mutable glm::mat4 _worldToLocal{1.0f};
-    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable glm::vec3 _worldPosition{0.0f};
-    mutable glm::vec3 _lossyScale{1.0f};
+    // What a change walks down the tree comes first, then the pose and what is worked out from it
+    // most often; the rarely read matrices last.
     mutable uint8_t _stale = StaleAll | StaleLocal;
     bool _movedQueued = false;
     uint64_t _worldVersion;
+    Transform* _parent = nullptr;
+    std::vector<Transform*> _children;
     std::vector<ITransformListener*> _listeners;
+    glm::vec3 _localPosition{0.0f};
+    glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 _localScale{1.0f};
+    mutable glm::vec3 _worldPosition{0.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _lossyScale{1.0f};
+    mutable glm::mat4 _localToWorld{1.0f};
+    mutable glm::mat4 _localMatrix{1.0f};
+    mutable glm::mat4 _worldToLocal{1.0f};
+    GameObject* _gameObject;
     ITransformWatcher* _watcher = nullptr;
 };
 

@@ -41,6 +41,8 @@ struct Entry {
     int32_t Id;
     bool Trigger;
     bool Dynamic;
+    // The box of Shape, kept beside the rest so that the search reads one list (moved with it).
+    glm::vec3 Min, Max;
 };
 
 // Enter, stay or exit of one pair, as the step hands them out.
@@ -188,6 +190,8 @@ void MoveBody(Rigidbody& rb, const glm::vec3& delta, PhysicsState& s) {
         shape.Center += delta;
         shape.Min += delta;
         shape.Max += delta;
+        e.Min = shape.Min;
+        e.Max = shape.Max;
     }
 }
 
@@ -304,6 +308,12 @@ void Resolve(Pair& p, Rigidbody* ra, Rigidbody* rb, PhysicsState& s) {
     if (ib > 0.0f) rb->Velocity -= impulse * ib;
 }
 
+// The box test of ColliderShape::BoundsOverlap, on the boxes kept in the entries.
+bool BoxesOverlap(const Entry& a, const Entry& b) {
+    return a.Min.x <= b.Max.x && a.Max.x >= b.Min.x && a.Min.y <= b.Max.y && a.Max.y >= b.Min.y &&
+           a.Min.z <= b.Max.z && a.Max.z >= b.Min.z;
+}
+
 void FindPairs(PhysicsState& s) {
     s.nextPairs.clear();
     // Entries by the low end of their box along x, ties by their place in the list: a strict
@@ -313,27 +323,32 @@ void FindPairs(PhysicsState& s) {
         s.order.resize(s.entries.size());
         for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
     }
-    auto before = [&](uint32_t a, uint32_t b) {
-        const float ma = s.entries[a].Shape->Min.x, mb = s.entries[b].Shape->Min.x;
+    // Nothing below adds or removes entries (a pushed body only moves its own), so the lists are
+    // walked in place.
+    Entry* const entries = s.entries.data();
+    uint32_t* const order = s.order.data();
+    const size_t count = s.order.size();
+    auto before = [entries](uint32_t a, uint32_t b) {
+        const float ma = entries[a].Min.x, mb = entries[b].Min.x;
         return ma != mb ? ma < mb : a < b;
     };
-    for (size_t i = 1; i < s.order.size(); ++i) {
-        const uint32_t item = s.order[i];
+    for (size_t i = 1; i < count; ++i) {
+        const uint32_t item = order[i];
         size_t j = i;
-        for (; j > 0 && before(item, s.order[j - 1]); --j) s.order[j] = s.order[j - 1];
-        s.order[j] = item;
+        for (; j > 0 && before(item, order[j - 1]); --j) order[j] = order[j - 1];
+        order[j] = item;
     }
-    for (size_t i = 0; i < s.order.size(); ++i) {
-        Entry& ea = s.entries[s.order[i]];
-        for (size_t j = i + 1; j < s.order.size(); ++j) {
-            Entry& eb = s.entries[s.order[j]];
-            if (eb.Shape->Min.x > ea.Shape->Max.x) break;
+    for (size_t i = 0; i < count; ++i) {
+        Entry& ea = entries[order[i]];
+        for (size_t j = i + 1; j < count; ++j) {
+            Entry& eb = entries[order[j]];
+            if (eb.Min.x > ea.Max.x) break;
             if (ea.Owner == eb.Owner) continue;
             if (ea.Body && ea.Body == eb.Body) continue;
             const bool trigger = ea.Trigger || eb.Trigger;
             const bool moving = ea.Dynamic || eb.Dynamic;
             if (!trigger && !moving) continue;
-            if (!ea.Shape->BoundsOverlap(*eb.Shape)) continue;  // Intersect's own first test, before the call
+            if (!BoxesOverlap(ea, eb)) continue;  // Intersect's own first test, before the call
             const bool aFirst = ea.Id < eb.Id;
             Entry& first = aFirst ? ea : eb;
             Entry& second = aFirst ? eb : ea;
@@ -407,8 +422,10 @@ void Physics::Step(float dt) {
     s.ownShapes.reserve(s.colliders.size());
     for (Collider* c : s.colliders) {
         Rigidbody* body = c->AttachedRigidbody();
-        s.entries.push_back(
-            {c, body, &c->Shape(), -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger, body && body->IsDynamic()});
+        const ColliderShape& shape = c->Shape();
+        // Made in place: one entry per collider every step.
+        s.entries.emplace_back(c, body, &shape, -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger,
+                               body && body->IsDynamic(), shape.Min, shape.Max);
     }
     _stepReadsShapes = true;
     GroundBodies(s, dt);

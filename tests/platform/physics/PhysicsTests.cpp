@@ -386,6 +386,21 @@ TEST_F(PhysicsTest, ThePairsFoundEachStepAreThoseOfATestOfEveryPair) {
     }
 }
 
+// A body pushed out of a solid box during the pair search is where the later pairs of the same
+// step see it: here the push carries the ball into a trigger it did not touch before.
+TEST_F(PhysicsTest, APushDuringTheStepIsSeenByThePairsFoundAfterIt) {
+    Physics::SetGravity({0, 0, 0});
+    Physics::SetGroundPlane(false);
+    Box("Wall", {1, 0, 0}, {2, 4, 4});
+    auto& ball = Ball("Ball", {2.3f, 0, 0});
+    ball.AddComponent<Rigidbody>();
+    auto& gate = Box("Gate", {3.35f, 0, 0}, {1, 1, 1}, /*trigger=*/true);
+    gate.AddComponent<Recorder>().log = &log;
+    Frame();
+    EXPECT_NEAR(ball.transform().Position().x, 2.5f, 1e-5f) << "pushed out of the wall";
+    EXPECT_EQ(log, std::vector<std::string>{"enter:Ball"});
+}
+
 // Each body moves by its own velocity in the world, whatever moves its parents: parents are
 // stepped before children even when the children's bodies came first.
 TEST_F(PhysicsTest, BodiesUnderMovingBodiesMoveByTheirOwnVelocity) {
