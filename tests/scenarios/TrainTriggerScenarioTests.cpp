@@ -90,6 +90,24 @@ protected:
         }
         return probes;
     }
+
+    // Stops the train at level three with twins beside every trigger and gives back a trigger the
+    // standing train does not reach (with the probes through `probes`).
+    TwinProbe* StopBesideTwins(std::vector<TwinProbe*>& probes) {
+        StartAtLevelThree();
+        auto& train = Get<Train::TrainController>();
+        probes = AddTwins();
+        if (probes.size() <= 8u) {
+            ADD_FAILURE() << "too few triggers: " << probes.size();
+            return nullptr;
+        }
+        train.FastStopAndDisableMove();
+        for (int frame = 0; frame < 30; ++frame) Engine::FrameLoop::RunFrame(kDt);
+        TwinProbe* away = nullptr;
+        for (auto* probe : probes)
+            if (!probe->Real->Train() && !probe->Real->waitForTrainInAdvance && probe->Real->IsEnabled()) away = probe;
+        return away;
+    }
 };
 
 }  // namespace
@@ -153,17 +171,10 @@ TEST_F(TrainTriggerScenario, EveryTriggerSeesTheWagonsAsAFreshReadingDoes) {
 // The last wagon is handed another back point, out at a trigger away from the train, while
 // nothing moves: the triggers read the new point at once.
 TEST_F(TrainTriggerScenario, AWagonGivenOtherPointsIsSeenThereAtOnce) {
-    StartAtLevelThree();
-    auto& train = Get<Train::TrainController>();
-    const std::vector<TwinProbe*> probes = AddTwins();
-    ASSERT_GT(probes.size(), 8u);
-    train.FastStopAndDisableMove();
-    for (int frame = 0; frame < 30; ++frame) Engine::FrameLoop::RunFrame(kDt);
-
-    TwinProbe* away = nullptr;
-    for (auto* probe : probes)
-        if (!probe->Real->Train() && !probe->Real->waitForTrainInAdvance && probe->Real->IsEnabled()) away = probe;
+    std::vector<TwinProbe*> probes;
+    TwinProbe* away = StopBesideTwins(probes);
     ASSERT_NE(away, nullptr);
+    auto& train = Get<Train::TrainController>();
     Train::WagonView* view = train.Head().AllWagons().back()->View();
     ASSERT_TRUE(view && view->Skin() && view->Skin()->Active);
     auto& point = Engine::GameObject::Create("Elsewhere");
@@ -178,17 +189,10 @@ TEST_F(TrainTriggerScenario, AWagonGivenOtherPointsIsSeenThereAtOnce) {
 // A special wagon reaching out to a trigger away from the standing train is uncoupled while
 // nothing else changes: the trigger sees the train leave at once, as a fresh reading does.
 TEST_F(TrainTriggerScenario, AnUncoupledWagonIsNoLongerSeen) {
-    StartAtLevelThree();
-    auto& train = Get<Train::TrainController>();
-    const std::vector<TwinProbe*> probes = AddTwins();
-    ASSERT_GT(probes.size(), 8u);
-    train.FastStopAndDisableMove();
-    for (int frame = 0; frame < 30; ++frame) Engine::FrameLoop::RunFrame(kDt);
-
-    TwinProbe* away = nullptr;
-    for (auto* probe : probes)
-        if (!probe->Real->Train() && !probe->Real->waitForTrainInAdvance && probe->Real->IsEnabled()) away = probe;
+    std::vector<TwinProbe*> probes;
+    TwinProbe* away = StopBesideTwins(probes);
     ASSERT_NE(away, nullptr);
+    auto& train = Get<Train::TrainController>();
     const auto* prefab = Get<Engine::TemplateLibrary>().Find(Train::SpecialWagonModels::QuestWagonTemplateName);
     ASSERT_NE(prefab, nullptr);
     auto& object = Engine::Templates::Instantiate(*prefab, train.transform().Parent(), &GameScope());
