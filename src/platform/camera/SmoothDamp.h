@@ -1,10 +1,11 @@
 #pragma once
 // Critically damped spring towards a moving target: reaches it in about `smoothTime` without
 // overshooting, carrying its speed in `velocity` from call to call.
-#include "platform/core/SameBits.h"
+#include "platform/core/KeptAnswer.h"
 
 #include <glm/glm.hpp>
 
+#include <array>
 #include <limits>
 
 namespace Engine {
@@ -23,18 +24,12 @@ float DampFraction(float dampTime, float deltaTime);
 class KeptDampFraction {
 public:
     float operator()(float dampTime, float deltaTime) {
-        if (!_kept || !SameBits(dampTime, _dampTime) || !SameBits(deltaTime, _deltaTime)) {
-            _fraction = DampFraction(dampTime, deltaTime);
-            _dampTime = dampTime;
-            _deltaTime = deltaTime;
-            _kept = true;
-        }
-        return _fraction;
+        return _kept.Get({dampTime, deltaTime}, [](const Times& t) { return DampFraction(t[0], t[1]); });
     }
 
 private:
-    bool _kept = false;
-    float _dampTime = 0.0f, _deltaTime = 0.0f, _fraction = 0.0f;
+    using Times = std::array<float, 2>;
+    KeptAnswer<Times, float> _kept;
 };
 
 }  // namespace Engine

@@ -4,7 +4,6 @@
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/SmoothDamp.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/SameBits.h"
 #include "platform/core/Time.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/tween/TweenShortcuts.h"
@@ -306,7 +305,8 @@ void VirtualCameraController::LateTick() {
 void VirtualCameraController::UpdateFollowCamera(float deltaTime) {
     if (!_followCamera) return;
     Engine::Transform& camera = _followCamera->transform();
-    const glm::quat targetRotation = FollowTargetRotation();
+    const TurnAndInverse& target = FollowTargetRotation();
+    const glm::quat targetRotation = target.rotation;
     const float t = std::clamp(deltaTime * _cameraConfig.FollowCameraRotationSpeed, 0.0f, 1.0f);
     camera.SetRotation(glm::slerp(camera.Rotation(), targetRotation, t));
     const float smooth = _cameraConfig.FollowCamSmoothTime;
@@ -316,7 +316,7 @@ void VirtualCameraController::UpdateFollowCamera(float deltaTime) {
     // snapped onto the target so the camera can stop updating.
     const float fovGap = std::abs(_followCamera->FieldOfView - _targetFOV);
     const glm::vec3 offsetGap = _followCamera->FollowOffset - _targetOffset;
-    const float angleGap = glm::degrees(glm::angle(glm::normalize(camera.Rotation() * _followTargetRotation.inverse)));
+    const float angleGap = glm::degrees(glm::angle(glm::normalize(camera.Rotation() * target.inverse)));
     if (fovGap < 1e-3f && glm::dot(offsetGap, offsetGap) < 1e-6f && (angleGap < 1e-2f || angleGap > 359.99f)) {
         _followCamera->FieldOfView = _targetFOV;
         _followCamera->FollowOffset = _targetOffset;
@@ -327,14 +327,11 @@ void VirtualCameraController::UpdateFollowCamera(float deltaTime) {
     }
 }
 
-const glm::quat& VirtualCameraController::FollowTargetRotation() {
-    KeptTargetRotation& kept = _followTargetRotation;
-    const glm::vec3& euler = _cameraConfig.FollowCameraTargetRotationEuler;
-    if (!kept.valid || !Engine::SameBits(euler, kept.euler)) {
-        kept = {true, euler, Engine::EulerToQuat(euler), {}};
-        kept.inverse = glm::inverse(kept.rotation);
-    }
-    return kept.rotation;
+const VirtualCameraController::TurnAndInverse& VirtualCameraController::FollowTargetRotation() {
+    return _followTargetRotation.Get(_cameraConfig.FollowCameraTargetRotationEuler, [](const glm::vec3& euler) {
+        const glm::quat rotation = Engine::EulerToQuat(euler);
+        return TurnAndInverse{rotation, glm::inverse(rotation)};
+    });
 }
 
 bool VirtualCameraController::ISeeMainFollowTarget() const {

@@ -8,6 +8,7 @@
 #include "platform/camera/VirtualCamera.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/KeptAnswer.h"
 #include "platform/di/Hooks.h"
 #include "world/camera/IMainCameraGate.h"
 #include "platform/tween/Tween.h"
@@ -88,9 +89,13 @@ private:
     void SetupCamera(Engine::VirtualCamera& camera, const Data::Configs::CameraPreset& preset, Engine::Transform* follow,
                      Engine::Transform* look);
     void UpdateFollowCamera(float deltaTime);
+    struct TurnAndInverse {
+        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+        glm::quat inverse{1.0f, 0.0f, 0.0f, 0.0f};
+    };
     // The follow camera's resting turn from the config's Euler angles, and its inverse, worked
     // out again only when those angles change.
-    const glm::quat& FollowTargetRotation();
+    const TurnAndInverse& FollowTargetRotation();
     void TryChangeCameraFocus();
     bool ISeeMainFollowTarget() const;
 
@@ -112,13 +117,7 @@ private:
     // The aim composers of the two point cameras: whether one is on, and its offset tween.
     std::array<bool, 2> _hasComposer{false, false};
     std::array<Engine::TweenPtr, 2> _composerTweens;
-    struct KeptTargetRotation {
-        bool valid = false;
-        glm::vec3 euler{0.0f};
-        glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        glm::quat inverse{1.0f, 0.0f, 0.0f, 0.0f};
-    };
-    KeptTargetRotation _followTargetRotation;
+    Engine::KeptAnswer<glm::vec3, TurnAndInverse> _followTargetRotation;
 };
 
 }  // namespace Game::Runtime::Gameplay::World

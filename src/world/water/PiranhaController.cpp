@@ -2,7 +2,6 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
-#include "platform/core/SameBits.h"
 #include "platform/core/Time.h"
 #include "platform/core/Transform.h"
 
@@ -74,9 +73,10 @@ void PiranhaController::TurnToward(const glm::vec3& direction, float dt) {
     flat = length > 0.00001f ? flat / length : glm::vec3(0.0f);
     const glm::quat wanted = Engine::LookRotation(flat, glm::vec3(0, 1, 0));
     // The share of the turn for a frame: the same speed and step ask the same, frame after frame.
-    if (!_turnShare.valid || !Engine::SameBits(_turnSpeed, _turnShare.speed) || !Engine::SameBits(dt, _turnShare.dt))
-        _turnShare = {true, _turnSpeed, dt, 1.0f - std::exp(-_turnSpeed * dt)};
-    transform().SetRotation(glm::slerp(transform().Rotation(), wanted, _turnShare.share));
+    const float share = _turnShare.Get({_turnSpeed, dt}, [](const std::array<float, 2>& a) {
+        return 1.0f - std::exp(-a[0] * a[1]);
+    });
+    transform().SetRotation(glm::slerp(transform().Rotation(), wanted, share));
 }
 
 void PiranhaController::Wiggle(float intensity, float dt) {

@@ -3,10 +3,12 @@
 // other with a little squash before the jump and a splash at both ends. A train passing near
 // makes the leaps likelier.
 #include "platform/core/Component.h"
+#include "platform/core/KeptAnswer.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <array>
 #include <vector>
 
 namespace Game::Runtime::Gameplay::World {
@@ -77,12 +79,8 @@ private:
     float _currentCrossChance = 0.35f;
     float _splashLeft = 0.0f;
     int32_t _leaps = 0;
-    struct TurnShare {
-        bool valid = false;
-        float speed = 0.0f, dt = 0.0f;
-        float share = 0.0f;
-    };
-    TurnShare _turnShare;
+    // The share of a turn for a frame, by turn speed and step.
+    Engine::KeptAnswer<std::array<float, 2>, float> _turnShare;
 };
 
 }  // namespace Game::Runtime::Gameplay::World
