@@ -24,9 +24,9 @@ T* SceneService() {
     };
     // Made once and kept for the program's life, like the handle in it.
     static Kept* kept = new Kept();
-    auto* startup = Runtime::Boot::GameStartup::Current();
-    auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
+    auto* scope = PlayingScope();
     if (!scope) return nullptr;
+    auto* startup = Runtime::Boot::GameStartup::Current();
     if (!kept->service || kept->startup.Get() != startup || kept->scope != scope) {
         kept->service = scope->TryResolve<T>();
         kept->startup = startup;

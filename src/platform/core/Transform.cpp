@@ -252,10 +252,8 @@ Transform::~Transform() {
 
 // Stale already (the inline check): so is every child, and nothing new is queued for the listeners.
 void Transform::InvalidateAndTell(uint8_t parts) {
-    MoveQueue& moves = Moves();
-    ++moves.depth;
+    MoveBatch batch;
     InvalidateTree(parts);
-    if (--moves.depth == 0 && !moves.queued.empty()) TellMoved();
 }
 
 void Transform::TellMoved() {

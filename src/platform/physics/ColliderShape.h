@@ -15,6 +15,13 @@ struct ShapeContact {
     glm::vec3 Point;
 };
 
+// Whether two boxes, each given by its low and high corner, overlap (touching counts). Asked of
+// every nearby pair every step: inline.
+inline bool BoxesOverlap(const glm::vec3& aMin, const glm::vec3& aMax, const glm::vec3& bMin, const glm::vec3& bMax) {
+    return aMin.x <= bMax.x && aMax.x >= bMin.x && aMin.y <= bMax.y && aMax.y >= bMin.y && aMin.z <= bMax.z &&
+           aMax.z >= bMin.z;
+}
+
 struct ColliderShape {
     ShapeType Type = ShapeType::Capsule;
     glm::vec3 A{0.0f}, B{0.0f};  // capsule segment (A == B for a sphere)
@@ -27,11 +34,7 @@ struct ColliderShape {
     static ColliderShape Capsule(const glm::vec3& a, const glm::vec3& b, float radius);
     static ColliderShape Box(const glm::vec3& center, const glm::mat3& axes, const glm::vec3& halfExtents);
 
-    // Asked of every nearby pair every step: inline.
-    bool BoundsOverlap(const ColliderShape& o) const {
-        return Min.x <= o.Max.x && Max.x >= o.Min.x && Min.y <= o.Max.y && Max.y >= o.Min.y && Min.z <= o.Max.z &&
-               Max.z >= o.Min.z;
-    }
+    bool BoundsOverlap(const ColliderShape& o) const { return BoxesOverlap(Min, Max, o.Min, o.Max); }
     glm::vec3 ClosestPoint(const glm::vec3& p) const;  // p itself when inside
     bool Contains(const glm::vec3& p) const;
     // Distance along the unit direction to the surface; none when missed, beyond maxDistance,

@@ -308,12 +308,6 @@ void Resolve(Pair& p, Rigidbody* ra, Rigidbody* rb, PhysicsState& s) {
     if (ib > 0.0f) rb->Velocity -= impulse * ib;
 }
 
-// The box test of ColliderShape::BoundsOverlap, on the boxes kept in the entries.
-bool BoxesOverlap(const Entry& a, const Entry& b) {
-    return a.Min.x <= b.Max.x && a.Max.x >= b.Min.x && a.Min.y <= b.Max.y && a.Max.y >= b.Min.y &&
-           a.Min.z <= b.Max.z && a.Max.z >= b.Min.z;
-}
-
 void FindPairs(PhysicsState& s) {
     s.nextPairs.clear();
     // Entries by the low end of their box along x, ties by their place in the list: a strict
@@ -348,7 +342,7 @@ void FindPairs(PhysicsState& s) {
             const bool trigger = ea.Trigger || eb.Trigger;
             const bool moving = ea.Dynamic || eb.Dynamic;
             if (!trigger && !moving) continue;
-            if (!BoxesOverlap(ea, eb)) continue;  // Intersect's own first test, before the call
+            if (!BoxesOverlap(ea.Min, ea.Max, eb.Min, eb.Max)) continue;  // Intersect's own first test, before the call
             const bool aFirst = ea.Id < eb.Id;
             Entry& first = aFirst ? ea : eb;
             Entry& second = aFirst ? eb : ea;

@@ -160,7 +160,7 @@ bool TrafficLane::StillStanding(const VehicleController& car, const VehicleContr
     if (leader && (read.leaderVersion != leader->transform().WorldVersion() ||
                    !Engine::SameBits(read.leaderSpeed, leader->Speed) || !Engine::SameBits(read.leaderPercent, leader->Percent)))
         return false;
-    if (const auto* crossing = static_cast<const RailwayCrossingController*>(read.crossing))
+    if (const RailwayCrossingController* crossing = read.crossing)
         return read.crossingVersion == crossing->transform().WorldVersion() &&
                read.crossingState == static_cast<int>(crossing->MyState());
     return true;

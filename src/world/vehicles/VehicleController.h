@@ -24,6 +24,7 @@ class Rigidbody;
 
 namespace Game::Runtime::Gameplay::World {
 
+class RailwayCrossingController;
 class TrafficLane;
 class VehicleView;
 class VehiclePart;
@@ -77,7 +78,7 @@ public:
         uint64_t leaderVersion = 0;
         float leaderSpeed = 0.0f;
         double leaderPercent = 0.0;
-        const void* crossing = nullptr;  // the closest crossing's controller; null: none
+        const RailwayCrossingController* crossing = nullptr;  // the closest crossing's; null: none
         uint64_t crossingVersion = 0;
         int crossingState = 0;
         int collider = -1;  // what the step set the collider to; -1: left it alone
