@@ -6,6 +6,7 @@
 #include "world/camera/VirtualCameraController.h"
 
 #include "app/EngineDemo.h"
+#include "platform/host/DataFolderLock.h"
 #include "app/ScriptedFlow.h"
 #include "app/ScriptedPlayer.h"
 #include "app/ScreenPointTaps.h"
@@ -552,6 +553,14 @@ int Run(const LaunchOptions& options) {
     // would raise no pause and its final save would never run.
     Engine::Application::Reset();
     if (!PrepareDataDir(options)) return 1;
+    // One game per data folder: a second one would write the same save, and one of the two
+    // sessions would be lost. It refuses to start instead, before it writes anything.
+    const Engine::DataFolderLock folderLock(Engine::Resources::DataDir());
+    if (!folderLock.Held()) {
+        Engine::Log::Error("[Launcher] The data folder {} is in use ({}); this game does not start",
+                           Engine::Resources::DataDir(), folderLock.Error());
+        return 2;
+    }
     if (!options.AssetsDir.empty()) Engine::Resources::SetAssetsRoot(options.AssetsDir);
     Engine::Log::SetFile(Engine::Resources::DataDir() + "/railtrip.log");
 

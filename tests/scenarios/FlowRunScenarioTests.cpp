@@ -5,6 +5,7 @@
 #include "support/LaunchSupport.h"
 #include "app/Launcher.h"
 #include "flow/offline/OfflineEarningsSystem.h"
+#include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
 
@@ -66,6 +67,32 @@ TEST(FlowRunScenario, AReturnIsPaidForTheTimeAwayUpToTwoHours) {
     start += static_cast<int64_t>(RunSeconds) + 120;
     ASSERT_EQ(App::Run(At(dir, start)), 0);
     EXPECT_EQ(Report().value("offline_earned", -1), 0) << App::LastRunReport();
+    std::filesystem::remove_all(dir);
+}
+
+// A device clock moved forward and back again: the first jump is paid (the game cannot tell it from
+// a real absence), the way back is said once in the log, and jumping forward again pays nothing,
+// since the game has already seen that time. Only the real absence since then counts.
+TEST(FlowRunScenario, ClockJumpsForwardAndBackPayTheAbsenceOnce) {
+    const auto dir = TestSupport::FreshFolder("flow-clock-jumps");
+    ASSERT_EQ(App::Run(At(dir, T0)), 0);
+
+    const int64_t jump = 3 * 3600;
+    ASSERT_EQ(App::Run(At(dir, T0 + jump)), 0);
+    EXPECT_GT(Report().value("offline_earned", int64_t{0}), 0) << App::LastRunReport();
+
+    for (int round = 0; round < 2; ++round) {
+        // Back to the real time (a few minutes after the first run), then forward again.
+        const int64_t real = T0 + (round + 1) * 300;
+        {
+            Engine::LogCapture log;
+            ASSERT_EQ(App::Run(At(dir, real)), 0);
+            EXPECT_EQ(Report().value("offline_earned", int64_t{-1}), 0) << App::LastRunReport();
+            EXPECT_EQ(log.CountContaining("The device clock went back"), 1u) << round;
+        }
+        ASSERT_EQ(App::Run(At(dir, T0 + jump + (round + 1) * 60)), 0);
+        EXPECT_EQ(Report().value("offline_earned", int64_t{-1}), 0) << "round " << round << ": " << App::LastRunReport();
+    }
     std::filesystem::remove_all(dir);
 }
 

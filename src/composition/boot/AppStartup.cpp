@@ -5,6 +5,7 @@
 #include "economy/ads/IAdSdk.h"
 #include "composition/boot/operations/LoadGameSDKOperation.h"
 #include "composition/boot/operations/ResetTempGameValuesOperation.h"
+#include "shared/time/TimeExtensions.h"
 #include "frame/settings/GameSettings.h"
 #include "platform/async/Async.h"
 #include "platform/core/Log.h"
@@ -44,6 +45,8 @@ LoadingOperations::LoadingQueue AppStartup::GetLoadingOperations() {
 }
 
 void AppStartup::CheckStatedGame() {
+    // From here on the game clock never runs back, not even across a restart.
+    Util::Extensions::TimeExtensions::StartFromSavedMark();
     _repository->LoadState();
     const bool firstLaunch = !_repository->IsHasState();
     Services::Analytics::GameAnalyticsService::Instance().OnGameStart(firstLaunch);

@@ -32,6 +32,11 @@ public:
         Warn(field, fmt::format("{}", value), fmt::format("{}", fixed));
         value = fixed;
     }
+    // A whole record the game could never have written: it goes, with one line that says why.
+    void Drop(const std::string& field, const std::string& why) {
+        ++_changed;
+        Engine::Log::Warning("[SavedState] {0}: {1}; dropped", field, why);
+    }
     int32_t Changed() const { return _changed; }
 
 private:
@@ -131,6 +136,28 @@ int32_t SavedStateBounds::Apply(const MainConfig& config, Data::GameStateData& s
     if (state.LeaderboardEventData) {
         c.Range(state.LeaderboardEventData->Score, 0, MaxCount, "LeaderboardEventData.Score");
         c.Range(state.LeaderboardEventData->MilestonesClaimed, 0, MaxHeld, "LeaderboardEventData.MilestonesClaimed");
+        auto& pending = state.LeaderboardEventData->PendingReward;
+        if (pending) {
+            // A reward is paid for an event the game runs and a place its standings can give
+            // (the player among the event's bots), never for whatever a document says.
+            const std::string id = pending->EventId.value_or(std::string{});
+            const Data::Configs::LeaderboardEventConfig* event = nullptr;
+            for (const auto& candidate : config.LeaderboardEventCycleConfig._events)
+                if (Engine::EnumName(candidate.EventId) == id) event = &candidate;
+            const auto places = event ? static_cast<int32_t>(event->BotsConfig.Bots.size()) + 1 : 0;
+            if (!event) {
+                c.Drop("LeaderboardEventData.PendingReward", fmt::format("the event \"{}\" is not one the game runs", id));
+                pending.reset();
+            } else if (pending->Place < 1 || pending->Place > places) {
+                c.Drop("LeaderboardEventData.PendingReward",
+                       fmt::format("place {} is not one of the {} places of {}", pending->Place, places, id));
+                pending.reset();
+            } else {
+                c.Range(pending->Score, 0, MaxCount, "LeaderboardEventData.PendingReward.Score");
+                c.Range(pending->MilestonesClaimed, 0, static_cast<int32_t>(event->Milestones.size()) + 1,
+                        "LeaderboardEventData.PendingReward.MilestonesClaimed");
+            }
+        }
     }
     return c.Changed();
 }

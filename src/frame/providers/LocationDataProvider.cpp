@@ -81,6 +81,7 @@ void LocationDataProvider::SetData(LocationMap& map) {
 
 LocationDataProvider::LocationMap& LocationDataProvider::GetData() {
     Engine::PlayerPrefs::SetFloat(LevelTimeKey(), LevelTime());
+    TimeExtensions::StoreMark();
     // Handed to the store's writer; it goes out with the document in the same commit or before.
     Engine::PlayerPrefs::Flush();
     if (CanChangeOfflineTime) CurrentRecord().LastTime = TimeExtensions::Now();

@@ -18,6 +18,15 @@ std::shared_ptr<IRemoteConfigBackend>& BackendSlot() {
     return backend;
 }
 
+// A remote value as the game uses it: cut, with one line that says so.
+std::string ReadValue(std::string value, std::string_view key) {
+    if (value.size() <= RemoteConfigService::MaxValueLength) return value;
+    const size_t size = value.size();
+    value = RemoteConfigService::CutValue(std::move(value));
+    Engine::Log::Warning("[RemoteConfig] {0} is {1} bytes long; the game keeps its first {2}", key, size, value.size());
+    return value;
+}
+
 std::string PrefKey(std::string_view name) { return std::string(RemoteConfigService::REMOTE) + std::string(name); }
 
 std::string_view StatusName(DependencyStatus status) {
@@ -112,12 +121,12 @@ Engine::Task<void> RemoteConfigService::LoadRemoteConfig(std::shared_ptr<IRemote
 }
 
 void RemoteConfigService::UpdateRemoteParametersIfNeeded(const IRemoteConfigBackend& backend) {
-    std::string name = backend.GetString(EXPERIMENT_NAME);
+    std::string name = ReadValue(backend.GetString(EXPERIMENT_NAME), EXPERIMENT_NAME);
     Engine::Log::Info("[RemoteConfig] experiment_name: {0}", name);
     if (name.empty()) name = std::string(PARAM_NONE);
     Engine::PlayerPrefs::SetString(PrefKey(EXPERIMENT_NAME), name);
 
-    std::string group = backend.GetString(EXPERIMENT_GROUP);
+    std::string group = ReadValue(backend.GetString(EXPERIMENT_GROUP), EXPERIMENT_GROUP);
     Engine::Log::Info("[RemoteConfig] experiment_group: {0}", group);
     if (group.empty()) group = std::string(PARAM_NONE);
     Engine::PlayerPrefs::SetString(PrefKey(EXPERIMENT_GROUP), group);
@@ -131,8 +140,10 @@ void RemoteConfigService::UpdateRemoteParametersIfNeeded(const IRemoteConfigBack
 }
 
 void RemoteConfigService::ApplyRemoteParams() {
-    const std::string name = Engine::PlayerPrefs::GetString(PrefKey(EXPERIMENT_NAME), PARAM_NONE);
-    const std::string group = Engine::PlayerPrefs::GetString(PrefKey(EXPERIMENT_GROUP), PARAM_NONE);
+    // Values an older build stored uncut are cut here too.
+    const std::string name = ReadValue(Engine::PlayerPrefs::GetString(PrefKey(EXPERIMENT_NAME), PARAM_NONE), EXPERIMENT_NAME);
+    const std::string group =
+        ReadValue(Engine::PlayerPrefs::GetString(PrefKey(EXPERIMENT_GROUP), PARAM_NONE), EXPERIMENT_GROUP);
 
     auto& analytics = Analytics::GameAnalyticsService::Instance();
     analytics.SetAbName(name);
@@ -141,6 +152,15 @@ void RemoteConfigService::ApplyRemoteParams() {
     LocationCycle = true;
     LeaderboardStartsFromFirstLocation = group == EXPERIMENT_GROUP_GROUP_A;
     OnRemoteStateChanged.Invoke();
+}
+
+std::string RemoteConfigService::CutValue(std::string value) {
+    if (value.size() <= MaxValueLength) return value;
+    size_t end = MaxValueLength;
+    // Back to the first byte of a character, so that no half character is left at the end.
+    while (end > 0 && (static_cast<unsigned char>(value[end]) & 0xC0) == 0x80) --end;
+    value.resize(end);
+    return value;
 }
 
 void RemoteConfigService::SetDevBalanceLocal(bool use, int32_t index) {

@@ -24,6 +24,11 @@ public:
     static constexpr std::string_view EXPERIMENT_GROUP_GROUP_C = "Group_C";
     static constexpr std::string_view PARAM_NONE = "none";
     static constexpr int64_t CacheExpirationSeconds = 3600;
+    // Experiment names and groups are a few words; a longer value (a broken or hostile remote
+    // file) is cut to this many bytes where it is read, since it goes on every analytics line.
+    static constexpr size_t MaxValueLength = 64;
+    // The value cut to MaxValueLength bytes at a whole UTF-8 character.
+    static std::string CutValue(std::string value);
 
     // Switches and values: read and written under their names.
     static inline int32_t BalanceConfigIndex = 1;

@@ -8,7 +8,12 @@
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+#include <algorithm>
+#include <charconv>
 #include <exception>
+#include <optional>
+#include <string_view>
+#include <vector>
 #include <memory>
 
 namespace Game::Runtime::Services::SaveLoad {
@@ -20,6 +25,93 @@ Repository::Repository(Data::GameStateData& state) : _state(state) {}
 
 bool Repository::IsHasState() const { return _state.Version > 0; }
 
+namespace {
+
+// The text without those members of the saved object (the one object inside the top-level one)
+// whose values nest deeper than `maxDepth`; their names go to `dropped`. Nothing when the text
+// has no such object. Works on the text, since a value that deep cannot be parsed safely.
+std::optional<std::string> WithoutDeepMembers(std::string_view text, size_t maxDepth, std::vector<std::string>& dropped) {
+    struct Member {
+        size_t Start = 0, End = 0;
+        std::string Name;
+        size_t Deepest = 0;
+    };
+    std::vector<Member> members;
+    std::optional<Member> current;
+    size_t depth = 0, open = std::string_view::npos, close = std::string_view::npos, stringStart = 0;
+    bool inString = false, expectKey = false;
+    for (size_t i = 0; i < text.size() && close == std::string_view::npos; ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+                if (depth == 2 && expectKey) {
+                    current = Member{stringStart, 0, std::string(text.substr(stringStart + 1, i - stringStart - 1)), 2};
+                    expectKey = false;
+                }
+            }
+            continue;
+        }
+        switch (c) {
+            case '"':
+                inString = true;
+                stringStart = i;
+                break;
+            case '{':
+            case '[':
+                ++depth;
+                if (depth == 2 && open == std::string_view::npos) {
+                    if (c != '{') return std::nullopt;
+                    open = i;
+                    expectKey = true;
+                }
+                if (current) current->Deepest = std::max(current->Deepest, depth);
+                break;
+            case '}':
+            case ']':
+                if (depth == 2 && i > open) {
+                    if (current) members.push_back({current->Start, i, current->Name, current->Deepest});
+                    current.reset();
+                    close = i;
+                }
+                if (depth > 0) --depth;
+                break;
+            case ',':
+                if (depth == 2) {
+                    if (current) members.push_back({current->Start, i, current->Name, current->Deepest});
+                    current.reset();
+                    expectKey = true;
+                }
+                break;
+            default: break;
+        }
+    }
+    if (open == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
+    std::string out(text.substr(0, open + 1));
+    bool first = true;
+    for (const auto& member : members) {
+        if (member.Deepest > maxDepth) {
+            dropped.push_back(member.Name);
+            continue;
+        }
+        if (!first) out += ',';
+        out += text.substr(member.Start, member.End - member.Start);
+        first = false;
+    }
+    out += text.substr(close);
+    return out;
+}
+
+std::string Joined(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+}  // namespace
+
 void Repository::LoadState() {
     if (_isLoaded) return;
     _isLoaded = true;  // no second attempt in a run, whatever happens below
@@ -27,28 +119,69 @@ void Repository::LoadState() {
 
     const std::string text = PlayerPrefs::GetString(GAME_STATE_KEY);
     _loadedText = text;
+    // Whatever the load leaves out or reads otherwise is said here, in the one line that also
+    // says where the document as it was is kept.
+    std::vector<std::string> changes;
     Engine::Json::ParseLimits limits;
     limits.MaxDepth = MaxDocumentDepth;
+    std::string readable = text;
+    std::vector<std::string> dropped;
     if (auto over = Engine::Json::CheckLimits(text, limits)) {
-        KeepUnreadable(text, "the document is " + *over);
-        return;
+        // One member nested too deep costs that member, not the whole game.
+        auto trimmed = WithoutDeepMembers(text, MaxDocumentDepth, dropped);
+        if (!trimmed || dropped.empty() || Engine::Json::CheckLimits(*trimmed, limits)) {
+            KeepUnreadable(text, "the document is " + *over);
+            return;
+        }
+        readable = std::move(*trimmed);
+        changes.push_back(fmt::format("{} nested deeper than {} levels and started as in a new game", Joined(dropped),
+                                      MaxDocumentDepth));
     }
     Engine::Json::ReadOptions options;
     options.Source = std::string(GAME_STATE_KEY);
     try {
-        const auto document = Engine::Json::Value::parse(text);
+        auto document = Engine::Json::Value::parse(readable);
         const auto member = document.is_object() ? document.find("GameStateData") : document.end();
         if (member == document.end() || !member->is_object()) {
             KeepUnreadable(text, "the document has no GameStateData object");
             return;
         }
+        // A version written as a text is still the version it names.
+        auto version = member->find("Version");
+        if (version != member->end() && version->is_string()) {
+            const std::string& written = version->get_ref<const std::string&>();
+            int64_t number = 0;
+            const auto [end, error] = std::from_chars(written.data(), written.data() + written.size(), number);
+            if (error == std::errc{} && end == written.data() + written.size()) {
+                changes.push_back(fmt::format("Version was the text \"{}\" and was read as {}", written.substr(0, 20), number));
+                *version = number;
+            }
+        }
         Engine::Json::Populate(_state, *member, options);
+        // A document this game wrote has every member; one that lacks some was cut or edited,
+        // and what is missing starts as in a new game.
+        if (_state.Version == Data::GameConstants::GAME_VERSION) {
+            std::vector<std::string> missing;
+            _state.VisitFields([&](std::string_view name, const auto&) {
+                if (!member->contains(name) && std::find(dropped.begin(), dropped.end(), name) == dropped.end())
+                    missing.emplace_back(name);
+            });
+            if (!missing.empty())
+                changes.push_back(fmt::format("{} missing from the saved game and started as in a new game", Joined(missing)));
+        }
     } catch (const std::exception& e) {
         KeepUnreadable(text, e.what());
         return;
     }
     if (options.Dropped > 0)
-        KeepOriginal(fmt::format("{} value(s) of the saved game could not be read and were left out", options.Dropped));
+        changes.push_back(fmt::format("{} value(s) of the saved game were of the wrong type and were not read (each named "
+                                      "above)",
+                                      options.Dropped));
+    if (!changes.empty()) {
+        std::string reason;
+        for (const auto& change : changes) reason += (reason.empty() ? "" : "; ") + change;
+        KeepOriginal(reason);
+    }
     if (_state.Version > Data::GameConstants::GAME_VERSION) {
         _readOnly = true;
         Log::Error("[Repository] The saved game is of version {0}, newer than this game's {1}: it plays read-only and "

@@ -10,7 +10,7 @@ void PopulateRange(Range& target, const Engine::Json::Value& json, const Engine:
                    std::string_view record) {
     using namespace Engine::Json;
     if (!json.is_object()) {
-        if (!json.is_null()) Detail::WarnType(options, record, "an object with Min and Max");
+        if (!json.is_null()) Detail::WarnType(options, record, "an object with Min and Max", json, "left as it was");
         return;
     }
     Number min = target.Min();

@@ -8,12 +8,12 @@ void PopulateArray(Vec& target, const Engine::Json::Value& json, const Engine::J
     using namespace Engine::Json;
     if (json.is_null()) return;
     if (!json.is_array() || json.size() != N) {
-        Detail::WarnType(options, what, N == 3 ? "an array of 3 numbers" : "an array of 4 numbers");
+        Detail::WarnType(options, what, N == 3 ? "an array of 3 numbers" : "an array of 4 numbers", json, "left as it was");
         return;
     }
     for (const auto& item : json) {
         if (!item.is_number()) {
-            Detail::WarnType(options, what, "an array of numbers");
+            Detail::WarnType(options, what, "an array of numbers", json, "left as it was");
             return;
         }
     }

@@ -1,5 +1,7 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/SizeCappedFile.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -12,7 +14,7 @@ struct LogState {
     std::mutex mutex;
     LogLevel consoleLevel = LogLevel::Info;
     std::vector<LogCapture*> captures;
-    std::ofstream file;
+    SizeCappedFile file;
     // Cause -> times it came again since it was printed (warnings and errors only).
     std::unordered_map<std::string, uint64_t> repeats;
 };
@@ -63,10 +65,7 @@ void Print(LogState& s, LogLevel level, std::string_view text) {
     }
     if (level >= s.consoleLevel)
         std::fprintf(stderr, "%s: %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
-    if (s.file.is_open()) {
-        s.file << LevelName(level) << ": " << text << '\n';
-        s.file.flush();
-    }
+    if (s.file.IsOpen()) s.file.AppendLine(fmt::format("{}: {}", LevelName(level), text));
 }
 
 void PrintRepeats(LogState& s, LogLevel level, std::string_view cause, uint64_t count) {
@@ -128,8 +127,7 @@ LogLevel Log::ConsoleLevel() {
 void Log::SetFile(const std::string& path) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
-    if (s.file.is_open()) s.file.close();
-    if (!path.empty()) s.file.open(path, std::ios::app);
+    s.file.Open(path, Log::MaxFileBytes);
 }
 
 LogCapture::LogCapture(Mode mode) : _mode(mode) {

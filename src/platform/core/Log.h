@@ -6,6 +6,7 @@
 // and by FlushRepeats.
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -37,8 +38,10 @@ public:
     // Lines below this level are not printed (captures still see everything).
     static void SetConsoleLevel(LogLevel level);
     static LogLevel ConsoleLevel();
-    // Also append every line to this file (empty path: none).
+    // Also append every line to this file (empty path: none). Past MaxFileBytes it moves to
+    // "<path>.1" and starts anew, so a long-running game keeps at most two of them.
     static void SetFile(const std::string& path);
+    static constexpr uintmax_t MaxFileBytes = 1024 * 1024;
 
     static constexpr size_t MaxLineBytes = 1024;
     // The line as it is written: cut in the middle (on a character boundary) when too long.

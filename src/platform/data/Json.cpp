@@ -31,12 +31,15 @@ void WarnUnknown(const ReadOptions& options, std::string_view record, std::strin
     Warn(options, fmt::format("[Config] {}: unknown field '{}' in {} ignored",
                               options.Source.empty() ? "data" : options.Source, field, record));
 }
-void WarnType(const ReadOptions& options, std::string_view field, std::string_view expected) {
+void WarnType(const ReadOptions& options, std::string_view field, std::string_view expected, const Value& found,
+              std::string_view kept) {
     ++options.Dropped;
     std::string_view place = options.Path;
     if (place.empty()) place = field.empty() ? std::string_view("the top level") : field;
-    Warn(options, fmt::format("[Data] {}: {}: expected {}; kept the earlier value",
-                              options.Source.empty() ? "data" : options.Source, place, expected));
+    const std::string what = found.is_string() ? fmt::format("the text \"{}\"", found.get_ref<const std::string&>().substr(0, 40))
+                                               : std::string(found.type_name());
+    Warn(options, fmt::format("[Data] {}: {}: expected {}, found {}; {}", options.Source.empty() ? "data" : options.Source,
+                              place, expected, what, kept));
 }
 }  // namespace Detail
 

@@ -120,9 +120,28 @@ T SaturatingInteger(double value) {
     return static_cast<T>(value);
 }
 
+// What a scalar field holds after a value of the wrong type was passed over, for the warning.
+template <class T>
+std::string LeftAt(const T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+        return value ? "left at true" : "left at false";
+    } else if constexpr (std::is_enum_v<T>) {
+        return fmt::format("left at {}", static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_arithmetic_v<T>) {
+        return fmt::format("left at {}", value);
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return value.empty() ? std::string("left empty") : fmt::format("left at \"{}\"", value.substr(0, 40));
+    } else {
+        return "left as it was";
+    }
+}
+
 void WarnUnknown(const ReadOptions& options, std::string_view record, std::string_view field);
-// Names the file and the place in it; `field` is used only where the place is not known.
-void WarnType(const ReadOptions& options, std::string_view field, std::string_view expected);
+// Names the file and the place in it, what was found there and what the field holds instead
+// (`kept`: its value before this read, which for a new record is the record's default);
+// `field` is used only where the place is not known.
+void WarnType(const ReadOptions& options, std::string_view field, std::string_view expected, const Value& found,
+              std::string_view kept);
 
 // Appends one step to the reader's place for as long as it lives.
 class PathStep {
@@ -183,7 +202,7 @@ template <class T>
 void Populate(T& target, const Value& json, const ReadOptions& options) {
     if constexpr (Record<T>) {
         if (!json.is_object()) {
-            if (!json.is_null()) Detail::WarnType(options, T::RecordName(), "an object");
+            if (!json.is_null()) Detail::WarnType(options, T::RecordName(), "an object", json, "left as it was");
             return;
         }
         for (auto it = json.begin(); it != json.end(); ++it) {
@@ -203,12 +222,12 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
         else if (json.is_number())
             target = json.get<double>() != 0.0;
         else if (!json.is_null())
-            Detail::WarnType(options, "", "a boolean");
+            Detail::WarnType(options, "", "a boolean", json, Detail::LeftAt(target));
     } else if constexpr (std::is_floating_point_v<T>) {
         if (json.is_number())
             target = static_cast<T>(json.get<double>());
         else if (!json.is_null())
-            Detail::WarnType(options, "", "a number");
+            Detail::WarnType(options, "", "a number", json, Detail::LeftAt(target));
     } else if constexpr (std::is_integral_v<T>) {
         if (json.is_number_unsigned())
             target = Detail::SaturatingInteger<T>(json.get<uint64_t>());
@@ -217,7 +236,7 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
         else if (json.is_number())
             target = Detail::SaturatingInteger<T>(json.get<double>());
         else if (!json.is_null())
-            Detail::WarnType(options, "", "an integer");
+            Detail::WarnType(options, "", "an integer", json, Detail::LeftAt(target));
     } else if constexpr (std::is_enum_v<T>) {
         if (json.is_number()) {
             target = static_cast<T>(json.get<int64_t>());
@@ -225,9 +244,9 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
             if (auto parsed = Detail::KeyFromString<T>(json.get<std::string>()))
                 target = *parsed;
             else
-                Detail::WarnType(options, "", "an enumeration name");
+                Detail::WarnType(options, "", "an enumeration name", json, Detail::LeftAt(target));
         } else if (!json.is_null()) {
-            Detail::WarnType(options, "", "an enumeration number or name");
+            Detail::WarnType(options, "", "an enumeration number or name", json, Detail::LeftAt(target));
         }
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (json.is_string())
@@ -235,7 +254,7 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
         else if (json.is_null())
             target.clear();
         else
-            Detail::WarnType(options, "", "a string");
+            Detail::WarnType(options, "", "a string", json, Detail::LeftAt(target));
     } else if constexpr (Detail::IsOptional<T>::value) {
         if (json.is_null()) {
             target.reset();
@@ -253,7 +272,7 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
     } else if constexpr (Detail::IsVector<T>::value) {
         if (!json.is_array()) {
             if (json.is_null()) target.clear();
-            else Detail::WarnType(options, "", "an array");
+            else Detail::WarnType(options, "", "an array", json, "left as it was");
             return;
         }
         T fresh;
@@ -267,7 +286,7 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
     } else if constexpr (Detail::IsSet<T>::value) {
         if (!json.is_array()) {
             if (json.is_null()) target.clear();
-            else Detail::WarnType(options, "", "an array");
+            else Detail::WarnType(options, "", "an array", json, "left as it was");
             return;
         }
         T fresh;
@@ -284,14 +303,14 @@ void Populate(T& target, const Value& json, const ReadOptions& options) {
         using KeyType = std::remove_const_t<K>;
         if (!json.is_object()) {
             if (json.is_null()) target.clear();
-            else Detail::WarnType(options, "", "an object");
+            else Detail::WarnType(options, "", "an object", json, "left as it was");
             return;
         }
         for (auto it = json.begin(); it != json.end(); ++it) {
             Detail::PathStep step(options, it.key());
             auto key = Detail::KeyFromString<KeyType>(it.key());
             if (!key) {
-                Detail::WarnType(options, "", "a valid key");
+                Detail::WarnType(options, "", "a valid key", Value(it.key()), "the entry is left out");
                 continue;
             }
             Populate(target[*key], it.value(), options);

@@ -27,11 +27,8 @@ std::string RedactUrl(std::string_view url) {
     if (authorityEnd == std::string_view::npos) authorityEnd = url.size();
     std::string_view authority = url.substr(authorityStart, authorityEnd - authorityStart);
     if (const size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-    size_t pathEnd = url.find_first_of("?#", authorityEnd);
-    if (pathEnd == std::string_view::npos) pathEnd = url.size();
     std::string out(url.substr(0, authorityStart));
     out += authority;
-    out += url.substr(authorityEnd, pathEnd - authorityEnd);
     return out;
 }
 

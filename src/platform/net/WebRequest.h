@@ -40,8 +40,8 @@ struct WebResponse {
     std::optional<std::string> GetResponseHeader(std::string_view name) const;
 };
 
-// The address as it may be written to a log: scheme, host, port and path, never the query
-// (which may carry a key) nor any user name or password.
+// The address as it may be written to a log: scheme, host and port only. A path can carry a token
+// as well as a query can, and neither a user name nor a password is ever shown.
 std::string RedactUrl(std::string_view url);
 
 }  // namespace Engine::Net

@@ -24,7 +24,14 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* FileName = "prefs.sqlite3";
-constexpr uintmax_t MinFreeBytes = 512 * 1024;
+// Room a save needs: the store's pages written once to the log and once back into the store (the
+// log is folded back after each save), and a margin for SQLite's own pages.
+constexpr uintmax_t SaveMarginBytes = 64 * 1024;
+uintmax_t RoomForASave(const std::string& path) {
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(path, ec);
+    return (ec ? 0 : 2 * size) + SaveMarginBytes;
+}
 
 // Values keep the type SQLite stored them with; an integer written by another tool may be wider
 // than an int, and then reads as a type mismatch rather than as a truncated number.
@@ -267,7 +274,13 @@ std::optional<std::string> WriteBatch(sqlite3* db, const Batch& batch) {
                  sqlite3_step(stmt) == SQLITE_DONE;
         }
     }
-    if (ok && Exec(db, "COMMIT")) return std::nullopt;
+    if (ok && Exec(db, "COMMIT")) {
+        // Fold the log back into the store after every save, so it holds one save at most: left
+        // to SQLite it grows to some 4 MB first, and on a nearly full disk every save would fail
+        // for want of room the log itself took.
+        Exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+        return std::nullopt;
+    }
     std::string error = sqlite3_errmsg(db);
     Exec(db, "ROLLBACK");
     // A full disk: give the log's space back, so the next save (and everything else on the
@@ -410,10 +423,10 @@ bool PlayerPrefs::Open(const std::string& directory) {
 
     OpenAttempt attempt;
     const auto space = fs::space(directory, ec);
-    if (!ec && space.available < MinFreeBytes && fs::is_regular_file(path, ec)) {
+    if (!ec && fs::is_regular_file(path, ec) && space.available < RoomForASave(path)) {
         // Too little room for a commit and its log: writing would fail save after save, or
         // fill the disk for everything else. Saving is off; the player's game still loads.
-        attempt.Error = fmt::format("{} bytes free on its disk", space.available);
+        attempt.Error = fmt::format("{} bytes free on its disk, {} needed for a save", space.available, RoomForASave(path));
     } else {
         attempt = TryOpen(path, s.db, s.values);
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/SizeCappedFile.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/AnalyticsRecorder.h"
 
@@ -17,6 +18,7 @@ struct SinkState {
     std::vector<AnalyticsRecorder*> recorders;
     bool fileEnabled = true;
     bool warned = false;
+    SizeCappedFile file;
 };
 
 SinkState& State() {
@@ -47,14 +49,14 @@ void AnalyticsSink::Write(std::string_view backend, std::string_view name, const
     line["backend"] = backend;
     line["name"] = name;
     line["params"] = params.is_null() ? Json::Value::object() : params;
-    std::ofstream out(path, std::ios::app | std::ios::binary);
-    if (!out) {
+    // Reopened when the data folder changes or someone took the file away (a person clearing it).
+    std::error_code ec;
+    if (state.file.Path() != path || !std::filesystem::exists(path, ec)) state.file.Open(path, MAX_FILE_BYTES);
+    if (!state.file.AppendLine(line.dump(-1, ' ', false, Json::Value::error_handler_t::replace))) {
         // One line per run is enough: the game goes on without its analytics file.
         if (!state.warned) Log::Warning("[Analytics] Cannot write {}", path);
         state.warned = true;
-        return;
     }
-    out << line.dump(-1, ' ', false, Json::Value::error_handler_t::replace) << '\n';
 }
 
 void AnalyticsSink::Attach(AnalyticsRecorder* recorder) { State().recorders.push_back(recorder); }

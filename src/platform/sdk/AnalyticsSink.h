@@ -4,6 +4,7 @@
 // person, and to any live AnalyticsRecorder. Nothing here ever reaches a real service.
 #include "platform/data/Json.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ class AnalyticsRecorder;
 class AnalyticsSink {
 public:
     static constexpr std::string_view FILE_NAME = "analytics.jsonl";
+    // Past this the file moves to "analytics.jsonl.1" and a new one starts: the newest lines stay.
+    static constexpr uintmax_t MAX_FILE_BYTES = 2 * 1024 * 1024;
 
     static void Write(std::string_view backend, std::string_view name, const Json::Value& params);
     // The file lines go to; empty when there is no data folder.

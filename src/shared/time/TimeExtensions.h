@@ -21,10 +21,31 @@ public:
 
     static int64_t OffsetSec() { return _offsetSec; }
     // Back to the uncorrected device clock (tests, a fresh process).
-    static void ResetOffset() { _offsetSec = 0; }
+    static void ResetOffset() {
+        _offsetSec = 0;
+        _floor = 0;
+        _saidBack = false;
+    }
+
+    // The game clock never runs backwards. A device clock set back (by a player, or after it ran
+    // ahead) would otherwise pay offline earnings again for hours already paid and stretch every
+    // running booster and build. From the boot on, Now is at least the last Now this game saw
+    // (kept with each save under CLOCK_MARK_KEY), moved on by the game's own monotonic time; the
+    // first time the device falls behind it, one line says so. Before the boot (and in tests that
+    // never boot) the floor is off.
+    static constexpr const char* CLOCK_MARK_KEY = "clock_mark";
+    static void StartFromSavedMark();
+    // Stores the current game time as the mark; the next save's commit carries it.
+    static void StoreMark();
+    // 64-bit game seconds (Now is their low 32 bits).
+    static int64_t Now64();
 
 private:
     static inline int64_t _offsetSec = 0;
+    // Game seconds the clock may not fall below, as of real time _floorAt; 0: no floor.
+    static inline int64_t _floor = 0;
+    static inline double _floorAt = 0.0;
+    static inline bool _saidBack = false;
 };
 
 }  // namespace Game::Runtime::Util::Extensions

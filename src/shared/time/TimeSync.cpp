@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -50,6 +51,13 @@ TimeSync::HeadRequest& Request() {
 // Each kind of bad answer is worth one line per run, not one per attempt.
 bool _loggedUnreadable = false;
 bool _loggedFarOff = false;
+
+// A far-off time one server gave in this pass, waiting for another server to agree.
+struct FarAnswer {
+    std::string Address;
+    int64_t Apart = 0;
+};
+std::optional<FarAnswer> _farAnswer;
 
 // Days from 1970-01-01 to the civil date (proleptic Gregorian).
 int64_t DaysFromCivil(int64_t y, int64_t m, int64_t d) {
@@ -132,6 +140,7 @@ void TimeSync::ResetForTests() {
     _isDone = false;
     _loggedUnreadable = false;
     _loggedFarOff = false;
+    _farAnswer.reset();
     UrlList() = DefaultUrls();
     Request() = nullptr;
 }
@@ -160,14 +169,23 @@ Engine::Task<TimeSync::Attempt> TimeSync::Try(std::string address) {
     }
     const double halfTrip = (end - start) * 0.5;
     const auto serverSeconds = static_cast<int64_t>(std::floor(static_cast<double>(*server) + halfTrip));
-    // A first correction of more than a day says more about the server than about the device:
-    // taking it would move every timer and offer of the save by days.
+    // A first correction of more than a day from one server alone says more about that server than
+    // about the device: taking it would move every timer and offer of the save by days. A second
+    // server that agrees settles it.
     const int64_t apart = serverSeconds - Engine::Clock::UnixSeconds();
     if (TimeExtensions::OffsetSec() == 0 && (apart > MaxFirstOffsetSec || apart < -MaxFirstOffsetSec)) {
-        if (!std::exchange(_loggedFarOff, true))
-            Engine::Log::Warning("[TimeSync] A server's time lies {} h from the device clock; the game keeps its clock",
-                                 apart / 3600);
-        co_return Attempt::Failed;
+        const bool agreed = _farAnswer && _farAnswer->Address != address &&
+                            std::llabs(_farAnswer->Apart - apart) <= AgreeToleranceSec;
+        if (!agreed) {
+            if (!_farAnswer || _farAnswer->Address == address) _farAnswer = FarAnswer{address, apart};
+            if (!std::exchange(_loggedFarOff, true))
+                Engine::Log::Warning("[TimeSync] A server's time lies {} h from the device clock; the game waits for a "
+                                     "second server to agree",
+                                     apart / 3600);
+            co_return Attempt::Failed;
+        }
+        Engine::Log::Warning("[TimeSync] The device clock is {} h off the servers' time; the game runs on the servers'",
+                             -apart / 3600);
     }
     TimeExtensions::ApplyServerTime(serverSeconds);
     co_return Attempt::Applied;
@@ -198,6 +216,7 @@ Engine::Task<bool> TimeSync::RunPasses(float budgetSeconds) {
     const double startMark = Engine::Time::RealtimeSinceStartup();
     while (!_isDone && Engine::Time::RealtimeSinceStartup() - startMark < budgetSeconds) {
         bool anyConnected = false;
+        _farAnswer.reset();
         const std::vector<std::string> urls = Urls();
         for (const auto& url : urls) {
             const Attempt attempt = co_await Try(url);
@@ -210,7 +229,7 @@ Engine::Task<bool> TimeSync::RunPasses(float budgetSeconds) {
         // Without any connection another pass cannot do better; and failures that come back at
         // once must not spin the main thread for the whole budget.
         if (!anyConnected) break;
-        co_await Engine::Async::NextFrame();
+        co_await Engine::Async::DelayRealtime(PassPauseSeconds);
     }
     co_return false;
 }

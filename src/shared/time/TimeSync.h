@@ -26,8 +26,14 @@ public:
     using HeadRequest = std::function<Engine::Task<HeadAnswer>(std::string address, int timeoutSeconds)>;
 
     static constexpr int RequestTimeoutSeconds = 3;
-    // A first correction further from the device clock than this (either way) is not taken.
+    // A first correction further from the device clock than this (either way) is taken only when a
+    // second server's time agrees with it within AgreeToleranceSec: one server can be wrong, but two
+    // that agree mean the device clock is (a clock a year behind, a clock reset to 2000).
     static constexpr int64_t MaxFirstOffsetSec = 86400;
+    static constexpr int64_t AgreeToleranceSec = 60;
+    // Real seconds between two passes whose servers answered without a usable time: a server that
+    // answers 500 at once must not be asked hundreds of times a second.
+    static constexpr float PassPauseSeconds = 1.0f;
 
     // Tries every endpoint in order, pass after pass, until one answers or `budgetSeconds` of real
     // time have passed. True when the clock has been corrected in this run.

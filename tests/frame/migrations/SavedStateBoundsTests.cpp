@@ -32,7 +32,16 @@ TEST(SavedStateBounds, TheFullCapacityLevelBuysEveryWagonAndSeat) {
 }
 
 TEST_F(SaveFixture, OutOfRangeSavedNumbersAreClampedWithOneWarningEach) {
-    const MainConfig config = ConfigWithMaps(2);  // three levels a location
+    const MainConfig config = [] {
+        MainConfig c = ConfigWithMaps(2);  // three levels a location
+        // One leaderboard event of the player and three bots: places 1 to 4.
+        Configs::LeaderboardEventConfig event;
+        event.EventId = LeaderboardEventId::FirstToTheStation;
+        event.BotsConfig.Bots.resize(3);
+        event.Milestones.resize(2);
+        c.LeaderboardEventCycleConfig._events = {event};
+        return c;
+    }();
     const int32_t fullCapacity = SavedStateBounds::FullCapacityLevel(config, config.Level.Maps[0]);
     struct Case {
         const char* field;   // named in the warning
@@ -64,7 +73,23 @@ TEST_F(SaveFixture, OutOfRangeSavedNumbersAreClampedWithOneWarningEach) {
                          std::numeric_limits<int32_t>::max();
               }},
              {"Gems", R"({"Gems":-1})", [](auto& s) { return s.Gems == 0; }},
-             {"Nitro", R"({"Nitro":1e308})", [](auto& s) { return s.Nitro == 10.0f; }}}) {
+             {"Nitro", R"({"Nitro":1e308})", [](auto& s) { return s.Nitro == 10.0f; }},
+             // A pending leaderboard reward pays only for an event the game runs and a place it gives.
+             {"LeaderboardEventData.PendingReward",
+              R"({"LeaderboardEventData":{"PendingReward":{"EventId":"Jackpot","Place":1,"Score":2147483647}}})",
+              [](auto& s) { return !s.LeaderboardEventData->PendingReward; }},
+             {"LeaderboardEventData.PendingReward",
+              R"({"LeaderboardEventData":{"PendingReward":{"EventId":"FirstToTheStation","Place":5,"Score":40}}})",
+              [](auto& s) { return !s.LeaderboardEventData->PendingReward; }},
+             {"LeaderboardEventData.PendingReward",
+              R"({"LeaderboardEventData":{"PendingReward":{"EventId":"FirstToTheStation","Place":0,"Score":40}}})",
+              [](auto& s) { return !s.LeaderboardEventData->PendingReward; }},
+             {"LeaderboardEventData.PendingReward.MilestonesClaimed",
+              R"({"LeaderboardEventData":{"PendingReward":{"EventId":"FirstToTheStation","Place":4,"MilestonesClaimed":900}}})",
+              [](auto& s) {
+                  const auto& p = s.LeaderboardEventData->PendingReward;
+                  return p && p->Place == 4 && p->MilestonesClaimed == 3;
+              }}}) {
         GameStateData played;
         {
             Repository fresh(played);

@@ -190,3 +190,27 @@ TEST_F(RemoteValuesTest, DevelopmentBalanceGroupIsStoredLocally) {
     RemoteConfigService::SetDevBalanceLocal(false, 1);
     EXPECT_FALSE(PlayerPrefs::HasKey("local_group"));
 }
+
+TEST_F(RemoteValuesTest, OverlongValuesAreCutWhereTheyAreReadWithOneLineEach) {
+    // 900 KB of experiment name would go on every analytics line; a stored one from an older
+    // build too. Both are cut, at a whole character ("é" is two bytes).
+    const std::string huge(900 * 1024, 'x');
+    std::string accented(RemoteConfigService::MaxValueLength - 1, 'a');
+    accented += "\xC3\xA9tail";
+    WriteDataFile(R"({"FetchDelaySeconds": 0.0, "Values": {"experiment_name": ")" + huge +
+                  R"(", "experiment_group": ")" + accented + R"("}})");
+    LogCapture log;
+    RemoteConfigService::Init();
+    Frames(4);
+    EXPECT_EQ(PlayerPrefs::GetString("remote_experiment_name"), std::string(RemoteConfigService::MaxValueLength, 'x'));
+    EXPECT_EQ(PlayerPrefs::GetString("remote_experiment_group"), accented.substr(0, RemoteConfigService::MaxValueLength - 1));
+    EXPECT_EQ(log.CountContaining("[RemoteConfig] experiment_name is 921600 bytes long"), 1u);
+    EXPECT_EQ(log.CountContaining("[RemoteConfig] experiment_group is"), 1u);
+    EXPECT_FALSE(log.Contains(huge.substr(0, 200)));
+
+    PlayerPrefs::SetString("remote_experiment_name", huge);
+    AnalyticsRecorder recorder;
+    RemoteConfigService::ApplyRemoteParams();
+    GameAnalyticsService::Instance().OnGameStart(false);
+    for (const auto& line : recorder.Lines()) EXPECT_LT(line.Params.dump().size(), 4096u) << line.Name;
+}

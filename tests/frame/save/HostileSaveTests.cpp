@@ -43,20 +43,33 @@ TEST_F(SaveFixture, ADamagedDocumentIsKeptWholeBeforeAnythingIsDropped) {
         const char* name;
         std::function<void(Json& doc)> damage;
         Kept kept;
-        int32_t coins;  // Green's coins after the load
+        int32_t coins;          // Green's coins after the load
+        const char* named = nullptr;  // what the one line must say
     };
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
     for (const auto& c : std::vector<Case>{
              {"sound", [](Json&) {}, Kept::None, 500},
+             // Only the member nested too deep goes; the coins and the rest stay.
              {"one member nested 100000 levels",
               [](Json& d) { d["GameStateData"]["PlayerName"] = "@deep@"; },
-              Kept::Unreadable, 0},
+              Kept::Backup, 500, "PlayerName nested deeper than 64 levels"},
+             {"TrainStats missing", [](Json& d) { d["GameStateData"].erase("TrainStats"); }, Kept::Backup, 0,
+              "TrainStats missing from the saved game"},
+             {"Gems and Locations missing",
+              [](Json& d) {
+                  d["GameStateData"].erase("Gems");
+                  d["GameStateData"].erase("Locations");
+              },
+              Kept::Backup, 500, "Locations, Gems missing"},
              {"TrainStats as an array", [](Json& d) { d["GameStateData"]["TrainStats"] = Json::array({1, 2}); },
               Kept::Backup, 0},
-             {"a number as a text", [](Json& d) { d["GameStateData"]["Gems"] = "30"; }, Kept::Backup, 500},
+             {"a number as a text", [](Json& d) { d["GameStateData"]["Gems"] = "30"; }, Kept::Backup, 500,
+              "GameState: Gems: expected an integer, found the text \"30\"; left at 0"},
              {"a level as a text",
               [](Json& d) { d["GameStateData"]["Locations"]["Green"]["LocationLevel"] = "2"; }, Kept::Backup, 500},
-             {"Version as a text", [](Json& d) { d["GameStateData"]["Version"] = "6"; }, Kept::Backup, 0},
+             // The version it names: the game goes on, and the line says how it was read.
+             {"Version as a text", [](Json& d) { d["GameStateData"]["Version"] = "6"; }, Kept::Backup, 500,
+              "Version was the text \"6\" and was read as 6"},
              {"Version 0", [](Json& d) { d["GameStateData"]["Version"] = 0; }, Kept::Backup, 0},
              {"Version -3", [](Json& d) { d["GameStateData"]["Version"] = -3; }, Kept::Backup, 0},
              {"negative coins", [](Json& d) { d["GameStateData"]["TrainStats"]["Green"]["Currency"] = -40; },
@@ -84,6 +97,9 @@ TEST_F(SaveFixture, ADamagedDocumentIsKeptWholeBeforeAnythingIsDropped) {
             ASSERT_TRUE(key) << c.name;
             EXPECT_EQ(PlayerPrefs::GetString(*key), text) << c.name << ": the document as it was on disk";
             EXPECT_EQ(log.CountContaining("is kept under"), 1u) << c.name;
+            if (c.named) {
+                EXPECT_TRUE(log.Contains(c.named)) << c.name;
+            }
         }
         EXPECT_EQ(state.Version, 6) << c.name;
         ASSERT_TRUE(state.TrainStats && state.TrainStats->TryGet("Green")) << c.name;

@@ -200,14 +200,15 @@ TEST_F(WebClientTest, ShutdownEndsWaitingRoutinesWithoutAnAnswer) {
     EXPECT_TRUE(again.response->IsSuccess());
 }
 
-TEST(WebAddress, LogsShowNeitherQueryNorCredentials) {
+TEST(WebAddress, LogsShowTheHostAlone) {
     struct Case {
         const char* url;
         const char* shown;
     };
     for (auto [url, shown] : std::initializer_list<Case>{
-             {"https://api.example.com/convert?access_key=abc&from=EUR", "https://api.example.com/convert"},
-             {"https://user:secret@host.example:8443/a/b#frag", "https://host.example:8443/a/b"},
+             {"https://api.example.com/convert?access_key=abc&from=EUR", "https://api.example.com"},
+             {"https://ping.example/t0k3n/generate_204", "https://ping.example"},
+             {"https://user:secret@host.example:8443/a/b#frag", "https://host.example:8443"},
              {"http://127.0.0.1:8080", "http://127.0.0.1:8080"},
              {"http://h?k=1", "http://h"},
              {"no address here", "(not an address)"},

@@ -3,6 +3,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
+#include "platform/prefs/PlayerPrefs.h"
 #include "shared/time/PlayerTimeService.h"
 #include "shared/time/TimeExtensions.h"
 #include "shared/time/TimeSync.h"
@@ -158,13 +159,14 @@ TEST_F(GameClockTest, FailingEndpointsAreRetriedUntilTheBudgetEnds) {
     });
 
     std::optional<bool> result;
-    Capture(TimeSync::SyncAsync(1.0f), &result).Forget();
+    Capture(TimeSync::SyncAsync(5.0f), &result).Forget();
     EXPECT_EQ(requests, 2);  // the first pass runs before the first frame
-    Frames(10, 0.25f);
+    Frames(24, 0.25f);
     ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(*result);
-    // One pass per frame until a second of real time has gone, not a busy loop.
-    EXPECT_GE(requests, 4);
+    // A pass a second until the budget is spent, not one a frame: a server that fails at once
+    // (an error page, a bad header) is asked ten times in five seconds, not hundreds.
+    EXPECT_GE(requests, 8);
     EXPECT_LE(requests, 12);
     EXPECT_EQ(TimeExtensions::OffsetSec(), 0);
 }
@@ -211,41 +213,101 @@ HeadAnswer Dated(std::string date) {
 }
 }  // namespace
 
-TEST_F(GameClockTest, AServerTimeThatCannotBeTrustedLeavesTheClockAndIsLoggedOnce) {
+TEST_F(GameClockTest, AFarServerTimeIsTakenOnlyWhenASecondServerAgrees) {
     struct Case {
         const char* name;
-        const char* date;  // the device stands at Tue, 14 Nov 2023 22:13:20 GMT
+        const char* first;   // the device stands at Tue, 14 Nov 2023 22:13:20 GMT
+        const char* second;  // nullptr: the second server does not answer
         int64_t offset;
-        const char* warning;  // nullptr: none
+        const char* warning;  // the one [TimeSync] warning; nullptr: none
     };
     for (const auto& c : std::initializer_list<Case>{
-             {"one hour ahead", "Tue, 14 Nov 2023 23:13:20 GMT", 3600, nullptr},
-             {"a day and a second ahead", "Wed, 15 Nov 2023 22:13:21 GMT", 0, "lies 24 h"},
-             {"two days behind", "Sun, 12 Nov 2023 22:13:20 GMT", 0, "lies -48 h"},
-             {"unreadable", "Tuesday morning", 0, "does not read as a time"},
-             {"just under a day behind", "Mon, 13 Nov 2023 22:13:21 GMT", -86399, nullptr},
+             {"one hour ahead", "Tue, 14 Nov 2023 23:13:20 GMT", nullptr, 3600, nullptr},
+             {"just under a day behind", "Mon, 13 Nov 2023 22:13:21 GMT", nullptr, -86399, nullptr},
+             {"a day and a minute ahead, alone", "Wed, 15 Nov 2023 22:14:20 GMT", nullptr, 0, "lies 24 h"},
+             {"two days behind, alone", "Sun, 12 Nov 2023 22:13:20 GMT", nullptr, 0, "lies -48 h"},
+             {"two servers that disagree", "Fri, 15 Nov 2024 22:13:20 GMT", "Sun, 12 Nov 2023 22:13:20 GMT", 0,
+              "lies 8808 h"},
+             // The device clock a year behind: both servers say so, and the game believes them.
+             {"a year ahead, both agree", "Fri, 15 Nov 2024 22:13:20 GMT", "Fri, 15 Nov 2024 22:13:50 GMT",
+              31708830, "lies 8808 h"},
+             {"unreadable", "Tuesday morning", nullptr, 0, "does not read as a time"},
          }) {
         TimeSync::ResetForTests();
         TimeExtensions::ResetOffset();
         Clock::UseSimulated(DeviceNow);
-        const std::string date = c.date;
-        TimeSync::SetHeadRequest([date](std::string, int) { return Async::FromResult(Dated(date)); });
+        TimeSync::SetUrls({"https://first.example", "https://second.example"});
+        const std::string first = c.first;
+        const std::string second = c.second ? c.second : "";
+        TimeSync::SetHeadRequest([first, second](std::string address, int) {
+            if (address == "https://first.example") return Async::FromResult(Dated(first));
+            HeadAnswer failed;
+            failed.Connected = true;
+            return Async::FromResult(second.empty() ? failed : Dated(second));
+        });
         LogCapture log;
         std::optional<bool> result;
-        Capture(TimeSync::SyncAsync(1.0f), &result).Forget();
-        Frames(10, 0.25f);
+        Capture(TimeSync::SyncAsync(3.0f), &result).Forget();
+        Frames(20, 0.25f);
         ASSERT_TRUE(result.has_value()) << c.name;
-        EXPECT_EQ(*result, c.warning == nullptr) << c.name;
+        EXPECT_EQ(*result, c.offset != 0) << c.name;
         EXPECT_EQ(TimeExtensions::OffsetSec(), c.offset) << c.name;
         size_t warnings = 0;
         for (const auto& entry : log.Entries())
-            if (entry.Level == LogLevel::Warning && entry.Text.find("[TimeSync]") != std::string::npos) {
+            if (entry.Level == LogLevel::Warning && entry.Text.find("[TimeSync]") != std::string::npos &&
+                entry.Text.find("runs on the servers'") == std::string::npos) {
                 ++warnings;
                 if (c.warning) {
                     EXPECT_NE(entry.Text.find(c.warning), std::string::npos) << entry.Text;
                 }
             }
-        // Every pass of the second asked both endpoints again, yet the log has one line.
+        // Every pass asked both endpoints again, yet the log has one line.
         EXPECT_EQ(warnings, c.warning ? 1u : 0u) << c.name;
     }
+}
+
+// A device clock set back does not give back time already counted: a booster's remaining time
+// never grows, the game clock goes on with the game's own time, and one line says so.
+TEST_F(GameClockTest, TheGameClockNeverRunsBackOnceTheGameHasBooted) {
+    PlayerPrefs::DeleteKey(TimeExtensions::CLOCK_MARK_KEY);
+    TimeExtensions::StartFromSavedMark();
+    const int32_t boosterEnd = TimeExtensions::Now() + 600;
+    auto remaining = [&] { return boosterEnd - TimeExtensions::Now(); };
+    LogCapture log;
+    struct Step {
+        double clockMove;    // the device clock jumps by this
+        double played;       // then this much game time runs
+        int32_t remaining;   // the booster's remaining seconds after it
+    };
+    int32_t last = remaining();
+    for (const auto& step : std::initializer_list<Step>{
+             {0, 100, 500},        // plain play
+             {-3600, 50, 450},     // set back an hour: the game's own time goes on
+             {-86400, 50, 400},    // and a day more
+             {100000, 0, -9600},   // forward past everything: the device clock leads again
+         }) {
+        Clock::Advance(step.clockMove);
+        EXPECT_LE(remaining(), last) << step.clockMove;
+        for (int frame = 0; frame < static_cast<int>(step.played / 0.25); ++frame) {
+            FrameLoop::RunFrame(0.25f);
+            EXPECT_LE(remaining(), last) << step.clockMove;
+            last = remaining();
+        }
+        EXPECT_NEAR(remaining(), step.remaining, 1) << step.clockMove;
+        last = remaining();
+    }
+    EXPECT_EQ(log.CountContaining("The device clock went back"), 1u);
+
+    // The mark goes with the save, and a restart on a clock behind it starts from the mark.
+    TimeExtensions::StoreMark();
+    const int64_t mark = TimeExtensions::Now64();
+    Clock::Advance(-7200);
+    TimeExtensions::StartFromSavedMark();
+    EXPECT_GE(TimeExtensions::Now64(), mark);
+    PlayerPrefs::SetString(TimeExtensions::CLOCK_MARK_KEY, "not a number");
+    LogCapture damaged;
+    TimeExtensions::StartFromSavedMark();
+    EXPECT_EQ(TimeExtensions::Now64(), Clock::UnixSeconds());
+    EXPECT_TRUE(damaged.Contains("is not a time"));
+    PlayerPrefs::DeleteKey(TimeExtensions::CLOCK_MARK_KEY);
 }
