@@ -1,6 +1,7 @@
 #include "frame/migrations/SavedStateBounds.h"
 
 #include "platform/core/Log.h"
+#include "shared/locations/LocationCycleUtility.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,6 +32,9 @@ public:
         const float fixed = std::isfinite(value) ? std::clamp(value, low, high) : fallback;
         Warn(field, fmt::format("{}", value), fmt::format("{}", fixed));
         value = fixed;
+    }
+    void Text(const std::string& field, const std::string& was, const std::string& now) {
+        Warn(field, "\"" + was.substr(0, 40) + "\"", "\"" + now + "\"");
     }
     // A whole record the game could never have written: it goes, with one line that says why.
     void Drop(const std::string& field, const std::string& why) {
@@ -117,6 +121,23 @@ int32_t SavedStateBounds::Apply(const MainConfig& config, Data::GameStateData& s
             c.Float(train.LocationSplineProgress, 0.0f, 1.0f, 0.0f, at + ".LocationSplineProgress");
             for (auto& [type, amount] : train.Resources)
                 c.Range(amount, 0, Int32Max, at + ".Resources." + Engine::EnumName(type));
+        }
+    }
+    if (state.CurrentLocation) {
+        // "Desert_99999": a cycle no player reaches, which would make every walk of the chain take
+        // millions of steps. It comes down to the last cycle the game knows.
+        auto& key = *state.CurrentLocation;
+        const size_t separator = key.find(Game::Runtime::LocationCycleUtility::LoopSeparator);
+        if (separator != std::string::npos) {
+            const std::string digits = key.substr(separator + 1);
+            const bool allDigits =
+                !digits.empty() && std::all_of(digits.begin(), digits.end(), [](char d) { return d >= '0' && d <= '9'; });
+            constexpr int32_t maxCycle = Game::Runtime::LocationCycleUtility::MaxCycle;
+            if (allDigits && (digits.size() > 9 || std::stol(digits) > maxCycle)) {
+                const std::string fixed = key.substr(0, separator + 1) + std::to_string(maxCycle);
+                c.Text("CurrentLocation", key, fixed);
+                key = fixed;
+            }
         }
     }
     c.Range(state.Gems, 0, Int32Max, "Gems");

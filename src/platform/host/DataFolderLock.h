@@ -19,8 +19,9 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
-    // False when another game holds the folder (or the lock file cannot be made).
-    bool Held() const { return _fd >= 0; }
+    // False when another game holds the folder. True as well for a folder where no lock file can
+    // be made or opened (read-only, full): nothing can write there, this game included.
+    bool Held() const { return _fd >= 0 || _unguarded; }
     // Why it is not held, for the one line the launcher writes.
     const std::string& Error() const { return _error; }
 
@@ -28,6 +29,7 @@ private:
     void Release();
 
     int _fd = -1;
+    bool _unguarded = false;
     std::string _error;
 };
 

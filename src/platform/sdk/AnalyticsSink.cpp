@@ -49,10 +49,12 @@ void AnalyticsSink::Write(std::string_view backend, std::string_view name, const
     line["backend"] = backend;
     line["name"] = name;
     line["params"] = params.is_null() ? Json::Value::object() : params;
-    // Reopened when the data folder changes or someone took the file away (a person clearing it).
-    std::error_code ec;
-    if (state.file.Path() != path || !std::filesystem::exists(path, ec)) state.file.Open(path, MAX_FILE_BYTES);
-    if (!state.file.AppendLine(line.dump(-1, ' ', false, Json::Value::error_handler_t::replace))) {
+    // Opened for each line and closed again, as events are rare: nothing holds the data folder
+    // between them (a person may clear the file, the folder may go read-only).
+    state.file.Open(path, MAX_FILE_BYTES);
+    const bool written = state.file.AppendLine(line.dump(-1, ' ', false, Json::Value::error_handler_t::replace));
+    state.file.Close();
+    if (!written) {
         // One line per run is enough: the game goes on without its analytics file.
         if (!state.warned) Log::Warning("[Analytics] Cannot write {}", path);
         state.warned = true;

@@ -81,7 +81,7 @@ bool LocationCycleUtility::TryParse(std::string_view key, LocationID& id, int32_
     int32_t parsedCycle = 0;
     if (separator != std::string_view::npos) {
         const auto number = ParseInt(key.substr(separator + LoopSeparator.size()));
-        if (!number || *number < 0) return false;
+        if (!number || *number < 0 || *number > MaxCycle) return false;
         parsedCycle = *number;
     }
     id = *parsedId;

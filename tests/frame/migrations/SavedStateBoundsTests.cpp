@@ -74,6 +74,8 @@ TEST_F(SaveFixture, OutOfRangeSavedNumbersAreClampedWithOneWarningEach) {
               }},
              {"Gems", R"({"Gems":-1})", [](auto& s) { return s.Gems == 0; }},
              {"Nitro", R"({"Nitro":1e308})", [](auto& s) { return s.Nitro == 10.0f; }},
+             {"CurrentLocation", R"({"CurrentLocation":"Green_99999"})",
+              [](auto& s) { return s.CurrentLocation == "Green_10000"; }},
              // A pending leaderboard reward pays only for an event the game runs and a place it gives.
              {"LeaderboardEventData.PendingReward",
               R"({"LeaderboardEventData":{"PendingReward":{"EventId":"Jackpot","Place":1,"Score":2147483647}}})",
