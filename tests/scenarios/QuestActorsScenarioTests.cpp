@@ -5,8 +5,12 @@
 #include "platform/core/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "frame/providers/PlayerStatsDataProvider.h"
+// The order interactor first: its base names the HUD types before the incidents open a nearer UI namespace.
 #include "quests/side/DeliveryPassengersQuestInteractor.h"
+#include "quests/events/StationInjuryQuestCutsceneZone.h"
+#include "quests/events/ThiefQuestCutsceneZone.h"
 #include "shared/factories/ItemGenerator.h"
+#include "stations/StationController.h"
 #include "stations/units/CharacterFactory.h"
 #include "stations/units/ConductorUnit.h"
 #include "stations/units/SimpleMovingOnPointsActor.h"
@@ -15,6 +19,7 @@
 #include "stations/units/views/PassengerLook.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/quests/QuestZoneWidget.h"
+#include "world/map/MapController.h"
 
 #include "support/GameSceneFixture.h"
 
@@ -24,7 +29,10 @@
 
 namespace {
 
+using Game::Runtime::Data::QuestCutsceneType;
 using Game::Runtime::Data::QuestPassengerType;
+using Game::Runtime::Gameplay::Quests::StationInjuryQuestCutsceneZone;
+using Game::Runtime::Gameplay::Quests::ThiefQuestCutsceneZone;
 using Game::Runtime::Gameplay::Quests::DeliveryPassengersQuestInteractor;
 using Game::Runtime::Gameplay::Quests::QuestZoneWidget;
 using Game::Runtime::Gameplay::Units::ActorInfoWidget;
@@ -206,4 +214,45 @@ TEST_F(QuestActorsScenario, EachLocationsPassengersWearItsOwnLook) {
     const auto desert = outfitsOf(12);
     ASSERT_FALSE(desert.empty());
     for (const auto& body : desert) EXPECT_EQ(green.count(body), 0u) << "Desert's crowd dresses for the desert";
+}
+
+// The incidents as an event quest places them: the thief walks the zone's own waypoints under its
+// mask badge, the hurt passenger stands under its cross; reclaiming the zone takes both along.
+TEST_F(QuestActorsScenario, TheIncidentsPutTheirActorsOutWithTheirBadges) {
+    auto& screen = Get<GameplayScreen>();
+    auto& station = *Get<Game::Runtime::Gameplay::World::MapController>().GetAllStations().front();
+    const size_t before = screen.WidgetCount();
+
+    auto* thiefZone = Items().GetQuestCutScene<ThiefQuestCutsceneZone>(QuestCutsceneType::Thief, station.transform());
+    ASSERT_NE(thiefZone, nullptr);
+    thiefZone->Active();
+    auto* thief = thiefZone->ThiefActor();
+    ASSERT_NE(thief, nullptr);
+    EXPECT_EQ(thief->Type(), QuestPassengerType::Thief);
+    EXPECT_EQ(thief->StatusIcon(), ActorStatusType::Thief);
+    EXPECT_EQ(thief->Widget()->Status(), ActorStatusType::Thief);
+    EXPECT_TRUE(thief->IsWalking());
+    std::vector<glm::vec3> waypoints;
+    for (auto* point : thiefZone->_actorWaypoints) waypoints.push_back(point->Position());
+    for (int i = 0; i < 50; ++i) {
+        Frames(0.2f);
+        const glm::vec3 destination = thief->CurrentDestination();
+        EXPECT_NE(std::find(waypoints.begin(), waypoints.end(), destination), waypoints.end()) << "frame " << i;
+    }
+
+    auto* injuryZone =
+        Items().GetQuestCutScene<StationInjuryQuestCutsceneZone>(QuestCutsceneType::PassengerInjury, station.transform());
+    ASSERT_NE(injuryZone, nullptr);
+    injuryZone->Active();
+    auto* hurt = injuryZone->InjuredPassenger();
+    ASSERT_NE(hurt, nullptr);
+    EXPECT_EQ(hurt->Type(), QuestPassengerType::Man_Blue);
+    EXPECT_EQ(hurt->Widget()->Status(), ActorStatusType::Injury);
+    EXPECT_FALSE(hurt->IsWalking()) << "the hurt passenger stands where it fell";
+    EXPECT_EQ(screen.WidgetCount(), before + 2);
+
+    thiefZone->Reclaim();
+    injuryZone->Reclaim();
+    Frames(0.2f);
+    EXPECT_EQ(screen.WidgetCount(), before) << "both badges leave the HUD with their zones";
 }
