@@ -1,6 +1,7 @@
 #pragma once
-// The scene's characters: ordinary passengers, quest passengers and the figures thrown off the
-// train, each kind from its own pool, placed under the world container and prepared for ticking.
+// The scene's characters: ordinary passengers (in the current location's own look), quest
+// passengers and the figures thrown off the train, each kind from its own pool, placed under the
+// world container and prepared for ticking; and the conductor, made one at a time.
 #include "frame/constants/QuestPassengerType.h"
 #include "platform/di/Hooks.h"
 #include "shared/factories/Factory.h"
