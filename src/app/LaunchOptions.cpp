@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/types/BoosterType.h"
+#include "frame/types/QuestCutsceneType.h"
 
 #include <charconv>
 #include <cmath>
@@ -48,6 +49,8 @@ std::string Usage() {
            "  --quest-point NAME    8 s into play, the camera flies to station NAME, then guidance leads there\n"
            "  --arrow-over NAME     once playing, a quest's 3D arrow hangs over station NAME\n"
            "  --side-order ID       once playing, the location's side quest ID is offered and taken\n"
+           "  --incident KIND@NAME  once playing, an event quest's incident (Thief, PassengerInjury, ...)\n"
+           "                        stands at station NAME as its quest places it\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
            "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
@@ -94,6 +97,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(o.ArrowOver) || o.ArrowOver.empty()) return fail("--arrow-over needs a station name");
         } else if (a == "--side-order") {
             if (!value(o.SideOrder) || o.SideOrder.empty()) return fail("--side-order needs a side quest id");
+        } else if (a == "--incident") {
+            if (!value(o.Incident) || o.Incident.find('@') == std::string::npos ||
+                !Engine::ParseEnum<Game::Runtime::Data::QuestCutsceneType>(o.Incident.substr(0, o.Incident.find('@'))))
+                return fail("--incident needs KIND@STATION, KIND one of Fire, Electrical, Thief, PassengerInjury, Crane");
         } else if (a == "--look-at") {
             float x = 0.0f, z = 0.0f;
             if (!value(v) || std::sscanf(v.c_str(), "%f,%f", &x, &z) != 2) return fail("--look-at needs X,Z");

@@ -31,6 +31,7 @@ struct LaunchOptions {
     std::string QuestPoint;     // once playing, fly to this station as a quest card's info button does
     std::string ArrowOver;      // once playing, hang a quest's 3D arrow over this station
     std::string SideOrder;      // once playing, offer and take this side quest of the location (by id)
+    std::string Incident;       // once playing, an event quest's incident KIND@STATION stands at that station
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
     std::vector<std::string> Taps;  // once playing, tap these HUD buttons by name, one a second
     std::string OpenWindow;     // once playing, open this economy window the way the game does

@@ -45,6 +45,8 @@
 #include "platform/window/Window.h"
 #include "customization/CustomizationFlow.h"
 #include "flow/gates/EventQuestFlowSystem.h"
+#include "quests/events/BaseQuestCutsceneZone.h"
+#include "shared/factories/ItemGenerator.h"
 #include "shared/connectivity/ConnectivityService.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
@@ -177,6 +179,7 @@ public:
         if (!_options.QuestPoint.empty() && !_questPointShown && Engine::Time::TimeSinceStart() > QuestPointAfter)
             _questPointShown = ShowQuestPointOnce();
         if (!_options.ArrowOver.empty() && !_arrowShown) _arrowShown = ShowArrowOnce();
+        if (!_options.Incident.empty() && !_incidentPlaced) _incidentPlaced = PlaceIncidentOnce();
         if (!_options.SideOrder.empty()) _sideOrder.Tick(dt);
         if (IsShopWindow(_options.OpenWindow))
             PressShopButtonsOnce();
@@ -231,6 +234,24 @@ private:
         namespace Arrows = Game::Runtime::Gameplay::ArrowIndicator;
         if (auto* arrows = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Arrows::ArrowIndicatorService>())
             arrows->ShowArrow(station->transform(), Arrows::Size::Big, Arrows::Height::Default);
+        return true;
+    }
+
+    // An event quest's incident at a station, placed as the event quest's worker places it.
+    bool PlaceIncidentOnce() {
+        const auto at = _options.Incident.find('@');
+        auto* station = PlayingStation(_options.Incident.substr(at + 1));
+        if (!station) return Game::Runtime::Boot::GameStartup::HasStartedOnce();
+        const auto kind = Engine::ParseEnum<Game::Runtime::Data::QuestCutsceneType>(_options.Incident.substr(0, at));
+        auto* items = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Game::Runtime::Services::Items::ItemGenerator>();
+        if (!kind || !items) return true;
+        namespace Quests = Game::Runtime::Gameplay::Quests;
+        if (auto* zone = items->GetQuestCutScene<Quests::BaseQuestCutsceneZone>(*kind, station->transform())) {
+            zone->SetPlatformSide(station->PlatformSpawnPosition ? station->PlatformSpawnPosition->LocalPosition().x : 1.0f);
+            zone->Active();
+            const glm::vec3 at = station->transform().Position();
+            Engine::Log::Info("[Launcher] Incident {} at {} ({:.0f}, {:.0f})", Engine::EnumName(*kind), station->Name(), at.x, at.z);
+        }
         return true;
     }
 
@@ -456,6 +477,7 @@ private:
     bool _questPointShown = false;
     static constexpr double QuestPointAfter = 8.0;
     bool _arrowShown = false;
+    bool _incidentPlaced = false;
     Game::App::ScriptedSideOrder _sideOrder{_options.SideOrder};
     std::unique_ptr<Game::App::ScreenPointTaps> _pointTaps;
     int _shopStep = 0;

@@ -190,10 +190,10 @@ bool GameStartup::SpawnTrain() {
     _container->BindInstance(*_trainInteractor);
     _trainInteractor->Construct(*_container);
     // Passengers put off the train tumble away from it and sink out of sight.
-    if (auto* characters = _container->TryResolve<Gameplay::Units::CharacterFactory>())
-        _trainInteractor->DropCharacterFactory = [characters](const glm::vec3& at, const glm::quat& rotation,
-                                                              const glm::vec3& blast) {
-            if (auto* unit = characters->GetDropUnit(at, rotation)) {
+    if (auto* items = _container->TryResolve<Services::Items::ItemGenerator>())
+        _trainInteractor->DropCharacterFactory = [items](const glm::vec3& at, const glm::quat& rotation,
+                                                         const glm::vec3& blast) {
+            if (auto* unit = items->GetDropCharacter<Gameplay::Units::PushUnit>(at, rotation)) {
                 unit->Init(Gameplay::Units::UnitExtensions::GetRandomType());
                 unit->Push(blast);
             }

@@ -429,6 +429,7 @@ void SceneInstaller::BindFactories(Container& container) {
         UI::UiTemplates::Register(*library);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
+        Gameplay::Units::CharacterFactory::RegisterTemplates(*library, config);
         UI::CustomizationWindowBuilder::RegisterTemplates(*library, config.Factory.UIItems.TrainSlotViewPrefab,
                                                           config.Factory.UIItems.SkinBonusViewPrefab,
                                                           config.Factory.UIItems.PreviewBonusViewPrefab);

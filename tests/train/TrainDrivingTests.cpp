@@ -557,7 +557,7 @@ TEST_F(SpecialWagons, BoosterEndDropsOnlyWhoNoLongerFitsWithTheSkinsSeats) {
     Services::Factories::VfxFactory effects(S.Config, Ticks, factory);
     Services::Factories::UIElementFactory elements(S.Config, factory);
     Services::Factories::QuestTriggerFactory quests(S.Config, factory);
-    Services::Items::ItemGenerator items(wagons, effects, elements, quests);
+    Services::Items::ItemGenerator items(wagons, effects, elements, quests, factory);
     auto& world = Engine::GameObject::Create("World");
     items.SetWorldContainer(world.transform());
     Gameplay::Train::AddictiveTrainCapacityWorker worker(items, *S.Ledger, Scope, S.Modifiers);

@@ -214,13 +214,6 @@ void BuildInjury(GameObject& root) {
     Model("Bench", scene, std::move(bench), {5.2f, 0.0f, 3.0f});
     zone._actorSpawnPoints = {&Node("ActorSpawn1", scene, {3.6f, 0.0f, -3.0f}).transform(),
                               &Node("ActorSpawn2", scene, {3.6f, 0.0f, 3.0f}).transform()};
-    Shape cross;
-    cross.box({1.2f, 0.35f, 0.2f}, {0, 0, 0}, 0xe53935).box({0.35f, 1.2f, 0.2f}, {0, 0, 0}, 0xe53935)
-        .box({1.4f, 1.4f, 0.1f}, {0, 0, -0.1f}, 0xffffff);
-    auto& mark = Model("InjuryMark", root.transform(), std::move(cross), vec3(0.0f), true);
-    mark.AddComponent<Flicker>().Amount = 0.08f;
-    mark.SetActive(false);
-    zone._injuryMark = &mark;
 }
 
 void BuildCrane(GameObject& root) {

@@ -3,8 +3,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
+#include "shared/factories/ItemGenerator.h"
 #include "shared/localization/LocKeys.h"
-#include "stations/units/CharacterFactory.h"
+#include "stations/units/SimpleMovingOnPointsActor.h"
 #include "stations/units/IUnit.h"
 #include "ui/hud/GameplayScreen.h"
 
@@ -12,25 +13,21 @@ namespace Game::Runtime::Gameplay::Quests {
 
 using Units::UnitEmotionType;
 
-void StationInjuryQuestCutsceneZone::InjectDependencies(Engine::Di::Container& container) {
-    BaseQuestCutsceneZone::InjectDependencies(container);
-    _characters = container.TryResolve<Units::CharacterFactory>();
-}
-
 BaseCutsceneProgressView* StationInjuryQuestCutsceneZone::ProgressView() const { return _view; }
 std::string StationInjuryQuestCutsceneZone::Title() const { return LocKeys::TreatTheBrokenLeg(); }
 
 void StationInjuryQuestCutsceneZone::Active() {
     PlayPassengersEmotions({UnitEmotionType::Frowning, UnitEmotionType::Horror, UnitEmotionType::Nauseated,
                             UnitEmotionType::Neutral, UnitEmotionType::Sad});
-    if (!_characters || _actorSpawnPoints.empty()) return;
+    if (!_itemGenerator || _actorSpawnPoints.empty()) return;
     auto* point = _actorSpawnPoints[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(_actorSpawnPoints.size())))];
     if (!point) return;
-    _injuredPassenger = _characters->GetQuestPassengerUnit(Data::QuestPassengerType::Man_Blue, point->Position(), point->Rotation());
-    if (_injuredPassenger && _injuryMark) {
-        _injuryMark->transform().SetPosition(point->Position() + glm::vec3(0.0f, 2.9f, 0.0f));
-        _injuryMark->SetActive(true);
-    }
+    // The hurt passenger stands where it fell.
+    auto* passenger =
+        _itemGenerator->GetMovinOnPointsActor<Units::SimpleMovingOnPointsActor>(Data::QuestPassengerType::Man_Blue, *point);
+    if (!passenger) return;
+    _injuredPassenger = passenger;
+    passenger->SetStatusIcon(Units::ActorStatusType::Injury);
 }
 
 void StationInjuryQuestCutsceneZone::StartInteract(Train::ISpecialInteractionWagon* wagon, const std::string& message) {
@@ -44,16 +41,14 @@ Engine::Task<void> StationInjuryQuestCutsceneZone::CompleteAsync(bool success) {
     if (success && _view && !_progressViewReclaimed) co_await _view->FinalAnimationAsync();
     ReclaimProgressView();
     if (!success) co_return;
-    // Patched up: the cross goes and a smile shows over the passenger.
-    if (_injuryMark) _injuryMark->SetActive(false);
-    if (_injuredPassenger && _gameplayScreen)
-        _gameplayScreen->ShowUnitEmotion(UnitEmotionType::Happy, _injuredPassenger->MyTransform(), glm::vec3(0.0f));
+    // Patched up: the badge over the passenger turns to a smile.
+    if (auto* passenger = _injuredPassenger.Get()) passenger->SetStatusIcon(Units::ActorStatusType::Smile);
     PlaySuccessVfx();
 }
 
 void StationInjuryQuestCutsceneZone::Reclaim() {
-    if (_injuredPassenger) _injuredPassenger->Reclaim();
-    _injuredPassenger = nullptr;
+    if (auto* passenger = _injuredPassenger.Get()) passenger->Reclaim();
+    _injuredPassenger = {};
     BaseQuestCutsceneZone::Reclaim();
 }
 

@@ -3,9 +3,8 @@
 #include "quests/events/BaseQuestCutsceneZone.h"
 
 namespace Game::Runtime::Gameplay::Units {
-class CharacterFactory;
-class IUnit;
-}  // namespace Game::Runtime::Gameplay::Units
+class SimpleMovingOnPointsActor;
+}
 
 namespace Game::Runtime::Gameplay::Quests {
 
@@ -14,9 +13,7 @@ class CutsceneStationInjuryProgressView;
 class StationInjuryQuestCutsceneZone final : public BaseQuestCutsceneZone {
 public:
     std::vector<Engine::Transform*> _actorSpawnPoints;
-    Engine::GameObject* _injuryMark = nullptr;  // the red cross over the hurt passenger
 
-    void InjectDependencies(Engine::Di::Container& container) override;
     Data::QuestCutsceneType Type() const override { return Data::QuestCutsceneType::PassengerInjury; }
     Data::SpecialWagonType RequiredWagonType() const override { return Data::SpecialWagonType::Ambulance; }
     void Active() override;
@@ -24,7 +21,7 @@ public:
     Engine::Task<void> CompleteAsync(bool success) override;
     void Reclaim() override;
 
-    Units::IUnit* InjuredPassenger() const { return _injuredPassenger; }
+    Units::SimpleMovingOnPointsActor* InjuredPassenger() const { return _injuredPassenger.Get(); }
 
 protected:
     BaseCutsceneProgressView* ProgressView() const override;
@@ -32,8 +29,7 @@ protected:
 
 private:
     CutsceneStationInjuryProgressView* _view = nullptr;
-    Units::IUnit* _injuredPassenger = nullptr;
-    Units::CharacterFactory* _characters = nullptr;
+    Engine::Handle<Units::SimpleMovingOnPointsActor> _injuredPassenger;
 };
 
 }  // namespace Game::Runtime::Gameplay::Quests

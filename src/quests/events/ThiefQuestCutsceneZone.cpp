@@ -3,12 +3,10 @@
 #include "platform/async/Async.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
-#include "platform/tween/TweenShortcuts.h"
 #include "quests/world/QuestItem.h"
 #include "shared/factories/ItemGenerator.h"
 #include "shared/localization/LocKeys.h"
-#include "stations/units/CharacterFactory.h"
-#include "stations/units/IUnit.h"
+#include "stations/units/SimpleMovingOnPointsActor.h"
 #include "train/wagons/SpecialWagonController.h"
 #include "train/wagons/special/PlatformInteractWagon.h"
 
@@ -16,34 +14,28 @@ namespace Game::Runtime::Gameplay::Quests {
 
 using Units::UnitEmotionType;
 
-void ThiefQuestCutsceneZone::InjectDependencies(Engine::Di::Container& container) {
-    BaseQuestCutsceneZone::InjectDependencies(container);
-    _characters = container.TryResolve<Units::CharacterFactory>();
-}
-
 BaseCutsceneProgressView* ThiefQuestCutsceneZone::ProgressView() const { return _view; }
 std::string ThiefQuestCutsceneZone::Title() const { return LocKeys::LockTheHandcuffs(); }
 
 void ThiefQuestCutsceneZone::Active() {
     PlayPassengersEmotions({UnitEmotionType::Horror, UnitEmotionType::Frowning, UnitEmotionType::Anger,
                             UnitEmotionType::AngerSymbol});
-    if (!_characters || !_actorSpawnPoint) return;
-    _thiefActor = _characters->GetQuestPassengerUnit(Data::QuestPassengerType::Thief, _actorSpawnPoint->Position(),
-                                                     _actorSpawnPoint->Rotation());
-    if (!_thiefActor || _actorWaypoints.empty()) return;
-    // He wanders among the waypoints, back and forth.
+    if (!_itemGenerator || !_actorSpawnPoint) return;
+    auto* thief = _itemGenerator->GetMovinOnPointsActor<Units::SimpleMovingOnPointsActor>(Data::QuestPassengerType::Thief,
+                                                                                        *_actorSpawnPoint);
+    if (!thief) return;
+    _thiefActor = thief;
+    thief->SetStatusIcon(Units::ActorStatusType::Thief);
     std::vector<glm::vec3> points;
     for (auto* point : _actorWaypoints)
         if (point) points.push_back(point->Position());
-    _prowl = Engine::TweenShortcuts::Path(_thiefActor->MyTransform(), points, 2.0f * static_cast<float>(points.size()), true);
-    _prowl->SetLoops(-1, Engine::LoopType::Yoyo);
-    _prowl->SetLink(gameObject());
+    thief->MoveOnPoints(points);
 }
 
 void ThiefQuestCutsceneZone::LateUpdate() {
     // The arrow stays over the thief's head.
-    if (_arrow && _thiefActor && _arrow->ActiveSelf())
-        _arrow->transform().SetPosition(_thiefActor->MyTransform().Position() + glm::vec3(0.0f, 3.2f, 0.0f));
+    if (auto* thief = _thiefActor.Get(); _arrow && thief && _arrow->ActiveSelf())
+        _arrow->transform().SetPosition(thief->transform().Position() + glm::vec3(0.0f, 3.2f, 0.0f));
 }
 
 void ThiefQuestCutsceneZone::StartInteract(Train::ISpecialInteractionWagon* wagon, const std::string& message) {
@@ -92,9 +84,8 @@ Engine::Task<void> ThiefQuestCutsceneZone::CompleteAsync(bool success) {
 }
 
 void ThiefQuestCutsceneZone::ReclaimThief() {
-    if (_prowl && _prowl->IsActive()) _prowl->Kill();
-    if (_thiefActor) _thiefActor->Reclaim();
-    _thiefActor = nullptr;
+    if (auto* thief = _thiefActor.Get()) thief->Reclaim();
+    _thiefActor = {};
 }
 
 void ThiefQuestCutsceneZone::Reclaim() {

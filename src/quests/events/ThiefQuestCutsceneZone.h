@@ -7,9 +7,8 @@ namespace Game::Runtime::Gameplay::Train {
 class PlatformInteractWagon;
 }
 namespace Game::Runtime::Gameplay::Units {
-class CharacterFactory;
-class IUnit;
-}  // namespace Game::Runtime::Gameplay::Units
+class SimpleMovingOnPointsActor;
+}
 
 namespace Game::Runtime::Gameplay::Quests {
 
@@ -23,7 +22,6 @@ public:
     std::vector<Engine::Transform*> _actorWaypoints;
     Engine::GameObject* _arrow = nullptr;
 
-    void InjectDependencies(Engine::Di::Container& container) override;
     Data::QuestCutsceneType Type() const override { return Data::QuestCutsceneType::Thief; }
     Data::SpecialWagonType RequiredWagonType() const override { return Data::SpecialWagonType::Platform; }
     void Active() override;
@@ -33,7 +31,7 @@ public:
     void ShowArrows() override;
     void HideArrows() override;
 
-    Units::IUnit* ThiefActor() const { return _thiefActor; }
+    Units::SimpleMovingOnPointsActor* ThiefActor() const { return _thiefActor.Get(); }
 
 protected:
     BaseCutsceneProgressView* ProgressView() const override;
@@ -47,9 +45,7 @@ private:
     Train::PlatformInteractWagon* _platformWagon = nullptr;
     QuestItem* _emptyCage = nullptr;
     QuestItem* _thiefInCage = nullptr;
-    Units::IUnit* _thiefActor = nullptr;
-    Units::CharacterFactory* _characters = nullptr;
-    Engine::TweenPtr _prowl;
+    Engine::Handle<Units::SimpleMovingOnPointsActor> _thiefActor;
 };
 
 }  // namespace Game::Runtime::Gameplay::Quests

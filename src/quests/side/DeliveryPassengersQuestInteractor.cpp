@@ -8,10 +8,11 @@
 #include "quests/world/QuestTargetPointView.h"
 #include "shared/factories/ItemGenerator.h"
 #include "shared/time/PlayerTimeService.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/quests/QuestZoneWidget.h"
 #include "stations/StationController.h"
 #include "stations/platform/PlatformPlane.h"
 #include "stations/platform/UnitPlatform.h"
-#include "stations/units/CharacterFactory.h"
 #include "stations/units/IUnit.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -73,9 +74,8 @@ glm::vec2 DeliveryPassengersQuestInteractor::SpawnOffset(glm::vec2 p) {
 }
 
 void DeliveryPassengersQuestInteractor::SpawnPassengers() {
-    auto* characters = _diContainer ? _diContainer->TryResolve<Gameplay::Units::CharacterFactory>() : nullptr;
     auto* platform = _fromStation ? _fromStation->UnitPlatform() : nullptr;
-    if (!characters || !platform || !_passengersData) return;
+    if (!_itemGenerator || !platform || !_passengersData) return;
     const auto* plane = platform->Plane();
     const glm::vec3 base = platform->transform().Position();
     const float height = plane ? plane->center.y : 0.0f;
@@ -84,8 +84,8 @@ void DeliveryPassengersQuestInteractor::SpawnPassengers() {
             const float angle = Engine::Random::Range(0.0f, 6.2831853f);
             const float radius = SpawnRadius * std::sqrt(Engine::Random::Value());
             const glm::vec2 offset = SpawnOffset({radius * std::cos(angle), radius * std::sin(angle)});
-            auto* unit = characters->GetQuestPassengerUnit(group.PassengerType, base + glm::vec3(offset.x, height, offset.y),
-                                                           platform->transform().Rotation());
+            auto* unit = _itemGenerator->GetQuestPassengerUnit<Units::IUnit>(
+                group.PassengerType, base + glm::vec3(offset.x, height, offset.y), platform->transform().Rotation());
             if (!unit) continue;
             unit->SetNewTravelCard({static_cast<int32_t>(_toStation->StationID()), true, group.PassengerType});
             _tempPassengerCollection.push_back(unit);
@@ -94,8 +94,29 @@ void DeliveryPassengersQuestInteractor::SpawnPassengers() {
     }
 }
 
+glm::vec3 DeliveryPassengersQuestInteractor::ZoneWidgetPosition(const glm::vec3& anchor, const glm::vec3& forward) {
+    const glm::vec3 up(0.0f, 1.0f, 0.0f), right(1.0f, 0.0f, 0.0f);
+    if (glm::dot(forward, glm::vec3(0.0f, 0.0f, 1.0f)) > 0.5f) return anchor - up * 5.0f + right * 7.5f;
+    return anchor + up * 5.0f - right * 7.5f;
+}
+
+void DeliveryPassengersQuestInteractor::CreateZoneWidget() {
+    if (!_itemGenerator || !_gameplayScreen || !_fromStation) return;
+    const glm::vec3 position = ZoneWidgetPosition(_fromStation->BuyWidgetPosition(), _fromStation->transform().Forward());
+    auto* widget = _itemGenerator->GetQuestZoneWidget<QuestZoneWidget>(position);
+    if (!widget) return;
+    _questZoneWidget = widget;
+    _gameplayScreen->BindQuestZoneWidget(*widget);
+}
+
+void DeliveryPassengersQuestInteractor::ReclaimZoneWidget() {
+    if (auto* widget = _questZoneWidget.Get()) widget->Reclaim();
+    _questZoneWidget = {};
+}
+
 void DeliveryPassengersQuestInteractor::Activate() {
     SpawnPassengers();
+    CreateZoneWidget();
     PrintMainMsg(Format(_passengersData ? _passengersData->PickupSupportingMsg : std::string(), _fromStation.Get()));
     if (_playerTimeService) _playerTimeService->Pause();
     const glm::vec3 origin = _fromStation->Position();
@@ -147,6 +168,7 @@ void DeliveryPassengersQuestInteractor::OnDestinationShown() {
     _questTimer.Start(static_cast<float>(std::max(1, _passengersData->TimeSeconds)));
     if (_playerTimeService) _playerTimeService->Watch(_questTimer);
     PrintDeliveredCount();
+    ReclaimZoneWidget();
     if (_itemGenerator) {
         _destinationPointZone = Engine::Handle<QuestTargetPointView>(
             _itemGenerator->GetQuestPointZone<QuestTargetPointView>(true, _toStation->transform()));
@@ -255,6 +277,7 @@ void DeliveryPassengersQuestInteractor::Clear() {
         unit->Reclaim();
     }
     _tempPassengerCollection.clear();
+    ReclaimZoneWidget();
     if (auto* destination = _destinationPointZone.Get()) destination->Reclaim();
     if (auto* from = _fromPointZone.Get()) from->Reclaim();
     _destinationPointZone = {};

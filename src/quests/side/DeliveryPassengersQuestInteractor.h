@@ -19,6 +19,7 @@ class IUnit;
 namespace Game::Runtime::Gameplay::Quests {
 
 class QuestTargetPointView;
+class QuestZoneWidget;
 
 class DeliveryPassengersQuestInteractor final : public BaseQuestWorldInteractor {
 public:
@@ -47,11 +48,16 @@ public:
     const Utils::Timing::SyncedTimer& QuestTimer() const { return _questTimer; }
     // A random spot inside the spawn circle, pushed out of its small middle.
     static glm::vec2 SpawnOffset(glm::vec2 insideCircle);
+    // Where the zone icon hangs: off the origin's buy-widget anchor, to the side the station faces.
+    static glm::vec3 ZoneWidgetPosition(const glm::vec3& anchor, const glm::vec3& stationForward);
+    QuestZoneWidget* ZoneWidget() const { return _questZoneWidget.Get(); }
 
 protected:
     void OnDestroy() override;
 
 private:
+    void CreateZoneWidget();
+    void ReclaimZoneWidget();
     void SpawnPassengers();
     void OnDestinationShown();
     void CheckPassengerCount();
@@ -72,6 +78,7 @@ private:
     std::vector<Engine::Handle<Units::IUnit>> _tempPassengerCollection;
     Engine::Handle<QuestTargetPointView> _destinationPointZone;
     Engine::Handle<QuestTargetPointView> _fromPointZone;
+    Engine::Handle<QuestZoneWidget> _questZoneWidget;
     bool _isQuestCleared = false;
     bool _isQUestFailed = false;
     bool _showFromPointZone = false;

@@ -4,11 +4,19 @@ namespace Game::Runtime::Services::Items {
 
 ItemGenerator::ItemGenerator(Factories::TrainWagonFactory& wagonFactory, Factories::VfxFactory& vfxFactory,
                              Factories::UIElementFactory& uiElementFactory,
-                             Factories::QuestTriggerFactory& questTriggerFactory)
+                             Factories::QuestTriggerFactory& questTriggerFactory, Factories::Factory& factory)
     : _wagonFactory(wagonFactory),
       _vfxFactory(vfxFactory),
       _uiElementFactory(uiElementFactory),
-      _questTriggerFactory(questTriggerFactory) {}
+      _questTriggerFactory(questTriggerFactory),
+      _factory(factory) {}
+
+Factories::ICharacterFactory* ItemGenerator::Characters(std::string_view operation) {
+    // The character factory is the stations' and is bound after this facade; it is looked up on use.
+    auto* characters = _factory.Container().TryResolve<Factories::ICharacterFactory>();
+    if (!characters) Engine::Log::Error("[ItemGenerator] {}: the scope has no character factory", operation);
+    return characters;
+}
 
 Engine::GameObject* ItemGenerator::GetWindow(std::type_index windowClass, Engine::Transform& windowsRoot) {
     return _uiElementFactory.GetWindow(windowClass, windowsRoot);

@@ -8,6 +8,7 @@
 #include "frame/types/QuestCutsceneType.h"
 #include "frame/types/SideQuestType.h"
 #include "shared/factories/Factory.h"
+#include "shared/factories/ICharacterFactory.h"
 #include "shared/factories/QuestTriggerFactory.h"
 #include "shared/factories/TrainWagonFactory.h"
 #include "shared/factories/UIElementFactory.h"
@@ -18,7 +19,8 @@ namespace Game::Runtime::Services::Items {
 class ItemGenerator final {
 public:
     ItemGenerator(Factories::TrainWagonFactory& wagonFactory, Factories::VfxFactory& vfxFactory,
-                  Factories::UIElementFactory& uiElementFactory, Factories::QuestTriggerFactory& questTriggerFactory);
+                  Factories::UIElementFactory& uiElementFactory, Factories::QuestTriggerFactory& questTriggerFactory,
+                  Factories::Factory& factory);
 
     // The world root's container; set by the start sequence once the world root stands.
     void SetWorldContainer(Engine::Transform& container);
@@ -31,6 +33,69 @@ public:
     Engine::GameObject* GetTrainSkin(int32_t trainId);
     // A new window of the class under the windows root (with injection); null when none is configured.
     Engine::GameObject* GetWindow(std::type_index windowClass, Engine::Transform& windowsRoot);
+
+    // ---- Characters, made by the character factory the scope binds ----
+    // Each names the unit's class; null (one error line) when the scope has no character factory
+    // or the unit is of another class.
+
+    template <class TUnit>
+    TUnit* GetPassengerUnit(const Engine::Transform& spawnPoint) {
+        auto* characters = Characters("GetPassengerUnit");
+        return characters ? As<TUnit>(characters->SpawnPassenger(spawnPoint), "GetPassengerUnit") : nullptr;
+    }
+    template <class TUnit>
+    TUnit* GetQuestPassengerUnit(Data::QuestPassengerType type, const Engine::Transform& spawnPoint) {
+        return GetQuestPassengerUnit<TUnit>(type, spawnPoint.Position(), spawnPoint.Rotation());
+    }
+    template <class TUnit>
+    TUnit* GetQuestPassengerUnit(Data::QuestPassengerType type, const glm::vec3& position, const glm::quat& rotation) {
+        auto* characters = Characters("GetQuestPassengerUnit");
+        return characters ? As<TUnit>(characters->SpawnQuestPassenger(type, position, rotation), "GetQuestPassengerUnit")
+                          : nullptr;
+    }
+    template <class TUnit>
+    TUnit* GetDropCharacter(const glm::vec3& position, const glm::quat& rotation) {
+        auto* characters = Characters("GetDropCharacter");
+        return characters ? As<TUnit>(characters->SpawnDropUnit(position, rotation), "GetDropCharacter") : nullptr;
+    }
+    template <class TUnit>
+    TUnit* GetConductorUnit() {
+        auto* characters = Characters("GetConductorUnit");
+        return characters ? As<TUnit>(characters->SpawnConductorUnit(), "GetConductorUnit") : nullptr;
+    }
+    // An event quest's walking actor under the spawn point, prepared with the scope and the look.
+    template <class TActor>
+    TActor* GetMovinOnPointsActor(Data::QuestPassengerType type, Engine::Transform& spawnPoint) {
+        return _questTriggerFactory.GetMovinOnPointsActor<TActor>(type, spawnPoint);
+    }
+
+    // ---- World widgets and HUD items, made by the UI element factory ----
+
+    // An actor's status widget hanging over the widget point.
+    template <class TWidget>
+    TWidget* GetActorViewWidget(Engine::Transform& widgetPoint) {
+        auto* widget = As<TWidget>(_uiElementFactory.GetActorViewWidget(widgetPoint), "GetActorViewWidget");
+        if (widget) widget->PreInit(widgetPoint);
+        return widget;
+    }
+    // The shaking icon of an order over a world point.
+    template <class TWidget>
+    TWidget* GetQuestZoneWidget(const glm::vec3& position) {
+        auto* widget = As<TWidget>(_uiElementFactory.GetQuestZoneWidget(position), "GetQuestZoneWidget");
+        if (widget) widget->PreInit(position);
+        return widget;
+    }
+    // The level label over a closed line's buffer stop, under the parent.
+    template <class TWidget>
+    TWidget* GetRailwayDeadEndWidget(Engine::Transform& parent) {
+        return As<TWidget>(_uiElementFactory.CreateUnder(_uiElementFactory.Items().RailwayDeadEndWidgetPrefab, parent,
+                                                         "GetRailwayDeadEndWidget"),
+                           "GetRailwayDeadEndWidget");
+    }
+    // The sprite name of an order character's portrait.
+    std::string GetQuestCharacterIcon(Data::QuestChaaracterType type) const {
+        return _uiElementFactory.GetQuestCharacterIcon(type);
+    }
 
     // ---- Quest objects, made by the quest trigger factory ----
     // The kinds are the quest system's components; the factory only instances their templates.
@@ -75,11 +140,28 @@ public:
 
 private:
     Engine::Transform* RequireContainer(std::string_view operation) const;
+    Factories::ICharacterFactory* Characters(std::string_view operation);
+    template <class T, class TFrom>
+    static T* As(TFrom* made, std::string_view operation) {
+        if (!made) return nullptr;
+        if (auto* typed = dynamic_cast<T*>(made)) return typed;
+        Engine::Log::Error("[ItemGenerator] {} made no {}", operation, Engine::Di::TypeName(typeid(T)));
+        return nullptr;
+    }
+    template <class T>
+    static T* As(Engine::GameObject* made, std::string_view operation) {
+        if (!made) return nullptr;
+        if (auto* typed = made->GetComponent<T>()) return typed;
+        Engine::Log::Error("[ItemGenerator] {} made no {}; the copy is removed", operation, Engine::Di::TypeName(typeid(T)));
+        Engine::GameObject::DestroyImmediate(made);
+        return nullptr;
+    }
 
     Factories::TrainWagonFactory& _wagonFactory;
     Factories::VfxFactory& _vfxFactory;
     Factories::UIElementFactory& _uiElementFactory;
     Factories::QuestTriggerFactory& _questTriggerFactory;
+    Factories::Factory& _factory;
     Engine::Handle<Engine::GameObject> _worldContainer;
 };
 

@@ -6,6 +6,7 @@
 // above; this factory only instances their templates, so each getter names the kind's class.
 #include "frame/config/MainConfig.h"
 #include "frame/constants/QuestItemType.h"
+#include "frame/constants/QuestPassengerType.h"
 #include "frame/types/QuestCutsceneType.h"
 #include "frame/types/SideQuestType.h"
 #include "platform/core/Log.h"
@@ -113,6 +114,20 @@ public:
         Engine::Log::Error("[QuestTriggerFactory] No cutscene progress view template of class {}",
                            Engine::Di::TypeName(typeid(TView)));
         return nullptr;
+    }
+
+    // An event quest's actor in the look of the kind, a child of the spawn point standing at its
+    // position (actors are not pooled); it takes its widget and its look from the scope.
+    template <class TActor>
+    TActor* GetMovinOnPointsActor(Data::QuestPassengerType type, Engine::Transform& spawnPoint) {
+        TActor* actor = Create<TActor>(_config.Unit.MovingActorPrefab, spawnPoint.Position(),
+                                       glm::quat(1.0f, 0.0f, 0.0f, 0.0f), &spawnPoint);
+        if (!actor) {
+            Engine::Log::Error("[QuestTriggerFactory] No moving actor template is configured");
+            return nullptr;
+        }
+        actor->PreInit(_factory.Container(), type);
+        return actor;
     }
 
     // Clears the arrow-indicator pool, if built. The scope does not call it: the factory is bound

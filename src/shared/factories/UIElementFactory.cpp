@@ -33,4 +33,41 @@ Engine::GameObject* UIElementFactory::GetWindow(std::type_index windowClass, Eng
     return nullptr;
 }
 
+Engine::GameObject* UIElementFactory::GetActorViewWidget(const Engine::Transform& widgetPoint) {
+    const auto& name = _config.Factory.UIItems.ActorWidgetPrefab;
+    auto prefab = name.empty() ? std::nullopt : _factory.FindTemplate(name);
+    if (!prefab) {
+        Engine::Log::Error("[UIElementFactory] No actor widget template is configured");
+        return nullptr;
+    }
+    return &_factory.CreateObject(*prefab, widgetPoint.Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr);
+}
+
+Engine::GameObject* UIElementFactory::GetQuestZoneWidget(const glm::vec3& position) {
+    const auto& name = _config.Factory.UIItems.QuestZoneWidgetPrefab;
+    auto prefab = name.empty() ? std::nullopt : _factory.FindTemplate(name);
+    if (!prefab) {
+        Engine::Log::Error("[UIElementFactory] No quest zone widget template is configured");
+        return nullptr;
+    }
+    return &_factory.CreateObject(*prefab, position, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), nullptr);
+}
+
+std::string UIElementFactory::GetQuestCharacterIcon(Data::QuestChaaracterType type) const {
+    for (const auto& character : _config.Factory.UIItems.Characters)
+        if (character.Type == type) return character.Icon;
+    Engine::Log::Error("[UIElementFactory] No character icon of kind {}", Engine::EnumName(type));
+    return {};
+}
+
+Engine::GameObject* UIElementFactory::CreateUnder(const Data::Configs::PrefabRef& prefab, Engine::Transform& container,
+                                                  std::string_view operation) {
+    auto found = prefab.empty() ? std::nullopt : _factory.FindTemplate(prefab);
+    if (!found) {
+        Engine::Log::Error("[UIElementFactory] {}: no template is configured", operation);
+        return nullptr;
+    }
+    return &_factory.CreateObject(*found, &container);
+}
+
 }  // namespace Game::Runtime::Services::Factories

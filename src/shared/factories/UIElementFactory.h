@@ -20,6 +20,18 @@ public:
     // of that class.
     Engine::GameObject* GetWindow(std::type_index windowClass, Engine::Transform& windowsRoot);
 
+    // A quest actor's status widget at the widget point, no parent (the gameplay screen adopts it).
+    Engine::GameObject* GetActorViewWidget(const Engine::Transform& widgetPoint);
+    // The shaking icon of an order's pickup station, at that world point, no parent.
+    Engine::GameObject* GetQuestZoneWidget(const glm::vec3& position);
+    // The portrait sprite of the first character entry of the kind; empty (one error line) without one.
+    std::string GetQuestCharacterIcon(Data::QuestChaaracterType type) const;
+    const Data::Configs::UIFactoryItems& Items() const { return _config.Factory.UIItems; }
+    // A new copy of a configured HUD template under the container; null (one error line) when the
+    // entry is empty or names no template.
+    Engine::GameObject* CreateUnder(const Data::Configs::PrefabRef& prefab, Engine::Transform& container,
+                                    std::string_view operation);
+
     // Which window class a template makes; called by whoever registers window templates.
     static void DeclareWindowTemplate(std::string templateName, std::type_index windowClass);
     static void ForgetWindowTemplate(const std::string& templateName);

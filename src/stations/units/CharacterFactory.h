@@ -1,9 +1,11 @@
 #pragma once
-// The scene's characters: ordinary passengers, quest passengers and the figures thrown off the
-// train, each kind from its own pool, placed under the world container and prepared for ticking.
+// The scene's characters: ordinary passengers (in the current location's own look), quest
+// passengers and the figures thrown off the train, each kind from its own pool, placed under the
+// world container and prepared for ticking; and the conductor, made one at a time.
 #include "frame/constants/QuestPassengerType.h"
 #include "platform/di/Hooks.h"
 #include "shared/factories/Factory.h"
+#include "shared/factories/ICharacterFactory.h"
 #include "shared/pools/UniversalPoolGO.h"
 #include "stations/units/PushUnit.h"
 #include "stations/units/QuestPassenger.h"
@@ -11,15 +13,21 @@
 
 #include <memory>
 
+namespace Engine {
+class TemplateLibrary;
+}
+namespace Game::Runtime::Data::Configs {
+struct MainConfig;
+}
 namespace Game::Runtime::Services::Entities {
 class UpdateEntityService;
 }
 
 namespace Game::Runtime::Gameplay::Units {
 
-class CharacterFactory final : public Engine::Di::IDisposable {
+class CharacterFactory final : public Engine::Di::IDisposable, public Services::Factories::ICharacterFactory {
 public:
-    using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IDisposable>;
+    using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IDisposable, Services::Factories::ICharacterFactory>;
     using Pool = Services::ObjectPool::UniversalPoolGO<SimplePassenger>;
     using QuestPool = Services::ObjectPool::UniversalPoolGO<QuestPassenger>;
     using PushPool = Services::ObjectPool::UniversalPoolGO<PushUnit>;
@@ -40,14 +48,28 @@ public:
     // A figure thrown off the train, at that pose, ready to be pushed.
     PushUnit* GetDropUnit(const glm::vec3& position, const glm::quat& rotation);
 
+    // The item facade's way in.
+    Engine::Component* SpawnPassenger(const Engine::Transform& spawnPoint) override;
+    Engine::Component* SpawnQuestPassenger(Data::QuestPassengerType type, const glm::vec3& position,
+                                           const glm::quat& rotation) override;
+    Engine::Component* SpawnDropUnit(const glm::vec3& position, const glm::quat& rotation) override;
+    Engine::Component* SpawnConductorUnit() override;
+
     Pool* PassengerPool() const { return _pool.get(); }
+    // The template the passenger pool was built from (the current location's own look).
+    const std::string& PassengerTemplateName() const { return _passengerTemplateName; }
     void Dispose() override;
 
+    // The location passengers, the moving quest actor and the conductor, under their configured names.
+    static void RegisterTemplates(Engine::TemplateLibrary& library, const Data::Configs::MainConfig& config);
     static Engine::ObjectTemplate PassengerTemplate();
     static Engine::ObjectTemplate QuestPassengerTemplate();
     static Engine::ObjectTemplate PushUnitTemplate();
 
 private:
+    // The current location's passenger template as its map entry names it; the plain crowd (one
+    // warning) when the scope has no configuration or the name has no template.
+    Engine::ObjectTemplate LocationPassengerTemplate();
     SimplePassenger* Take(const glm::vec3& position, const glm::quat& rotation);
     template <class T>
     void Place(T& unit, const glm::vec3& position, const glm::quat& rotation);
@@ -56,6 +78,7 @@ private:
     Services::Factories::Factory& _factory;
     Engine::Handle<Engine::GameObject> _worldContainer;
     std::unique_ptr<Pool> _pool;
+    std::string _passengerTemplateName;
     std::unique_ptr<QuestPool> _questPassengerPool;
     std::unique_ptr<PushPool> _pushPassengerPool;
 };

@@ -5,6 +5,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/tween/TweenShortcuts.h"
+#include "stations/units/views/PassengerLook.h"
 #include "stations/units/views/PassengerUnitView.h"
 #include "stations/units/views/UnitAnimation.h"
 
@@ -41,6 +42,10 @@ std::shared_ptr<Engine::Mesh> Shared(Engine::Mesh mesh) { return std::make_share
 
 void SimplePassenger::BuildFigure(Engine::GameObject& root) {
     BuildModel(root);
+    Finish(root);
+}
+
+void SimplePassenger::Finish(Engine::GameObject& root) {
     root.AddComponent<PassengerUnitView>();
     root.AddComponent<UnitAnimation>()._model = root.transform().Find("Model");
     root.AddComponent<SimplePassenger>();
@@ -89,6 +94,19 @@ void SimplePassenger::Awake() {
 
 void SimplePassenger::ApplyLook() {
     if (!_model) return;
+    if (const auto* look = gameObject().GetComponent<PassengerLook>(); look && !look->_outfits.empty()) {
+        const auto& outfit = look->Pick(_skin);
+        Dress(*_model, outfit.Body, outfit.Hat, outfit.HasHat);
+        if (auto* hat = _model->Find("Hat")) {
+            hat->SetLocalScale(look->_crownScale);
+            if (auto* brim = hat->Find("Brim")) {
+                const bool hasBrim = look->_brimScale.x > 0.0f && look->_crownScale.x > 0.0f;
+                brim->gameObject().SetActive(hasBrim);
+                if (hasBrim) brim->SetLocalScale(look->_brimScale / look->_crownScale);
+            }
+        }
+        return;
+    }
     const Palette& palette = Looks[static_cast<size_t>(_look)][static_cast<size_t>(_skin)];
     // Every third figure goes bare-headed.
     Dress(*_model, palette.Body, palette.Hat, _skin != 2);

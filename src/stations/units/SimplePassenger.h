@@ -14,6 +14,8 @@ public:
     static constexpr const char* TEMPLATE_NAME = "SimplePassenger";
     // The code-built figure: body, head and, for some looks, a hat; under a "Model" child.
     static void BuildFigure(Engine::GameObject& root);
+    // The components of a passenger over a model built by BuildModel.
+    static void Finish(Engine::GameObject& root);
     // The figure alone, for every kind of unit that looks like a passenger.
     static void BuildModel(Engine::GameObject& root);
     // Clothes and hat colours of a model built by BuildModel; no hat when `hat` is false.

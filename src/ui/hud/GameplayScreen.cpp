@@ -40,7 +40,9 @@
 #include "ui/rewardfly/UIRewardTarget.h"
 #include "shared/factories/Factory.h"
 #include "shared/pools/UniversalPoolGO.h"
+#include "stations/units/views/ActorInfoWidget.h"
 #include "stations/units/views/UnitSmileWidget.h"
+#include "ui/hud/quests/QuestZoneWidget.h"
 #include "frame/config/MainConfig.h"
 
 #include <algorithm>
@@ -103,12 +105,12 @@ void GameplayScreen::BindRailwayDeadEndWidgets() {
     for (const auto& branch : map->GetPathManager().Branches())
         for (const auto& view : branch.Decorations())
             for (auto* deadEnd : view.CloseBranchDecorations) {
-                if (!deadEnd) continue;
-                auto& widget = RailwayDeadEndWidget::Build(*layer);
-                if (_diContainer) widget.InjectDependencies(*_diContainer);
-                widget.Init(*deadEnd);
-                RegisterWidget(widget);
-                _deadEndWidgets.push_back(&widget);
+                if (!deadEnd || !_itemGenerator) continue;
+                auto* widget = _itemGenerator->GetRailwayDeadEndWidget<RailwayDeadEndWidget>(WidgetLayer(1));
+                if (!widget) continue;
+                widget->Init(*deadEnd);
+                RegisterWidget(*widget);
+                _deadEndWidgets.push_back(widget);
             }
     // The signs over the location's gates, with their leave buttons.
     for (auto* gate : {map->_exitManager, map->_enterManager}) {
@@ -170,6 +172,36 @@ void GameplayScreen::BindQuestWidget() {
         RegisterWidget(*quest);
         quest->Init();
     }
+}
+
+void GameplayScreen::BindQuestZoneWidget(Gameplay::Quests::QuestZoneWidget& widget) {
+    _reclaimSubscriptions[&widget] =
+        widget.OnReclaimEvent.Subscribe([this](Gameplay::Quests::QuestZoneWidget& w) { RemoveQuestZoneWidget(w); });
+    widget.transform().SetParent(&WidgetLayer(1), false);
+    widget.transform().SetLocalScale(glm::vec3(1.0f));
+    RegisterWidget(widget);
+    widget.OnUpdate();
+}
+
+void GameplayScreen::RemoveQuestZoneWidget(Gameplay::Quests::QuestZoneWidget& widget) {
+    RemoveWidget(widget);
+    _reclaimSubscriptions.erase(&widget);
+}
+
+void GameplayScreen::BindActorUnitView(Gameplay::Units::IActorView& view) {
+    auto* widget = view.Widget();
+    if (!widget) return;
+    _reclaimSubscriptions[&view] =
+        view.OnViewReclaimEvent.Subscribe([this](Gameplay::Units::IActorView& v) { RemoveActorWidget(v); });
+    widget->transform().SetParent(&WidgetLayer(2), false);
+    widget->transform().SetLocalScale(glm::vec3(1.0f));
+    RegisterWidget(*widget);
+    widget->OnUpdate();
+}
+
+void GameplayScreen::RemoveActorWidget(Gameplay::Units::IActorView& view) {
+    if (auto* widget = view.Widget()) RemoveWidget(*widget);
+    _reclaimSubscriptions.erase(&view);
 }
 
 void GameplayScreen::BindStationLevelUpToasts(const std::vector<Gameplay::Stations::StationController*>& stations) {

@@ -6,10 +6,12 @@
 #include "platform/core/GameObject.h"
 #include "ui/hud/BaseHudScreen.h"
 #include "shared/pools/UniversalPoolGO.h"
+#include "stations/units/IActorView.h"
 #include "stations/units/views/UnitSmileWidget.h"
 #include "ui/hud/ShowHideElementsProvider.h"
 
 #include <glm/vec3.hpp>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -31,6 +33,7 @@ class TrainStatsViewPanel;
 }
 namespace Game::Runtime::Gameplay::Quests {
 class MainQuestRunner;
+class QuestZoneWidget;
 }
 namespace Game::Runtime::Gameplay::Stations {
 class ProgressionTask;
@@ -120,6 +123,10 @@ public:
     void RemoveWidget(IUpdatableWidget& widget);
     size_t WidgetCount() const { return _widgets.size(); }
     void BindQuestWidget();
+    // An order's zone icon and a quest actor's status widget: adopted into their widget layers
+    // (1 and 2) and placed until they are reclaimed.
+    void BindQuestZoneWidget(Gameplay::Quests::QuestZoneWidget& widget);
+    void BindActorUnitView(Gameplay::Units::IActorView& view);
     // A build task's widget hovering at `position` (a line's dead end), shown at once and kept
     // registered for the scene.
     ProgressionWidget& BindProgressionWidget(Gameplay::Stations::ProgressionTask& task, const glm::vec3& position);
@@ -192,6 +199,9 @@ private:
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Engine::Di::Container* _diContainer = nullptr;
     std::vector<IUpdatableWidget*> _widgets;
+    void RemoveQuestZoneWidget(Gameplay::Quests::QuestZoneWidget& widget);
+    void RemoveActorWidget(Gameplay::Units::IActorView& view);
+    std::map<const void*, Engine::Subscription> _reclaimSubscriptions;
     std::vector<RailwayDeadEndWidget*> _deadEndWidgets;
     std::vector<LocationExitWidget*> _exitWidgets;
     void OnSmileHide(Gameplay::Units::UnitSmileWidget& widget);

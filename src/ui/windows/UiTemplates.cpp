@@ -4,7 +4,10 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "ui/floating/PopupManager.h"
 #include "ui/rewardfly/CurrencyItemUI.h"
+#include "stations/units/views/ActorInfoWidget.h"
 #include "stations/units/views/UnitSmileWidget.h"
+#include "ui/hud/path/RailwayDeadEndWidget.h"
+#include "ui/hud/quests/QuestZoneWidget.h"
 #include "shared/factories/UIElementFactory.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/ads/AdsButtonWindow.h"
@@ -66,6 +69,12 @@ void UiTemplates::RegisterHudItems(Engine::TemplateLibrary& library, const Data:
         if (!item.Prefab.empty()) library.Add(item.Prefab, CurrencyItemUI::Template(item.Type, item.Prefab));
     if (const auto& smile = config.UIItems.UnitSmileWidgetPrefab; !smile.empty())
         library.Add(smile, Gameplay::Units::UnitSmileWidget::Template(smile));
+    if (const auto& actor = config.UIItems.ActorWidgetPrefab; !actor.empty())
+        library.Add(actor, Gameplay::Units::ActorInfoWidget::Template(actor));
+    if (const auto& deadEnd = config.UIItems.RailwayDeadEndWidgetPrefab; !deadEnd.empty())
+        library.Add(deadEnd, RailwayDeadEndWidget::Template(deadEnd));
+    if (const auto& zone = config.UIItems.QuestZoneWidgetPrefab; !zone.empty())
+        library.Add(zone, Gameplay::Quests::QuestZoneWidget::Template(zone));
 }
 
 }  // namespace Game::Runtime::UI

@@ -11,20 +11,24 @@
 
 namespace Game::Runtime::UI {
 
-RailwayDeadEndWidget& RailwayDeadEndWidget::Build(Engine::Ui::RectTransform& layer) {
-    auto& rect = UiLook::Rect("RailwayDeadEndWidget", layer, {0.5f, 0.5f}, {0.5f, 0.0f}, {190.0f, 132.0f}, {0.0f, 0.0f});
-    auto& widget = rect.gameObject().AddComponent<RailwayDeadEndWidget>();
-    auto& pill = UiLook::Rect("Pill", rect, {0.5f, 0.5f}, {190.0f, 132.0f});
-    UiLook::AddPanel(pill, UiLook::PanelDark).RaycastTarget = false;
-    widget._requireText = &UiLook::AddLabel(pill, "Require", "", UiLook::TextHudLabel, {176.0f, 40.0f}, {0.0f, -10.0f}, {0.5f, 1.0f});
-    widget._requireText->Settings.AutoSize = true;
-    widget._requireText->Settings.MaxSize = 30.0f;
-    // The level under a star, the way levels read everywhere on the HUD.
-    auto& level = UiLook::Rect("Level", pill, {0.5f, 0.0f}, {150.0f, 72.0f}, {0.0f, 8.0f});
-    UiLook::AddIcon(UiLook::Rect("Star", level, {0.0f, 0.5f}, {58.0f, 58.0f}, {12.0f, 0.0f}), 3).RaycastTarget = false;
-    widget._text = &UiLook::AddLabel(level, "Text", "", UiLook::TextHudValue, {80.0f, 68.0f}, {-6.0f, 0.0f}, {1.0f, 0.5f});
-    rect.gameObject().SetActive(false);
-    return widget;
+Engine::ObjectTemplate RailwayDeadEndWidget::Template(std::string name) {
+    return Engine::ObjectTemplate(std::move(name), [](Engine::GameObject& root) {
+        auto& rect = root.AddComponent<Engine::Ui::RectTransform>();
+        rect.SetAnchor({0.5f, 0.5f}, {0.5f, 0.0f});
+        rect.SetSizeDelta({190.0f, 132.0f});
+        rect.SetAnchoredPosition({0.0f, 0.0f});
+        auto& widget = root.AddComponent<RailwayDeadEndWidget>();
+        auto& pill = UiLook::Rect("Pill", rect, {0.5f, 0.5f}, {190.0f, 132.0f});
+        UiLook::AddPanel(pill, UiLook::PanelDark).RaycastTarget = false;
+        widget._requireText = &UiLook::AddLabel(pill, "Require", "", UiLook::TextHudLabel, {176.0f, 40.0f}, {0.0f, -10.0f}, {0.5f, 1.0f});
+        widget._requireText->Settings.AutoSize = true;
+        widget._requireText->Settings.MaxSize = 30.0f;
+        // The level under a star, the way levels read everywhere on the HUD.
+        auto& level = UiLook::Rect("Level", pill, {0.5f, 0.0f}, {150.0f, 72.0f}, {0.0f, 8.0f});
+        UiLook::AddIcon(UiLook::Rect("Star", level, {0.0f, 0.5f}, {58.0f, 58.0f}, {12.0f, 0.0f}), 3).RaycastTarget = false;
+        widget._text = &UiLook::AddLabel(level, "Text", "", UiLook::TextHudValue, {80.0f, 68.0f}, {-6.0f, 0.0f}, {1.0f, 0.5f});
+        root.SetActive(false);
+    });
 }
 
 void RailwayDeadEndWidget::Init(Gameplay::World::RailwayDeadEnd& deadEnd) {

@@ -3,6 +3,7 @@
 // it. It shows while its dead end stands and goes once the line opens.
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
+#include "platform/templates/ObjectTemplate.h"
 #include "ui/hud/BaseWidget.h"
 
 namespace Engine::Ui {
@@ -17,7 +18,8 @@ namespace Game::Runtime::UI {
 
 class RailwayDeadEndWidget final : public BaseWidget {
 public:
-    static RailwayDeadEndWidget& Build(Engine::Ui::RectTransform& layer);
+    // The level label's template; the item facade puts a copy under the widget layer.
+    static Engine::ObjectTemplate Template(std::string name);
 
     void Init(Gameplay::World::RailwayDeadEnd& deadEnd);
     void OnChangeActive(bool active);
