@@ -333,6 +333,8 @@ Engine::Task<void> EventMainQuestWorker::MiniGame(EventMainQuestWorker* self, Ba
     self->_activeZone = zone;
     hold.Camera = Resolve<World::VirtualCameraController>(data);
     zone->StartInteract(interact, std::string());
+    // The quest camera stays on the incident for the whole game.
+    if (auto* camera = hold.Camera.Get(); camera && zone->CameraTarget()) camera->ShowQuestActionPointAllTime(*zone->CameraTarget());
     auto* input = Resolve<Game::Inputs::InputHandler>(data);
     auto* audio = Resolve<Audio::AudioManager>(data);
     std::function<bool()> pressed = [input] { return input && input->IsPressedDown(); };
