@@ -3,6 +3,7 @@
 // the result window answered by taps at its buttons.
 #include "economy/wallet/LocationResourcesService.h"
 #include "frame/config/SideQuestKinds.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Text.h"
 #include "quests/side/DeliveryPassengersQuestInteractor.h"
@@ -222,6 +223,27 @@ TEST_F(SideQuestScenario, TheRunnerOffersOrdersAtRandomNeverTheSameTwiceAndWaits
     empty.Run();
     EXPECT_EQ(empty.State(), SideQuestState::None);
     EXPECT_FALSE(empty.IsRunning());
+}
+
+// Held as one of the quest manager's runners: run, ticked on the frame's own time, stopped.
+TEST_F(SideQuestScenario, TheRunnerWorksAsAQuestRunnerOnTheFramesTime) {
+    GameQuestConfig::SideQuest config;
+    config.StartNextSideQuestTime = 30;
+    config.Questes = {PassengerOrder("a", StationID::Police, StationID::Airport, 1)};
+    auto side = std::make_unique<SideQuestRunner>(config, GameScope());
+    Gameplay::Quests::IQuestRunner& asRunner = *side;
+    asRunner.Run();
+    ASSERT_EQ(side->State(), SideQuestState::Ready);
+    side->OnReject();
+    for (int frame = 0; frame < 200; ++frame) {
+        Engine::FrameLoop::RunFrame(0.05f);
+        asRunner.OnUpdate();
+    }
+    EXPECT_NEAR(side->TimeToNextQuest(), 20.0f, 0.06f) << "ten seconds of frames off the pause";
+    EXPECT_FALSE(asRunner.IsHasRunningQuest());
+    asRunner.Stop();
+    EXPECT_EQ(side->State(), SideQuestState::None);
+    EXPECT_FALSE(side->IsRunning());
 }
 
 TEST_F(SideQuestScenario, AnAcceptedPassengerOrderSpawnsItsPassengersAndPaysItsRewardOnceOnDelivery) {
