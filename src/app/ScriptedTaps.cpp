@@ -2,6 +2,7 @@
 
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/buttons/UIButton.h"
@@ -13,6 +14,21 @@ namespace {
 // goes in just before.
 constexpr int kInputOrder = 60;
 }  // namespace
+
+// A plain name, or the end of a path ("Root/ProgressionView/Resources/Content/Cost0") where a
+// name alone would be found in several places.
+bool ScriptedTaps::Matches(const Engine::GameObject& object, const std::string& path) {
+    const Engine::Transform* at = &object.transform();
+    size_t end = path.size();
+    while (true) {
+        const size_t slash = path.rfind('/', end == 0 ? 0 : end - 1);
+        const size_t begin = slash == std::string::npos ? 0 : slash + 1;
+        if (!at || at->gameObject().Name() != path.substr(begin, end - begin)) return false;
+        if (slash == std::string::npos) return true;
+        end = slash;
+        at = at->Parent();
+    }
+}
 
 ScriptedTaps::~ScriptedTaps() {
     if (_inputHook) Engine::FrameLoop::RemoveHook(_inputHook);
@@ -48,12 +64,12 @@ void ScriptedTaps::Tick(float deltaTime) {
     const std::string& name = _names[_next];
     Runtime::UI::UIButton* button = nullptr;
     for (auto* candidate : Engine::SceneManager::FindObjectsOfType<Runtime::UI::UIButton>())
-        if (candidate->gameObject().Name() == name) button = candidate;
+        if (Matches(candidate->gameObject(), name)) button = candidate;
     auto* rect = button ? button->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
     // Not every tappable element is a game button (the development screen's tag is not).
     if (!rect)
         for (auto* candidate : Engine::SceneManager::FindObjectsOfType<Engine::Ui::RectTransform>())
-            if (candidate->gameObject().Name() == name && candidate->gameObject().ActiveInHierarchy()) rect = candidate;
+            if (Matches(candidate->gameObject(), name) && candidate->gameObject().ActiveInHierarchy()) rect = candidate;
     if (!rect) {
         Engine::Log::Warning("[ScriptedTaps] No shown button named {0}; not tapped", name);
         ++_next;

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+}
+
 namespace Game::App {
 
 class ScriptedTaps {
@@ -24,6 +28,8 @@ public:
     bool IsDone() const { return _next >= _names.size(); }
 
 private:
+    static bool Matches(const Engine::GameObject& object, const std::string& path);
+
     std::vector<std::string> _names;
     size_t _next = 0;
     float _wait = 0.0f;

@@ -2,17 +2,25 @@
 // too few gems opens the gem packs and leaves the offer open, a failed ad changes nothing, paying
 // grants what was bought, declining grants nothing, and a start that takes the window over from a
 // start-now offer charges nothing for the start-now.
+#include "economy/ads/AdsManager.h"
+#include "economy/ads/BoosterAdsButtonWorker.h"
+#include "economy/boosters/Booster.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/wallet/CurrencyService.h"
 #include "flow/gates/EventQuestFlowSystem.h"
 #include "platform/sdk/MediationSdk.h"
 #include "support/HudSceneFixture.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/ads/AdsButtonHolder.h"
+#include "ui/hud/ads/AdsButtonSlot.h"
+#include "ui/hud/ads/AdsButtonView.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/economy/NotEnoughGemsWindow.h"
 #include "ui/windows/quests/EventQuestFailWindow.h"
 #include "ui/windows/quests/EventQuestStartWindow.h"
 
+#include <cstdio>
 #include <optional>
 
 namespace FlowTest {
@@ -147,6 +155,58 @@ TEST_F(EventQuestGates, PayingGrantsWhatWasBoughtOnce) {
     Press(window->GemsButton());
     ASSERT_TRUE(FramesUntil([&] { return added.has_value(); }));
     EXPECT_EQ(*added, EventQuestFlowSystem::AppendTimeSeconds);
+    EXPECT_EQ(Get<CurrencyService>().Gems(), 10);
+}
+
+// The speed booster bought with a start counts down on its HUD button; bought again while it
+// runs, it gets one more cycle on that button and no second one on top.
+TEST_F(EventQuestGates, APaidStartRunsItsSpeedBoosterOnTheHudButtonAndAddsOneCycleOnly) {
+    StartGame();
+    auto& flow = Get<EventQuestFlowSystem>();
+    auto& boosters = Get<BoosterManager>();
+    SetGems(30);
+    auto buy = [&] {
+        std::optional<bool> started;
+        auto run = [](EventQuestFlowSystem& f, EventPlace p, std::optional<bool>& done) -> Engine::Task<void> {
+            co_await f.RunNewQuest(60, "Put out the fire", false, p);
+            done = true;
+        };
+        run(flow, place, started).Forget();
+        auto* start = WaitOpen<EventQuestStartWindow>();
+        ASSERT_NE(start, nullptr);
+        Press(start->SpeedGemsButton());
+        ASSERT_TRUE(FramesUntil([&] { return started.has_value(); }));
+    };
+    // The speed button on the HUD, and the worker behind it.
+    auto speedButton = [&]() -> std::pair<AdsButtonView*, const Game::Runtime::Services::Economy::BoosterAdsButtonWorker*> {
+        for (auto* slot : Get<GameplayScreen>().AdsButtons()->Slots()) {
+            auto* view = slot->CurrentItem();
+            auto* worker = view ? dynamic_cast<const Game::Runtime::Services::Economy::BoosterAdsButtonWorker*>(view->Model()) : nullptr;
+            if (worker && worker->WorkedBooster() && worker->WorkedBooster()->Type() == BoosterType::SpeedMultiplier)
+                return {view, worker};
+        }
+        return {nullptr, nullptr};
+    };
+
+    ASSERT_NE(Get<Game::Runtime::Services::Economy::AdsManager>().GetHudAdsButtonRunner(), nullptr);
+    buy();
+    const int32_t cycle = boosters.GetBoosterActiveTime(BoosterType::SpeedMultiplier);
+    ASSERT_TRUE(boosters.IsHasBooster(BoosterType::SpeedMultiplier));
+    EXPECT_NEAR(boosters.GetActiveRemainingTime(BoosterType::SpeedMultiplier), cycle, 1) << "one cycle";
+    Frames(10);
+    auto [view, worker] = speedButton();
+    ASSERT_NE(view, nullptr) << "the booster has its button on the HUD";
+    EXPECT_EQ(worker->WorkedBooster(), boosters.GetActive(BoosterType::SpeedMultiplier));
+    EXPECT_TRUE(view->IsRunningLook());
+    int minutes = -1, seconds = -1;
+    ASSERT_EQ(std::sscanf(view->TimerText().c_str(), "%d:%d", &minutes, &seconds), 2) << view->TimerText();
+    EXPECT_NEAR(minutes * 60 + seconds, cycle, 2) << "it counts the booster down";
+
+    const int32_t before = boosters.GetActiveRemainingTime(BoosterType::SpeedMultiplier);
+    buy();
+    EXPECT_NEAR(boosters.GetActiveRemainingTime(BoosterType::SpeedMultiplier), before + cycle, 1)
+        << "one more cycle, not two";
+    EXPECT_EQ(speedButton().first, view) << "on the same button";
     EXPECT_EQ(Get<CurrencyService>().Gems(), 10);
 }
 

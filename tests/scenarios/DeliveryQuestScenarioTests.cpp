@@ -29,7 +29,9 @@
 #include "ui/windows/quests/EventQuestStartWindow.h"
 #include "ui/buttons/UIButton.h"
 #include "world/arrows/ArrowIndicatorService.h"
+#include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
+#include "platform/camera/VirtualCamera.h"
 
 namespace ScenarioTest {
 
@@ -273,10 +275,21 @@ TEST_F(EventQuests, UntimedMiniGameIsWonByFiveHitsAndAMissOnlyCostsATap) {
     ASSERT_EQ(worker.Cutscenes().size(), 1u);
     CollectAndArrive(worker);
     ASSERT_TRUE(worker.IsMiniGameActive());
+    // The quest camera frames the incident for the whole game, and the train's camera comes back after.
+    auto& camera = Get<Game::Runtime::Gameplay::World::VirtualCameraController>();
+    auto framesIncident = [&] {
+        auto* point = camera.CurrentLocationPointCamera();
+        return point && point->Priority == 10 && camera.HasQuestComposer(*point) &&
+               point->LookAt() == worker.ActiveZone()->CameraTarget();
+    };
+    ASSERT_TRUE(FramesUntil(framesIncident, 0.05f, 10));
     TapRoulette(false);
     EXPECT_EQ(worker.TapsLeft(), 5) << "a miss in the untimed game only plays the fail sound";
-    for (int hit = 0; hit < 5; ++hit) TapRoulette(true);
+    for (int hit = 0; hit < 4; ++hit) TapRoulette(true);
+    EXPECT_TRUE(framesIncident()) << "still on the incident before the last hit";
+    TapRoulette(true);
     ASSERT_TRUE(FramesUntil([&] { return worker.IsCompleted(); }));
+    EXPECT_EQ(camera._followCamera->Priority, 10) << "back on the train";
     EXPECT_FALSE(Station(StationID::Police).IsBoardingLocked());
     EXPECT_FALSE(Get<Game::Runtime::Gameplay::Train::TrainController>().IsMovementLocked());
 }

@@ -15,9 +15,17 @@
 #include "support/DrivingSceneFixture.h"
 #include "train/TrainController.h"
 #include "train/navigation/TrainNavigator.h"
+#include "train/stats/TrainStatsService.h"
+#include "stations/units/IUnit.h"
 #include "ui/windows/progress/ProgressHud.h"
 #include "ui/windows/progress/UpgradeStatsButton.h"
 #include "ui/windows/progress/UpgradeStatsView.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/quests/GameQuestPanel.h"
+#include "ui/hud/quests/MainQuestScreenViewContainer.h"
+#include "ui/hud/quests/MainQuestViewItem.h"
+#include "ui/windows/progress/ProgressionView.h"
+#include "platform/ui/Button.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
 
@@ -185,6 +193,61 @@ TEST_F(QuestTargetScenario, AResourceIsShownWhereItsFinderSaysElseAtTheStationPr
     info->ShowObjectOrigin(ResourceType::Thief);
     info->ShowObjectOrigin(std::nullopt);
     EXPECT_EQ(analytics.Named("resource_info_click").size(), 4u);
+}
+
+// Green past its first eleven quests: the next one asks for three doctors waiting at the Airport
+// to be brought to Police, and its card shows the doctors' line of its build task.
+TEST_F(QuestTargetScenario, ATapOnAMissingResourceOfABuildTaskFliesToWhereItComesFrom) {
+    Engine::AnalyticsRecorder analytics;
+    Game::Runtime::Services::Analytics::GameAnalyticsService::Instance().OnGameStart(false);
+    std::string completed;
+    for (const char* id : {"1_VisitStation_Police", "2_UpgradeStation_Hospital_1", "3_UpgradeTrainStats_Speed_2",
+                           "4_UpgradeStation_Airport_2", "5_UpgradeStation_Police_2", "6_UpgradeTrainStats_Capacity_2",
+                           "7_UpgradeStation_Hospital_2", "8_UpgradeTrainStats_Income_2", "9_UnlockBranch_B",
+                           "10_UpgradeStation_Pizzeria_1", "11_UpgradeStation_Stadium_1"})
+        completed += std::string(completed.empty() ? "" : ",") + "\"" + id + "\"";
+    std::string save = GreenAtLevelThree();
+    save.replace(save.find("\"Locations\""), 0,
+                 R"("LocationQuests":{"Green":{"0":{"CompletedQuests":[)" + completed + R"(],"CurrentQuests":{}}}},)");
+    Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, save);
+    StartGame();
+    info = &Get<QuestShowInfoProvider>();
+    camera = &Get<VirtualCameraController>();
+
+    auto& row = *Get<Game::Runtime::UI::GameplayScreen>().QuestPanel()->MainQuestViewPanel();
+    Game::Runtime::UI::ProgressionView* task = nullptr;
+    ASSERT_TRUE(RunUntil([&] {
+        for (auto* card : row.ViewItems())
+            if (card->Progression() && card->Progression()->gameObject().ActiveInHierarchy() &&
+                card->Progression()->CostLineButton(0))
+                task = card->Progression();
+        return task != nullptr;
+    }, 20.0f)) << "the delivery quest's card shows its task";
+    Frames(2.0f);  // popped in and settled
+    ASSERT_EQ(task->CostTexts().front(), "0/3");
+    auto* line = task->CostLineButton(0);
+    ASSERT_TRUE(line->transform().Find("Icon")->Find("SearchIcon")->gameObject().ActiveInHierarchy())
+        << "a missing resource wears the search glass";
+
+    auto* airport = Get<Game::Runtime::Gameplay::World::MapController>().GetStationByID(Game::Runtime::Data::StationID::Airport);
+    Tap(*line);
+    ASSERT_EQ(analytics.Named("resource_info_click").size(), 1u) << "the tap reached the line, not the card under it";
+    EXPECT_EQ(info->FlightsStarted(), 1);
+    ASSERT_TRUE(RunUntil([&] { return PointCameraLive(); }, 1.0f));
+    EXPECT_LT(glm::distance(camera->CurrentLocationPointCamera()->Follow()->Position(), airport->transform().Position()), 0.01f)
+        << "the doctors wait at the Airport";
+    ASSERT_TRUE(RunUntil([&] { return !info->IsShowPointOnLocation(); }, 15.0f)) << "and comes back";
+
+    // Once the doctors are all aboard their line is no longer anybody's to find.
+    auto& stats = Get<Game::Runtime::Gameplay::Train::Stats::TrainStatsService>();
+    for (auto* unit : airport->UnitsOnStation())
+        if (unit->MyCard().IsQuestPassenger) stats.AddUit(*unit, airport->Position(), *airport);
+    ASSERT_TRUE(RunUntil([&] { return task->CostTexts().front() != "0/3"; }, 2.0f));
+    Frames(1.0f);
+    analytics.Clear();
+    Tap(*line);
+    EXPECT_TRUE(analytics.Named("resource_info_click").empty()) << "nobody makes doctors: nothing to show";
+    EXPECT_EQ(info->FlightsStarted(), 1);
 }
 
 // A routine of the test that awaits a camera show and notes when it resumes.

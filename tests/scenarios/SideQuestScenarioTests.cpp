@@ -3,6 +3,7 @@
 // the result window answered by taps at its buttons.
 #include "economy/wallet/LocationResourcesService.h"
 #include "frame/config/SideQuestKinds.h"
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Random.h"
 #include "platform/ui/Text.h"
 #include "quests/side/DeliveryPassengersQuestInteractor.h"
@@ -19,6 +20,7 @@
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/elements/UIProgressBarWithPercentage.h"
 #include "ui/hud/quests/GameQuestPanel.h"
 #include "world/audio/AudioManager.h"
 #include "ui/windows/sidequests/QuestResultWindow.h"
@@ -223,6 +225,27 @@ TEST_F(SideQuestScenario, TheRunnerOffersOrdersAtRandomNeverTheSameTwiceAndWaits
     EXPECT_FALSE(empty.IsRunning());
 }
 
+// Held as one of the quest manager's runners: run, ticked on the frame's own time, stopped.
+TEST_F(SideQuestScenario, TheRunnerWorksAsAQuestRunnerOnTheFramesTime) {
+    GameQuestConfig::SideQuest config;
+    config.StartNextSideQuestTime = 30;
+    config.Questes = {PassengerOrder("a", StationID::Police, StationID::Airport, 1)};
+    auto side = std::make_unique<SideQuestRunner>(config, GameScope());
+    Gameplay::Quests::IQuestRunner& asRunner = *side;
+    asRunner.Run();
+    ASSERT_EQ(side->State(), SideQuestState::Ready);
+    side->OnReject();
+    for (int frame = 0; frame < 200; ++frame) {
+        Engine::FrameLoop::RunFrame(0.05f);
+        asRunner.OnUpdate();
+    }
+    EXPECT_NEAR(side->TimeToNextQuest(), 20.0f, 0.06f) << "ten seconds of frames off the pause";
+    EXPECT_FALSE(asRunner.IsHasRunningQuest());
+    asRunner.Stop();
+    EXPECT_EQ(side->State(), SideQuestState::None);
+    EXPECT_FALSE(side->IsRunning());
+}
+
 TEST_F(SideQuestScenario, AnAcceptedPassengerOrderSpawnsItsPassengersAndPaysItsRewardOnceOnDelivery) {
     auto& side = MakeRunner({PassengerOrder("group", StationID::Airport, StationID::Police, 3)});
     side.Run();
@@ -266,6 +289,64 @@ TEST_F(SideQuestScenario, AnAcceptedPassengerOrderSpawnsItsPassengersAndPaysItsR
     EXPECT_EQ(Coins(), before + reward) << "paid once";
     EXPECT_EQ(side.State(), SideQuestState::PrepareNext);
     EXPECT_EQ(stats.GetQuestPassengers().size(), 0u);
+}
+
+// The HUD's quest panel follows the running order: its message typed out, its second line only
+// while it has one, its countdown bar; all of it goes once the order lets go of the HUD, an order
+// cut short included.
+TEST_F(SideQuestScenario, TheQuestPanelShowsTheRunningOrdersMessageAndCountdownUntilTheOrderGoes) {
+    auto& panel = *Get<UI::GameplayScreen>().QuestPanel();
+    EXPECT_FALSE(panel.IsStatusShown()) << "no order, no status";
+    EXPECT_FALSE(panel.IsTimerShown());
+
+    auto& side = MakeRunner({PassengerOrder("group", StationID::Airport, StationID::Police, 3)});
+    side.Run();
+    side.OnAccept();
+    auto* interactor = side.CurrentWorker()->Interactor();
+    ASSERT_NE(interactor, nullptr);
+    EXPECT_EQ(panel.BoundInteractor(), interactor);
+    PastCameraShow();
+    ASSERT_TRUE(DriveToAndStopAt(StationID::Airport));
+    ASSERT_TRUE(RunUntil([&] { return interactor->IsQuestAccepted(); }, 5.0f));
+    PastCameraShow();
+    ASSERT_TRUE(RunUntil([&] { return panel.IsTimerShown(); }, 5.0f)) << "the countdown runs from the end of the show";
+
+    auto& main = *panel.StatusMainText();
+    EXPECT_TRUE(panel.IsStatusShown());
+    EXPECT_EQ(main.GetText(), interactor->MsgMain);
+    EXPECT_FALSE(interactor->MsgMain.empty());
+    EXPECT_EQ(main.MaxVisibleCharacters, -1) << "typed out in full by now";
+    ASSERT_TRUE(panel.IsSecondLineShown());
+    EXPECT_EQ(panel.StatusSecondText()->GetText(), interactor->MsgSecond);
+    const auto& time = panel.QuestTimerProgressBar()->gameObject();
+    EXPECT_TRUE(time.ActiveInHierarchy());
+    EXPECT_EQ(time.transform().Find("Time")->gameObject().GetComponent<Engine::Ui::Text>()->GetText(), interactor->TimerText);
+    const float fill = panel.QuestTimerProgressBar()->FillProgress();
+    EXPECT_GT(fill, 0.5f);
+    EXPECT_LE(fill, 1.0f);
+    Frames(3.0f);
+    EXPECT_LT(panel.QuestTimerProgressBar()->FillProgress(), fill) << "the bar runs down with the order's time";
+
+    // The same message again is neither cleared nor typed anew; a new one is typed character by character.
+    interactor->PrintMainMsg(interactor->MsgMain);
+    EXPECT_EQ(main.MaxVisibleCharacters, -1);
+    interactor->PrintMainMsg("Hurry up, the passengers are waiting");
+    Frames(0.1f);
+    EXPECT_EQ(main.GetText(), "Hurry up, the passengers are waiting");
+    EXPECT_GT(main.MaxVisibleCharacters, 0);
+    EXPECT_LT(main.MaxVisibleCharacters, 20) << "still typing";
+    ASSERT_TRUE(RunUntil([&] { return main.MaxVisibleCharacters == -1; }, 2.0f)) << "typed out, the limit is given back";
+    interactor->PrintSecondMsg("");
+    EXPECT_FALSE(panel.IsSecondLineShown()) << "an empty second line hides";
+    EXPECT_TRUE(panel.IsStatusShown());
+
+    // Cut short, the order takes its status and its countdown with it.
+    interactor->Abort();
+    Frames(0.2f);
+    EXPECT_FALSE(panel.IsStatusShown());
+    EXPECT_FALSE(panel.IsTimerShown()) << "no frozen countdown is left behind";
+    EXPECT_EQ(panel.BoundInteractor(), nullptr);
+    EXPECT_EQ(side.State(), SideQuestState::PrepareNext);
 }
 
 TEST_F(SideQuestScenario, AWagonOrdersCountdownFailsItBeforeThePickupAndStopsAtThePickup) {

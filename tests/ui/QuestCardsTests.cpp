@@ -49,7 +49,18 @@ TEST_F(QuestCards, TheCardShowsTheQuestAndTakesItsRewardByItselfOnceItIsDone) {
     Get<Gameplay::Train::TrainWorldInteractor>().TrainStopAtStationEvent.Invoke(
         Get<Gameplay::World::MapController>().GetStationByID(Data::StationID::Police));
     EXPECT_EQ(card->State(), UI::MainQuestViewItemState::Reward) << "the card plays its completion";
-    EXPECT_TRUE(FramesUntil([&] { return Row().ViewItems().empty(); }, 0.05f, 100)) << "and goes after taking the reward";
+    ASSERT_TRUE(FramesUntil([&] { return Runner().GetActiveQuests().empty(); }, 0.05f, 100)) << "it takes the reward";
+    // With no quest left running the card is not dropped: it plays out its wait and shrinks away.
+    ASSERT_EQ(Row().ViewItems().size(), 1u);
+    EXPECT_EQ(Row().ViewItems().front(), card);
+    Frames(4);
+    EXPECT_EQ(card->State(), UI::MainQuestViewItemState::Reward) << "still there a moment after";
+    bool shrank = false;
+    EXPECT_TRUE(FramesUntil([&] {
+        if (card->Root() && card->Root()->transform().LocalScale().x < 0.9f && card->Root()->transform().LocalScale().x > 0.05f) shrank = true;
+        return Row().ViewItems().empty();
+    }, 0.05f, 100)) << "and goes after taking the reward";
+    EXPECT_TRUE(shrank) << "it leaves with its animation";
     Frames(60);
     EXPECT_EQ(coins.MyCurrency(), before + reward) << "no tap was needed; the coins came once";
     EXPECT_TRUE(Runner().GetActiveQuests().empty()) << "the next quest waits its pause";

@@ -1,6 +1,7 @@
 #include "composition/adapters/TutorialQuestsAdapter.h"
 
 #include "platform/core/Transform.h"
+#include "quests/main/IMainQuestWorker.h"
 #include "quests/main/QuestManager.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/quests/GameQuestPanel.h"
@@ -15,9 +16,38 @@ bool TutorialQuestsAdapter::IsHasRunningMainQuest() const { return _questManager
 
 void TutorialQuestsAdapter::UpdateMainQuestModel() { _questManager.UpdateMainQuestModel(); }
 
-Engine::Transform* TutorialQuestsAdapter::FirstQuestCard() const {
+UI::MainQuestScreenViewContainer* TutorialQuestsAdapter::Cards() const {
     auto* panel = _gameplay.QuestPanel();
-    auto* cards = panel ? panel->MainQuestViewPanel() : nullptr;
+    return panel ? panel->MainQuestViewPanel() : nullptr;
+}
+
+void TutorialQuestsAdapter::SetOnScreenMaxViewCount(int32_t count) {
+    if (auto* cards = Cards()) cards->SetOnScreenMaxViewCount(count);
+}
+
+void TutorialQuestsAdapter::SetOnScreenDefaultMaxCount() {
+    if (auto* cards = Cards()) cards->SetOnScreenDefaultMaxCount();
+}
+
+bool TutorialQuestsAdapter::HasUncollectedReward() const {
+    auto* runner = _questManager.MainRunner();
+    if (!runner) return false;
+    for (auto* worker : runner->GetActiveQuests())
+        if (worker && worker->IsRewardAvailable()) return true;
+    return false;
+}
+
+Engine::Subscription TutorialQuestsAdapter::SubscribeRewardTaken(std::function<void(Data::MainQuestType)> handler) {
+    auto* runner = _questManager.MainRunner();
+    if (!runner || !handler) return {};
+    return runner->OnTakeQuestRewardEvent.Subscribe(
+        [handler = std::move(handler)](Gameplay::Quests::MainQuestRunner&, Gameplay::Quests::IMainQuestWorker& worker) {
+            handler(worker.Type());
+        });
+}
+
+Engine::Transform* TutorialQuestsAdapter::FirstQuestCard() const {
+    auto* cards = Cards();
     if (!cards) return nullptr;
     for (auto* card : cards->ViewItems())
         if (card && card->gameObject().ActiveInHierarchy()) return &card->transform();

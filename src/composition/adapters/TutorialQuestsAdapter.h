@@ -7,7 +7,8 @@ class QuestManager;
 }
 namespace Game::Runtime::UI {
 class GameplayScreen;
-}
+class MainQuestScreenViewContainer;
+}  // namespace Game::Runtime::UI
 
 namespace Game::Runtime::Boot {
 
@@ -20,8 +21,14 @@ public:
     bool IsHasRunningMainQuest() const override;
     void UpdateMainQuestModel() override;
     Engine::Transform* FirstQuestCard() const override;
+    void SetOnScreenMaxViewCount(int32_t count) override;
+    void SetOnScreenDefaultMaxCount() override;
+    bool HasUncollectedReward() const override;
+    Engine::Subscription SubscribeRewardTaken(std::function<void(Data::MainQuestType)> handler) override;
 
 private:
+    UI::MainQuestScreenViewContainer* Cards() const;
+
     Gameplay::Quests::QuestManager& _questManager;
     UI::GameplayScreen& _gameplay;
 };

@@ -1,5 +1,8 @@
 #include "flow/gates/EventQuestFlowSystem.h"
 
+#include "economy/ads/AdsManager.h"
+#include "economy/ads/BoosterAdsButtonWorker.h"
+#include "economy/ads/HudAdsButtonRunner.h"
 #include "economy/boosters/BoosterManager.h"
 #include "flow/gates/UnlockGateSystem.h"
 #include "ui/windows/quests/EventQuestFailPresentation.h"
@@ -26,9 +29,13 @@ Engine::Task<void> EventQuestFlowSystem::RunNewQuest(int32_t seconds, std::strin
     _presentation.Hide();
 }
 
-// What was paid for is granted in full: a running speed booster runs one cycle longer rather
-// than the payment going to nothing.
+// The booster runs on its HUD button, which counts it down (a button already running for it adds
+// its one cycle). Only when no button could take it does the booster start bare, and never as a
+// second cycle on top of the button's.
 void EventQuestFlowSystem::StartSpeedBooster() {
+    if (auto* runner = _adsManager.GetHudAdsButtonRunner())
+        if (auto* worker = runner->ShowSpeedBooster()) worker->StartAnyway();
+    if (_boosterManager.IsHasBooster(Data::BoosterType::SpeedMultiplier)) return;
     Services::Economy::Booster* booster = nullptr;
     _boosterManager.TryActiveOrAppendBooster(Data::BoosterType::SpeedMultiplier, booster, 0, true);
 }

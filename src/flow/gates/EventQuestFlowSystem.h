@@ -14,8 +14,9 @@ class EventQuestFailPresentation;
 class EventQuestStartPresentation;
 }  // namespace Game::Runtime::UI
 namespace Game::Runtime::Services::Economy {
+class AdsManager;
 class BoosterManager;
-}
+}  // namespace Game::Runtime::Services::Economy
 
 namespace Game::Runtime::Systems {
 
@@ -31,11 +32,17 @@ public:
     static constexpr int32_t EventQuestCooldown = 180;
 
     EventQuestFlowSystem(UI::EventQuestStartPresentation& presentation, UI::EventQuestFailPresentation& fail,
-                         UnlockGateSystem& unlockGateSystem, Services::Economy::BoosterManager& boosterManager)
-        : _presentation(presentation), _fail(fail), _unlockGateSystem(unlockGateSystem), _boosterManager(boosterManager) {}
+                         UnlockGateSystem& unlockGateSystem, Services::Economy::AdsManager& adsManager,
+                         Services::Economy::BoosterManager& boosterManager)
+        : _presentation(presentation),
+          _fail(fail),
+          _unlockGateSystem(unlockGateSystem),
+          _adsManager(adsManager),
+          _boosterManager(boosterManager) {}
 
-    // The quest is ready: the start window; paying starts the speed booster. The quest starts
-    // when this completes, whatever the answer.
+    // The quest is ready: the start window; paying starts the speed booster on its HUD button
+    // (one cycle more of a speed booster already running). The quest starts when this completes,
+    // whatever the answer.
     Engine::Task<void> RunNewQuest(int32_t seconds, std::string title, bool afterCooldown, Data::Configs::EventPlace place);
     // During the cooldown: true when paid to start now (and no new start took the window over).
     Engine::Task<bool> ShowRunNow(int32_t seconds, std::string title, Data::Configs::EventPlace place);
@@ -52,6 +59,7 @@ private:
     UI::EventQuestStartPresentation& _presentation;
     UI::EventQuestFailPresentation& _fail;
     UnlockGateSystem& _unlockGateSystem;
+    Services::Economy::AdsManager& _adsManager;
     Services::Economy::BoosterManager& _boosterManager;
     bool _runNewQuestRequested = false;
 };

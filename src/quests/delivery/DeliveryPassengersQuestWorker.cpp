@@ -28,6 +28,7 @@ void DeliveryPassengersQuestWorker::Start() {
     _trackedPassengers = std::move(spawned.Tracked);
     _trackedUnits = std::move(spawned.Units);
     _passengersAsResources = std::move(spawned.Lines);
+    RegisterPositionProviders();
     if (_targetStation)
         _receiveSubscription = _targetStation->OnReceivePassengerEvent.Subscribe([this](Units::IUnit* u) { OnReceivePassenger(u); });
     if (data.TrainStats)
@@ -43,6 +44,7 @@ void DeliveryPassengersQuestWorker::Stop() {
     const bool running = _isRunning;
     MainQuestWorkerBase::Stop();
     Unsubscribe();
+    _positionProviders.Clear();
     if (!running) return;
     QuestPassengerSpawner::HideArrows(_questWorkerDataProvider, _trackedUnits);
     HideTargetGuidance();
@@ -63,6 +65,7 @@ void DeliveryPassengersQuestWorker::OnUnitBoarded(const Train::Stats::IUnit& uni
     for (auto& line : _passengersAsResources) {
         if (line.Required.Type != kind) continue;
         if (line.Available < line.Required.Amount) ++line.Available;
+        if (line.Available >= line.Required.Amount) _positionProviders.Remove(kind);
         break;
     }
     if (_task) {
@@ -84,6 +87,17 @@ void DeliveryPassengersQuestWorker::OnReceivePassenger(Units::IUnit* unit) {
     if (!_trackedPassengers.empty()) return;
     Unsubscribe();
     CompleteQuest();
+}
+
+// Where a kind of the quest's passengers is got: the nearest station where one still waits, else
+// the target station.
+void DeliveryPassengersQuestWorker::RegisterPositionProviders() {
+    for (const auto& line : _passengersAsResources)
+        _positionProviders.Add(line.Required.Type, [this](Data::ResourceType kind) -> Engine::Transform* {
+            if (auto* waiting = QuestPassengerSpawner::NearestWaiting(_questWorkerDataProvider, _trackedUnits, kind))
+                return &waiting->transform();
+            return _targetStation ? &_targetStation->transform() : nullptr;
+        });
 }
 
 void DeliveryPassengersQuestWorker::ShowTargetGuidance() {

@@ -9,6 +9,7 @@
 #include "stations/progression/ProgressionTask.h"
 #include "stations/progression/ResourcesAmounts.h"
 #include "quests/main/IIdleQuestStep.h"
+#include "quests/navigation/QuestPositionProviders.h"
 
 #include <map>
 #include <memory>
@@ -47,11 +48,13 @@ private:
     void ShowTargetGuidance();
     void HideTargetGuidance();
     void Unsubscribe();
+    void RegisterPositionProviders();
 
     std::vector<Data::QuestPassengerType> _trackedPassengers;
     std::vector<Stations::ResourcesAmounts> _passengersAsResources;
     TrackedQuestPassengers _trackedUnits;
     bool _isShowTargetArrow = false;
+    QuestPositionProviders _positionProviders{_questWorkerDataProvider.ShowInfoProvider};
     std::unique_ptr<Stations::ProgressionTask> _task;
     Engine::Subscription _boardSubscription;
     Engine::Subscription _receiveSubscription;

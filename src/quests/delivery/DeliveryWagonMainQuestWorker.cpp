@@ -30,6 +30,11 @@ void DeliveryWagonMainQuestWorker::Start() {
         return;
     }
     _wagonsAsResources = {{delivered, {Data::ResourceType::Wagon, static_cast<int32_t>(_pickupAreas.size()) + delivered}}};
+    // A wagon is got at the nearest waiting pickup, or (all picked up) delivered at the target.
+    _positionProviders.Add(Data::ResourceType::Wagon, [this](Data::ResourceType) -> Engine::Transform* {
+        if (auto* anchor = QuestWagonPoints::NearestAnchor(_questWorkerDataProvider, _pickupAreas)) return anchor;
+        return _targetStation ? &_targetStation->transform() : nullptr;
+    });
     _task = Stations::ProgressionTask::TrackResourcesList(_wagonsAsResources, QuestId());
     _progressionTask = _task.get();
     UpdateProgress();
@@ -42,6 +47,7 @@ void DeliveryWagonMainQuestWorker::Stop() {
     MainQuestWorkerBase::Stop();
     _pickupSubscriptions.Clear();
     _receiveSubscription.Reset();
+    _positionProviders.Clear();
     if (!running) return;
     auto& data = _questWorkerDataProvider;
     QuestWagonPoints::HideArrows(data, _pickupAreas);
@@ -75,6 +81,7 @@ void DeliveryWagonMainQuestWorker::OnWagonPickedUp(QuestWagonPickupArea* area) {
     if (pickup.Wagon) _wagonsWithTrain.push_back(pickup.Wagon);
     if (!_wagonsAsResources.empty()) ++_wagonsAsResources.front().Available;
     RefreshTask();
+    if (_pickupAreas.empty()) _positionProviders.Remove(Data::ResourceType::Wagon);
     if (!_receiveArea && (_pickupAreas.empty() || Config().AllowPartialDelivery)) CreateReceiveArea();
     if (_pickupAreas.empty() && _targetStation) QuestGuidance::Guide(data, _targetStation->transform());
     UpdateProgressSelfPriority();

@@ -9,6 +9,7 @@
 #include "stations/progression/ProgressionTask.h"
 #include "stations/progression/ResourcesAmounts.h"
 #include "quests/main/IIdleQuestStep.h"
+#include "quests/navigation/QuestPositionProviders.h"
 
 #include <memory>
 #include <vector>
@@ -46,6 +47,7 @@ private:
     std::vector<Stations::ResourcesAmounts> _wagonsAsResources;
     Engine::Handle<QuestWagonReceiveArea> _receiveArea;
     std::vector<Engine::Handle<Train::SpecialWagonController>> _wagonsWithTrain;
+    QuestPositionProviders _positionProviders{_questWorkerDataProvider.ShowInfoProvider};
     std::unique_ptr<Stations::ProgressionTask> _task;
     Engine::SubscriptionBag _pickupSubscriptions;
     Engine::Subscription _receiveSubscription;

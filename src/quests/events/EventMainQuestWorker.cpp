@@ -112,6 +112,7 @@ void EventMainQuestWorker::Stop() {
     _receiveSubscription.Reset();
     _pickupSubscriptions.Clear();
     StopTimer();
+    _positionProviders.Clear();
     if (!running) return;
     auto& data = _questWorkerDataProvider;
     QuestPassengerSpawner::HideArrows(data, _trackedUnits);
@@ -143,6 +144,7 @@ void EventMainQuestWorker::BuildScene() {
                                                [this](QuestWagonPickupArea* area) { OnWagonPickedUp(area); });
     const auto areas = static_cast<int32_t>(_pickupAreas.size());
     _resources.push_back({QuestSave().CurrentValue, {Data::ResourceType::Wagon, areas + QuestSave().CurrentValue}});
+    RegisterCollectProviders();
     const std::string explanation = Config().LockBoardingExplanation.empty()
                                         ? std::string()
                                         : ::Localization::Get(Config().LockBoardingExplanation);
@@ -200,6 +202,7 @@ void EventMainQuestWorker::OnUnitBoarded(const Train::Stats::IUnit& unit) {
     for (auto& line : _resources)
         if (line.Required.Type == kind) {
             if (line.Available < line.Required.Amount) ++line.Available;
+            if (line.Available >= line.Required.Amount) _positionProviders.Remove(kind);
             break;
         }
     RefreshTask();
@@ -217,6 +220,7 @@ void EventMainQuestWorker::OnWagonPickedUp(QuestWagonPickupArea* area) {
     if (pickup.Wagon) _wagonsWithTrain.push_back(pickup.Wagon);
     for (auto& line : _resources)
         if (line.Required.Type == Data::ResourceType::Wagon) ++line.Available;
+    if (_pickupAreas.empty()) _positionProviders.Remove(Data::ResourceType::Wagon);
     RefreshTask();
     CheckNextStage();
 }
@@ -225,6 +229,7 @@ void EventMainQuestWorker::CheckNextStage() {
     if (_finalStage || !CanPlayMiniGame()) return;
     _finalStage = true;
     _resources = {{0, {Config().FinalResource, static_cast<int32_t>(_cutscenes.size())}}};
+    RegisterFinalProvider();
     for (auto& cutscene : _cutscenes) {
         if (cutscene.Zone) cutscene.Zone->ShowArrows();
         // The block stays; only its explanation goes, the incident speaks for itself now.
@@ -251,6 +256,29 @@ Stations::StationController* EventMainQuestWorker::NearestZoneStation() const {
     return best;
 }
 
+// Passengers of a kind are got at the nearest station where one still waits, a wagon at the nearest
+// waiting pickup; none once all are collected.
+void EventMainQuestWorker::RegisterCollectProviders() {
+    for (const auto& line : _resources) {
+        if (line.Required.Type == Data::ResourceType::Wagon) continue;
+        _positionProviders.Add(line.Required.Type, [this](Data::ResourceType kind) -> Engine::Transform* {
+            auto* waiting = QuestPassengerSpawner::NearestWaiting(_questWorkerDataProvider, _trackedUnits, kind);
+            return waiting ? &waiting->transform() : nullptr;
+        });
+    }
+    _positionProviders.Add(Data::ResourceType::Wagon, [this](Data::ResourceType) {
+        return QuestWagonPoints::NearestAnchor(_questWorkerDataProvider, _pickupAreas);
+    });
+}
+
+// The incidents are what the last line counts: the nearest one still to play, else the target.
+void EventMainQuestWorker::RegisterFinalProvider() {
+    _positionProviders.Add(Config().FinalResource, [this](Data::ResourceType) -> Engine::Transform* {
+        if (auto* station = NearestZoneStation()) return &station->transform();
+        return _targetStation ? &_targetStation->transform() : nullptr;
+    });
+}
+
 void EventMainQuestWorker::GuideToNearestZone() {
     if (auto* station = NearestZoneStation()) QuestGuidance::Guide(_questWorkerDataProvider, station->transform());
 }
@@ -261,7 +289,10 @@ void EventMainQuestWorker::OnTrainStop(Stations::StationController* station) {
     if (it == _cutscenes.end() || !it->Zone) return;
     BaseQuestCutsceneZone* zone = it->Zone.Get();
     _cutscenes.erase(it);
-    if (_cutscenes.empty()) _stopSubscription.Reset();
+    if (_cutscenes.empty()) {
+        _stopSubscription.Reset();
+        _positionProviders.Remove(Config().FinalResource);
+    }
     MiniGame(this, zone, station, _scope->Token()).Forget();
 }
 
@@ -302,6 +333,8 @@ Engine::Task<void> EventMainQuestWorker::MiniGame(EventMainQuestWorker* self, Ba
     self->_activeZone = zone;
     hold.Camera = Resolve<World::VirtualCameraController>(data);
     zone->StartInteract(interact, std::string());
+    // The quest camera stays on the incident for the whole game.
+    if (auto* camera = hold.Camera.Get(); camera && zone->CameraTarget()) camera->ShowQuestActionPointAllTime(*zone->CameraTarget());
     auto* input = Resolve<Game::Inputs::InputHandler>(data);
     auto* audio = Resolve<Audio::AudioManager>(data);
     std::function<bool()> pressed = [input] { return input && input->IsPressedDown(); };
@@ -445,6 +478,7 @@ void EventMainQuestWorker::ClearScene() {
     QuestGuidance::StopGuide(data);
     _boardSubscription.Reset();
     _stopSubscription.Reset();
+    _positionProviders.Clear();
     _finalStage = false;
 }
 

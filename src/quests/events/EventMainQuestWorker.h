@@ -13,6 +13,7 @@
 #include "stations/progression/ResourcesAmounts.h"
 #include "quests/main/IIdleQuestExecutor.h"
 #include "quests/main/IIdleQuestStep.h"
+#include "quests/navigation/QuestPositionProviders.h"
 #include "shared/timing/SyncedTimer.h"
 
 #include <map>
@@ -87,6 +88,8 @@ private:
     void RefreshTask();
     Stations::StationController* NearestZoneStation() const;
     void GuideToNearestZone();
+    void RegisterCollectProviders();
+    void RegisterFinalProvider();
 
     // ---- The timed flow ----
     static Engine::Task<void> StartAttempt(EventMainQuestWorker* self, bool afterCooldown, Engine::CancellationToken token);
@@ -107,6 +110,7 @@ private:
     std::vector<QuestWagonPickup> _pickupAreas;
     Engine::Handle<QuestWagonReceiveArea> _receiveArea;
     std::vector<Stations::ResourcesAmounts> _resources;
+    QuestPositionProviders _positionProviders{_questWorkerDataProvider.ShowInfoProvider};
     std::vector<Engine::Handle<Train::SpecialWagonController>> _wagonsWithTrain;
     std::vector<Cutscene> _cutscenes;
     std::vector<Engine::Handle<Stations::StationController>> _lockedStations;

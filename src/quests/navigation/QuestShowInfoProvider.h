@@ -11,6 +11,7 @@
 #include "platform/core/Object.h"
 #include "platform/di/Hooks.h"
 #include "quests/navigation/ITutorialQuestShowInfoProvider.h"
+#include "ui/elements/IObjectOriginInfo.h"
 
 #include <glm/glm.hpp>
 
@@ -30,9 +31,12 @@ class Container;
 
 namespace Game::Runtime::Gameplay::Quests {
 
-class QuestShowInfoProvider final : public ITutorialQuestShowInfoProvider, public Engine::Di::IDisposable {
+class QuestShowInfoProvider final : public ITutorialQuestShowInfoProvider,
+                                    public ::Game::Runtime::UI::IObjectOriginInfo,
+                                    public Engine::Di::IDisposable {
 public:
-    using DiInterfaces = Engine::Di::Interfaces<ITutorialQuestShowInfoProvider, Engine::Di::IDisposable>;
+    using DiInterfaces = Engine::Di::Interfaces<ITutorialQuestShowInfoProvider, ::Game::Runtime::UI::IObjectOriginInfo,
+                                                Engine::Di::IDisposable>;
     // The nearest place to get a resource right now, or none.
     using PositionProvider = std::function<Engine::Transform*(Data::ResourceType)>;
     static constexpr float ShowDelay = 0.5f;
@@ -45,7 +49,7 @@ public:
     void AddObjectPositionProvider(Data::ResourceType type, PositionProvider provider);
     void RemoveObjectPositionProvider(Data::ResourceType type);
     // Where the resource comes from: the registered finder, else the station producing it.
-    void ShowObjectOrigin(std::optional<Data::ResourceType> key);
+    void ShowObjectOrigin(std::optional<Data::ResourceType> key) override;
     // Flies to the target, then guides the train to the navigation point (or the target itself).
     void ShowMapPoint(Engine::Transform& target, const Engine::Component* navigationPoint = nullptr);
     // Flies to the station; the guidance is left as it is.

@@ -1,7 +1,11 @@
 #include "quests/side/SideQuestRunner.h"
 
+#include "platform/core/Time.h"
+#include "platform/di/Container.h"
 #include "quests/side/SideQuestWorkers.h"
 #include "shared/util/extensions/CollectionExtension.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/quests/GameQuestPanel.h"
 
 #include <algorithm>
 
@@ -17,7 +21,9 @@ SideQuestRunner::SideQuestRunner(const Data::Configs::GameQuestConfig::SideQuest
     _workers[Data::SideQuestType::DeliveryPassengers] = std::make_unique<DeliveryPassengersQuestWorker>(container);
     _workers[Data::SideQuestType::DeliveryWagon] = std::make_unique<DeliveryWagonsQuestWorker>(container);
     _workers[Data::SideQuestType::EventQuest] = std::make_unique<EventQuestWorker>(container);
-    // The gameplay screen's quest panel would take the runner here; it shows no side quests.
+    // The quest panel takes the runner; it shows no side quests of its own.
+    if (auto* screen = container.TryResolve<::Game::Runtime::UI::GameplayScreen>())
+        if (auto* panel = screen->QuestPanel()) panel->BindSideQuestData(*this);
 }
 
 SideQuestRunner::~SideQuestRunner() { Stop(); }
@@ -76,6 +82,8 @@ void SideQuestRunner::WaitNextQuest() {
     _nexQuestTime = static_cast<float>(_config.StartNextSideQuestTime);
     UpdateState();
 }
+
+void SideQuestRunner::OnUpdate() { OnUpdate(Engine::Time::DeltaTime()); }
 
 void SideQuestRunner::OnUpdate(float deltaTime) {
     if (!_isRunning || !_isWaitNextQuest) return;

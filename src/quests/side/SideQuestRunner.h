@@ -2,9 +2,11 @@
 // Offers one optional order at a time, picked at random from the location's side-quest list; the
 // player accepts or rejects it, an accepted one is played by the worker of its kind, and after
 // every order the runner waits a while before the next offer. Run when quests start, OnUpdate
-// every frame while they run, Stop when the location is left.
+// every frame while they run, Stop when the location is left: a runner the quest manager could
+// run beside the main one (it does not).
 #include "frame/config/GameQuestConfig.h"
 #include "platform/core/Event.h"
+#include "quests/main/IQuestRunner.h"
 #include "quests/side/BaseSideQuestWorker.h"
 #include "quests/side/SideQuestState.h"
 #include "shared/timing/SyncedTimer.h"
@@ -19,16 +21,18 @@ class Container;
 
 namespace Game::Runtime::Gameplay::Quests::Side {
 
-class SideQuestRunner final {
+class SideQuestRunner final : public IQuestRunner {
 public:
     SideQuestRunner(const Data::Configs::GameQuestConfig::SideQuest& config, Engine::Di::Container& container);
-    ~SideQuestRunner();
+    ~SideQuestRunner() override;
     SideQuestRunner(const SideQuestRunner&) = delete;
     SideQuestRunner& operator=(const SideQuestRunner&) = delete;
 
-    void Run();
+    void Run() override;
+    // The frame's scaled time.
+    void OnUpdate() override;
     void OnUpdate(float deltaTime);
-    void Stop();
+    void Stop() override;
     void TryStartNextQuest();
     void OnAccept();
     void OnReject();
@@ -40,7 +44,7 @@ public:
     // Only valid while there is a current worker.
     const Data::Configs::SideQuestData* CurrentData() const;
     std::vector<Data::Configs::SideQuestDataPtr> AvailableQuestsData() const;
-    bool IsHasRunningQuest() const { return _currentQuestWorker && _currentQuestWorker->IsRunning; }
+    bool IsHasRunningQuest() const override { return _currentQuestWorker && _currentQuestWorker->IsRunning; }
     int32_t Reward() const { return _currentQuestWorker ? _currentQuestWorker->Reward() : 0; }
     float TimeToNextQuest() const { return _nexQuestTime; }
     bool IsRunning() const { return _isRunning; }

@@ -17,6 +17,7 @@
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TutorialScreen.h"
+#include "ui/hud/quests/GameQuestPanel.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/sidequests/QuestResultWindow.h"
 #include "world/audio/AudioManager.h"
@@ -48,7 +49,7 @@ void BaseQuestWorldInteractor::Init(Engine::Di::Container& container, std::share
     _rewardSystem = container.TryResolve<Services::Economy::RewardSystem>();
     _mapController = container.TryResolve<World::MapController>();
     _playerTimeService = container.TryResolve<Services::PlayerTime::PlayerTimeService>();
-    // The HUD's quest panel shows no orders yet; nothing binds it here.
+    if (auto* panel = _gameplayScreen ? _gameplayScreen->QuestPanel() : nullptr) panel->BindWithQuestInteractor(*this);
     _mainReward = _calculator && _data ? _calculator->CalculateSideQuestRewardCoinAmount(_data->CoinRewardAmount) : 0;
 }
 

@@ -39,7 +39,11 @@ void ResourceRewardItem::SetResource(const Data::Configs::ResourceCost& cost) {
     if (_countText) _countText->SetText(SumExtensions::GetPriceNoSprite(amount));
 }
 
-void UIResourceItem::SetParts(const Parts& parts) { _parts = parts; }
+// Parts given after the item woke (built in code) still get their click.
+void UIResourceItem::SetParts(const Parts& parts) {
+    _parts = parts;
+    _click = _parts.Search ? _parts.Search->OnClick.Subscribe([this] { OnItemClick(); }) : Engine::Subscription();
+}
 
 void UIResourceItem::Awake() {
     if (_parts.Search) _click = _parts.Search->OnClick.Subscribe([this] { OnItemClick(); });

@@ -25,6 +25,7 @@
 #include "ui/windows/shop/ShopWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/online/NoConnectionOverlay.h"
+#include "ui/windows/progress/ProgressionView.h"
 #include "ui/windows/progress/ProgressionWidget.h"
 #include "ui/hud/quests/GameQuestPanel.h"
 #include "ui/hud/quests/MainQuestScreenViewContainer.h"
@@ -141,6 +142,7 @@ ProgressionWidget& GameplayScreen::BindProgressionWidget(Gameplay::Stations::Pro
     auto& widget = ProgressionWidget::Build(*layer, "BranchBuildWidget");
     if (_diContainer)
         if (auto* holder = _diContainer->TryResolve<Gameplay::World::MainCameraHolder>()) widget.SetCamera(&holder->Camera());
+    if (_diContainer && widget.View()) widget.View()->Construct(*_diContainer);
     widget.Init(position);
     widget.BindAndShow(task);
     // A new widget counts as shown while its object is still off: reset, then pop it in.

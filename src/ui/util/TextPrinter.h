@@ -19,13 +19,14 @@ public:
     ~TextPrinter() { Dispose(); }
 
     Engine::Task<void> StartPrintAsync(Engine::Ui::Text& source, const std::string& text, float delay);
+    // Shows the whole text at once and gives the label back its limit.
+    void Completed();
     void Stop();
     void Dispose();
 
 private:
     static Engine::Task<void> Print(TextPrinter* self, Engine::Handle<Engine::Ui::Text> source, float delay,
                                     Engine::CancellationToken token, std::shared_ptr<bool> alive);
-    void Completed();
     Engine::CancellationToken GetCancelationToken();
 
     Engine::Handle<Engine::Ui::Text> _source;

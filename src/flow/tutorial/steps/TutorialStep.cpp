@@ -1,5 +1,6 @@
 #include "flow/tutorial/steps/TutorialStep.h"
 
+#include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
 
 #include "platform/core/Log.h"
@@ -16,6 +17,7 @@
 #include "ui/hud/TutorialScreen.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
+#include "world/rail/PathManager.h"
 
 #include <stdexcept>
 
@@ -61,6 +63,17 @@ Gameplay::Stations::StationController* TutorialStep::FindStation(int32_t station
                          _name, Engine::EnumName(static_cast<Data::StationID>(stationId)));
     return nullptr;
 }
+
+Gameplay::Stations::StationController* TutorialStep::FirstStationOf(Data::BranchType branch) const {
+    auto* map = _diContainer.TryResolve<Gameplay::World::MapController>();
+    const auto stations = map ? map->GetPathManager().GetStationsByBranch(branch) : std::vector<Gameplay::Stations::StationController*>{};
+    if (!stations.empty() && stations.front()) return stations.front();
+    Engine::Log::Warning("[TutorialService] {}: this location has no station on branch {}; the step has nothing to show here",
+                         _name, Engine::EnumName(branch));
+    return nullptr;
+}
+
+TutorialArrow3D* TutorialStep::Arrow3D() const { return _diContainer.TryResolve<TutorialArrow3D>(); }
 
 void TutorialStep::EnableInput() const { Input().Enable(); }
 void TutorialStep::DisableInput() const { Input().Disable(); }

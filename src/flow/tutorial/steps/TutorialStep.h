@@ -3,6 +3,7 @@
 // when it runs, and shares the waits every step uses (the screen held, a new touch that the
 // overlay lets through, the train at a point).
 #include "flow/tutorial/ITutorialStep.h"
+#include "frame/types/BranchType.h"
 #include "platform/async/Async.h"
 
 #include <glm/glm.hpp>
@@ -40,6 +41,8 @@ class StationController;
 
 namespace Game::Runtime::Systems {
 
+class TutorialArrow3D;
+
 class TutorialStep : public ITutorialStep {
 public:
     TutorialStep(Engine::Di::Container& diContainer, std::string_view name, std::string_view className)
@@ -64,6 +67,10 @@ protected:
     // The station, or null with one warning when this location has none (the tutorial's stations
     // are the first location's).
     Gameplay::Stations::StationController* FindStation(int32_t stationId) const;
+    // The first station of a branch, or null with one warning when the branch has none.
+    Gameplay::Stations::StationController* FirstStationOf(Data::BranchType branch) const;
+    // The big bouncing arrow of the world; null when the scene has none.
+    TutorialArrow3D* Arrow3D() const;
 
     // True while the scene lives; a step cancelled with its scene gives nothing back to it.
     std::shared_ptr<const bool> SceneAlive() const;

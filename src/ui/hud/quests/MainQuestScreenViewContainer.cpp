@@ -101,8 +101,10 @@ void MainQuestScreenViewContainer::Fill(MainQuestViewItem& card, IMainQuestWorke
 }
 
 void MainQuestScreenViewContainer::OnUpdateData(MainQuestRunner& runner) {
-    // An empty list still lets the cards of quests that went (the last one rewarded) go with them.
+    // With no quest running (the last one rewarded, the next in its pause) the cards stay: a
+    // rewarded card plays out its completion and hides by itself.
     const auto active = runner.GetActiveQuests();
+    if (active.empty()) return;
     _newItemList.clear();
     const size_t shown = std::min(active.size(), static_cast<size_t>(std::max(_maxItemCount, 1)));
     for (size_t i = 0; i < shown; ++i) {

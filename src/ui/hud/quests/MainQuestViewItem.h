@@ -66,6 +66,8 @@ public:
     UIButton* InfoButton() const { return _questInfoButton; }
     ProgressionView* Progression() const { return _progressionView; }
     MainQuestViewItemPressing* Pressing() const { return _pressing; }
+    // The animated body (its scale shows the card popping in and shrinking away).
+    Engine::Ui::RectTransform* Root() const { return _root; }
 
     Engine::Event<MainQuestViewItem&> PressRewardButtonEvent;
     Engine::Event<MainQuestViewItem&> PressInfoButtonEvent;

@@ -1,13 +1,18 @@
 #include "ui/windows/progress/ProgressHud.h"
 
+#include "ui/elements/IObjectOriginInfo.h"
+#include "ui/windows/progress/ProgressionView.h"
+
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
 #include "platform/ui/RectTransform.h"
 #include "stations/StationController.h"
 #include "stations/StationUpgradeProvider.h"
 #include "stations/progression/ProgressionTask.h"
+#include "ui/elements/IObjectOriginInfo.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/look/UiLook.h"
+#include "ui/windows/progress/ProgressionView.h"
 #include "ui/windows/progress/ProgressionWidget.h"
 #include "ui/windows/progress/StationMenuPopup.h"
 #include "ui/windows/progress/StationMenuWidget.h"
@@ -36,6 +41,7 @@ ProgressHud& ProgressHud::Build(GameplayScreen& screen) {
 
 void ProgressHud::InjectDependencies(Engine::Di::Container& container) {
     if (auto* holder = container.TryResolve<Gameplay::World::MainCameraHolder>()) _camera = &holder->Camera();
+    _infoProvider = container.TryResolve<IObjectOriginInfo>();
 }
 
 void ProgressHud::BindStations(const std::vector<Gameplay::Stations::StationController*>& stations) {
@@ -53,6 +59,7 @@ void ProgressHud::BindStations(const std::vector<Gameplay::Stations::StationCont
         if (!provider || station->Level() > 0 || !provider->CurrentTask()) continue;
         auto& build = ProgressionWidget::Build(*layer, "BuildWidget_" + station->Name());
         build.SetCamera(_camera);
+        if (build.View()) build.View()->SetInfoProvider(_infoProvider);
         build.Init(station->BuyWidgetPosition());
         build.Bind(*provider->CurrentTask(), *station);
         screen->RegisterWidget(build);

@@ -19,6 +19,7 @@ class UpgradeManager;
 namespace Game::Runtime::UI {
 
 class GameplayScreen;
+class IObjectOriginInfo;
 class ProgressionWidget;
 class StationMenuPopup;
 class StationMenuWidget;
@@ -45,6 +46,7 @@ protected:
 private:
     Engine::Handle<GameplayScreen> _screen;
     Engine::Camera* _camera = nullptr;
+    IObjectOriginInfo* _infoProvider = nullptr;
     UpgradeStatsView* _upgrades = nullptr;
     TrainUpgradeStationWidget* _depotLabel = nullptr;
     StationMenuPopup* _menu = nullptr;

@@ -3,6 +3,8 @@
 #include "ui/effects/HandHint.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/di/Container.h"
+#include "platform/ui/Button.h"
 #include "platform/tween/TweenShortcuts.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -13,7 +15,9 @@
 #include "stations/progression/ProgressionTask.h"
 #include "stations/view/SafeFormat.h"
 #include "ui/buttons/ButtonBuilder.h"
+#include "ui/elements/IObjectOriginInfo.h"
 #include "ui/elements/ResourceItems.h"
+#include "ui/hud/quests/QuestIcons.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/progress/ProgressionViewProgressBar.h"
 
@@ -67,6 +71,12 @@ ProgressionView& ProgressionView::Build(Engine::Ui::RectTransform& parent, const
     return view;
 }
 
+void ProgressionView::Construct(Engine::Di::Container& container) {
+    SetInfoProvider(container.TryResolve<IObjectOriginInfo>());
+}
+
+void ProgressionView::SetInfoProvider(IObjectOriginInfo* infoProvider) { _infoProvider = infoProvider; }
+
 void ProgressionView::Bind(ProgressionTask& task) {
     _taskSubscriptions.Clear();
     _taskSubscriptions += task.OnStart.Subscribe([this] { ShowResourcesStep(); });
@@ -113,10 +123,18 @@ void ProgressionView::ShowProgressStep() {
 ProgressionView::Line& ProgressionView::LineAt(size_t index) {
     while (_items.size() <= index) {
         auto& rect = UiLook::Rect("Cost" + std::to_string(_items.size()), *_content, {0.5f, 0.5f}, {LineWidth, LineHeight});
-        UiLook::AddPanel(rect, UiLook::PanelInset).RaycastTarget = false;
+        // The whole line is the search button: a tap shows where the resource comes from.
+        UiLook::AddPanel(rect, UiLook::PanelInset);
+        auto& search = rect.gameObject().AddComponent<Engine::Ui::Button>();
         auto& iconRect = UiLook::Rect("Icon", rect, {0.0f, 0.5f}, {64.0f, 64.0f}, {42.0f, 0.0f});
         auto& icon = iconRect.gameObject().AddComponent<Engine::Ui::Image>();
         icon.RaycastTarget = false;
+        // The glass on the icon's corner marks a resource still missing (a new line starts missing).
+        QuestIcons::Install();
+        auto& glassRect = UiLook::Rect("SearchIcon", iconRect, {1.0f, 0.0f}, {0.5f, 0.5f}, {34.0f, 34.0f}, {-4.0f, 6.0f});
+        auto& glass = UiLook::AddIcon(glassRect, QuestIcons::Search);
+        glass.SetSprite(QuestIcons::Get(QuestIcons::Search));
+        glass.RaycastTarget = false;
         auto& holder = UiLook::Rect("TextHolder", rect, {0.5f, 0.5f}, {LineWidth - 80.0f, LineHeight}, {34.0f, 0.0f});
         auto& text = UiLook::AddLabel(holder, "Text", "", UiLook::TextWindowBody, {LineWidth - 80.0f, LineHeight});
         text.Settings.Wrap = false;  // a long count shrinks on its line rather than breaking
@@ -134,8 +152,14 @@ ProgressionView::Line& ProgressionView::LineAt(size_t index) {
         parts.Text = &text;
         parts.TextContainer = &holder.gameObject();
         parts.CompletedIcon = &doneRect.gameObject();
+        parts.Search = &search;
+        parts.SearchIcon = &glassRect.gameObject();
         item.SetParts(parts);
-        _items.push_back({&item, &done, &text, &rect.gameObject()});
+        _items.push_back({&item, &done, &text, &rect.gameObject(), &search});
+        const size_t index = _items.size() - 1;
+        item.SetInfoProviderObject([this, index] {
+            if (_infoProvider && index < _items.size()) _infoProvider->ShowObjectOrigin(_items[index].Type);
+        });
     }
     return _items[index];
 }
@@ -145,6 +169,7 @@ void ProgressionView::ResourcesChanged(const std::vector<ResourcesAmounts>& amou
     for (size_t i = 0; i < amounts.size(); ++i) {
         auto& line = LineAt(i);
         const auto type = static_cast<int32_t>(amounts[i].Required.Type);
+        line.Type = amounts[i].Required.Type;
         line.Item->SetIcon(type);
         line.Item->SetText(amounts[i].Available, amounts[i].Required.Amount, false, type);
         const int64_t required = type == 0 ? SumExtensions::Multiply(amounts[i].Required.Amount) : amounts[i].Required.Amount;
@@ -218,6 +243,10 @@ void ProgressionView::HideRunButton() {
 void ProgressionView::SetButtonText(const std::string& text) {
     _simpleRunButtonText = text;
     if (_runButton) _runButton->SetText(text);
+}
+
+Engine::Ui::Button* ProgressionView::CostLineButton(size_t index) const {
+    return index < _items.size() ? _items[index].Search : nullptr;
 }
 
 std::vector<std::string> ProgressionView::CostTexts() const {

@@ -1,7 +1,8 @@
 #pragma once
 // One build task on screen. While it waits for payment: its cost lines against what the player
-// owns, a run button that pays (it pulses while the cost is covered) and, when enabled, a button
-// that offers the missing resource. While it builds: the countdown bar.
+// owns (a tap on a line shows where its resource comes from), a run button that pays (it pulses
+// while the cost is covered) and, when enabled, a button that offers the missing resource. While
+// it builds: the countdown bar.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/tween/Tween.h"
@@ -10,7 +11,11 @@
 #include <string>
 #include <vector>
 
+namespace Engine::Di {
+class Container;
+}
 namespace Engine::Ui {
+class Button;
 class RectTransform;
 class Text;
 }  // namespace Engine::Ui
@@ -20,6 +25,7 @@ class ProgressionTask;
 
 namespace Game::Runtime::UI {
 
+class IObjectOriginInfo;
 class ProgressionViewProgressBar;
 class HandHint;
 class UIButton;
@@ -30,6 +36,11 @@ public:
     // Builds the view under `parent` (`width` wide); the payment step above, the bar in its place.
     static ProgressionView& Build(Engine::Ui::RectTransform& parent, const std::string& name, float width,
                                   glm::vec2 position, bool showGetResourcesButton);
+
+    // The quests' navigation, which the cost lines ask where a resource comes from.
+    void Construct(Engine::Di::Container& container);
+    void InjectDependencies(Engine::Di::Container& container) override { Construct(container); }
+    void SetInfoProvider(IObjectOriginInfo* infoProvider);
 
     void Bind(Gameplay::Stations::ProgressionTask& task);
     void Unbind();
@@ -53,6 +64,8 @@ public:
     ProgressionViewProgressBar* ProgressBar() const { return _progress; }
     // The cost lines as they read ("12/40", a tick's amount once covered), for the UI dump and tests.
     std::vector<std::string> CostTexts() const;
+    // The cost line's search button (a press shows where its resource comes from), or none.
+    Engine::Ui::Button* CostLineButton(size_t index) const;
 
     Engine::Event<> OnRunButtonClick;
 
@@ -65,6 +78,8 @@ private:
         Engine::Ui::Text* Done = nullptr;
         Engine::Ui::Text* Amount = nullptr;
         Engine::GameObject* Root = nullptr;
+        Engine::Ui::Button* Search = nullptr;
+        Data::ResourceType Type = Data::ResourceType::Coin;
     };
     Line& LineAt(size_t index);
 
@@ -77,6 +92,7 @@ private:
     UIButton* _getResourcesButton = nullptr;
     std::vector<Line> _items;
     Gameplay::Stations::ProgressionTask* _task = nullptr;
+    IObjectOriginInfo* _infoProvider = nullptr;
     bool _showRunButton = true;
     bool _glare = false;
     Engine::TweenPtr _runButtonTween;
