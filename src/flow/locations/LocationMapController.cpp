@@ -4,6 +4,8 @@
 #include "frame/providers/LocationDataProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
+#include "platform/templates/ObjectTemplate.h"
+#include "platform/templates/TemplateLibrary.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "shared/locations/ILocationLeaver.h"
 #include "shared/locations/SelectLocatioManager.h"
@@ -30,6 +32,15 @@ std::string Upper(std::string text) {
     return text;
 }
 }  // namespace
+
+void LocationMapController::RegisterTemplate(Engine::TemplateLibrary& library, std::string_view name) {
+    if (name.empty()) return;
+    const std::string templateName(name);
+    library.Add(templateName, Engine::ObjectTemplate(templateName, [](Engine::GameObject& root) {
+                    root.SetName("LocationMap");
+                    root.AddComponent<LocationMapController>();
+                }));
+}
 
 void LocationMapController::InjectDependencies(Engine::Di::Container& container) {
     if (auto* hud = container.TryResolve<UI::HudManager>()) _screen = hud->LocationMap();
