@@ -9,11 +9,14 @@
 #include "shared/time/PlayerTimeService.h"
 #include "support/HudSceneFixture.h"
 #include "ui/elements/LevelUpPanel.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudButtonsController.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/TutorialScreen.h"
 #include "ui/windows/SettingsPanel.h"
 #include "ui/windows/WindowManager.h"
 #include "world/audio/AudioManager.h"
+#include "world/exit/LocationExitManager.h"
 #include "world/map/MapController.h"
 
 #include <gtest/gtest.h>
@@ -77,4 +80,37 @@ TEST_F(LevelUpShowSceneTest, TheNewLineShowWaitsForTheWindowThenHoldsAndGivesBac
     EXPECT_TRUE(locations.IsOpenBranch(1));
     EXPECT_EQ(hud.ActiveScreenName(), "GameplayScreen");
     EXPECT_FLOAT_EQ(AudioManager::GetMixerFloat(AudioManager::SFXVolume), 0.0f);
+}
+
+TEST_F(LevelUpShowSceneTest, PassingTheLastLevelRevealsTheExitAndPutsTheBigLocationsButtonOnTheHud) {
+    StartGame();
+    Game::Runtime::Services::RemoteConfig::RemoteConfigService::LevelUp = false;
+    auto& map = Get<Game::Runtime::Gameplay::World::MapController>();
+    auto& locations = Get<Game::Runtime::Data::Providers::LocationDataProvider>();
+    auto* buttons = Get<Game::Runtime::UI::HudManager>().Gameplay()->HudButtons();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(buttons->_locationButtonActive, nullptr);
+    ASSERT_NE(map._exitManager, nullptr);
+    EXPECT_FALSE(buttons->_locationButtonActive->ActiveSelf());
+
+    // Every line's show, one after the other, then the exit's.
+    while (!locations.IsMaxLevel()) {
+        ASSERT_TRUE(locations.TryLevelUp(true));
+        ASSERT_TRUE(FramesUntil([&] { return !map.IsShowLocationRunning(); }, 0.05f, 2000));
+    }
+    ASSERT_TRUE(FramesUntil([&] { return map._exitManager->IsActive() && !map.IsShowLocationRunning(); }, 0.05f, 2000));
+    ASSERT_TRUE(locations.HasNextLocationToOpen());
+    EXPECT_TRUE(buttons->_locationButtonActive->ActiveSelf()) << "the call to travel on";
+    EXPECT_EQ(Get<Game::Runtime::UI::HudManager>().ActiveScreenName(), "GameplayScreen");
+}
+
+TEST_F(LevelUpShowSceneTest, LeavingJudgesTheWrappedIndexUnderTheRemoteCycleSwitchFromTheFirstCycleOn) {
+    using Game::Runtime::Services::RemoteConfig::RemoteConfigService;
+    StartGame();
+    auto& data = Get<Game::Runtime::Gameplay::World::IMapLocationData>();
+    ASSERT_TRUE(Get<Game::Runtime::Data::Providers::LocationDataProvider>().IsFirstCycle());
+    EXPECT_TRUE(data.LocationCycle());
+    RemoteConfigService::LocationCycle = false;
+    EXPECT_FALSE(data.LocationCycle());
+    RemoteConfigService::LocationCycle = true;
 }
