@@ -13,6 +13,7 @@
 #include "ui/hud/HudManager.h"
 #include "ui/hud/LocationMapScreen.h"
 #include "ui/windows/flow/LocationPreviews.h"
+#include "ui/windows/flow/LocationTrainIcons.h"
 #include "world/audio/AudioManager.h"
 #include "world/map/MapController.h"
 
@@ -82,6 +83,8 @@ std::vector<LocationScrollItemData> LocationMapController::BuildItems() {
         item.CoinsMultiplier = locations.GetCoinsMultiplierByAbsolute(a);
         item.Coins = reward * static_cast<int64_t>(item.CoinsMultiplier);
         item.Preview = UI::LocationPreviews::Get(locations.GetPreviewByAbsolute(a), entry.BaseId);
+        item.TrainIcon = UI::LocationTrainIcons::Get(locations.GetTrainIconByAbsolute(a),
+                                                     static_cast<Data::TrainId>(locations.GetDefaultTrainIdByAbsolute(a)));
         const bool started = locations.IsStartedByAbsolute(a);
         const bool current = locations.IsCurrentByAbsolute(a);
         item.IsShown = started || current || a == next;
