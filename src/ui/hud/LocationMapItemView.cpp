@@ -57,10 +57,10 @@ LocationMapItemView& LocationMapItemView::Create(RectTransform& parent) {
     auto& previewImage = UiLook::AddPanel(preview, UiLook::PanelInset);
     previewImage.RaycastTarget = false;
     // The name over the upper part of the picture, the location's train on its rails below it.
-    auto& name = UiLook::AddLabel(preview, "Name", "", UiLook::TextWindowTitle, {360.0f, 80.0f}, {0.0f, 28.0f});
+    auto& name = UiLook::AddLabel(preview, "Name", "", UiLook::TextWindowTitle, {360.0f, 76.0f}, {0.0f, 18.0f});
     name.Settings.AutoSize = true;
     name.Settings.MaxSize = UiLook::Look(UiLook::TextWindowTitle).Size;
-    auto& trainRect = UiLook::Rect("Train", preview, {0.5f, 0.0f}, {0.5f, 0.0f}, {96.0f, 60.0f}, {0.0f, 2.0f});
+    auto& trainRect = UiLook::Rect("Train", preview, {0.5f, 0.0f}, {0.5f, 0.0f}, {84.0f, 52.0f}, {0.0f, 0.0f});
     auto& train = trainRect.gameObject().AddComponent<Engine::Ui::Image>();
     train.PreserveAspect = true;
     train.RaycastTarget = false;
