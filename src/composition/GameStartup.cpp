@@ -293,15 +293,42 @@ void GameStartup::InitUpgradeManager() {
     if (auto* hud = _container->TryResolve<UI::ProgressHud>()) hud->InitUpgrades(*manager);
 }
 
-// The locations map stands under the world root and is bound as the scene's one map.
+// The locations map is instanced from its configured template under the world root and bound
+// as the scene's one map. A missing or broken template still gives the player a map.
 void GameStartup::InitLocationMap() {
-    auto& object = Engine::GameObject::Create("LocationMap", _world->Container(), /*deferAwake*/ true);
-    auto& controller = object.AddComponent<Systems::LocationMapController>();
-    _container->InjectGameObject(object);
-    object.CompleteConstruction();
-    _container->BindInstance(controller);
-    _locationMap = &controller;
+    const std::string& name = _config->LocationMap.Prefab;
+    auto* library = _container->TryResolve<Engine::TemplateLibrary>();
+    const auto* prefab = library ? library->Find(name) : nullptr;
+    Systems::LocationMapController* controller = nullptr;
+    if (prefab) {
+        auto& root = Engine::Templates::Instantiate(*prefab, _world->Container(), _container);
+        controller = root.GetComponent<Systems::LocationMapController>();
+        if (!controller) {
+            Log::Error("[GameStartup] The template '{}' has no LocationMapController; a plain map stands in", name);
+            Engine::GameObject::Destroy(&root);
+        }
+    } else {
+        Log::Error("[GameStartup] No locations map template '{}'; a plain map stands in", name);
+    }
+    if (!controller) {
+        auto& object = Engine::GameObject::Create("LocationMap", _world->Container(), /*deferAwake*/ true);
+        controller = &object.AddComponent<Systems::LocationMapController>();
+        _container->InjectGameObject(object);
+        object.CompleteConstruction();
+    }
+    _container->BindInstance(*controller);
+    _locationMap = controller;
     _locationMap->Init();
+}
+
+void GameStartup::ApplyDebugSettings() {
+#ifndef NDEBUG
+    if (!_config->Debug.IsCheatMoney) return;
+    auto& wallet = _gameDataProvider->TrainStatsProvider();
+    if (wallet.MyCurrency() > 0) return;
+    Log::Warning("[GameStartup] Debug cheat: {} start coins", _config->Debug.StartMoneyAmount);
+    wallet.AddCurrency(_config->Debug.StartMoneyAmount);
+#endif
 }
 
 void GameStartup::InitTrainSkins() {
@@ -335,6 +362,7 @@ Engine::Task<void> GameStartup::RunStartSequence(Engine::Handle<GameStartup> sel
         s.InitPurchases();
 
         const bool isNewLocation = s.InitLevels();
+        s.ApplyDebugSettings();
         auto& locations = s._gameDataProvider->LocationDataProvider();
         // Green never shows the welcome, in any cycle.
         const bool isWelcomeDue = isNewLocation && locations.CurLocationIndex() > 0;

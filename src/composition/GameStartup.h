@@ -106,6 +106,9 @@ public:
     bool InitTrainStats(Gameplay::Train::Stats::TrainStatsService& trainStatsService);
     bool InitTrain();
     void InitLocationMap();
+    // Development cheats: a location started with empty pockets gets the configured coins.
+    // Only development builds read them.
+    void ApplyDebugSettings();
     void InitTrainSkins();
     void InitQuests();
     // Starts the location change unless one is running already.

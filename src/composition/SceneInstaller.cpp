@@ -427,6 +427,7 @@ void SceneInstaller::BindFactories(Container& container) {
                      Gameplay::World::Animals::AnimalsBuilder::CamelTemplate());
         Services::Factories::VfxTemplates::Register(*library, config.Factory.VfxCollection);
         UI::UiTemplates::Register(*library);
+        Systems::LocationMapController::RegisterTemplate(*library, config.LocationMap.Prefab);
         UI::LeaderboardTemplates::Register(*library, config.Factory.EventScoreFlyConfig);
         UI::UiTemplates::RegisterHudItems(*library, config.Factory);
         Gameplay::Units::CharacterFactory::RegisterTemplates(*library, config);

@@ -4,7 +4,10 @@
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
 #include "frame/config/MainConfigLoader.h"
+#include "frame/config/MainConfig.h"
+#include "frame/providers/GameDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
+#include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "frame/save/Repository.h"
 #include "platform/app/Application.h"
@@ -177,4 +180,27 @@ TEST_F(GameSceneTest, LocationChangeDuringARunningSaveStillStoresTheNextLocation
     auto& locations = GameScope().Resolve<LocationDataProvider>();
     EXPECT_EQ(locations.CurLocationIndex(), 1);
     EXPECT_NE(StoredDocument().find("\"CurrentLocation\":\"" + locations.CurLocationName() + "\""), std::string::npos);
+}
+
+TEST_F(GameSceneTest, DevelopmentCheatCoinsFillOnlyAnEmptyWallet) {
+    auto& debug = app.Resolve<Game::Runtime::Data::Configs::MainConfig>().Debug;
+    debug.IsCheatMoney = true;
+    debug.StartMoneyAmount = 777;
+    Engine::SceneLoader::Load("Game");
+    ASSERT_TRUE(FramesUntil(Playing));
+    auto& wallet = GameScope().Resolve<Game::Runtime::Data::Providers::GameDataProvider>().TrainStatsProvider();
+#ifndef NDEBUG
+    EXPECT_EQ(wallet.MyCurrency(), 777) << "a fresh location's empty wallet";
+#else
+    EXPECT_EQ(wallet.MyCurrency(), 0) << "release builds read no cheats";
+#endif
+
+    // A wallet with coins in it is left as it is on the next start.
+    wallet.AddCurrency(5);
+    const int32_t coins = wallet.MyCurrency();
+    Engine::Handle<GameStartup> first(GameStartup::Current());
+    ASSERT_TRUE(GameStartup::RequestLeaveLocation(0));
+    ASSERT_TRUE(FramesUntil([&] { return !first; }));
+    ASSERT_TRUE(FramesUntil(Playing));
+    EXPECT_EQ(GameScope().Resolve<Game::Runtime::Data::Providers::GameDataProvider>().TrainStatsProvider().MyCurrency(), coins);
 }

@@ -25,6 +25,8 @@
 #include "ui/elements/HalfRadialProgress.h"
 #include "ui/elements/UIProgressBar.h"
 #include "ui/elements/UIProgressBarWithPercentage.h"
+#include "frame/types/ResourceType.h"
+#include "ui/rewardfly/ResourceIconProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +131,19 @@ TEST(ResourceLine, ShowsCollectedAgainstNeededThenATickAndChangesItsIconOnlyWhen
     line.SetIcon(21);
     line.SetIcon(22);
     EXPECT_EQ(line.IconChanges(), 2);
+}
+
+TEST(ResourceLine, EveryResourceHasItsOwnIconNotTheCoinsStandIn) {
+    const auto* coin = Engine::SpriteAtlas::Default().Get(0);
+    for (const auto& entry : Engine::EnumValues<Game::Runtime::Data::ResourceType>()) {
+        const int index = static_cast<int>(entry.Value);
+        const auto* icon = Engine::SpriteAtlas::Default().Get(index, Engine::SpriteAtlas::kResourceSheet);
+        ASSERT_NE(icon, nullptr) << entry.Name;
+        EXPECT_EQ(ResourceIconProvider::Get(index), icon) << entry.Name;
+        if (index != 0) {
+            EXPECT_NE(icon, coin) << entry.Name;
+        }
+    }
 }
 
 TEST(SettingsSwitch, FlipsThroughItsSetterAndWithoutOneOnlyRefreshes) {

@@ -4,6 +4,8 @@
 #include "ui/hud/LocationMapItemView.h"
 #include "ui/hud/LocationMapItemWidget.h"
 #include "ui/hud/LocationMapScreen.h"
+#include "ui/hud/LocationPreviewButton.h"
+#include "platform/ui/Button.h"
 
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -105,4 +107,46 @@ TEST(LocationMapScreenList, TheListShowsOnlyBelowTheTopBarSoNoCardSitsBehindTheS
     EXPECT_GE(list.y, bottomOf(screen._levelStarText->transform().Parent()->gameObject()));
     EXPECT_GE(list.y, bottomOf(screen._closeButton->gameObject()));
     EXPECT_GT(list.w, 0.0f);
+}
+
+TEST(LocationPreviewButton, ShowsTheLocationLockedOrOpenAndAPressNamesIt) {
+    using Game::Runtime::UI::LocationPreviewButton;
+    HudWorld hud;
+    auto& object = Engine::GameObject::Create("LocationPreviewButton", &hud.gameplay->transform(), /*deferAwake=*/true);
+    auto& preview = Engine::GameObject::Create("Preview", &object.transform()).AddComponent<Engine::Ui::Image>();
+    auto& lock = Engine::GameObject::Create("Lock", &object.transform()).AddComponent<Engine::Ui::Image>();
+    auto& title = Engine::GameObject::Create("Title", &object.transform()).AddComponent<Engine::Ui::Text>();
+    auto& bg = object.AddComponent<Engine::Ui::Image>();
+    auto& press = object.AddComponent<Engine::Ui::Button>();
+    auto& button = object.AddComponent<LocationPreviewButton>();
+    button._preview = &preview;
+    button._lockImage = &lock;
+    button._bg = &bg;
+    button._locationTitle = &title;
+    button._button = &press;
+    object.CompleteConstruction();
+    std::vector<int32_t> selected;
+    auto subscription = button.OnSelectEvent.Subscribe([&](int32_t id) { selected.push_back(id); });
+
+    struct Case {
+        bool unlocked, current;
+        glm::vec4 tint, background;
+    };
+    for (const Case c : {Case{false, false, {0.5f, 0.5f, 0.5f, 1.0f}, button._bgColor},
+                         Case{true, false, glm::vec4(1.0f), button._bgColor},
+                         Case{true, true, glm::vec4(1.0f), button._currentBgColor}}) {
+        LocationPreviewButton::LocationViewData data;
+        data.Id = 13;
+        data.LocationName = "Desert";
+        data.IsUnlocked = c.unlocked;
+        data.IsCurrentLocation = c.current;
+        button.Init(data);
+        EXPECT_EQ(preview.Color, c.tint) << c.unlocked;
+        EXPECT_EQ(bg.Color, c.background) << c.current;
+        EXPECT_EQ(lock.gameObject().ActiveSelf(), !c.unlocked);
+        EXPECT_EQ(press.Interactable, c.unlocked);
+        EXPECT_EQ(title.GetText(), "Desert");
+    }
+    press.Press();
+    EXPECT_EQ(selected, std::vector<int32_t>{13});
 }

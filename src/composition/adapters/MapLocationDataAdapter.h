@@ -2,17 +2,19 @@
 // The saved location data as the location world asks for it.
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
+#include "frame/remote/RemoteConfigService.h"
 #include "platform/data/Record.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/LocalizationExtension.h"
+#include "train/stats/TrainStatsService.h"
 #include "world/services/IMapLocationData.h"
 
 namespace Game::Runtime::Boot {
 
 class MapLocationDataAdapter final : public Gameplay::World::IMapLocationData {
 public:
-    explicit MapLocationDataAdapter(Data::Providers::GameDataProvider& game)
-        : _game(game), _locations(game.LocationDataProvider()) {}
+    MapLocationDataAdapter(Data::Providers::GameDataProvider& game, Gameplay::Train::Stats::TrainStatsService& trainStats)
+        : _game(game), _locations(game.LocationDataProvider()), _trainStats(trainStats) {}
 
     bool IsStationExisted(Data::StationID station) const override { return _locations.IsStationExisted(station); }
     void TryRegisterStation(Data::StationID station, bool opened) override { _locations.TryRegisterStation(station, opened); }
@@ -32,8 +34,9 @@ public:
     int32_t MapsCount() const override { return _locations.MapsCount(); }
     bool IsFinishedLocation(int32_t index) const override { return _locations.IsFinishedLocation(index); }
     bool IsLocationStarted(int32_t index) const override { return _locations.IsLocationStarted(index); }
-    // Past the first cycle the location list wraps around.
-    bool LocationCycle() const override { return !_locations.IsFirstCycle(); }
+    // The endless chain of locations is a remote switch: with it on, leaving judges the status of
+    // the wrapped index in every cycle, the first one too.
+    bool LocationCycle() const override { return Services::RemoteConfig::RemoteConfigService::LocationCycle; }
     int32_t NextLocationAbsoluteIndex() const override { return _locations.GetNextLocationAbsoluteIndex(); }
     // The instance before the current one in the chain of played locations.
     int32_t PreviousLocationAbsoluteIndex() const override {
@@ -44,7 +47,8 @@ public:
         return -1;
     }
 
-    Engine::Event<int32_t, bool>& LevelUpEvent() override { return _locations.LevelUpdateEvent; }
+    // The train's stats service relays the location's level-ups, and refreshes the train's state after.
+    Engine::Event<int32_t, bool>& LevelUpEvent() override { return _trainStats.LevelUpEvent; }
 
     std::string GateSignName(int32_t absoluteIndex) const override {
         if (absoluteIndex < 0) return LocKeys::ComingSoon();
@@ -61,6 +65,7 @@ private:
     Data::Providers::GameDataProvider& _game;
     // The provider's reads are not const; the adapter's view of it is.
     Data::Providers::LocationDataProvider& _locations;
+    Gameplay::Train::Stats::TrainStatsService& _trainStats;
 };
 
 }  // namespace Game::Runtime::Boot

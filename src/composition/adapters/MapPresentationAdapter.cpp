@@ -5,11 +5,18 @@
 #include "flow/levelup/LevelUpSystem.h"
 
 #include "platform/async/Async.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "shared/input/InputHandler.h"
+#include "shared/time/PlayerTimeService.h"
 #include "train/TrainController.h"
+#include "ui/elements/LevelUpPanel.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/hud/HudButtonsController.h"
 #include "ui/hud/HudManager.h"
+#include "ui/hud/TutorialScreen.h"
+#include "ui/windows/WindowManager.h"
+#include "world/audio/AudioManager.h"
 #include "world/camera/VirtualCameraController.h"
 
 namespace Game::Runtime::Boot {
@@ -20,7 +27,71 @@ void MapPresentationAdapter::BindStations(const std::vector<Gameplay::Stations::
     if (auto* hud = _scope.TryResolve<UI::ProgressHud>()) hud->BindStations(stations);
 }
 
-Engine::Task<void> MapPresentationAdapter::WaitForAllWindowsToClose() { return Engine::Async::Completed(); }
+void MapPresentationAdapter::BindUpgradeStation() {
+    if (auto* hud = _scope.TryResolve<UI::ProgressHud>()) hud->BindUpgradeStation();
+}
+
+void MapPresentationAdapter::BindQuestWidget() {
+    if (auto* screen = _hud.Gameplay()) screen->BindQuestWidget();
+}
+
+// A show never starts under a window: the player sees the line open, not a reward card.
+Engine::Task<void> MapPresentationAdapter::WaitForAllWindowsToClose() {
+    if (auto* windows = _scope.TryResolve<UI::WindowManager>()) return windows->WaitForAllWindowsToClose();
+    return Engine::Async::Completed();
+}
+
+void MapPresentationAdapter::ShowTutorialScreenAlone() { _hud.ShowTutorialScreen(/*isHideOtherScreens=*/true); }
+
+void MapPresentationAdapter::SetScreenMessage(const std::string& text, float bottomOffset) {
+    auto* screen = _hud.Tutorial();
+    if (!screen) return;
+    if (text.empty())
+        screen->ClearMsg();
+    else
+        screen->SetMsg(text, bottomOffset);
+}
+
+namespace {
+using LevelUpPanel = Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements::LevelUpPanel;
+}
+
+void MapPresentationAdapter::ShowLevelPanel(int32_t displayedLevel) {
+    auto* panel = _scope.TryResolve<LevelUpPanel>();
+    if (!panel) {
+        Engine::Log::Warning("[MapPresentationAdapter] No level-up panel in the HUD; the level {} shows no banner",
+                             displayedLevel);
+        return;
+    }
+    panel->SetLevel(displayedLevel);
+    panel->Show();
+}
+
+void MapPresentationAdapter::HideLevelPanel() {
+    if (auto* panel = _scope.TryResolve<LevelUpPanel>()) panel->Hide();
+}
+
+void MapPresentationAdapter::ShowLocationButtonBig() {
+    auto* screen = _hud.Gameplay();
+    if (auto* buttons = screen ? screen->HudButtons() : nullptr) buttons->ShowLocationButtonBig();
+}
+
+void MapPresentationAdapter::SetEffectsVolume(float volume) {
+    if (auto* audio = Gameplay::Audio::AudioManager::Instance) audio->SetSFXVolume(volume);
+}
+
+void MapPresentationAdapter::PlayOpenLevelSound() {
+    if (auto* audio = Gameplay::Audio::AudioManager::Instance) audio->PlayOpenLevelSound();
+}
+
+void MapPresentationAdapter::SetPlayerTimersPaused(bool paused) {
+    auto* timers = _scope.TryResolve<Services::PlayerTime::PlayerTimeService>();
+    if (!timers) return;
+    if (paused)
+        timers->Pause();
+    else
+        timers->Resume();
+}
 
 void MapPresentationAdapter::SetInputEnabled(bool enabled) {
     if (enabled)

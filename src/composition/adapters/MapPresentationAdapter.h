@@ -1,7 +1,7 @@
 #pragma once
-// The HUD, camera and input that the location world drives, over what the gameplay scene has:
-// the HUD is still a stand-in, so the HUD bindings and panels do nothing; the input switch and
-// the follow camera are real.
+// The HUD, camera, input, sound, player timers and windows that the location world drives, over
+// the gameplay scene's own: the HUD manager's screens and level panel, the button bar, the sound
+// manager, the player's timer set and the window queue.
 #include "world/services/IMapPresentation.h"
 
 namespace Game::Inputs {
@@ -26,22 +26,23 @@ public:
         : _hud(hud), _camera(camera), _input(input), _scope(scope) {}
 
     void BindStations(const std::vector<Gameplay::Stations::StationController*>& stations) override;
+    // The dead ends' labels are the gameplay screen's own: it binds them when it starts.
     void BindRailwayDeadEnds(const std::vector<Gameplay::World::RailwayDeadEnd*>&) override {}
-    void BindUpgradeStation() override {}
-    void BindQuestWidget() override {}
+    void BindUpgradeStation() override;
+    void BindQuestWidget() override;
 
     Engine::Task<void> WaitForAllWindowsToClose() override;
     void SetInputEnabled(bool enabled) override;
-    void ShowTutorialScreenAlone() override {}
-    void SetScreenMessage(const std::string&, float) override {}
+    void ShowTutorialScreenAlone() override;
+    void SetScreenMessage(const std::string& text, float bottomOffset) override;
     void ShowGameplayScreen() override;
-    void ShowLevelPanel(int32_t) override {}
-    void HideLevelPanel() override {}
-    void ShowLocationButtonBig() override {}
+    void ShowLevelPanel(int32_t displayedLevel) override;
+    void HideLevelPanel() override;
+    void ShowLocationButtonBig() override;
 
-    void SetEffectsVolume(float) override {}
-    void PlayOpenLevelSound() override {}
-    void SetPlayerTimersPaused(bool) override {}
+    void SetEffectsVolume(float volume) override;
+    void PlayOpenLevelSound() override;
+    void SetPlayerTimersPaused(bool paused) override;
 
     glm::vec3 TrainPosition() const override;
     float CameraMaxMoveSpeed() const override;

@@ -1,5 +1,6 @@
 #include "economy/ads/MediationAdSdk.h"
 
+#include "frame/constants/GameConstants.h"
 #include "platform/core/Log.h"
 #include "platform/sdk/ServiceSettings.h"
 
@@ -27,10 +28,10 @@ std::string UnitId(std::string_view slot, const char* placeholder) {
 }  // namespace
 
 MediationAdSdk::MediationAdSdk()
-    : InterstitialHigh(UnitId("InterstitialHigh", "00000000000000a1")),
-      InterstitialNormal(UnitId("InterstitialNormal", "00000000000000a2")),
-      RewardedHigh(UnitId("RewardedHigh", "00000000000000b1")),
-      RewardedNormal(UnitId("RewardedNormal", "00000000000000b2")),
+    : InterstitialHigh(UnitId(Data::GameConstants::Ads::InterstitialADUnitHighEcpm, "00000000000000a1")),
+      InterstitialNormal(UnitId(Data::GameConstants::Ads::InterstitialADUnit, "00000000000000a2")),
+      RewardedHigh(UnitId(Data::GameConstants::Ads::RewardADUnitHighEcpm, "00000000000000b1")),
+      RewardedNormal(UnitId(Data::GameConstants::Ads::RewardADUnit, "00000000000000b2")),
       _interstitial{Engine::AdFormat::Interstitial, InterstitialHigh, InterstitialNormal, 0, _onInterstitialLoaded,
                     _onInterstitialLoadFailed},
       _rewarded{Engine::AdFormat::Rewarded, RewardedHigh, RewardedNormal, 0, _onRewardedLoaded, _onRewardedLoadFailed} {

@@ -4,6 +4,8 @@
 #include "frame/providers/LocationDataProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
+#include "platform/templates/ObjectTemplate.h"
+#include "platform/templates/TemplateLibrary.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "shared/locations/ILocationLeaver.h"
 #include "shared/locations/SelectLocatioManager.h"
@@ -11,6 +13,7 @@
 #include "ui/hud/HudManager.h"
 #include "ui/hud/LocationMapScreen.h"
 #include "ui/windows/flow/LocationPreviews.h"
+#include "ui/windows/flow/LocationTrainIcons.h"
 #include "world/audio/AudioManager.h"
 #include "world/map/MapController.h"
 
@@ -30,6 +33,15 @@ std::string Upper(std::string text) {
     return text;
 }
 }  // namespace
+
+void LocationMapController::RegisterTemplate(Engine::TemplateLibrary& library, std::string_view name) {
+    if (name.empty()) return;
+    const std::string templateName(name);
+    library.Add(templateName, Engine::ObjectTemplate(templateName, [](Engine::GameObject& root) {
+                    root.SetName("LocationMap");
+                    root.AddComponent<LocationMapController>();
+                }));
+}
 
 void LocationMapController::InjectDependencies(Engine::Di::Container& container) {
     if (auto* hud = container.TryResolve<UI::HudManager>()) _screen = hud->LocationMap();
@@ -71,6 +83,8 @@ std::vector<LocationScrollItemData> LocationMapController::BuildItems() {
         item.CoinsMultiplier = locations.GetCoinsMultiplierByAbsolute(a);
         item.Coins = reward * static_cast<int64_t>(item.CoinsMultiplier);
         item.Preview = UI::LocationPreviews::Get(locations.GetPreviewByAbsolute(a), entry.BaseId);
+        item.TrainIcon = UI::LocationTrainIcons::Get(locations.GetTrainIconByAbsolute(a),
+                                                     static_cast<Data::TrainId>(locations.GetDefaultTrainIdByAbsolute(a)));
         const bool started = locations.IsStartedByAbsolute(a);
         const bool current = locations.IsCurrentByAbsolute(a);
         item.IsShown = started || current || a == next;

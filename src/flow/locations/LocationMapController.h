@@ -12,6 +12,9 @@
 #include <string>
 #include <vector>
 
+namespace Engine {
+class TemplateLibrary;
+}
 namespace Engine::Di {
 class Container;
 }
@@ -39,6 +42,9 @@ class LocationMapController final : public Engine::Component {
 public:
     using ILocationLeaver = Game::Assets::App::Scripts::Runtime::Gameplay::Locations::ILocationLeaver;
     using LocationViewData = Game::Assets::App::Scripts::Runtime::Gameplay::Locations::LocationViewData;
+
+    // The template the start sequence instances the map from (MainConfig.LocationMap.Prefab).
+    static void RegisterTemplate(Engine::TemplateLibrary& library, std::string_view name);
 
     void InjectDependencies(Engine::Di::Container& container) override;
     void Init();

@@ -2,9 +2,6 @@
 
 namespace Game::Runtime::Data {
 namespace {
-// ResourceType has no Firefighter member yet; the number is what the icon sheet and saves use.
-constexpr ResourceType kFirefighter = static_cast<ResourceType>(4);
-
 constexpr ResourceType kAsResource[] = {
     ResourceType::Footballer,  // Coach
     ResourceType::Footballer,  // Footballer_Red
@@ -25,7 +22,7 @@ constexpr ResourceType kAsResource[] = {
     ResourceType::Passenger,   // Man_Blue
     ResourceType::Passenger,   // Man_Green
     ResourceType::Passenger,   // Man_Red
-    kFirefighter,              // Firefighter
+    ResourceType::Firefighter, // Firefighter
 };
 static_assert(std::size(kAsResource) == static_cast<size_t>(QuestPassengerType::Firefighter) + 1);
 }  // namespace

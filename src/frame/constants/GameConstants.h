@@ -1,7 +1,8 @@
 #pragma once
 // Fixed names and tables shared across the game: scene and preference names, animator states,
 // store product ids, rich-text tags, free-use keys, analytics vocabulary and the save version.
-// The ad unit identifiers are not here: they are settings of the build (assets/config/services.json).
+// The ad unit identifiers themselves are not here: they are settings of the build
+// (assets/config/services.json); the Ads group names where each one is set.
 #include "frame/constants/QuestPassengerType.h"
 #include "frame/types/ResourceType.h"
 #include "platform/data/Record.h"
@@ -29,6 +30,17 @@ struct GameConstants {
         static constexpr std::string_view IDLE = "IDLE";
         static constexpr std::string_view WAIT = "WAIT";
         static constexpr std::string_view MOVE = "MOVE";
+    };
+
+    struct Ads {
+        // The mediation SDK's own key; nothing reads it.
+        static constexpr std::string_view APP_KEY = "app_key_placeholder";
+        // The four ad units of the mediation SDK, by the names of their settings under "Ads": each
+        // setting holds sixteen lower-case hexadecimal digits.
+        static constexpr std::string_view InterstitialADUnit = "InterstitialNormal";
+        static constexpr std::string_view RewardADUnit = "RewardedNormal";
+        static constexpr std::string_view InterstitialADUnitHighEcpm = "InterstitialHigh";
+        static constexpr std::string_view RewardADUnitHighEcpm = "RewardedHigh";
     };
 
     struct Purchases {

@@ -407,6 +407,11 @@ Configs::SpriteRef LocationDataProvider::GetTrainIconByAbsolute(int32_t abs) con
     return map ? map->TrainIcon : Configs::SpriteRef();
 }
 
+int32_t LocationDataProvider::GetDefaultTrainIdByAbsolute(int32_t abs) const {
+    const auto* map = MapAt(GetMapSlot(abs));
+    return map ? map->TrainLocation.DefaultTrainID : 0;
+}
+
 int32_t LocationDataProvider::GetCoinsMultiplierByAbsolute(int32_t abs) const {
     const auto* map = MapAt(GetMapSlot(abs));
     return map ? map->CoinsMultiplier : 1;

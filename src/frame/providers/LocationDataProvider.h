@@ -113,6 +113,8 @@ public:
     std::string GetLocationDisplayName(int32_t abs) const;
     Configs::SpriteRef GetPreviewByAbsolute(int32_t abs) const;
     Configs::SpriteRef GetTrainIconByAbsolute(int32_t abs) const;
+    // The train a location instance starts with (its configured default train id; 0 for none).
+    int32_t GetDefaultTrainIdByAbsolute(int32_t abs) const;
     int32_t GetCoinsMultiplierByAbsolute(int32_t abs) const;
     int32_t GetBranchCountByAbsolute(int32_t abs) const;
     int32_t GetSlotByLocationId(LocationID id) const { return _slotResolver.GetSlot(id); }

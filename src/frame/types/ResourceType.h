@@ -13,6 +13,8 @@ enum class ResourceType : int32_t {
     Star = 1,
     Passenger = 2,
     Policeman = 3,
+    // Quest firefighters; saves before the name held the number "4", which still reads.
+    Firefighter = 4,
     Doctor = 6,
     Astronaut = 8,
     Worker = 10,
@@ -51,7 +53,7 @@ enum class ResourceType : int32_t {
     Books = 45,
     Chalk = 46,
 };
-RAILTRIP_ENUM_NAMES(ResourceType, Coin, Star, Passenger, Policeman, Doctor, Astronaut, Worker, Footballer, Chief, Thief,
+RAILTRIP_ENUM_NAMES(ResourceType, Coin, Star, Passenger, Policeman, Firefighter, Doctor, Astronaut, Worker, Footballer, Chief, Thief,
                     Gem, Wagon, Mail, Fuel, Energy, Spices, Oil, Fabric, Wood, Ice, Crystals, Fish, Pearls, Gold, Bricks,
                     Steel, Coffee, Cotton, Tea, Silk, Rice, Stone, Ore, Candy, Stardust, Cocoa, Rubber, Books, Chalk)
 

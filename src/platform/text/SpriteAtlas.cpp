@@ -14,6 +14,9 @@ using glm::vec2;
 using glm::vec4;
 constexpr int kIcon = 96;
 constexpr int kResourceIcon = 64;
+// Every resource number the game has, the later locations' produce (candy, cocoa, books and
+// their neighbours up to 46) included.
+constexpr int kResourceIconCount = 47;
 constexpr int kPad = 2;
 
 vec4 Hex(uint32_t rgb, float a = 1.0f) {
@@ -509,7 +512,7 @@ void SpriteAtlas::PaintDefaults() {
     Add(Flag(), "flag", 15);
 
     const std::string sheet(kResourceSheet);
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < kResourceIconCount; ++i) {
         const std::string name = sheet + "_" + std::to_string(i);
         if (i == 0)
             Add(Coin(), name, i, sheet);

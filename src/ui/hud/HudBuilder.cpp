@@ -164,7 +164,8 @@ HudButton& BuildSideQuestButton(RectTransform& parent) {
     return button;
 }
 
-// The banner of a level-up: a ribbon, a star with the level and the title pop in one by one.
+// The banner of a level-up: a glow, a ribbon, a star with the level and the title pop in one by
+// one. It takes no touches, so the show's camera flight is not interrupted by it.
 void BuildLevelUpPanel(RectTransform& parent) {
     namespace Elements = Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements;
     auto& rect = UiLook::Rect("LevelUpPanel", parent, {0.5f, 1.0f}, {0.5f, 1.0f}, {700.0f, 300.0f}, {0.0f, -260.0f});
@@ -172,10 +173,10 @@ void BuildLevelUpPanel(RectTransform& parent) {
     UiLook::AddPanel(ribbon, UiLook::ButtonSpriteName(6)).RaycastTarget = false;
     auto& title = UiLook::AddLabel(ribbon, "Title", "", UiLook::TextWindowTitle, {600.0f, 110.0f}, {0.0f, 6.0f});
     auto& star = UiLook::Rect("Star", rect, {0.5f, 1.0f}, {0.5f, 0.5f}, {150.0f, 150.0f}, {0.0f, -70.0f});
-    UiLook::AddIcon(star, 3);
+    UiLook::AddIcon(star, 3).RaycastTarget = false;
     auto& level = UiLook::AddLabel(star, "Level", "", UiLook::TextHudValue, {120.0f, 90.0f}, {0.0f, -4.0f});
     auto& glow = UiLook::Rect("Glow", rect, {0.5f, 1.0f}, {0.5f, 0.5f}, {240.0f, 240.0f}, {0.0f, -70.0f});
-    UiLook::AddIcon(glow, "circle", {1.0f, 0.9f, 0.4f, 0.35f});
+    UiLook::AddIcon(glow, "circle", {1.0f, 0.9f, 0.4f, 0.35f}).RaycastTarget = false;
     glow.transform().SetAsFirstSibling();
     auto& panel = rect.gameObject().AddComponent<Elements::LevelUpPanel>();
     panel.SetParts({&glow.transform(), &ribbon.transform(), &star.transform(), &title.transform()}, &level, &title);
@@ -550,7 +551,6 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     parts.NitroRoot = &UiLook::Fill("NitroRoot", main).transform();
     // The tap-fever ring; its presenter finds it under the screen.
     Gameplay::UI::TapFever::TapFeverEnergyIndicatorView::Build(main);
-    BuildLevelUpPanel(main);
     parts.PlayerStats = &BuildPlayerStats(main);
     SelectPathViewPanel::Build(main);
     DirectionControl::Build(main);
@@ -596,6 +596,9 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     hudParts.Gameplay = &gameplay;
     hudParts.Win = &Screen<WinScreen>("WinScreen", hudRect);
     hudParts.Tutorial = &TutorialScreen::Build(hudRect);
+    // The level banner shows over the tutorial screen while a line or the exit opens, when the
+    // gameplay screen is hidden: it stands on the HUD's root, above the screens.
+    BuildLevelUpPanel(hudRect);
     hudParts.LocationMap = &LocationMapScreen::Build(hudRect);
     auto& blocker = Overlay("GameplayScreenBlocker", hudRect, {0.0f, 0.0f, 0.0f, 0.0f});
     hudParts.GameplayScreenBlocker = &blocker;

@@ -56,9 +56,15 @@ LocationMapItemView& LocationMapItemView::Create(RectTransform& parent) {
     auto& preview = UiLook::Rect("Preview", card, {0.5f, 1.0f}, {0.5f, 1.0f}, {380.0f, 150.0f}, {0.0f, -20.0f});
     auto& previewImage = UiLook::AddPanel(preview, UiLook::PanelInset);
     previewImage.RaycastTarget = false;
-    auto& name = UiLook::AddLabel(preview, "Name", "", UiLook::TextWindowTitle, {360.0f, 80.0f});
+    // The name over the upper part of the picture, the location's train on its rails below it.
+    auto& name = UiLook::AddLabel(preview, "Name", "", UiLook::TextWindowTitle, {360.0f, 76.0f}, {0.0f, 18.0f});
     name.Settings.AutoSize = true;
     name.Settings.MaxSize = UiLook::Look(UiLook::TextWindowTitle).Size;
+    auto& trainRect = UiLook::Rect("Train", preview, {0.5f, 0.0f}, {0.5f, 0.0f}, {84.0f, 52.0f}, {0.0f, 0.0f});
+    auto& train = trainRect.gameObject().AddComponent<Engine::Ui::Image>();
+    train.PreserveAspect = true;
+    train.RaycastTarget = false;
+    trainRect.gameObject().SetActive(false);
 
     // The row under the picture: the level it needs on a star, its coins, its coin multiplier.
     auto& starRect = UiLook::Rect("Star", card, {0.0f, 0.0f}, {0.5f, 0.5f}, {72.0f, 72.0f}, {62.0f, 62.0f});
@@ -85,6 +91,7 @@ LocationMapItemView& LocationMapItemView::Create(RectTransform& parent) {
     auto& widget = button.gameObject().AddComponent<LocationMapItemWidget>();
     widget._canvasGroup = &button.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
     widget._name = &name;
+    widget._train = &train;
     widget._starCount = &stars;
     widget._coinsText = &coins;
     widget._multiplierText = &multiplier;

@@ -51,7 +51,12 @@ void LocationMapItemWidget::Bind(const LocationScrollItemData& data) {
     if (_starCount) _starCount->SetText(std::to_string(data.RequiredLevel));
     if (_multiplierText) _multiplierText->SetText(fmt::format("X{0}", data.CoinsMultiplier));
     SetCoins(data.Coins);
-    if (_train && data.TrainIcon) _train->SetSprite(data.TrainIcon);
+    if (_train) {
+        if (data.TrainIcon) _train->SetSprite(data.TrainIcon);
+        _train->gameObject().SetActive(data.TrainIcon != nullptr);
+        // A location not reached yet shows its train in grey, like its picture.
+        _train->Color = data.IsShown ? glm::vec4(1.0f) : kGrey;
+    }
     if (_finishedState) _finishedState->SetActive(data.IsFinished && !data.IsCurrent);
     if (_currentLabel) _currentLabel->SetActive(data.IsCurrent);
     if (_button) _button->SetInteractable(data.IsShown);

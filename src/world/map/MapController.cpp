@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "shared/localization/LocKeys.h"
+#include "world/audio/AudioManager.h"
 #include "world/stoplines/BaseStopLineController.h"
 #include "world/plots/BuildingPlotController.h"
 #include "world/exit/LocationExitManager.h"
@@ -25,8 +26,8 @@ namespace Game::Runtime::Gameplay::World {
 
 namespace {
 
-constexpr float EffectsVolumeNormal = 1.0f;
-constexpr float EffectsVolumeLower = 0.2f;
+constexpr float EffectsVolumeNormal = Audio::AudioManager::Volume::Normal;
+constexpr float EffectsVolumeLower = Audio::AudioManager::Volume::Lower;
 
 // Lets the next queued show run however this one ends; a show ended by the controller's own
 // destruction has no one left to hand the turn to.

@@ -83,7 +83,7 @@ TEST_F(SaveFixture, ReadingKeepsMissingMembersIgnoresUnknownOnesAndTakesEnumName
     PlayerPrefs::SetString(Repository::GAME_STATE_KEY,
                            R"({"GameStateData":{"Version":3,"Gems":4,"FutureThing":{"a":1},)"
                            R"("Boosters":[{"BoosterType":"X3Profit","BoosterEndTime":5}],)"
-                           R"("TrainStats":{"Green":{"Resources":{"Coin":500,"21":2}}}},"Other":1})");
+                           R"("TrainStats":{"Green":{"Resources":{"Coin":500,"21":2,"4":6}}}},"Other":1})");
     GameStateData state;
     Repository repository(state);
     repository.LoadState();
@@ -96,6 +96,10 @@ TEST_F(SaveFixture, ReadingKeepsMissingMembersIgnoresUnknownOnesAndTakesEnumName
     const auto& resources = state.TrainStats->at("Green").Resources;
     EXPECT_EQ(resources.at(ResourceType::Coin), 500);
     EXPECT_EQ(resources.at(ResourceType::Fuel), 2);  // a key given as its number
+    // Quest firefighters were saved under their bare number before they had a name; they load as
+    // firefighters and are written back by name.
+    EXPECT_EQ(resources.at(ResourceType::Firefighter), 6);
+    EXPECT_NE(Repository::Serialize(state).find(R"("Firefighter":6)"), std::string::npos);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 

@@ -35,7 +35,6 @@ ProgressHud& ProgressHud::Build(GameplayScreen& screen) {
     hud._depotLabel = &TrainUpgradeStationWidget::Build(*layer);
     hud._upgrades = &UpgradeStatsView::Build(root);
     hud._menu = &StationMenuPopup::Build(root);
-    screen.RegisterWidget(*hud._depotLabel);
     return hud;
 }
 
@@ -67,8 +66,15 @@ void ProgressHud::BindStations(const std::vector<Gameplay::Stations::StationCont
     }
 }
 
-void ProgressHud::InitUpgrades(Gameplay::UpgradeSystem::UpgradeManager& manager) {
+void ProgressHud::BindUpgradeStation() {
+    auto* screen = _screen.Get();
+    if (!screen || _isDepotLabelBound) return;
+    screen->RegisterWidget(*_depotLabel);
     _depotLabel->Init();
+    _isDepotLabelBound = true;
+}
+
+void ProgressHud::InitUpgrades(Gameplay::UpgradeSystem::UpgradeManager& manager) {
     _upgrades->Init(manager, _depotLabel);
 }
 
@@ -77,7 +83,7 @@ void ProgressHud::OnDestroy() {
     if (!screen) return;
     for (auto* widget : _menuWidgets) screen->RemoveWidget(*widget);
     for (auto* widget : _buildWidgets) screen->RemoveWidget(*widget);
-    if (_depotLabel) screen->RemoveWidget(*_depotLabel);
+    if (_depotLabel && _isDepotLabelBound) screen->RemoveWidget(*_depotLabel);
 }
 
 }  // namespace Game::Runtime::UI

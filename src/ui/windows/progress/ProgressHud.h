@@ -32,6 +32,8 @@ public:
 
     void InjectDependencies(Engine::Di::Container& container) override;
     void BindStations(const std::vector<Gameplay::Stations::StationController*>& stations);
+    // The depot label joins the placed widgets once the world has its depots.
+    void BindUpgradeStation();
     void InitUpgrades(Gameplay::UpgradeSystem::UpgradeManager& manager);
 
     UpgradeStatsView& Upgrades() const { return *_upgrades; }
@@ -49,6 +51,7 @@ private:
     IObjectOriginInfo* _infoProvider = nullptr;
     UpgradeStatsView* _upgrades = nullptr;
     TrainUpgradeStationWidget* _depotLabel = nullptr;
+    bool _isDepotLabelBound = false;
     StationMenuPopup* _menu = nullptr;
     std::vector<StationMenuWidget*> _menuWidgets;
     std::vector<ProgressionWidget*> _buildWidgets;
