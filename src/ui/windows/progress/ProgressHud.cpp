@@ -6,6 +6,8 @@
 #include "stations/StationController.h"
 #include "stations/StationUpgradeProvider.h"
 #include "stations/progression/ProgressionTask.h"
+#include "stations/view/StationSignView.h"
+#include "stations/view/StationView.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/progress/ProgressionWidget.h"
@@ -42,8 +44,20 @@ void ProgressHud::BindStations(const std::vector<Gameplay::Stations::StationCont
     auto* screen = _screen.Get();
     if (!screen) return;
     auto* layer = screen->WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>();
+    // The name boards stay under every widget a player presses.
+    auto* signLayer = screen->WidgetLayer(0).gameObject().GetComponent<Engine::Ui::RectTransform>();
     for (auto* station : stations) {
         if (!station) continue;
+        if (auto* view = station->View(); view && signLayer) {
+            auto& sign = Gameplay::Stations::StationSignView::Build(*signLayer, "StationSign_" + station->Name());
+            auto& site = Gameplay::Stations::StationSignView::Build(*signLayer, "StationSiteSign_" + station->Name(), true);
+            for (auto* board : {&sign, &site}) {
+                board->SetCamera(_camera);
+                screen->RegisterWidget(*board);
+                _signWidgets.push_back(board);
+            }
+            view->BindSigns(&sign, &site);
+        }
         auto& menu = StationMenuWidget::Build(*layer, "StationMenuWidget_" + station->Name());
         menu.SetCamera(_camera);
         menu.Init(*station);
@@ -70,6 +84,7 @@ void ProgressHud::OnDestroy() {
     if (!screen) return;
     for (auto* widget : _menuWidgets) screen->RemoveWidget(*widget);
     for (auto* widget : _buildWidgets) screen->RemoveWidget(*widget);
+    for (auto* widget : _signWidgets) screen->RemoveWidget(*widget);
     if (_depotLabel) screen->RemoveWidget(*_depotLabel);
 }
 

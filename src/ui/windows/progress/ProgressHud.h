@@ -11,6 +11,7 @@ class Camera;
 }
 namespace Game::Runtime::Gameplay::Stations {
 class StationController;
+class StationSignView;
 }
 namespace Game::Runtime::Gameplay::UpgradeSystem {
 class UpgradeManager;
@@ -38,6 +39,7 @@ public:
     StationMenuPopup& Menu() const { return *_menu; }
     const std::vector<StationMenuWidget*>& MenuWidgets() const { return _menuWidgets; }
     const std::vector<ProgressionWidget*>& BuildWidgets() const { return _buildWidgets; }
+    const std::vector<Gameplay::Stations::StationSignView*>& SignWidgets() const { return _signWidgets; }
 
 protected:
     void OnDestroy() override;
@@ -50,6 +52,7 @@ private:
     StationMenuPopup* _menu = nullptr;
     std::vector<StationMenuWidget*> _menuWidgets;
     std::vector<ProgressionWidget*> _buildWidgets;
+    std::vector<Gameplay::Stations::StationSignView*> _signWidgets;
 };
 
 }  // namespace Game::Runtime::UI
