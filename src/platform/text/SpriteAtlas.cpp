@@ -465,6 +465,13 @@ bool SpriteAtlas::AddPng(const std::string& path, std::string name, int index, s
     return Add(img, std::move(name), index, sheet);
 }
 
+bool SpriteAtlas::AddAlias(std::string alias, std::string_view existing) {
+    const Sprite* sprite = Find(existing);
+    if (!sprite) return false;
+    auto [it, added] = _byName.emplace(std::move(alias), sprite);
+    return added || it->second == sprite;
+}
+
 const Sprite* SpriteAtlas::Get(int index, std::string_view sheet) const {
     auto it = _sheets.find(std::string(sheet));
     if (it == _sheets.end() || index < 0 || static_cast<size_t>(index) >= it->second.size()) return nullptr;
@@ -509,7 +516,8 @@ void SpriteAtlas::PaintDefaults() {
     Add(Flag(), "flag", 15);
 
     const std::string sheet(kResourceSheet);
-    for (int i = 0; i < 40; ++i) {
+    // Every resource number the game has, the station produce of the later locations included.
+    for (int i = 0; i < 48; ++i) {
         const std::string name = sheet + "_" + std::to_string(i);
         if (i == 0)
             Add(Coin(), name, i, sheet);
