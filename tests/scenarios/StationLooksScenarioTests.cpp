@@ -82,8 +82,9 @@ TEST_F(StationLooksScenario, BoughtUnboughtAndClosedLineStationsLookApartAndName
     for (auto* station : Get<Game::Runtime::Gameplay::World::MapController>().GetAllStations()) {
         auto* sign = station->View()->Sign();
         EXPECT_EQ(sign->IsBottomTextShown(), station->HasBuildingPlot()) << station->Name();
-        if (station->HasBuildingPlot())
+        if (station->HasBuildingPlot()) {
             EXPECT_EQ(sign->BottomText(), "<sprite=1> " + std::to_string(station->DeliveryPassengers())) << station->Name();
+        }
     }
 }
 
@@ -134,7 +135,11 @@ TEST_F(StationLooksScenario, ABlockedStationExplainsItselfWhileTheTrainIsThere) 
     EXPECT_TRUE(police.IsBoardingLocked());
     EXPECT_TRUE(police.LockBoardingExplanationText().empty());
 
+    // A new text for a standing block waits for the train's next visit.
     police.LockLoadingAndUnloadingPassengers("Again");
+    EXPECT_FALSE(widget->IsShown());
+    police.OnTrainExit();
+    police.OnTrainEnter();
     EXPECT_TRUE(shows("Again"));
     police.UnlockLoadingAndUnloadingPassengers();
     EXPECT_FALSE(widget->IsShown());
