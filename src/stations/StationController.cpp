@@ -330,6 +330,8 @@ void StationController::ShowOnBranch() {
     if (_view && Progression().Level == 0) {
         _view->SetActive(StationView::StationViewType::NotPurchased);
         _view->PlayShowCloseViewBump();
+    } else if (_view) {
+        _view->SetActive(StationView::StationViewType::Purchased);
     }
     UpdateStationInfo();
 }
