@@ -1,6 +1,8 @@
 #include "stations/view/StationSignView.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
 #include "platform/core/Transform.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -27,7 +29,8 @@ StationSignView& StationSignView::Build(Engine::Ui::RectTransform& layer, const 
     const float height = caption ? boardSize.y : boardSize.y + StripSize.y + 4.0f;
     // The pivot at the bottom: the board stands on its anchor like a sign on its post.
     auto& rect = UiLook::Rect(name, layer, {0.5f, 0.5f}, {0.5f, 0.0f}, {boardSize.x, height}, {0.0f, 0.0f});
-    auto& board = UiLook::Rect("Board", rect, {0.5f, 1.0f}, {0.5f, 1.0f}, boardSize, {0.0f, 0.0f});
+    auto& content = UiLook::Fill("Content", rect);
+    auto& board = UiLook::Rect("Board", content, {0.5f, 1.0f}, {0.5f, 1.0f}, boardSize, {0.0f, 0.0f});
     UiLook::AddPanel(board, "panel_rounded", BoardEdge).RaycastTarget = false;
     UiLook::AddPanel(UiLook::Fill("Face", board, 4.0f), "panel_rounded", caption ? SiteFace : BoardFace).RaycastTarget = false;
     auto& text = UiLook::AddLabel(board, "Name", "", UiLook::TextWidget, boardSize - glm::vec2(24.0f, 10.0f));
@@ -35,10 +38,11 @@ StationSignView& StationSignView::Build(Engine::Ui::RectTransform& layer, const 
     text.Settings.MaxSize = caption ? 28.0f : 30.0f;
     auto& widget = rect.gameObject().AddComponent<StationSignView>();
     widget._board = &board;
+    widget._content = &content.gameObject();
     widget._signText = &text;
     widget._signTextPosition = {0.0f, -(height - boardSize.y), 0.0f};
     if (!caption) {
-        auto& strip = UiLook::Rect("Delivered", rect, {0.5f, 0.0f}, {0.5f, 0.0f}, StripSize, {0.0f, 0.0f});
+        auto& strip = UiLook::Rect("Delivered", content, {0.5f, 0.0f}, {0.5f, 0.0f}, StripSize, {0.0f, 0.0f});
         UiLook::AddPanel(strip, UiLook::PanelDark).RaycastTarget = false;
         auto& count = UiLook::AddLabel(strip, "Count", "", UiLook::TextHudLabel, StripSize - glm::vec2(16.0f, 6.0f));
         count.Settings.AutoSize = true;
@@ -81,7 +85,18 @@ void StationSignView::HideBottomText() {
     if (_board) _board->SetAnchoredPosition({_signTextPosition.x, _signTextPosition.y});
 }
 
+bool StationSignView::IsOnScreen() const { return _content && _content->ActiveSelf(); }
+
 bool StationSignView::IsBottomTextShown() const { return _bottom && _bottom->ActiveSelf(); }
+
+void StationSignView::OnUpdate() {
+    BaseWidget::OnUpdate();
+    if (!_cameraMain || !_content || !gameObject().ActiveInHierarchy()) return;
+    const glm::vec2 size = Engine::Screen::Size();
+    const glm::vec3 at = _cameraMain->WorldToScreenPoint(TargetPoint(), size);
+    const bool onScreen = at.z > 0.0f && at.x >= 0.0f && at.x <= size.x && at.y >= 0.0f && at.y <= size.y;
+    if (_content->ActiveSelf() != onScreen) _content->SetActive(onScreen);
+}
 
 glm::vec3 StationSignView::TargetPoint() const {
     const auto* target = _target.Get();

@@ -35,6 +35,9 @@ public:
     void HideBottomText();
 
     glm::vec3 TargetPoint() const override;
+    // Placed like every widget; a board whose post is off the screen is not drawn at all.
+    void OnUpdate() override;
+    bool IsOnScreen() const;
     const std::string& SignText() const { return _signTextValue; }
     const std::string& BottomText() const { return _bottomTextValue; }
     bool IsBottomTextShown() const;
@@ -47,6 +50,7 @@ private:
     Engine::Ui::Text* _bottomText = nullptr;
     Engine::GameObject* _bottom = nullptr;
     Engine::Ui::RectTransform* _board = nullptr;
+    Engine::GameObject* _content = nullptr;
     // Where the board sits when the strip below is hidden: centred on the anchor.
     glm::vec3 _signTextPosition{0.0f};
     Engine::TweenPtr _popTween;
