@@ -35,7 +35,11 @@ std::string Minutes(int32_t minutes) {
 
 EventRewardViewBuilder::EventRewardViewBuilder(IEventRewardEconomy& economy, const MainConfig& config,
                                                LeaderboardEventSession& session, ResourcePackResolver& packResolver)
-    : _economy(economy), _icons(config.EventRewardIconsConfig), _session(session), _packResolver(packResolver) {}
+    : _economy(economy),
+      _icons(config.EventRewardIconsConfig),
+      _skinConfig(config.TrainItemsCollectionConfig),
+      _session(session),
+      _packResolver(packResolver) {}
 
 EventRewardItem& EventRewardViewBuilder::Build(const EventReward& reward, Engine::Ui::RectTransform& parent) {
     auto& item = EventRewardItem::Create(parent, /*shortForm=*/false);
@@ -71,9 +75,13 @@ void EventRewardViewBuilder::Populate(EventRewardItem& item, const EventReward& 
     } else if (const auto* multiplier = reward.As<MultiplierReward>()) {
         item.SetTimed(_icons.Multiplier(multiplier->Type), Minutes(multiplier->DurationMinutes));
     } else if (const auto* skin = reward.As<TrainSkinReward>()) {
-        // An unowned skin shows its small icon once the skin catalogue names a leaderboard
-        // unlock for it; until then the widget keeps what it showed.
-        if (_economy.IsSkinUnlocked(skin->Id)) coins(skin->SoftCoefficientIfUnlocked);
+        // An unowned skin won on the leaderboard shows its small picture; a skin the catalogue
+        // unlocks another way leaves the widget as it was.
+        if (_economy.IsSkinUnlocked(skin->Id)) {
+            coins(skin->SoftCoefficientIfUnlocked);
+        } else if (const auto* entry = _skinConfig.GetById(static_cast<Data::TrainId>(skin->Id))) {
+            if (const auto* condition = entry->UnlockCondition.As<LeaderboardCondition>()) item.SetSkin(condition->SmallIcon);
+        }
     } else {
         Engine::Log::Warning("no view for {}", reward.KindName());
     }

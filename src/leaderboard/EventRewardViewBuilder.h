@@ -9,6 +9,7 @@ class RectTransform;
 namespace Game::Runtime::Data::Configs {
 struct MainConfig;
 struct EventRewardIconsConfig;
+struct TrainItemsCollectionConfig;
 }  // namespace Game::Runtime::Data::Configs
 
 namespace Game::Runtime::Gameplay::Leaderboard {
@@ -33,6 +34,7 @@ public:
 private:
     IEventRewardEconomy& _economy;
     const Data::Configs::EventRewardIconsConfig& _icons;
+    const Data::Configs::TrainItemsCollectionConfig& _skinConfig;
     LeaderboardEventSession& _session;
     ResourcePackResolver& _packResolver;
 };

@@ -42,6 +42,15 @@
 #include "train/mode/IDeliveryModeProvider.h"
 #include "train/tapfever/TapFeverBonusProvider.h"
 #include "train/wagons/TrainSeatRegistry.h"
+#include "economy/ads/AdsManager.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/rewards/RewardSystem.h"
+#include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "stations/view/StationSignView.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/hud/StationInfoTextWidget.h"
+#include "world/camera/MainCameraHolder.h"
 #include "world/triggers/TrainTrigger.h"
 
 #include <algorithm>
@@ -52,7 +61,10 @@ namespace Game::Runtime::Gameplay::Stations {
 StationController::StationController() = default;
 StationController::~StationController() = default;
 
-void StationController::Construct(Dependencies services) { _services = std::move(services); }
+void StationController::Construct(Dependencies services) {
+    _services = std::move(services);
+    _gameplayScreen = _services.Screen;
+}
 
 void StationController::InjectDependencies(Engine::Di::Container& container) {
     Dependencies services;
@@ -76,6 +88,20 @@ void StationController::InjectDependencies(Engine::Di::Container& container) {
     if (auto* modifiers = container.TryResolve<Systems::Train::TrainStatsModifierSystem>())
         services.ModifiedProduce = [modifiers](Data::Configs::ResourceCost c) { return modifiers->GetModifiedResourcesIncome(c); };
     if (auto* saves = container.TryResolve<Services::SaveLoad::SaveLoadManager>()) services.Save = [saves] { saves->ForceSave(); };
+    services.Boosters = container.TryResolve<Services::Economy::BoosterManager>();
+    services.Ads = container.TryResolve<Services::Economy::AdsManager>();
+    services.Screen = container.TryResolve<UI::GameplayScreen>();
+    if (auto* rewards = container.TryResolve<Services::Economy::RewardSystem>())
+        services.GiveGems = [rewards](int32_t gems, glm::vec3 from, std::string name) {
+            rewards->GiveGems(gems, from, "station_upgrade", std::move(name)).Forget();
+        };
+    if (auto* holder = container.TryResolve<World::MainCameraHolder>()) {
+        Engine::Handle<Engine::Camera> camera(&holder->Camera());
+        services.ToScreen = [camera](glm::vec3 world) {
+            auto* c = camera.Get();
+            return c ? c->WorldToScreenPoint(world, Engine::Screen::Size()) : world;
+        };
+    }
     Construct(std::move(services));
     auto* game = container.TryResolve<Data::Providers::GameDataProvider>();
     if (!game || !_upgrades.Upgrades.empty()) return;
@@ -100,7 +126,10 @@ void StationController::Init(Data::BranchType branch, std::vector<StationControl
         _usesSavedProgression = true;
     }
     if (!_view) _view = GetComponent<StationView>();
-    if (_view) _view->Init(_services.Effects, Name(), HasBuildingPlot());
+    if (_view) {
+        _view->Init(_services.Effects, Name(), HasBuildingPlot());
+        _view->SetDeliveredPassengers(_deliveredPassengers, false);
+    }
     _timeProvider = std::make_unique<StationTimeProvider>(_config.TimeIncome);
     _spawner = std::make_unique<StationUnitSpawner>(*this, *_services.ItemGenerator, _config.Navigation);
     _spawner->ClearContainer();
@@ -121,6 +150,11 @@ void StationController::Init(Data::BranchType branch, std::vector<StationControl
         };
         owner.ModifiedProduce = _services.ModifiedProduce;
         owner.Saved = _services.Save;
+        owner.GiveGems = [this](int32_t gems) {
+            if (!_services.GiveGems) return;
+            const glm::vec3 at = BuyWidgetPosition();
+            _services.GiveGems(gems, _services.ToScreen ? _services.ToScreen(at) : at, std::string(Engine::EnumName(_stationID)));
+        };
         _upgradeStationProvider = std::make_unique<StationUpgradeProvider>(
             std::move(owner), _upgrades, [this]() -> Data::ProgressionData& { return Progression(); }, *_services.Progression,
             number);
@@ -143,6 +177,12 @@ void StationController::Init(Data::BranchType branch, std::vector<StationControl
     UpdateStationInfo();
     _isInitialized = true;
     StartSpawning();
+    if (auto* boosters = _services.Boosters)
+        _subscriptions += boosters->ChangeBoosterCollection.Subscribe([this](Data::BoosterType type) {
+            if (type == Data::BoosterType::AllPriceDiscount) OnUpdateStationElementPrice();
+        });
+    if (auto* ads = _services.Ads)
+        _subscriptions += ads->AdsUpgradeAvailabilityChangedEvent.Subscribe([this] { OnUpdateStationElementPrice(); });
     if (Progression().Level > 0 || IsActiveByDefault) ChangeUnitPlatform();
 }
 
@@ -290,6 +330,8 @@ void StationController::ShowOnBranch() {
     if (_view && Progression().Level == 0) {
         _view->SetActive(StationView::StationViewType::NotPurchased);
         _view->PlayShowCloseViewBump();
+    } else if (_view) {
+        _view->SetActive(StationView::StationViewType::Purchased);
     }
     UpdateStationInfo();
 }
@@ -393,6 +435,7 @@ void StationController::TryResetSpecialUnits() {
         if (!unit || !unit->MyCard().IsQuestPassenger) continue;
         auto card = unit->MyCard();
         card.IsQuestPassenger = false;
+        card.QuestPassengerType = Data::QuestPassengerType::Coach;
         unit->SetNewTravelCard(card);
     }
 }
@@ -633,7 +676,10 @@ void StationController::DeliverPassenger(Units::IUnit& unit) {
     if (counts) {
         ++_deliveredPassengers;
         if (auto* data = _services.LocationData) data->AddDeliveredPassengersOnStation(_stationID, 1);
-        if (_buildingPlot) AddUnitToBuildingPlotEvent(this);
+        if (_buildingPlot) {
+            if (_view) _view->SetDeliveredPassengers(_deliveredPassengers, true);
+            AddUnitToBuildingPlotEvent(this);
+        }
     }
     if (building) building->AddUnit(unit);
     unit.Reclaim();
@@ -694,6 +740,7 @@ void StationController::TryShowPassengerHappyEmotions(Units::IUnit& unit) {
 void StationController::OnTrainEnter() {
     _interactor = _services.TrainInteractor;
     TryShowOrHideWidgetButtons(false);
+    TryShowBlockBoardingExplanation();
     // A wagon coupled while the train stands here gets its door queue at once.
     if (_services.Train)
         _wagonCountSubscription = _services.Train->OnChangeWagonCountEvent.Subscribe([this] { RefreshBoardingProcess(); });
@@ -716,6 +763,7 @@ void StationController::OnTrainExit() {
     _interactor = nullptr;
     _wagonCountSubscription = {};
     _isTrainStay = false;
+    if (!_lockBoardingExplanationText.empty()) HideBlockBoardingExplanation();
     TryShowOrHideWidgetButtons(false);
     TryShowPassengersUnhappyEmotions();
     _hasFiredCentered = false;
@@ -728,12 +776,36 @@ void StationController::LockLoadingAndUnloadingPassengers(std::string text) {
     if (_isBlockedLoadUnloadProcess) return;
     _isBlockedLoadUnloadProcess = true;
     _boardingPassengersProvider->Stop();
+    if (_interactor) TryShowBlockBoardingExplanation();
 }
 
 void StationController::UnlockLoadingAndUnloadingPassengers() {
+    if (!_lockBoardingExplanationText.empty()) HideBlockBoardingExplanation();
     _lockBoardingExplanationText.clear();
     _isBlockedLoadUnloadProcess = false;
     if (_interactor && _interactor->HasAvailableBoardingSlots()) TryUploadUnits();
+}
+
+void StationController::ResetLockLoadingAndUnloadingPassengersExplanation() {
+    HideBlockBoardingExplanation();
+    _lockBoardingExplanationText.clear();
+}
+
+// The explanation hovers where the station's menu would, while the train is here.
+void StationController::TryShowBlockBoardingExplanation() {
+    if (_lockBoardingExplanationText.empty()) return;
+    auto* screen = _gameplayScreen.Get();
+    auto* widget = screen ? screen->StationInfoText() : nullptr;
+    if (!widget) return;
+    Engine::Transform* anchor = _view && _view->BuyWidgetOrigin ? _view->BuyWidgetOrigin : &transform();
+    widget->Show(*anchor, _lockBoardingExplanationText);
+}
+
+void StationController::HideBlockBoardingExplanation() {
+    auto* screen = _gameplayScreen.Get();
+    auto* widget = screen ? screen->StationInfoText() : nullptr;
+    Engine::Transform* anchor = _view && _view->BuyWidgetOrigin ? _view->BuyWidgetOrigin : &transform();
+    if (widget && widget->IsShownOver(*anchor)) widget->Hide();
 }
 
 }  // namespace Game::Runtime::Gameplay::Stations

@@ -56,6 +56,13 @@ class TrainController;
 namespace Game::Runtime::Services::Items {
 class ItemGenerator;
 }
+namespace Game::Runtime::Services::Economy {
+class AdsManager;
+class BoosterManager;
+}  // namespace Game::Runtime::Services::Economy
+namespace Game::Runtime::UI {
+class GameplayScreen;
+}
 
 namespace Game::Runtime::Gameplay::Stations {
 
@@ -94,6 +101,15 @@ public:
         std::function<int32_t(float multiplier, int32_t ticket)> IncomePerPassenger;
         std::function<Data::Configs::ResourceCost(Data::Configs::ResourceCost)> ModifiedProduce;
         std::function<void()> Save;  // a forced save; none in small worlds
+        // Upgrade prices follow the discount booster and the ads of upgrades.
+        Services::Economy::BoosterManager* Boosters = nullptr;
+        Services::Economy::AdsManager* Ads = nullptr;
+        // Where a blocked station explains itself; none: it stays silent.
+        ::Game::Runtime::UI::GameplayScreen* Screen = nullptr;
+        // A gem for every completed build (a remote switch); from a point of the screen.
+        std::function<void(int32_t gems, glm::vec3 from, std::string name)> GiveGems;
+        // The main camera's screen point of a world point; none: the world point itself.
+        std::function<glm::vec3(glm::vec3)> ToScreen;
     };
 
     enum class SuctionPhase { None = 0, Unloading = 1, Boarding = 2 };
@@ -163,6 +179,8 @@ public:
     int32_t GetRandomStationID() const;
     void LockLoadingAndUnloadingPassengers(std::string text);
     void UnlockLoadingAndUnloadingPassengers();
+    // The explanation goes; the block stays (the quest's incident speaks for itself now).
+    void ResetLockLoadingAndUnloadingPassengersExplanation();
     // Quest passengers still waiting here become ordinary ones (an order that ended).
     void TryResetSpecialUnits();
     void RefreshBoardingProcess();
@@ -257,6 +275,8 @@ private:
     void TryShowPassengerHappyEmotions(Units::IUnit& unit);
     void ChangeUnitPlatform();
     void StartSpawning();
+    void TryShowBlockBoardingExplanation();
+    void HideBlockBoardingExplanation();
 
     Dependencies _services;
     Train::TrainWorldInteractor* _interactor = nullptr;
@@ -281,6 +301,7 @@ private:
     std::unique_ptr<Engine::CancellationTokenSource> _routines;
     Engine::Handle<Engine::GameObject> _platform;
     Engine::SubscriptionBag _subscriptions;
+    Engine::Handle<::Game::Runtime::UI::GameplayScreen> _gameplayScreen;
     std::string _lockBoardingExplanationText;
     bool _isActive = false;
     bool _isShown = false;

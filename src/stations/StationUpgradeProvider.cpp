@@ -1,6 +1,7 @@
 #include "stations/StationUpgradeProvider.h"
 
 #include "platform/core/Log.h"
+#include "frame/remote/RemoteConfigService.h"
 #include "platform/data/Record.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "stations/progression/ProgressionManager.h"
@@ -123,6 +124,7 @@ void StationUpgradeProvider::UpdateLevel() {
     } else if (_owner.UpgradeStation) {
         _owner.UpgradeStation();
     }
+    if (Services::RemoteConfig::RemoteConfigService::GemsForStations && _owner.GiveGems) _owner.GiveGems(1);
     // The new level is what the player earned: it is written now, not at the next periodic save.
     if (_owner.Saved) _owner.Saved();
     CreateProgressionTask();

@@ -30,6 +30,8 @@ public:
         std::function<Data::Configs::ResourceCost(Data::Configs::ResourceCost)> ModifiedProduce;
         // Called after a completed build raised the level; the save of the new level belongs here.
         std::function<void()> Saved;
+        // Grants gems flying from the station (the remote switch of gems for every build).
+        std::function<void(int32_t gems)> GiveGems;
     };
 
     static constexpr int32_t MaxExtrapolatedSeconds = 600;

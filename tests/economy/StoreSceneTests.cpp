@@ -10,6 +10,7 @@
 #include "economy/store/IAPService.h"
 #include "economy/store/IapPriceService.h"
 #include "economy/store/IapPurchases.h"
+#include "economy/store/IapUtils.h"
 #include "economy/store/PurchasesService.h"
 #include "economy/store/PurchasesSystem.h"
 #include "economy/wallet/CurrencyService.h"
@@ -239,9 +240,12 @@ TEST_F(Store, NoOrderIdOrTokenReachesTheLog) {
     const auto orders = StoreSdk::AccountOrders();
     ASSERT_EQ(orders.size(), 2u);
     for (const auto& order : orders) {
-        const auto token = Engine::Json::Value::parse(order.Receipt)["Payload"]["purchaseToken"].get<std::string>();
+        const auto info = IapUtils::GetIapInfo(order.Receipt);
+        ASSERT_FALSE(info.OrderId.empty());
+        const auto& token = info.PurchaseToken;
         for (const auto& entry : log.Entries()) {
             EXPECT_EQ(entry.Text.find(order.TransactionId), std::string::npos) << entry.Text;
+            EXPECT_EQ(entry.Text.find(info.OrderId), std::string::npos) << entry.Text;
             EXPECT_EQ(entry.Text.find(token), std::string::npos) << entry.Text;
         }
         EXPECT_EQ(Engine::PlayerPrefs::GetString(PurchasesService::GrantedOrdersKey).find(order.TransactionId),

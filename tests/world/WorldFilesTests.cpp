@@ -13,6 +13,8 @@
 #include "train/junction/TrainJunctionInteractor.h"
 #include "world/depot/TrainUpgradeStation.h"
 #include "world/plots/BuildingPlotController.h"
+#include "stations/StationController.h"
+#include "stations/view/StationView.h"
 #include "world/rail/JunctionSwitchPath.h"
 #include "world/build/WorldNavigation.h"
 
@@ -120,7 +122,13 @@ TEST_F(WorldFilesTest, EveryWorldBuildsQuietlyAndMatchesItsConfiguration) {
             plotRenderers += plot->gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true).size();
             buildings += plot->Buildings().size();
         }
-        EXPECT_LT(renderers.size() - plotRenderers, 80u);
+        // A station not bought shows its building site in place of its platform, never both.
+        size_t siteRenderers = 0;
+        for (auto* station : map.GetAllStations())
+            if (auto* view = station->View(); view && view->_closedView)
+                siteRenderers += view->_closedView->GetComponentsInChildren<Engine::MeshRenderer>(true).size();
+        EXPECT_LE(siteRenderers, map.GetAllStations().size());
+        EXPECT_LT(renderers.size() - plotRenderers - siteRenderers, 80u);
         EXPECT_LE(plotRenderers, 2 * buildings);
         for (auto* renderer : renderers) {
             ASSERT_TRUE(renderer->Mesh);

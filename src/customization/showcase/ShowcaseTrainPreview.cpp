@@ -4,7 +4,10 @@
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shared/factories/ItemGenerator.h"
+#include "platform/particles/ParticleSystem.h"
+#include "shared/util/DetachedParts.h"
 #include "shared/util/LayerUtil.h"
+#include "stations/units/views/WorldParticleShifter.h"
 #include "train/skins/PawsWiggle.h"
 #include "train/skins/TailWiggle.h"
 #include "train/skins/TrainSkinAnimator.h"
@@ -20,7 +23,9 @@ namespace Game::Runtime::Gameplay::Customization {
 
 using Train::TrainViewType;
 
-void ShowcaseWagon::SetSkin(Train::BaseTrainSkin& skin, TrainViewType viewType) {
+Units::WorldParticleShifter* ShowcaseWagon::SetSkin(Train::BaseTrainSkin& skin, TrainViewType viewType) {
+    if (auto* parts = _detachedParts.Get()) parts->ClearParts();
+    _detachedParts = nullptr;
     if (_skin) Engine::GameObject::DestroyImmediate(&_skin->gameObject());
     _skin = &skin;
     auto& t = skin.transform();
@@ -33,7 +38,21 @@ void ShowcaseWagon::SetSkin(Train::BaseTrainSkin& skin, TrainViewType viewType) 
         _frontOffset = std::abs(skin.Active->Front->LocalPosition().z);
         _backOffset = std::abs(skin.Active->Back->LocalPosition().z);
     }
+    Units::WorldParticleShifter* shifter = nullptr;
+    std::vector<Engine::ParticleSystem*> worldSystems;
+    for (auto* system : skin.gameObject().GetComponentsInChildren<Engine::ParticleSystem>(true))
+        if (system->Space == Engine::SimulationSpace::World) worldSystems.push_back(system);
+    if (!worldSystems.empty()) {
+        shifter = &skin.gameObject().AddComponent<Units::WorldParticleShifter>();
+        shifter->Init(worldSystems);
+    }
+    if (skin.Active)
+        if (auto* parts = skin.Active->GetComponent<::Game::App::Scripts::Runtime::Util::DetachedParts>()) {
+            parts->DetachTo(transform());
+            _detachedParts = parts;
+        }
     ::Game::App::Scripts::Runtime::Util::LayerUtil::SetLayerRecursively(transform(), gameObject().Layer());
+    return shifter;
 }
 
 void ShowcaseWagon::SetAnimationSpeed(float speed) {
@@ -89,6 +108,7 @@ ShowcaseTrainPreview& ShowcaseTrainPreview::Create(Engine::Transform& parent, in
 }
 
 void ShowcaseTrainPreview::ApplySkins(Data::TrainId id) {
+    _particleShifters.clear();
     const size_t count = _wagons.size();
     for (size_t i = 0; i < count; ++i) {
         Engine::GameObject* model = _itemGenerator ? _itemGenerator->GetTrainSkin(static_cast<int32_t>(id)) : nullptr;
@@ -102,7 +122,7 @@ void ShowcaseTrainPreview::ApplySkins(Data::TrainId id) {
                                    : i == 0   ? TrainViewType::FRONT_CAB
                                    : i + 1 == count ? TrainViewType::BACK_CAB
                                                     : TrainViewType::SIMPLE;
-        _wagons[i]->SetSkin(*skin, type);
+        if (auto* shifter = _wagons[i]->SetSkin(*skin, type)) _particleShifters.emplace_back(shifter);
     }
 }
 
@@ -117,6 +137,19 @@ void ShowcaseTrainPreview::Follow(const EndlessTrack& track, float gap, float ha
         if (i > 0) d += _wagons[i - 1]->BackOffset() + gap + _wagons[i]->FrontOffset();
         _wagons[i]->Apply(track.Sample(d - half), track.Sample(d + half), dt);
     }
+}
+
+// Ends with the showcase: a shift still waiting when the depot closes moves nothing.
+Engine::Task<void> ShowcaseTrainPreview::ShiftAllParticlesAsync(glm::vec3 shift) {
+    auto shifters = _particleShifters;
+    for (auto& handle : shifters)
+        if (auto* shifter = handle.Get()) shifter->DisableRateOverDistance();
+    co_await Engine::Async::NextFrame(Engine::Async::LifetimeToken(*this));
+    for (auto& handle : shifters)
+        if (auto* shifter = handle.Get()) {
+            shifter->ShiftAlive(shift);
+            shifter->EnableRateOverDistance();
+        }
 }
 
 void ShowcaseTrainPreview::AnimateWagons(float velocity, float angle, float bobHeight) {

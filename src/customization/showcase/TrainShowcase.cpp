@@ -16,6 +16,7 @@ void TrainShowcase::Initialize(Services::Items::ItemGenerator& items, std::share
         _track->Initialize();
         _shifted = _track->OnShifted.Subscribe([this](glm::vec3 shift) {
             if (_camera) _camera->ApplyWorldShift(shift);
+            if (_train) _train->ShiftAllParticlesAsync(shift).Forget();
         });
     }
     if (_camera) _camera->SetRT(std::move(texture));

@@ -48,6 +48,8 @@ Json::Value OrderJson(const StoreOrder& order) {
     return o;
 }
 
+void UpgradeReceipt(StoreOrder& order);
+
 std::optional<StoreOrder> OrderFrom(const Json::Value& o) {
     if (!o.is_object() || !o.contains("product") || !o["product"].is_string() || !o.contains("transaction") ||
         !o["transaction"].is_string() || !o.contains("receipt") || !o["receipt"].is_string())
@@ -56,6 +58,7 @@ std::optional<StoreOrder> OrderFrom(const Json::Value& o) {
     order.Cart.push_back({o["product"].get<std::string>()});
     order.TransactionId = o["transaction"].get<std::string>();
     order.Receipt = o["receipt"].get<std::string>();
+    UpgradeReceipt(order);
     return order;
 }
 
@@ -117,22 +120,48 @@ std::string NewOrderId() {
     return "GPA." + std::to_string(3300 + n % 1000) + "-" + HexToken(n, 4) + "-" + std::to_string(n);
 }
 
-std::string ReceiptFor(const std::string& productId, const std::string& orderId) {
+std::string PurchaseToken(const std::string& orderId) { return HexToken(std::hash<std::string>{}(orderId), 32); }
+
+// The store library's unified receipt of a Play purchase: the purchase record is JSON text inside
+// the payload's JSON text, and the transaction id is the purchase token.
+std::string UnifiedReceipt(const std::string& productId, const std::string& orderId, const std::string& token,
+                           const std::string& transactionId) {
+    Json::Value purchase = Json::Value::object();
+    purchase["orderId"] = orderId;
+    purchase["packageName"] = "com.railtrip.game";
+    purchase["productId"] = productId;
+    purchase["purchaseToken"] = token;
     Json::Value payload = Json::Value::object();
-    payload["productId"] = productId;
-    payload["orderId"] = orderId;
-    payload["purchaseToken"] = HexToken(std::hash<std::string>{}(orderId), 32);
+    payload["json"] = Json::Dump(purchase);
+    payload["signature"] = HexToken(std::hash<std::string>{}(token), 64);
     Json::Value receipt = Json::Value::object();
     receipt["Store"] = S().behaviour.Platform;
-    receipt["TransactionID"] = orderId;
-    receipt["Payload"] = payload;
+    receipt["TransactionID"] = transactionId;
+    receipt["Payload"] = Json::Dump(payload);
     return Json::Dump(receipt);
+}
+
+std::string ReceiptFor(const std::string& productId, const std::string& orderId) {
+    const std::string token = PurchaseToken(orderId);
+    return UnifiedReceipt(productId, orderId, token, token);
+}
+
+// Accounts kept by earlier builds hold receipts with the purchase record as a plain object; they
+// are rewritten in the unified shape with the same order, token and transaction.
+void UpgradeReceipt(StoreOrder& order) {
+    const auto doc = Json::Value::parse(order.Receipt, nullptr, false);
+    if (!doc.is_object() || !doc.contains("Payload") || !doc["Payload"].is_object()) return;
+    const auto& old = doc["Payload"];
+    const auto text = [&](const char* key) {
+        return old.contains(key) && old[key].is_string() ? old[key].get<std::string>() : std::string();
+    };
+    order.Receipt = UnifiedReceipt(text("productId"), text("orderId"), text("purchaseToken"), order.TransactionId);
 }
 
 StoreOrder PaidOrder(const std::string& productId, const std::string& orderId) {
     StoreOrder order;
     order.Cart.push_back({productId});
-    order.TransactionId = orderId;
+    order.TransactionId = PurchaseToken(orderId);
     auto& b = S().behaviour;
     if (b.ForgeNextReceipt) {
         b.ForgeNextReceipt = false;

@@ -42,7 +42,9 @@ struct StoreCartItem {
 struct StoreOrder {
     std::vector<StoreCartItem> Cart;
     std::string TransactionId;
-    std::string Receipt;  // JSON text: {"Store", "TransactionID", "Payload": {"productId", "orderId", "purchaseToken"}}
+    // The unified receipt, JSON text: {"Store", "TransactionID" (the purchase token), "Payload": JSON
+    // text {"json": JSON text {"orderId", "productId", "purchaseToken", ...}, "signature"}}.
+    std::string Receipt;
 };
 
 struct StoreFailure {

@@ -468,6 +468,13 @@ bool SpriteAtlas::AddPng(const std::string& path, std::string name, int index, s
     return Add(img, std::move(name), index, sheet);
 }
 
+bool SpriteAtlas::AddAlias(std::string alias, std::string_view existing) {
+    const Sprite* sprite = Find(existing);
+    if (!sprite) return false;
+    auto [it, added] = _byName.emplace(std::move(alias), sprite);
+    return added || it->second == sprite;
+}
+
 const Sprite* SpriteAtlas::Get(int index, std::string_view sheet) const {
     auto it = _sheets.find(std::string(sheet));
     if (it == _sheets.end() || index < 0 || static_cast<size_t>(index) >= it->second.size()) return nullptr;

@@ -47,6 +47,9 @@ public:
     // Adds an RGBA picture as a sprite; false (with one log line) when the atlas is full.
     bool Add(const Image& picture, std::string name, int index = -1, std::string_view sheet = {},
              glm::vec4 border = glm::vec4(0.0f));
+    // A second name for a sprite the atlas has; false (nothing changes) when it has none by that
+    // name, or when `alias` already names another sprite.
+    bool AddAlias(std::string alias, std::string_view existing);
     // Loads a PNG (stb_image) into the atlas; false with one log line when it cannot.
     bool AddPng(const std::string& path, std::string name, int index = -1, std::string_view sheet = {});
 

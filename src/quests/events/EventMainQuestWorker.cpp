@@ -233,7 +233,7 @@ void EventMainQuestWorker::CheckNextStage() {
     for (auto& cutscene : _cutscenes) {
         if (cutscene.Zone) cutscene.Zone->ShowArrows();
         // The block stays; only its explanation goes, the incident speaks for itself now.
-        if (cutscene.Station) cutscene.Station->LockLoadingAndUnloadingPassengers(std::string());
+        if (cutscene.Station) cutscene.Station->ResetLockLoadingAndUnloadingPassengersExplanation();
     }
     RefreshTask();
     GuideToNearestZone();

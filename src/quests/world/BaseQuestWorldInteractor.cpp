@@ -219,9 +219,13 @@ Engine::Task<void> BaseQuestWorldInteractor::ShowFailureWindowAsync(std::string 
 
 Engine::Task<void> BaseQuestWorldInteractor::PlayAddWagonVfx(glm::vec3 startPoint, glm::vec3 endPoint) {
     if (auto* audio = _diContainer ? _diContainer->TryResolve<Audio::AudioManager>() : nullptr) audio->PlayAddingTrainSound();
-    if (_itemGenerator) _itemGenerator->GetVFX(Data::VFXType::ConstructionSpawn, startPoint, glm::quat(1, 0, 0, 0));
+    if (auto* dust = _itemGenerator ? _itemGenerator->GetVFX(Data::VFXType::ConstructionSpawn, startPoint, glm::quat(1, 0, 0, 0))
+                                    : nullptr)
+        dust->Play();
     co_await Engine::Async::Delay(0.1f, Engine::Async::LifetimeToken(*this));
-    if (_itemGenerator) _itemGenerator->GetVFX(Data::VFXType::ConstructionSpawn, endPoint, glm::quat(1, 0, 0, 0));
+    if (auto* dust = _itemGenerator ? _itemGenerator->GetVFX(Data::VFXType::ConstructionSpawn, endPoint, glm::quat(1, 0, 0, 0))
+                                    : nullptr)
+        dust->Play();
 }
 
 }  // namespace Game::Runtime::Gameplay::Quests

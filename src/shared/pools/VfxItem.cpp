@@ -1,6 +1,7 @@
 #include "shared/pools/VfxItem.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "shared/ticks/UpdateEntityService.h"
@@ -18,6 +19,7 @@ void VfxItem::Awake() {
 
 void VfxItem::PreInit(Services::Entities::UpdateEntityService& updateService) {
     _updateService = &updateService;
+    _isHandedOut = true;
     _updateService->AddUpdate(*this);
 }
 
@@ -32,11 +34,18 @@ void VfxItem::Play() {
 int32_t VfxItem::InstanceID() const { return gameObject().GetInstanceID(); }
 
 void VfxItem::OnUpdate() {
-    if (_isAlive && Util::Extensions::TimeExtensions::IsTimeEnd(_timer, _deactivateTimer)) Reclaim();
+    if (_isAlive) {
+        if (Util::Extensions::TimeExtensions::IsTimeEnd(_timer, _deactivateTimer)) Reclaim();
+        return;
+    }
+    if (!_isHandedOut) return;
+    Engine::Log::Warning("[VfxItem] {} was taken and never played; it goes back to its pool", gameObject().Name());
+    Reclaim();
 }
 
 void VfxItem::Reclaim() {
     _isAlive = false;
+    _isHandedOut = false;
     if (_updateService) _updateService->RemoveUpdate(*this);
     if (_pool) _pool->Reclaim(*this);
 }

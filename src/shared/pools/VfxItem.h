@@ -1,6 +1,8 @@
 #pragma once
 // A pooled particle effect: once played it stays out for its deactivate time in scaled game time
 // (plus up to one frame), then returns itself to its pool. Ticked by the per-frame dispatcher.
+// One taken and not played by the dispatcher's next tick goes back at that tick, so a forgotten
+// Play never leaves an invisible effect out of its pool and ticking for the rest of the scene.
 #include "platform/core/Component.h"
 #include "platform/data/Record.h"
 #include "shared/pools/IPoolableItem.h"
@@ -35,6 +37,7 @@ public:
     void OnUpdate() override;
 
     bool IsAlive() const { return _isAlive; }
+    bool IsHandedOut() const { return _isHandedOut; }
     float DeactivateTimer() const { return _deactivateTimer; }
     void SetDeactivateTimer(float seconds) { _deactivateTimer = seconds; }
 
@@ -50,6 +53,7 @@ private:
     Services::Entities::UpdateEntityService* _updateService = nullptr;
     float _timer = 0.0f;
     bool _isAlive = false;
+    bool _isHandedOut = false;
 };
 
 }  // namespace Game::Runtime::Gameplay::VFX

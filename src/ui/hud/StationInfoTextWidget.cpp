@@ -11,6 +11,10 @@ void StationInfoTextWidget::Show(Engine::Transform& target, const std::string& t
     BaseWidget::Show();
 }
 
+bool StationInfoTextWidget::IsShownOver(const Engine::Transform& target) const {
+    return IsShown() && _target.Get() == &target.gameObject();
+}
+
 glm::vec3 StationInfoTextWidget::TargetPoint() const {
     const auto* target = _target.Get();
     return target ? target->transform().Position() : glm::vec3(0.0f);

@@ -18,6 +18,8 @@ public:
     using BaseWidget::Show;
     glm::vec3 TargetPoint() const override;
     const Engine::Ui::Text* Text() const { return _text; }
+    // The one widget serves every station: a station hides only its own explanation.
+    bool IsShownOver(const Engine::Transform& target) const;
 
 private:
     Engine::Ui::Text* _text = nullptr;

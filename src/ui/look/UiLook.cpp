@@ -1,5 +1,6 @@
 #include "ui/look/UiLook.h"
 
+#include "frame/types/ResourceType.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/text/FontPresets.h"
@@ -307,6 +308,13 @@ void UiLook::Install() {
         PaintPanels();
         PaintIcons();
     });
+    // Every resource kind's icon also answers to "resources/<kind>", the name reward tooltips use.
+    auto& atlas = Engine::SpriteAtlas::Default();
+    for (const auto& entry : EnumTable(Data::ResourceType{})) {
+        const int index = static_cast<int>(entry.Value);
+        if (const auto* icon = atlas.Get(index, Engine::SpriteAtlas::kResourceSheet))
+            atlas.AddAlias("resources/" + std::string(entry.Name), icon->Name);
+    }
     RegisterLooks();
 }
 

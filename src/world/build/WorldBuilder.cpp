@@ -24,6 +24,7 @@
 #include "world/placeholders/SplineGraphBuilder.h"
 #include "stations/StationController.h"
 #include "stations/platform/UnitPlatform.h"
+#include "stations/view/StationView.h"
 #include "world/triggers/TrainTrigger.h"
 #include "world/plots/Building.h"
 #include "world/plots/BuildingPlotController.h"
@@ -162,9 +163,34 @@ private:
             station.IsActiveByDefault = source.IsActiveByDefault;
             SetUpStationGrounds(*object, station, source.Place.Side);
             SetUpStationPlot(*object, station, source.Place.Side, index);
-            if (_meshes) AddMesh(Child(*object, "Platform"), WorldMeshes::StationPlatform(source.Place.Side, SignColor(index)));
+            SetUpStationView(*object, station, source.Place.Side, index);
             ++index;
         }
+    }
+
+    // The station's looks: the platform with its shelter and name board once bought, a fenced
+    // building site until then, nothing while its line is closed.
+    void SetUpStationView(GameObject& object, Stations::StationController& station, float side, int32_t index) {
+        auto& view = object.AddComponent<Stations::StationView>();
+        auto& model = Child(object, "Platform");
+        auto& site = Child(object, "BuildingSite");
+        if (_meshes) {
+            AddMesh(model, WorldMeshes::StationPlatform(side, SignColor(index)));
+            AddMesh(site, WorldMeshes::StationBuildingSite(side));
+        }
+        view._model = &model;
+        view._closedView = &site;
+        auto& widgets = Child(object, "WidgetOrigin");
+        widgets.transform().SetLocalPosition({side * 3.0f, 4.0f, 0.0f});
+        view.WidgetOrigin = &widgets.transform();
+        auto& buyWidget = Child(object, "BuyWidgetOrigin");
+        buyWidget.transform().SetLocalPosition({0.0f, 6.0f, 0.0f});
+        view.BuyWidgetOrigin = &buyWidget.transform();
+        auto& sign = Child(object, "SignOrigin");
+        sign.transform().SetLocalPosition(WorldMeshes::StationSignTop(side));
+        view.SignOrigin = &sign.transform();
+        station._view = &view;
+        view.SetActive(Stations::StationView::StationViewType::Hidden);
     }
 
     // The waiting platform beside the track (its front towards the rails, wide enough to reach the

@@ -156,6 +156,66 @@ Mesh WorldMeshes::StationPlatform(float side, const glm::vec4& signColor) {
     return mesh;
 }
 
+glm::vec3 WorldMeshes::StationSignTop(float side) { return {side * 6.2f, 3.2f, 6.8f}; }
+
+Mesh WorldMeshes::StationBuildingSite(float side) {
+    Mesh mesh;
+    constexpr float Near = 1.95f, Far = 6.8f, Length = 16.0f;
+    const float depth = Far - Near;
+    const float x = side * (Near + Far) * 0.5f;
+    // Levelled gravel where the platform will be poured.
+    const glm::vec4 gravel{0.62f, 0.56f, 0.48f, 1.0f};
+    MeshBuilder::Append(mesh, MeshBuilder::Box({depth, 0.1f, Length}, gravel), At({x, 0.05f, 0.0f}));
+    for (float z : {-5.0f, 0.5f, 4.5f})
+        MeshBuilder::Append(mesh, MeshBuilder::Box({depth * 0.7f, 0.04f, 1.6f}, Shade(gravel, 0.82f)),
+                            At({x + side * 0.3f, 0.11f, z}, 12.0f * z));
+
+    // Red and white barriers along the track, with a gap in the middle where the builders come and go.
+    const glm::vec4 red{0.86f, 0.2f, 0.16f, 1.0f}, white{0.97f, 0.96f, 0.93f, 1.0f}, steel{0.3f, 0.32f, 0.36f, 1.0f};
+    const float barrierX = side * (Near + 0.45f);
+    for (float z0 : {-7.2f, -4.1f, 2.1f, 5.2f}) {
+        for (float dz : {0.15f, 2.65f}) MeshBuilder::Append(mesh, MeshBuilder::Box({0.1f, 1.0f, 0.1f}, steel), At({barrierX, 0.5f, z0 + dz}));
+        for (int i = 0; i < 5; ++i)
+            MeshBuilder::Append(mesh, MeshBuilder::Box({0.08f, 0.32f, 0.56f}, i % 2 == 0 ? red : white),
+                                At({barrierX, 0.84f, z0 + 0.28f + 0.56f * static_cast<float>(i)}));
+    }
+    // A plank hoarding at the back, on posts.
+    const glm::vec4 plank{0.78f, 0.6f, 0.38f, 1.0f};
+    const float backX = side * (Far - 0.1f);
+    for (int i = 0; i < 8; ++i) {
+        const float z = -7.0f + 2.0f * static_cast<float>(i);
+        MeshBuilder::Append(mesh, MeshBuilder::Box({0.12f, 1.7f, 1.9f}, i % 2 == 0 ? plank : Shade(plank, 0.9f)),
+                            At({backX, 0.85f, z}));
+    }
+    for (float z : {-8.0f, -4.0f, 0.0f, 4.0f, 8.0f})
+        MeshBuilder::Append(mesh, MeshBuilder::Box({0.18f, 1.9f, 0.18f}, Shade(plank, 0.6f)), At({backX - side * 0.12f, 0.95f, z}));
+
+    // Building material: stacked planks, a pallet of bricks and a few cones.
+    for (int i = 0; i < 4; ++i)
+        MeshBuilder::Append(mesh, MeshBuilder::Box({1.6f, 0.14f, 0.26f}, i % 2 == 0 ? plank : Shade(plank, 0.85f)),
+                            At({x - side * 0.6f, 0.17f + 0.14f * static_cast<float>(i), -2.6f + 0.3f * static_cast<float>(i % 2)}, 90.0f));
+    const glm::vec4 brick{0.72f, 0.36f, 0.26f, 1.0f};
+    MeshBuilder::Append(mesh, MeshBuilder::Box({1.3f, 0.12f, 1.3f}, Shade(plank, 0.7f)), At({x + side * 0.8f, 0.16f, 1.6f}));
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 2; ++i)
+            MeshBuilder::Append(mesh, MeshBuilder::Box({1.1f, 0.24f, 0.52f}, row % 2 == 0 ? brick : Shade(brick, 0.88f)),
+                                At({x + side * 0.8f, 0.34f + 0.25f * static_cast<float>(row), 1.35f + 0.54f * static_cast<float>(i)}));
+    const glm::vec4 orange{1.0f, 0.5f, 0.08f, 1.0f};
+    for (float z : {-0.9f, 0.9f}) {
+        MeshBuilder::Append(mesh, MeshBuilder::Box({0.5f, 0.06f, 0.5f}, orange), At({barrierX + side * 0.2f, 0.13f, z}));
+        MeshBuilder::Append(mesh, MeshBuilder::Cone(0.2f, 0.7f, 10, orange), At({barrierX + side * 0.2f, 0.51f, z}));
+        MeshBuilder::Append(mesh, MeshBuilder::Cylinder(0.145f, 0.1f, 10, white), At({barrierX + side * 0.2f, 0.38f, z}));
+    }
+
+    // The site board where the name board will stand: yellow, on two posts, turned to the track.
+    const float signX = side * (Far - 0.6f);
+    for (float z : {5.6f, 8.0f})
+        MeshBuilder::Append(mesh, MeshBuilder::Box({0.12f, 2.4f, 0.12f}, Shade(plank, 0.6f)), At({signX, 1.2f, z}));
+    MeshBuilder::Append(mesh, MeshBuilder::Box({0.14f, 1.2f, 2.9f}, {0.15f, 0.15f, 0.17f, 1.0f}), At({signX, 2.2f, 6.8f}));
+    MeshBuilder::Append(mesh, MeshBuilder::Box({0.18f, 1.0f, 2.7f}, {0.98f, 0.76f, 0.12f, 1.0f}), At({signX - side * 0.03f, 2.2f, 6.8f}));
+    return mesh;
+}
+
 Mesh WorldMeshes::DeadEnd() {
     Mesh mesh;
     MeshBuilder::Append(mesh, MeshBuilder::Box({2.6f, 0.8f, 0.5f}, {0.85f, 0.15f, 0.12f, 1.0f}), At({0, 0.7f, 0}));

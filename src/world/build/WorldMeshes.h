@@ -27,6 +27,11 @@ public:
     // In the spline object's own space.
     static Engine::Mesh Rails(const Engine::SplineComputer& spline, const WorldLayout::Ground& colors);
     static Engine::Mesh StationPlatform(float side, const glm::vec4& signColor);
+    // Where a station not bought yet will stand: a fenced site with building material and the
+    // board that names it, on the platform's ground.
+    static Engine::Mesh StationBuildingSite(float side);
+    // The top of the name board (and of the site's board), in the station's space.
+    static glm::vec3 StationSignTop(float side);
     static Engine::Mesh DeadEnd();
     static Engine::Mesh Depot(float side);
     static Engine::Mesh Crossing();

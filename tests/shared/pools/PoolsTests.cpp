@@ -178,6 +178,30 @@ TEST_F(EffectScene, EffectsShareTheirTypesPoolAndReturnAfterTheirTime) {
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
 
+TEST_F(EffectScene, AnEffectTakenAndNeverPlayedGoesBackAtTheNextTick) {
+    Services::Factories::VfxFactory vfx(config, updates, factory);
+    auto* effect = dynamic_cast<Gameplay::VFX::VfxItem*>(vfx.Get(Data::VFXType::Money, {}, glm::quat(1, 0, 0, 0)));
+    ASSERT_NE(effect, nullptr);
+    effect->SetDeactivateTimer(10.0f);
+    Engine::LogCapture log;
+    updates.Tick();
+    EXPECT_FALSE(effect->gameObject().ActiveSelf());
+    EXPECT_EQ(vfx.GetPool(Data::VFXType::Money)->CountInactive(), 1u);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+    // Back in the pool it is not returned a second time, and it no longer ticks.
+    updates.Tick();
+    updates.Tick();
+    EXPECT_EQ(vfx.GetPool(Data::VFXType::Money)->CountInactive(), 1u);
+    EXPECT_EQ(updates.UpdateCount(), 0u);
+
+    // One played in the frame it was taken stays out for its time.
+    auto* played = dynamic_cast<Gameplay::VFX::VfxItem*>(vfx.Get(Data::VFXType::Money, {}, glm::quat(1, 0, 0, 0)));
+    played->Play();
+    updates.Tick();
+    EXPECT_TRUE(played->IsAlive());
+    EXPECT_TRUE(played->gameObject().ActiveSelf());
+}
+
 TEST_F(EffectScene, AnEffectStaysOutForItsTimeInScaledFrames) {
     Services::Factories::VfxFactory vfx(config, updates, factory);
     auto* effect = dynamic_cast<Gameplay::VFX::VfxItem*>(vfx.Get(Data::VFXType::Money, {}, glm::quat(1, 0, 0, 0)));

@@ -10,6 +10,8 @@
 #include "stations/StationUpgradeProvider.h"
 #include "stations/progression/ProgressionTask.h"
 #include "ui/elements/IObjectOriginInfo.h"
+#include "stations/view/StationSignView.h"
+#include "stations/view/StationView.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/progress/ProgressionView.h"
@@ -47,8 +49,20 @@ void ProgressHud::BindStations(const std::vector<Gameplay::Stations::StationCont
     auto* screen = _screen.Get();
     if (!screen) return;
     auto* layer = screen->WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>();
+    // The name boards stay under every widget a player presses.
+    auto* signLayer = screen->WidgetLayer(0).gameObject().GetComponent<Engine::Ui::RectTransform>();
     for (auto* station : stations) {
         if (!station) continue;
+        if (auto* view = station->View(); view && signLayer) {
+            auto& sign = Gameplay::Stations::StationSignView::Build(*signLayer, "StationSign_" + station->Name());
+            auto& site = Gameplay::Stations::StationSignView::Build(*signLayer, "StationSiteSign_" + station->Name(), true);
+            for (auto* board : {&sign, &site}) {
+                board->SetCamera(_camera);
+                screen->RegisterWidget(*board);
+                _signWidgets.push_back(board);
+            }
+            view->BindSigns(&sign, &site);
+        }
         auto& menu = StationMenuWidget::Build(*layer, "StationMenuWidget_" + station->Name());
         menu.SetCamera(_camera);
         menu.Init(*station);
@@ -84,6 +98,7 @@ void ProgressHud::OnDestroy() {
     for (auto* widget : _menuWidgets) screen->RemoveWidget(*widget);
     for (auto* widget : _buildWidgets) screen->RemoveWidget(*widget);
     if (_depotLabel && _isDepotLabelBound) screen->RemoveWidget(*_depotLabel);
+    for (auto* widget : _signWidgets) screen->RemoveWidget(*widget);
 }
 
 }  // namespace Game::Runtime::UI

@@ -11,6 +11,7 @@ class Camera;
 }
 namespace Game::Runtime::Gameplay::Stations {
 class StationController;
+class StationSignView;
 }
 namespace Game::Runtime::Gameplay::UpgradeSystem {
 class UpgradeManager;
@@ -41,6 +42,7 @@ public:
     StationMenuPopup& Menu() const { return *_menu; }
     const std::vector<StationMenuWidget*>& MenuWidgets() const { return _menuWidgets; }
     const std::vector<ProgressionWidget*>& BuildWidgets() const { return _buildWidgets; }
+    const std::vector<Gameplay::Stations::StationSignView*>& SignWidgets() const { return _signWidgets; }
 
 protected:
     void OnDestroy() override;
@@ -55,6 +57,7 @@ private:
     StationMenuPopup* _menu = nullptr;
     std::vector<StationMenuWidget*> _menuWidgets;
     std::vector<ProgressionWidget*> _buildWidgets;
+    std::vector<Gameplay::Stations::StationSignView*> _signWidgets;
 };
 
 }  // namespace Game::Runtime::UI
