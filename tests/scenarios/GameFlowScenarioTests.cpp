@@ -11,6 +11,7 @@
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/save/SaveLoadManager.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/sdk/MediationSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -38,6 +39,7 @@
 #include "ui/windows/flow/OfflineEarningsWindow.h"
 #include "ui/windows/flow/WelcomeWindow.h"
 #include "ui/windows/shop/ShopViewItem.h"
+#include "world/exit/LocationExitManager.h"
 #include "world/map/MapController.h"
 
 #include <functional>
@@ -389,3 +391,60 @@ TEST(OfflineEarnings, RewardOfAnAbsence) {
 }
 
 }  // namespace
+
+// One act of the player is one report, however often the finger lands while the act runs: the
+// HUD's mode and settings buttons, and the move to the next location through the exit and then
+// the map's travel button pressed again and again during the fade-out.
+TEST_F(GameFlowScenario, EachActOfThePlayerIsReportedOnce) {
+    const int32_t max = MaxLevelOf(*app.TryResolve<MainConfig>(), 0);
+    Start(Green(max + 1));
+    Engine::AnalyticsRecorder recorder;
+    Game::Runtime::Services::Analytics::GameAnalyticsService::Instance().OnGameStart(false);
+    auto& buttons = *Get<UI::GameplayScreen>().HudButtons();
+    struct Case { const char* act; std::function<void()> run; std::vector<const char*> events; };
+    const std::vector<Case> cases = {
+        {"overview button", [&] { Tap(*buttons.OpenOverviewModeButton); Frames(1.0f, kDt); },
+         {"map_overview_button_clicked", "overview_button_clicked"}},
+        {"close overview button", [&] { Tap(*buttons.CloseOverviewModeButton); Frames(1.0f, kDt); }, {}},
+        {"settings button", [&] { Tap(*buttons.Settings); Frames(1.0f, kDt); }, {"settings_button_clicked"}},
+    };
+    for (const auto& c : cases) {
+        recorder.Clear();
+        c.run();
+        std::vector<std::string> names;
+        for (const auto& line : recorder.Lines())
+            if (line.Backend == "analytics" && std::string_view(line.Name).find("button") != std::string_view::npos)
+                names.push_back(line.Name);
+        EXPECT_EQ(names, std::vector<std::string>(c.events.begin(), c.events.end())) << c.act;
+    }
+    for (auto* window : Get<UI::WindowManager>().OpenedWindows()) window->Close(false);
+    Frames(1.0f, kDt);
+
+    // The exit takes the train out; the map's travel button pressed during the fade changes nothing.
+    recorder.Clear();
+    auto& map = Get<Game::Runtime::Gameplay::World::MapController>();
+    ASSERT_NE(map._exitManager, nullptr);
+    auto* exit = map._exitManager;
+    exit->TrainPoint = [exit] { return exit->transform().Position(); };
+    Frames(0.2f, kDt);
+    ASSERT_TRUE(exit->IsAvailable()) << "a finished location's exit is open";
+    Engine::Handle<GameStartup> first(GameStartup::Current());
+    exit->LeaveLocation();
+    exit->LeaveLocation();
+    auto& screen = OpenMap();
+    if (auto* card = screen.MapItemWindow(); card && card->IsOpened())
+        for (int i = 0; i < 3; ++i) Tap(*card->MoveButton());
+    Get<Game::Runtime::Systems::LocationMapController>().OnSelectLocation(1);
+    ASSERT_TRUE(FramesUntil([&] { return !first; }, kDt, 600));
+    ASSERT_TRUE(FramesUntil(Playing, kDt, 600));
+    EXPECT_EQ(recorder.Count("analytics", "location_changed"), 1u);
+    const auto moves = recorder.Named("location_changed");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].Params["location_to"], "Desert");
+    EXPECT_EQ(moves[0].Params["source"], "world");
+    size_t arrivals = 0;
+    for (const auto& line : recorder.Lines())
+        if (line.Backend == "attribution" && line.Name.find("arrival") != std::string::npos) ++arrivals;
+    EXPECT_EQ(arrivals, 1u);
+    EXPECT_EQ(Get<LocationDataProvider>().CurLocationName(), "Desert");
+}
