@@ -36,6 +36,11 @@
 #include "ui/windows/flow/LevelUpWindow.h"
 #include "ui/windows/flow/LocationMapItemWindow.h"
 #include "app/ScriptedFlow.h"
+#include "app/ScriptedPlayer.h"
+#include "platform/core/Screen.h"
+#include "train/TrainController.h"
+#include "train/interactor/TrainWorldInteractor.h"
+#include "ui/presenters/OfferPopupPresentation.h"
 #include "ui/windows/flow/OfflineEarningsWindow.h"
 #include "ui/windows/flow/WelcomeWindow.h"
 #include "ui/windows/shop/ShopViewItem.h"
@@ -447,4 +452,54 @@ TEST_F(GameFlowScenario, EachActOfThePlayerIsReportedOnce) {
         if (line.Backend == "attribution" && line.Name.find("arrival") != std::string::npos) ++arrivals;
     EXPECT_EQ(arrivals, 1u);
     EXPECT_EQ(Get<LocationDataProvider>().CurLocationName(), "Desert");
+}
+
+namespace {
+
+// The scripted player and its flow on the running scene, one frame at a time, as the launcher
+// drives them; true once the train has driven `metres`.
+bool DriveScripted(float seconds, double metres) {
+    auto* train = Engine::SceneManager::FindObjectOfType<Game::Runtime::Gameplay::Train::TrainWorldInteractor>();
+    if (!train) return false;
+    auto* controller = train->GetComponent<Game::Runtime::Gameplay::Train::TrainController>();
+    if (!controller) return false;
+    const double start = controller->DistanceTravelled();
+    Game::App::ScriptedPlayer player;
+    player.Install(*train, {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f});
+    Game::App::ScriptedFlow flow(/*moveOn=*/false);
+    constexpr float dt = 0.05f;
+    for (float t = 0.0f; t < seconds; t += dt) {
+        player.Tick(dt);
+        flow.Tick(dt);
+        Engine::FrameLoop::RunFrame(dt);
+        if (controller->DistanceTravelled() - start >= metres) return true;
+    }
+    return false;
+}
+
+class ScriptedTutorialScenario : public SceneTest::DrivingScene {
+protected:
+    ScriptedTutorialScenario() { skipTutorial = false; }
+};
+
+}  // namespace
+
+// A window that only a person can close does not stop the scripted player: the start-of-play
+// no-ads offer of a returning player is answered and the train drives on.
+TEST_F(GameFlowScenario, TheScriptedPlayerAnswersTheStartOfPlayOfferAndDrivesOn) {
+    Start(Green(3));
+    Frames(1.0f, kDt);
+    Get<UI::OfferPopupPresentation>().Show(Game::Runtime::Data::OfferType::NoAdsPass, "session_start");
+    ASSERT_TRUE(RunUntil([this] { return !Get<UI::WindowManager>().OpenedWindows().empty(); }, 5.0f));
+    EXPECT_TRUE(DriveScripted(90.0f, 100.0)) << "the offer stayed open over the game";
+    EXPECT_TRUE(Get<UI::WindowManager>().OpenedWindows().empty());
+}
+
+// A save stopped after the tutorial's first step goes on with the tutorial and the train moves.
+TEST_F(ScriptedTutorialScenario, TheScriptedPlayerGoesOnFromASaveStoppedEarlyInTheTutorial) {
+    Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY,
+                                   R"({"GameStateData":{"Version":6,"CurrentLocation":"Green",)"
+                                   R"("CompletedTutorials":["ShowControlTrainStep"]}})");
+    StartGame();
+    EXPECT_TRUE(DriveScripted(120.0f, 100.0)) << "the tutorial's windows held the train";
 }
