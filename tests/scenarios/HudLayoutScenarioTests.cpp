@@ -4,6 +4,7 @@
 // timer bar over a label). A failure names the text and the element that covers it.
 #include "economy/wallet/CurrencyService.h"
 #include "frame/providers/TrainStatsDataProvider.h"
+#include "shared/time/TimeExtensions.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
 #include "platform/text/RichText.h"
@@ -13,8 +14,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/DrivingSceneFixture.h"
+#include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/GameplayScreen.h"
+#include "platform/ui/Button.h"
 #include "ui/windows/WindowManager.h"
+#include "platform/core/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +39,7 @@ struct Node {
     glm::vec4 Box{0.0f};  // screen pixels: x, y, width, height
     bool Drawn = false;   // a picture or a text of its own shows
     bool FloatsInWorld = false;  // a widget that follows the world: it is judged on its own
+    bool Layer = false;          // the world widgets' or the windows' layer: its content stands apart
 };
 
 class UiTree {
@@ -61,6 +66,9 @@ private:
         node.Drawn = (text && text->Color.a * alpha > 0.01f && !Engine::RichText::PlainText(text->GetText()).empty()) ||
                      (image && image->Color.a * alpha > 0.01f);
         node.FloatsInWorld = object.Name().rfind("WidgetsLayer_", 0) == 0 || object.Name() == "AllWidgets";
+        const std::string& name = object.Name();
+        node.Layer = node.FloatsInWorld || name == "Windows" || name == "FullscreenWindows" ||
+                     (name.size() > 6 && name.compare(name.size() - 6, 6, "Window") == 0);
         const int index = static_cast<int>(_nodes.size());
         _nodes.push_back(node);
         if (parent >= 0) _nodes[static_cast<size_t>(parent)].Children.push_back(index);
@@ -144,7 +152,8 @@ std::vector<std::string> Collisions() {
              level = nodes[static_cast<size_t>(level)].Parent) {
             const Node& parent = nodes[static_cast<size_t>(nodes[static_cast<size_t>(level)].Parent)];
             for (int sibling : parent.Children) {
-                if (sibling == level) continue;
+                // A window stands over the HUD, the world's widgets under it: each is judged within.
+                if (sibling == level || nodes[static_cast<size_t>(sibling)].Layer) continue;
                 eachDrawn(sibling, [&](int index) {
                     const Node& other = nodes[static_cast<size_t>(index)];
                     const glm::vec4 box = glyphs[static_cast<size_t>(index)].value_or(other.Box);
@@ -155,8 +164,8 @@ std::vector<std::string> Collisions() {
                                      Describe(extent) + ", element " + Describe(box));
                 });
             }
-            // A widget that follows the world is judged within itself only.
-            if (parent.FloatsInWorld) break;
+            // A widget that follows the world, or a window, is judged within itself only.
+            if (parent.Layer) break;
         }
     }
     return faults;
@@ -164,17 +173,39 @@ std::vector<std::string> Collisions() {
 
 class HudLayoutScenario : public SceneTest::DrivingScene {};
 
+using Game::Runtime::Util::Extensions::TimeExtensions;
+
 }  // namespace
 
 TEST_F(HudLayoutScenario, EveryShownTextStaysOnTheScreenAndClearOfItsNeighbours) {
-    StartAtLevelThree();
+    // A returning player three hours away: the start opens the offline earnings first.
+    std::string save = GreenAtLevelThree();
+    const std::string level = R"("LocationLevel":3)";
+    save.replace(save.find(level), level.size(),
+                 std::string(level) + ",\"LastTime\":" + std::to_string(TimeExtensions::Now() - 3 * 3600));
+    Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, save);
+    StartGame();
+    auto& windows = Get<Game::Runtime::UI::WindowManager>();
+    auto check = [](const char* state) {
+        for (auto [width, height] : {std::pair{720, 1280}, std::pair{720, 1560}}) {
+            Engine::Screen::SetSize(width, height);
+            Frames(1.0f, kDt);
+            for (const auto& fault : Collisions()) ADD_FAILURE() << state << " at " << width << "x" << height << ": " << fault;
+        }
+    };
+    auto closeAll = [&] {
+        for (auto* window : std::vector(windows.OpenedWindows())) window->Close(false);
+        Frames(1.0f, kDt);
+    };
+    ASSERT_TRUE(RunUntil([&] { return !windows.OpenedWindows().empty(); }, 5.0f)) << "no offline earnings";
+    check("the offline earnings");
+    closeAll();
+
     // Amounts of the widths that showed the fault: two and three digits, and an abbreviated one.
     Get<Game::Runtime::Services::Economy::CurrencyService>().AddGems(50);
     Get<Game::Runtime::Data::Providers::TrainStatsDataProvider>().SetMyCurrency(1910);
-    struct Size { int width, height; };
-    for (auto [width, height] : {Size{720, 1280}, Size{720, 1560}}) {
-        Engine::Screen::SetSize(width, height);
-        Frames(2.0f, kDt);
-        for (const auto& fault : Collisions()) ADD_FAILURE() << width << "x" << height << ": " << fault;
-    }
+    auto* stats = Get<Game::Runtime::UI::GameplayScreen>().PlayerStats();
+    ASSERT_TRUE(stats && stats->_gemsBuyButton && stats->_gemsBuyButton->gameObject().ActiveInHierarchy())
+        << "the counters' + buttons are part of what is judged";
+    check("the HUD");
 }

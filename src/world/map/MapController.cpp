@@ -404,8 +404,8 @@ void MapController::LeaveByGate(int32_t index) {
 }
 
 void MapController::LeaveLocation(int32_t index) {
-    // The exit and the map's travel button can both ask while the scene fades out: one change.
-    if (_isLeavingLocation) return;
+    // The exit and the map's travel button can both ask while the scene fades out; the callers
+    // report a move only while none was asked, and the start sequence runs the first one.
     _isLeavingLocation = true;
     const int32_t m = _locationData->MapsCount();
     int32_t i = index;

@@ -90,7 +90,7 @@ public:
     Engine::Task<void> OpenNextLocationExit();
     Engine::Task<void> ShowOpenLocationExit();
     void LeaveLocation(int32_t index) override;
-    // A change of location has been asked for: this scene leaves, later asks are dropped.
+    // A change of location has been asked for in this scene.
     bool IsLeavingLocation() const override { return _isLeavingLocation; }
     void OpenBranchB() { TryOpenNextBranchAsync(2).Forget(); }
     void OpenBranchC() { TryOpenNextBranchAsync(3).Forget(); }
