@@ -4,6 +4,7 @@
 #include "composition/GameStartup.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "ui/hud/LocationMapScreen.h"
 #include "ui/hud/path/LocationExitWidget.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/ads/AdsButtonWindow.h"
 #include "ui/windows/flow/LevelUpWindow.h"
 #include "ui/windows/flow/LocationMapItemWindow.h"
 #include "ui/windows/flow/OfflineEarningsWindow.h"
@@ -92,6 +94,10 @@ bool ScriptedFlow::AnswerWindow(UI::BaseUIWindow& window) {
     // when playing offline) come first; one still open after that is closed as a person closes
     // it, by its close button, else beside its card, else by the first button it offers.
     if (!_keepOpen.empty() || _seenFor < SettleSeconds + UnansweredSeconds) return true;
+    // The HUD's ad offers are the scripted player's own: it takes the ad or closes them itself.
+    if (dynamic_cast<UI::AdsButtonWindow*>(&window)) return true;
+    if (_closingLogged != &window) Engine::Log::Info("[ScriptedFlow] Closing {} that nothing else answered", window.gameObject().Name());
+    _closingLogged = &window;
     if (auto* close = window.CloseButton(); close && HitPoint(close->transform())) {
         TapAt(close);
         return true;
