@@ -4,6 +4,7 @@
 #include "composition/GameStartup.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -19,6 +20,7 @@
 #include "ui/hud/LocationMapScreen.h"
 #include "ui/hud/path/LocationExitWidget.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/windows/ads/AdsButtonWindow.h"
 #include "ui/windows/flow/LevelUpWindow.h"
 #include "ui/windows/flow/LocationMapItemWindow.h"
 #include "ui/windows/flow/OfflineEarningsWindow.h"
@@ -33,9 +35,14 @@ namespace UI = Runtime::UI;
 namespace {
 constexpr float SettleSeconds = 0.8f;  // a window slides in before a person reads and taps it
 constexpr float TapSpacing = 0.5f;
+// How long a window no answer of ours knows is left to the scripted player before it is closed.
+constexpr float UnansweredSeconds = 4.0f;
 
 // A point of a UI element that a tap would hit now (its centre, or where asked: a dimmed
 // background shows only beside the card it lies under); none while something else covers it.
+// Points of a window's dimmed background that lie beside its card.
+constexpr std::initializer_list<glm::vec2> BesideCard = {{0.5f, 0.03f}, {0.5f, 0.97f}, {0.03f, 0.5f}, {0.97f, 0.5f}};
+
 std::optional<glm::vec2> HitPoint(Engine::Transform& element, std::initializer_list<glm::vec2> at = {{0.5f, 0.5f}}) {
     auto* rect = element.gameObject().GetComponent<Engine::Ui::RectTransform>();
     if (!rect || !element.gameObject().ActiveInHierarchy()) return std::nullopt;
@@ -83,7 +90,28 @@ bool ScriptedFlow::AnswerWindow(UI::BaseUIWindow& window) {
         TapAt(welcome->ContinueButton());
         return true;
     }
-    return false;
+    // Any other window: the scripted player's own answers (an ad offer it takes, the offer it buys
+    // when playing offline) come first; one still open after that is closed as a person closes
+    // it, by its close button, else beside its card, else by the first button it offers.
+    if (!_keepOpen.empty() || _seenFor < SettleSeconds + UnansweredSeconds) return true;
+    // The HUD's ad offers are the scripted player's own: it takes the ad or closes them itself.
+    if (dynamic_cast<UI::AdsButtonWindow*>(&window)) return true;
+    if (_closingLogged != &window) Engine::Log::Info("[ScriptedFlow] Closing {} that nothing else answered", window.gameObject().Name());
+    _closingLogged = &window;
+    if (auto* close = window.CloseButton(); close && HitPoint(close->transform())) {
+        TapAt(close);
+        return true;
+    }
+    if (auto* background = window.transform().Find("Background"); background && HitPoint(*background, BesideCard)) {
+        TapAt(*background, BesideCard);
+        return true;
+    }
+    for (auto* button : window.gameObject().GetComponentsInChildren<UI::UIButton>())
+        if (button->IsInteractable() && HitPoint(button->transform())) {
+            TapAt(button);
+            return true;
+        }
+    return true;
 }
 
 bool ScriptedFlow::MoveOn() {
@@ -111,7 +139,7 @@ bool ScriptedFlow::MoveOn() {
                 TapAt(card->MoveButton());
             else if (auto* background = card->transform().Find("Background"))
                 // Not the one to travel to: a tap on the dimmed background beside the card closes it.
-                TapAt(*background, {{0.5f, 0.03f}, {0.5f, 0.97f}, {0.03f, 0.5f}, {0.97f, 0.5f}});
+                TapAt(*background, BesideCard);
             return true;
         }
         for (auto* item : screen->Items())

@@ -44,6 +44,7 @@ private:
     std::string _keepOpen;
     std::unique_ptr<ScreenPointTaps> _fingers;
     const void* _seenWindow = nullptr;
+    const void* _closingLogged = nullptr;
     float _seenFor = 0.0f;
     float _cooldown = 0.0f;
     int _taps = 0;

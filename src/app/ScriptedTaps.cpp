@@ -13,6 +13,7 @@ namespace {
 // After the window's events, before the UI routes the touches; the scripted player's own finger
 // goes in just before.
 constexpr int kInputOrder = 60;
+constexpr int kFinger = 7;
 }  // namespace
 
 // A plain name, or the end of a path ("Root/ProgressionView/Resources/Content/Cost0") where a
@@ -37,8 +38,16 @@ ScriptedTaps::~ScriptedTaps() {
 void ScriptedTaps::Start(std::vector<std::string> names, float startAfter, float spacing) {
     if (!_inputHook)
         _inputHook = Engine::FrameLoop::AddHook(Engine::FramePhase::Input, [this] {
-            if (_frame.empty()) return;
-            std::vector<Engine::Touch> touches = Engine::Input::Touches();
+            // A headless frame keeps the last frame's touches unless someone sets new ones, and the
+            // scripted player hands on every finger but its own: the tap's finger must leave the
+            // frame after its lift, or the press and lift come back every frame as new taps.
+            std::vector<Engine::Touch> touches;
+            bool stale = false;
+            for (const auto& touch : Engine::Input::Touches()) {
+                if (touch.FingerId == kFinger) stale = true;
+                else touches.push_back(touch);
+            }
+            if (_frame.empty() && !stale) return;
             touches.insert(touches.end(), _frame.begin(), _frame.end());
             Engine::Input::SetFrame(std::move(touches), Engine::Input::PinchDelta());
             _frame.clear();
@@ -53,7 +62,7 @@ void ScriptedTaps::Start(std::vector<std::string> names, float startAfter, float
 void ScriptedTaps::Tick(float deltaTime) {
     if (IsDone()) return;
     if (_down) {
-        _frame = {{7, _point, {0.0f, 0.0f}, Engine::TouchPhase::Ended}};
+        _frame = {{kFinger, _point, {0.0f, 0.0f}, Engine::TouchPhase::Ended}};
         _down = false;
         ++_next;
         _wait = _spacing;
@@ -77,7 +86,7 @@ void ScriptedTaps::Tick(float deltaTime) {
     }
     const glm::vec4 r = rect->ScreenRect();
     _point = {r.x + r.z * 0.5f, r.y + r.w * 0.5f};
-    _frame = {{7, _point, {0.0f, 0.0f}, Engine::TouchPhase::Began}};
+    _frame = {{kFinger, _point, {0.0f, 0.0f}, Engine::TouchPhase::Began}};
     _down = true;
 }
 

@@ -11,6 +11,7 @@
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/save/SaveLoadManager.h"
+#include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/sdk/MediationSdk.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -35,9 +36,15 @@
 #include "ui/windows/flow/LevelUpWindow.h"
 #include "ui/windows/flow/LocationMapItemWindow.h"
 #include "app/ScriptedFlow.h"
+#include "app/ScriptedPlayer.h"
+#include "platform/core/Screen.h"
+#include "train/TrainController.h"
+#include "train/interactor/TrainWorldInteractor.h"
+#include "ui/presenters/OfferPopupPresentation.h"
 #include "ui/windows/flow/OfflineEarningsWindow.h"
 #include "ui/windows/flow/WelcomeWindow.h"
 #include "ui/windows/shop/ShopViewItem.h"
+#include "world/exit/LocationExitManager.h"
 #include "world/map/MapController.h"
 
 #include <functional>
@@ -389,3 +396,110 @@ TEST(OfflineEarnings, RewardOfAnAbsence) {
 }
 
 }  // namespace
+
+// One act of the player is one report, however often the finger lands while the act runs: the
+// HUD's mode and settings buttons, and the move to the next location through the exit and then
+// the map's travel button pressed again and again during the fade-out.
+TEST_F(GameFlowScenario, EachActOfThePlayerIsReportedOnce) {
+    const int32_t max = MaxLevelOf(*app.TryResolve<MainConfig>(), 0);
+    Start(Green(max + 1));
+    Engine::AnalyticsRecorder recorder;
+    Game::Runtime::Services::Analytics::GameAnalyticsService::Instance().OnGameStart(false);
+    auto& buttons = *Get<UI::GameplayScreen>().HudButtons();
+    struct Case { const char* act; std::function<void()> run; std::vector<const char*> events; };
+    const std::vector<Case> cases = {
+        {"overview button", [&] { Tap(*buttons.OpenOverviewModeButton); Frames(1.0f, kDt); },
+         {"map_overview_button_clicked", "overview_button_clicked"}},
+        {"close overview button", [&] { Tap(*buttons.CloseOverviewModeButton); Frames(1.0f, kDt); }, {}},
+        {"settings button", [&] { Tap(*buttons.Settings); Frames(1.0f, kDt); }, {"settings_button_clicked"}},
+    };
+    for (const auto& c : cases) {
+        recorder.Clear();
+        c.run();
+        std::vector<std::string> names;
+        for (const auto& line : recorder.Lines())
+            if (line.Backend == "analytics" && std::string_view(line.Name).find("button") != std::string_view::npos)
+                names.push_back(line.Name);
+        EXPECT_EQ(names, std::vector<std::string>(c.events.begin(), c.events.end())) << c.act;
+    }
+    for (auto* window : Get<UI::WindowManager>().OpenedWindows()) window->Close(false);
+    Frames(1.0f, kDt);
+
+    // The exit takes the train out; the map's travel button pressed during the fade changes nothing.
+    recorder.Clear();
+    auto& map = Get<Game::Runtime::Gameplay::World::MapController>();
+    ASSERT_NE(map._exitManager, nullptr);
+    auto* exit = map._exitManager;
+    exit->TrainPoint = [exit] { return exit->transform().Position(); };
+    Frames(0.2f, kDt);
+    ASSERT_TRUE(exit->IsAvailable()) << "a finished location's exit is open";
+    Engine::Handle<GameStartup> first(GameStartup::Current());
+    exit->LeaveLocation();
+    exit->LeaveLocation();
+    auto& screen = OpenMap();
+    if (auto* card = screen.MapItemWindow(); card && card->IsOpened())
+        for (int i = 0; i < 3; ++i) Tap(*card->MoveButton());
+    Get<Game::Runtime::Systems::LocationMapController>().OnSelectLocation(1);
+    ASSERT_TRUE(FramesUntil([&] { return !first; }, kDt, 600));
+    ASSERT_TRUE(FramesUntil(Playing, kDt, 600));
+    EXPECT_EQ(recorder.Count("analytics", "location_changed"), 1u);
+    const auto moves = recorder.Named("location_changed");
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0].Params["location_to"], "Desert");
+    EXPECT_EQ(moves[0].Params["source"], "world");
+    size_t arrivals = 0;
+    for (const auto& line : recorder.Lines())
+        if (line.Backend == "attribution" && line.Name.find("arrival") != std::string::npos) ++arrivals;
+    EXPECT_EQ(arrivals, 1u);
+    EXPECT_EQ(Get<LocationDataProvider>().CurLocationName(), "Desert");
+}
+
+namespace {
+
+// The scripted player and its flow on the running scene, one frame at a time, as the launcher
+// drives them; true once the train has driven `metres`.
+bool DriveScripted(float seconds, double metres) {
+    auto* train = Engine::SceneManager::FindObjectOfType<Game::Runtime::Gameplay::Train::TrainWorldInteractor>();
+    if (!train) return false;
+    auto* controller = train->GetComponent<Game::Runtime::Gameplay::Train::TrainController>();
+    if (!controller) return false;
+    const double start = controller->DistanceTravelled();
+    Game::App::ScriptedPlayer player;
+    player.Install(*train, {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f});
+    Game::App::ScriptedFlow flow(/*moveOn=*/false);
+    constexpr float dt = 0.05f;
+    for (float t = 0.0f; t < seconds; t += dt) {
+        player.Tick(dt);
+        flow.Tick(dt);
+        Engine::FrameLoop::RunFrame(dt);
+        if (controller->DistanceTravelled() - start >= metres) return true;
+    }
+    return false;
+}
+
+class ScriptedTutorialScenario : public SceneTest::DrivingScene {
+protected:
+    ScriptedTutorialScenario() { skipTutorial = false; }
+};
+
+}  // namespace
+
+// A window that only a person can close does not stop the scripted player: the start-of-play
+// no-ads offer of a returning player is answered and the train drives on.
+TEST_F(GameFlowScenario, TheScriptedPlayerAnswersTheStartOfPlayOfferAndDrivesOn) {
+    Start(Green(3));
+    Frames(1.0f, kDt);
+    Get<UI::OfferPopupPresentation>().Show(Game::Runtime::Data::OfferType::NoAdsPass, "session_start");
+    ASSERT_TRUE(RunUntil([this] { return !Get<UI::WindowManager>().OpenedWindows().empty(); }, 5.0f));
+    EXPECT_TRUE(DriveScripted(90.0f, 100.0)) << "the offer stayed open over the game";
+    EXPECT_TRUE(Get<UI::WindowManager>().OpenedWindows().empty());
+}
+
+// A save stopped after the tutorial's first step goes on with the tutorial and the train moves.
+TEST_F(ScriptedTutorialScenario, TheScriptedPlayerGoesOnFromASaveStoppedEarlyInTheTutorial) {
+    Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY,
+                                   R"({"GameStateData":{"Version":6,"CurrentLocation":"Green",)"
+                                   R"("CompletedTutorials":["ShowControlTrainStep"]}})");
+    StartGame();
+    EXPECT_TRUE(DriveScripted(120.0f, 100.0)) << "the tutorial's windows held the train";
+}

@@ -162,10 +162,12 @@ void LocationMapController::OnSelectLocation(int32_t absoluteIndex) {
     }
     const auto* entry = FindItem(absoluteIndex);
     if (!entry || !entry->IsUnlocked) return;
+    // A press while the scene already fades out toward a location is no second move.
+    if (!_mapController || _mapController->IsLeavingLocation()) return;
     GameAnalyticsService::Instance().OnLocationSwitched(_locationDataProvider->CurLocationName(),
                                                         _locationDataProvider->GetLocationKeyByAbsolute(absoluteIndex),
                                                         "locations_map_menu");
-    if (_mapController) _mapController->LeaveLocation(absoluteIndex);
+    _mapController->LeaveLocation(absoluteIndex);
 }
 
 }  // namespace Game::Runtime::Systems

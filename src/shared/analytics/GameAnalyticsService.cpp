@@ -217,6 +217,20 @@ std::optional<std::string> GameAnalyticsService::GetStationName(StationID statio
     }
 }
 
+std::string GameAnalyticsService::GetHudButtonShortName(UI::HudButtonType button) {
+    using UI::HudButtonType;
+    switch (button) {
+        case HudButtonType::UpgradeTrain: return "upgrades";
+        case HudButtonType::LocationMenu: return "locations";
+        case HudButtonType::OrdersMenu: return "orders";
+        case HudButtonType::MapOverview: return "map_overview";
+        case HudButtonType::ConductorMenu: return "conductors";
+        case HudButtonType::MissionsMenu: return "missions";
+        case HudButtonType::SettingsMenu: return "settings";
+    }
+    return Engine::EnumName(button);
+}
+
 std::optional<std::string_view> GameAnalyticsService::GetMainQuestTypeName(Data::MainQuestType type) {
     using Data::MainQuestType;
     switch (type) {
@@ -370,7 +384,9 @@ void GameAnalyticsService::OnOverviewButtonClicked() { SendEvent("overview_butto
 
 void GameAnalyticsService::OnLocationMenuButtonClicked() { SendEvent("locations_button_clicked", {}); }
 
-void GameAnalyticsService::OnSettingsButtonClicked() { SendEvent("settings_button_clicked", {}); }
+void GameAnalyticsService::HudButtonClicked(UI::HudButtonType button) {
+    SendEvent(GetHudButtonShortName(button) + "_button_clicked", {});
+}
 
 void GameAnalyticsService::OnMainQuestCreated(Data::MainQuestType subtype, std::string_view title) {
     auto name = QuestTypeOrWarn(subtype, "OnMainQuestCreated");
@@ -385,15 +401,65 @@ void GameAnalyticsService::OnMainQuestRewardClaimed(Data::MainQuestType subtype,
     SendEvent("quest_reward_claimed", {{"type", "main"}, {"subtype", *name}, {"title", title}, {"place", place}});
 }
 
+namespace {
+// The analytics text of a value numbered from 0, or none (one warning naming the report) when
+// the value is outside the table.
+template <size_t N>
+std::optional<std::string_view> TableName(const std::string_view (&names)[N], int32_t value, std::string_view report,
+                                          std::string_view what) {
+    if (value >= 0 && static_cast<size_t>(value) < N) return names[static_cast<size_t>(value)];
+    Engine::Log::Warning("[GameAnalyticsService] {}: unknown {} {}", report, what, value);
+    return std::nullopt;
+}
+constexpr std::string_view SideQuestNames[] = {"passengers", "wagons", "events"};
+constexpr std::string_view QuestResultNames[] = {"completed", "failed", "accepted", "declined"};
+constexpr std::string_view StopLineTypeNames[] = {"station", "fuel_station", "railway_crossing"};
+constexpr std::string_view StopLineResultNames[] = {"success", "fail_before", "fail_after", "skip"};
+
+std::optional<std::string_view> SideQuestName(Data::SideQuestType subtype, std::string_view report) {
+    return TableName(SideQuestNames, static_cast<int32_t>(subtype), report, "side quest kind");
+}
+}  // namespace
+
 void GameAnalyticsService::OnSideQuestRewardClaimed(Data::SideQuestType subtype, std::string_view title,
                                                     std::string_view place) {
-    static constexpr std::string_view Names[] = {"passengers", "wagons", "events"};
-    const auto index = static_cast<size_t>(subtype);
-    if (index >= std::size(Names)) {
-        Engine::Log::Warning("[GameAnalyticsService] OnSideQuestRewardClaimed: unknown side quest kind {}", static_cast<int32_t>(subtype));
-        return;
-    }
-    SendEvent("quest_reward_claimed", {{"type", "side"}, {"subtype", Names[index]}, {"title", title}, {"place", place}});
+    auto name = SideQuestName(subtype, "OnSideQuestRewardClaimed");
+    if (!name) return;
+    SendEvent("quest_reward_claimed", {{"type", "side"}, {"subtype", *name}, {"title", title}, {"place", place}});
+}
+
+void GameAnalyticsService::OnSideQuestCreated(Data::SideQuestType subtype, std::string_view title) {
+    auto name = SideQuestName(subtype, "OnSideQuestCreated");
+    if (!name) return;
+    SendEvent("quest_created", {{"type", "side"}, {"subtype", *name}, {"title", title}});
+}
+
+void GameAnalyticsService::OnSideQuestAcceptance(Data::SideQuestType subtype, std::string_view title,
+                                                 QuestResultType result) {
+    auto name = SideQuestName(subtype, "OnSideQuestAcceptance");
+    auto text = TableName(QuestResultNames, static_cast<int32_t>(result), "OnSideQuestAcceptance", "quest result");
+    if (!name || !text) return;
+    SendEvent("quest_acceptance", {{"type", "side"}, {"subtype", *name}, {"title", title}, {"result", *text}});
+}
+
+void GameAnalyticsService::OnSideQuestEnded(Data::SideQuestType subtype, std::string_view title, QuestResultType result) {
+    auto name = SideQuestName(subtype, "OnSideQuestEnded");
+    auto text = TableName(QuestResultNames, static_cast<int32_t>(result), "OnSideQuestEnded", "quest result");
+    if (!name || !text) return;
+    SendEvent("quest_ended", {{"type", "side"}, {"subtype", *name}, {"title", title}, {"result", *text}});
+}
+
+void GameAnalyticsService::OnSideQuestExpired(Data::SideQuestType subtype, std::string_view title) {
+    auto name = SideQuestName(subtype, "OnSideQuestExpired");
+    if (!name) return;
+    SendEvent("quest_expired", {{"type", "side"}, {"subtype", *name}, {"title", title}});
+}
+
+void GameAnalyticsService::OnStopLineShown(std::string_view name, int32_t type, int32_t result) {
+    auto typeName = TableName(StopLineTypeNames, type, "OnStopLineShown", "stop line type");
+    auto resultName = TableName(StopLineResultNames, result, "OnStopLineShown", "stop line result");
+    if (!typeName || !resultName) return;
+    SendEvent("stop_line_shown", {{"name", name}, {"type", *typeName}, {"result", *resultName}});
 }
 
 void GameAnalyticsService::OnMainQuestEnded(Data::MainQuestType subtype, std::string_view title,
@@ -635,6 +701,17 @@ namespace {
 std::string_view AdKind(Ads::AdsType type) { return type == Ads::AdsType::Rewarded ? "rewarded" : "interstitial"; }
 constexpr std::string_view AdPlatform = "mediation";
 }  // namespace
+
+void GameAnalyticsService::OnAdsAvailable(Ads::AdsType type, bool isAvailable, std::string_view placement) {
+    SendEvent("video_ads_available", {{"ad_type", AdKind(type)},
+                                      {"placement", placement},
+                                      {"result", isAvailable ? "success" : "not_available"},
+                                      {"connection", Engine::Net::WebClient::IsNetworkReachable()}});
+}
+
+void GameAnalyticsService::OnShowAdsButton(std::string_view rewardType, std::string_view placement) {
+    SendEvent("show_ads_button", {{"reward_type", rewardType}, {"placement", placement}});
+}
 
 void GameAnalyticsService::OnAdsStarted(Ads::AdsType type, bool isStarted, std::string_view placement) {
     SendEvent("video_ads_started", {{"ad_type", AdKind(type)},

@@ -8,6 +8,7 @@
 #include "frame/types/AdsType.h"
 #include "frame/types/BoosterType.h"
 #include "frame/types/BranchType.h"
+#include "frame/types/HudButtonType.h"
 #include "frame/types/LeaderboardEventId.h"
 #include "frame/types/LocationID.h"
 #include "frame/types/MainQuestType.h"
@@ -78,6 +79,8 @@ public:
     // ---- Value tables ----
     static std::optional<std::string> GetStationName(Data::StationID station);
     static std::optional<std::string_view> GetMainQuestTypeName(Data::MainQuestType type);
+    // "upgrades", "locations", ...; a value outside the table gives its member name.
+    static std::string GetHudButtonShortName(UI::HudButtonType button);
 
     // ---- Game events ----
     void OnGamePaused(bool isPaused);
@@ -105,10 +108,17 @@ public:
     void OnLocationSwitched(std::string_view from, std::string_view to, std::string_view source);
     void OnOverviewButtonClicked();
     void OnLocationMenuButtonClicked();
-    void OnSettingsButtonClicked();
+    void HudButtonClicked(UI::HudButtonType button);
     void OnMainQuestCreated(Data::MainQuestType subtype, std::string_view title);
     void OnMainQuestRewardClaimed(Data::MainQuestType subtype, std::string_view title, std::string_view place);
     void OnSideQuestRewardClaimed(Data::SideQuestType subtype, std::string_view title, std::string_view place);
+    void OnSideQuestCreated(Data::SideQuestType subtype, std::string_view title);
+    void OnSideQuestAcceptance(Data::SideQuestType subtype, std::string_view title, QuestResultType result);
+    void OnSideQuestEnded(Data::SideQuestType subtype, std::string_view title, QuestResultType result);
+    void OnSideQuestExpired(Data::SideQuestType subtype, std::string_view title);
+    // type and result: the stop line's kind (station 0, fuel station 1, railway crossing 2) and
+    // outcome (success 0, fail before 1, fail after 2, skip 3) as the world numbers them.
+    void OnStopLineShown(std::string_view name, int32_t type, int32_t result);
     void OnMainQuestEnded(Data::MainQuestType subtype, std::string_view title, QuestResultType result);
     void OnQuestPending(std::string_view type);
     void OnClickMainQuestInfo(Data::MainQuestType subtype, std::string_view title);
@@ -156,7 +166,10 @@ public:
     void OnSkipRewardedVideo(std::string_view placement);
     // The ad facade's reports: shown or failed to show, closed (watched, clicked), and one paid
     // impression in US dollars, which reaches every revenue back-end.
+    void OnAdsAvailable(Ads::AdsType type, bool isAvailable, std::string_view placement);
     void OnAdsStarted(Ads::AdsType type, bool isStarted, std::string_view placement);
+    // rewardType: the reward's member name ("SoftCurrency", "Booster", "Nitro").
+    void OnShowAdsButton(std::string_view rewardType, std::string_view placement);
     void OnAdsWatch(Ads::AdsType type, bool isWatched, bool isClicked, std::string_view placement);
     void OnAdsPaid(Ads::AdsType type, double revenue, std::string_view placement, std::string_view networkName,
                    std::string_view adUnit);

@@ -65,6 +65,7 @@ void SelectLocatioManager::OnSelectLocation(int32_t mapIndex) {
         Engine::Log::Error("[SelectLocatioManager] No world controller to leave the location through");
         return;
     }
+    if (_mapController->IsLeavingLocation()) return;
     const auto chosen = _mainConfig.Level.Maps[static_cast<size_t>(mapIndex)].LocationID;
     Game::Runtime::Services::Analytics::GameAnalyticsService::Instance().OnLocationSwitched(
         _locationDataProvider.CurLocationName(), Game::App::Scripts::Runtime::Util::LocationCycleUtility::BuildKeyFor(chosen, 0), "location_menu");

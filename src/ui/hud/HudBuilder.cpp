@@ -189,7 +189,8 @@ Engine::Ui::Text& BuildCounter(RectTransform& parent, const char* name, int icon
     UiLook::AddPanel(pill, UiLook::PanelDark).RaycastTarget = false;
     auto& iconRect = UiLook::Rect("Icon", pill, {0.0f, 0.5f}, {96.0f, 96.0f}, {-6.0f, 0.0f});
     UiLook::AddIcon(iconRect, icon).RaycastTarget = false;
-    auto& text = UiLook::AddLabel(pill, "Text", "0", UiLook::TextHudValue, {width - 110.0f, 70.0f}, {44.0f, 0.0f});
+    // The amount keeps to the room between the icon (to 90) and the "+" button (from width - 64).
+    auto& text = UiLook::AddLabel(pill, "Text", "0", UiLook::TextHudValue, {width - 170.0f, 70.0f}, {19.0f, 0.0f});
     text.Settings.AutoSize = true;
     text.Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
     return text;

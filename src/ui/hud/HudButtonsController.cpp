@@ -59,7 +59,9 @@ void HudButtonsController::OnDestroy() {
 void HudButtonsController::SubscribeOnButtons() {
     if (OpenOverviewModeButton)
         _presses += OpenOverviewModeButton->PressButtonEvent.Subscribe([this] {
-            if (OpenOverviewModeButton->IsActive()) PressGameModeButtonEvent.Invoke();
+            if (!OpenOverviewModeButton->IsActive()) return;
+            SendClickButtonAnalytics(HudButtonType::MapOverview);
+            PressGameModeButtonEvent.Invoke();
         });
     if (CloseOverviewModeButton)
         _presses += CloseOverviewModeButton->PressButtonEvent.Subscribe([this] {
@@ -71,8 +73,12 @@ void HudButtonsController::SubscribeOnButtons() {
         _presses += LocationPreviewButton->PressButtonEvent.Subscribe([this] { OpenLocationMenu(); });
     if (Settings)
         _presses += Settings->PressButtonEvent.Subscribe([this] {
-            if (Settings->IsActive()) Services::Analytics::GameAnalyticsService::Instance().OnSettingsButtonClicked();
+            if (Settings->IsActive()) SendClickButtonAnalytics(HudButtonType::SettingsMenu);
         });
+}
+
+void HudButtonsController::SendClickButtonAnalytics(HudButtonType button) {
+    Services::Analytics::GameAnalyticsService::Instance().HudButtonClicked(button);
 }
 
 void HudButtonsController::OpenLocationMenu() {

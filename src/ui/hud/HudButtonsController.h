@@ -3,6 +3,7 @@
 // overview, select a location) once their tutorial step is done and no menu is open, swaps them
 // for the close-overview button in map-overview mode, shows their shared background only while
 // both show, and turns the presses into PressGameModeButtonEvent and PressSelectLocationButtonEvent.
+#include "frame/types/HudButtonType.h"
 #include "platform/async/Async.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
@@ -33,8 +34,6 @@ class HudEventMediator;
 class TimeWarpButtonView;
 class UIButton;
 
-enum class HudButtonType { UpgradeTrain = 0, LocationMenu = 1, OrdersMenu = 2, MapOverview = 3, ConductorMenu = 4,
-                           MissionsMenu = 5, SettingsMenu = 6 };
 
 class HudButtonsController final : public Engine::Component {
 public:
@@ -65,6 +64,8 @@ public:
     void ShowLocationButtonBig();
     void SetActiveAnyButton(UIButton& button, bool active);
     bool IsCanActiveButton(const std::string& stepType) const;
+    // Reports a press of one of the bar's buttons by its analytics name.
+    static void SendClickButtonAnalytics(HudButtonType button);
     bool IsTutorialCompleted() const;
     bool IsOverviewMode() const { return _isOverviewMode; }
     bool IsBackgroundShown() const;

@@ -7,6 +7,7 @@
 #include "world/audio/AudioManager.h"
 #include "world/stoplines/BaseStopLineController.h"
 #include "world/plots/BuildingPlotController.h"
+#include "shared/locations/LocationCycleUtility.h"
 #include "world/exit/LocationExitManager.h"
 #include "world/quests/QuestZone.h"
 #include "world/crossings/RailwayCrossingController.h"
@@ -393,11 +394,20 @@ Engine::Task<void> MapController::ShowOpenLocationExit() {
 }
 
 void MapController::LeaveByGate(int32_t index) {
-    _analytics->LocationSwitched(_locationData->CurrentLocationKey(), _locationData->LocationKeyByAbsolute(index), "world");
+    if (_isLeavingLocation) return;
+    // The exit names the location it leads to, whatever cycle of it comes next.
+    const std::string next = _locationData->LocationKeyByAbsolute(index);
+    Data::LocationID id{};
+    int32_t cycle = 0;
+    const std::string to = LocationCycleUtility::TryParse(next, id, cycle) ? Engine::EnumName(id) : next;
+    _analytics->LocationSwitched(_locationData->CurrentLocationKey(), to, "world");
     LeaveLocation(index);
 }
 
 void MapController::LeaveLocation(int32_t index) {
+    // The exit and the map's travel button can both ask while the scene fades out; the callers
+    // report a move only while none was asked, and the start sequence runs the first one.
+    _isLeavingLocation = true;
     const int32_t m = _locationData->MapsCount();
     int32_t i = index;
     if (_locationData->LocationCycle() && m > 0) i = ((index % m) + m) % m;

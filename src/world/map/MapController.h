@@ -90,6 +90,8 @@ public:
     Engine::Task<void> OpenNextLocationExit();
     Engine::Task<void> ShowOpenLocationExit();
     void LeaveLocation(int32_t index) override;
+    // A change of location has been asked for in this scene.
+    bool IsLeavingLocation() const override { return _isLeavingLocation; }
     void OpenBranchB() { TryOpenNextBranchAsync(2).Forget(); }
     void OpenBranchC() { TryOpenNextBranchAsync(3).Forget(); }
     void OpenBranchD() { TryOpenNextBranchAsync(4).Forget(); }
@@ -127,6 +129,7 @@ private:
     std::vector<RailwayCrossingController*> _railwayCrossings;
     World::TrafficManager* _trafficManager = nullptr;
     bool _isShowLocationRunning = false;
+    bool _isLeavingLocation = false;
 
     // Shows run one after the other: each level-up with a show takes a ticket and waits its turn.
     uint32_t _nextShowTicket = 0;

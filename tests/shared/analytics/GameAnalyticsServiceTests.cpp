@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 
@@ -119,6 +120,62 @@ TEST_F(Analytics, AValueOutsideItsTableSkipsOnlyThatReport) {
     EXPECT_EQ(Last("analytics", "stopped_at_the_station")["station"], "west_south_central");
     EXPECT_EQ(Last("analytics", "left_the_station")["station"], "south_west");
     EXPECT_EQ(Last("analytics", "quest_created")["subtype"], "upgrade_train_stats");
+}
+
+// Each report sends its one event with the table's texts; a value outside a table sends nothing.
+TEST_F(Analytics, ButtonSideQuestStopLineAndAdReportsSendTheirTablesTexts) {
+    using Game::Runtime::Data::SideQuestType;
+    using Game::Runtime::Services::Analytics::QuestResultType;
+    using Game::Runtime::UI::HudButtonType;
+    analytics.OnGameStart(false);
+    struct Case { std::function<void()> act; const char* event; const char* params; };
+    const std::vector<Case> cases = {
+        {[&] { analytics.HudButtonClicked(HudButtonType::UpgradeTrain); }, "upgrades_button_clicked", "{}"},
+        {[&] { analytics.HudButtonClicked(HudButtonType::LocationMenu); }, "locations_button_clicked", "{}"},
+        {[&] { analytics.HudButtonClicked(HudButtonType::OrdersMenu); }, "orders_button_clicked", "{}"},
+        {[&] { analytics.HudButtonClicked(HudButtonType::MapOverview); }, "map_overview_button_clicked", "{}"},
+        {[&] { analytics.HudButtonClicked(HudButtonType::ConductorMenu); }, "conductors_button_clicked", "{}"},
+        {[&] { analytics.HudButtonClicked(HudButtonType::MissionsMenu); }, "missions_button_clicked", "{}"},
+        {[&] { analytics.HudButtonClicked(HudButtonType::SettingsMenu); }, "settings_button_clicked", "{}"},
+        {[&] { analytics.HudButtonClicked(static_cast<HudButtonType>(9)); }, "9_button_clicked", "{}"},
+        {[&] { analytics.OnSideQuestCreated(SideQuestType::DeliveryWagon, "Order"); }, "quest_created",
+         R"({"type":"side","subtype":"wagons","title":"Order"})"},
+        {[&] { analytics.OnSideQuestAcceptance(SideQuestType::EventQuest, "Order", QuestResultType::Declined); },
+         "quest_acceptance", R"({"type":"side","subtype":"events","title":"Order","result":"declined"})"},
+        {[&] { analytics.OnSideQuestEnded(SideQuestType::DeliveryPassengers, "Order", QuestResultType::Completed); },
+         "quest_ended", R"({"type":"side","subtype":"passengers","title":"Order","result":"completed"})"},
+        {[&] { analytics.OnSideQuestExpired(SideQuestType::DeliveryPassengers, "Order"); }, "quest_expired",
+         R"({"type":"side","subtype":"passengers","title":"Order"})"},
+        {[&] { analytics.OnStopLineShown("Line1", 2, 1); }, "stop_line_shown",
+         R"({"name":"Line1","type":"railway_crossing","result":"fail_before"})"},
+        {[&] { analytics.OnShowAdsButton("Booster", "hud"); }, "show_ads_button", R"({"reward_type":"Booster","placement":"hud"})"},
+    };
+    for (const auto& c : cases) {
+        recorder.Clear();
+        c.act();
+        ASSERT_EQ(Names("analytics"), std::vector<std::string>{c.event}) << c.event;
+        Value params = Last("analytics", c.event);
+        params.erase("location");
+        params.erase("level");
+        EXPECT_EQ(params.dump(), c.params) << c.event;
+    }
+    EXPECT_EQ(GameAnalyticsService::GetHudButtonShortName(HudButtonType::MapOverview), "map_overview");
+
+    recorder.Clear();
+    analytics.OnAdsAvailable(Game::Runtime::Services::Ads::AdsType::Rewarded, false, "skip_timer");
+    ASSERT_EQ(Names("analytics"), std::vector<std::string>{"video_ads_available"});
+    EXPECT_EQ(Last("analytics", "video_ads_available")["result"], "not_available");
+    EXPECT_EQ(Last("analytics", "video_ads_available")["ad_type"], "rewarded");
+    EXPECT_TRUE(Last("analytics", "video_ads_available").contains("connection"));
+
+    recorder.Clear();
+    Engine::LogCapture log;
+    analytics.OnSideQuestCreated(static_cast<SideQuestType>(7), "Order");
+    analytics.OnSideQuestEnded(SideQuestType::DeliveryWagon, "Order", static_cast<QuestResultType>(8));
+    analytics.OnStopLineShown("Line1", 3, 0);
+    analytics.OnStopLineShown("Line1", 0, 4);
+    EXPECT_TRUE(recorder.Lines().empty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 4u);
 }
 
 TEST_F(Analytics, ArrivalAndLevelEventsOnlyForTheirFirstCycleLocations) {

@@ -162,6 +162,10 @@ void LocationMapItemWindow::SetMapItemWindowDescriptionText(const std::string& t
     if (_locationMoveConditionsText) _locationMoveConditionsText->SetText(text);
 }
 
-void LocationMapItemWindow::ChangeLocation() { MoveToNextLocationEvent.Invoke(_locationData.Id); }
+void LocationMapItemWindow::ChangeLocation() {
+    // One press travels: the button stays shown through the fade-out but takes no second press.
+    if (_moveButton && !_locationData.IsCurrentLocation) _moveButton->SetInteractable(false);
+    MoveToNextLocationEvent.Invoke(_locationData.Id);
+}
 
 }  // namespace Game::Runtime::UI

@@ -44,7 +44,9 @@ LeaderboardRankView& LeaderboardRankView::Create(Engine::Ui::RectTransform& pare
     auto& flag = UiLook::Rect("Flag", row, {0.0f, 0.5f}, {0.0f, 0.5f}, {66.0f, 44.0f}, {120.0f, 0.0f});
     view._flag = &UiLook::AddIcon(flag, "flags/unknown");
 
-    const float nameWidth = std::max(180.0f, width - 120.0f - 80.0f - 330.0f - 190.0f);
+    // The name ends where a row of four rewards (108 apart, right-aligned before the score) begins:
+    // a place with more rewards than the slot's three reaches further left than the slot.
+    const float nameWidth = std::max(140.0f, width - 200.0f - 200.0f - 4.0f * 108.0f - 12.0f);
     auto& nameRect = UiLook::Rect("Name", row, {0.0f, 0.5f}, {0.0f, 0.5f}, {nameWidth, 100.0f}, {200.0f, 0.0f});
     view._nameText = &UiLook::AddLabel(nameRect, "NameText", "", UiLook::TextWindowBody, {nameWidth, 90.0f});
     view._nameText->Settings.AlignX = Engine::TextAlignX::Left;

@@ -33,7 +33,8 @@ StationMenuWidget& StationMenuWidget::Build(Engine::Ui::RectTransform& layer, co
     UiLook::AddLabel(alert, "Mark", "!", UiLook::TextBadge, {50.0f, 50.0f});
     widget._alert = &alert.gameObject();
     widget._alert->SetActive(false);
-    widget._progressBar = &ProgressionViewProgressBar::Build(rect, {280.0f, 56.0f}, {0.0f, -60.0f}, false);
+    // A running build's timer sits in the room above the button, clear of its label.
+    widget._progressBar = &ProgressionViewProgressBar::Build(rect, {280.0f, 56.0f}, {0.0f, 66.0f}, false);
     widget._hint = &HandHint::Build(*widget._button->gameObject().GetComponent<Engine::Ui::RectTransform>(), {50.0f, -25.0f});
     widget._press = widget._button->PressButtonEvent.Subscribe([&widget] { widget.OpenMenu(); });
     return widget;

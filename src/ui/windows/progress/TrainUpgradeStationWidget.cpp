@@ -16,7 +16,8 @@ TrainUpgradeStationWidget& TrainUpgradeStationWidget::Build(Engine::Ui::RectTran
     auto& content = UiLook::Rect("Content", rect, {0.5f, 0.5f}, {360.0f, 110.0f});
     UiLook::AddPanel(content, UiLook::ButtonSpriteName(7)).RaycastTarget = false;
     widget._content = &content;
-    widget._upgradesText = &UiLook::AddLabel(content, "Text", "", UiLook::TextWidget, {320.0f, 90.0f});
+    // The label stays left of the alert badge in the top-right corner.
+    widget._upgradesText = &UiLook::AddLabel(content, "Text", "", UiLook::TextWidget, {240.0f, 90.0f}, {-8.0f, 0.0f});
     widget._upgradesText->Settings.AutoSize = true;
     widget._upgradesText->Settings.MaxSize = 52.0f;
     auto& alert = UiLook::Rect("Alert", content, {1.0f, 1.0f}, {56.0f, 56.0f}, {-6.0f, -6.0f});
