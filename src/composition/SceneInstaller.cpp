@@ -140,6 +140,7 @@
 #include "composition/GameStartup.h"
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
 #include "composition/adapters/LeaderboardVisitScoringAdapter.h"
+#include "composition/adapters/BoardingResourceGrantAdapter.h"
 #include "composition/adapters/MapAnalyticsAdapter.h"
 #include "composition/adapters/MapLocationDataAdapter.h"
 #include "composition/adapters/MapPresentationAdapter.h"
@@ -617,6 +618,7 @@ void SceneInstaller::BindLeaderboard(Container& container) {
     container.Bind<LeaderboardEventRewardCoordinator>(Form::SelfAndInterfaces);
     // What the leaderboard asks of the train's stops and of the economy.
     container.BindTo<Gameplay::Train::IStationVisitScoring, LeaderboardVisitScoringAdapter>(When::FirstUse);
+    container.BindTo<Gameplay::Train::IBoardingResourceGrant, BoardingResourceGrantAdapter>(When::FirstUse);
     container.BindTo<IEventRewardEconomy, LeaderboardRewardEconomyAdapter>(When::FirstUse);
 }
 

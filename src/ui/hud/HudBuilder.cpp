@@ -56,6 +56,7 @@
 #include "train/player/LocationStatsViewPanel.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
+#include "train/navigation/TrainNavigationViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
 #include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
 #include "ui/hud/direction/DirectionControl.h"
@@ -559,6 +560,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
         parts.Resources = &BuildResources(main, coins ? coins->gameObject().GetComponent<RectTransform>() : nullptr);
     }
     parts.LocationProgress = &BuildLocationProgress(main);
+    parts.NavigationPanel = &Gameplay::Train::TrainNavigationViewPanel::Build(main);
     // An event quest's mini-game: shown instead of the driving HUD while its progress view is up.
     auto& eventQuest = UiLook::Fill("EventQuestElements", safe);
     auto& eventQuestGroup = eventQuest.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
