@@ -141,6 +141,7 @@
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
 #include "composition/adapters/LeaderboardVisitScoringAdapter.h"
 #include "composition/adapters/BoardingResourceGrantAdapter.h"
+#include "composition/adapters/ResourcesFlyViewAdapter.h"
 #include "composition/adapters/MapAnalyticsAdapter.h"
 #include "composition/adapters/MapLocationDataAdapter.h"
 #include "composition/adapters/MapPresentationAdapter.h"
@@ -501,6 +502,7 @@ void SceneInstaller::BindSystems(Container& container) {
 
 void SceneInstaller::BindPresentation(Container& container) {
     container.Bind<UI::RewardPresentation>();
+    container.BindTo<Data::Providers::IResourcesFlyView, ResourcesFlyViewAdapter>(When::FirstUse);
     container.Bind<UI::PurchasesPresentation>();
     container.Bind<UI::ProgressionTaskPresentation>();
     container.Bind<UI::NotEnoughGemsPresentation>();

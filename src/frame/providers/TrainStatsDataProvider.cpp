@@ -1,4 +1,5 @@
 #include "frame/providers/TrainStatsDataProvider.h"
+#include "frame/providers/IResourcesFlyView.h"
 
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/ITrainUnitsCounter.h"
@@ -120,6 +121,20 @@ void TrainStatsDataProvider::AddResource(ResourceCost cost) {
     amount = SaturatingAdd(amount, cost.Amount);
     UpdateResources();
     OnUpdateResourceEvent.Invoke(cost.Type);
+}
+
+void TrainStatsDataProvider::AddResourcesWithFly(ResourceCost cost, glm::vec3 from) {
+    if (cost.Amount <= 0) return;
+    auto* view = _container.TryResolve<IResourcesFlyView>();
+    if (!view) {
+        AddResource(cost);
+        return;
+    }
+    std::weak_ptr<int> life = _life;
+    const ResourceType type = cost.Type;
+    view->FlyResources(cost, from, [this, life, type](int32_t part) {
+        if (!life.expired() && part > 0) AddResource({type, part});
+    });
 }
 
 void TrainStatsDataProvider::AddAllResources(int32_t count) {

@@ -11,6 +11,8 @@
 #include "platform/data/OrderedSet.h"
 #include "platform/di/Container.h"
 
+#include <memory>
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +75,9 @@ public:
     bool CanAffordResources(const std::vector<ResourceCost>& costs);
     bool TrySpendResources(const std::vector<ResourceCost>& costs);
     void AddResource(ResourceCost cost);
+    // The cost flies in on the HUD from `from` (a point of the HUD canvas); each part is added as it
+    // lands. Without a HUD it is added at once.
+    void AddResourcesWithFly(ResourceCost cost, glm::vec3 from);
     void AddAllResources(int32_t count);
     void UpdateResources();
 
@@ -121,6 +126,8 @@ private:
     ITrainUnitsCounter* _trainStatsService = nullptr;
     Engine::OrderedSet<ResourceType> _cachedResourceTypes;
     std::vector<ResourceCost> _cachedResources;
+    // Flights that land after the provider is gone add nothing.
+    std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 }  // namespace Game::Runtime::Data::Providers
