@@ -212,7 +212,7 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
     panel._moneyText = &BuildCounter(rect, "Coins", 0, {190.0f, -62.0f}, 330.0f);
     panel._gemsText = &BuildCounter(rect, "Gems", 10, {580.0f, -62.0f}, 250.0f);
     // Under the coin counter's icon: by how much coin income is multiplied while a booster runs.
-    ProfitMultiplierCoinView::Build(rect, {236.0f, -126.0f});
+    ProfitMultiplierCoinView::Build(rect, {236.0f, -130.0f});
     // Reward icons land on the counters' icons, which bounce as they arrive.
     for (auto [name, currency] : {std::pair{"Coins/Icon", Game::Runtime::Data::CurrencyType::Soft},
                                   std::pair{"Gems/Icon", Game::Runtime::Data::CurrencyType::Hard}}) {
