@@ -1,6 +1,7 @@
 #pragma once
 // The HUD's flight of resource icons as the wallet asks for it: the kind's counter is brought into
-// view, icons fly in from a point of the HUD canvas and every part that lands is reported back.
+// view, icons fly in from a point of the HUD canvas; each part that lands is reported to `onArrive`
+// when one is given.
 // The composition serves it from the gameplay screen.
 #include "frame/types/ResourceCost.h"
 

@@ -130,11 +130,10 @@ void TrainStatsDataProvider::AddResourcesWithFly(ResourceCost cost, glm::vec3 fr
         AddResource(cost);
         return;
     }
-    std::weak_ptr<int> life = _life;
-    const ResourceType type = cost.Type;
-    view->FlyResources(cost, from, [this, life, type](int32_t part) {
-        if (!life.expired() && part > 0) AddResource({type, part});
-    });
+    // Credited when the grant is decided, like every other reward: the icons only show it
+    // arriving, so a flight cut short by leaving the location or closing the game loses nothing.
+    AddResource(cost);
+    view->FlyResources(cost, from, nullptr);
 }
 
 void TrainStatsDataProvider::AddAllResources(int32_t count) {

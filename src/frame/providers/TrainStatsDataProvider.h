@@ -11,7 +11,6 @@
 #include "platform/data/OrderedSet.h"
 #include "platform/di/Container.h"
 
-#include <memory>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <string>
@@ -75,8 +74,7 @@ public:
     bool CanAffordResources(const std::vector<ResourceCost>& costs);
     bool TrySpendResources(const std::vector<ResourceCost>& costs);
     void AddResource(ResourceCost cost);
-    // The cost flies in on the HUD from `from` (a point of the HUD canvas); each part is added as it
-    // lands. Without a HUD it is added at once.
+    // The cost is added and flies in on the HUD from `from` (a point of the HUD canvas).
     void AddResourcesWithFly(ResourceCost cost, glm::vec3 from);
     void AddAllResources(int32_t count);
     void UpdateResources();
@@ -126,8 +124,6 @@ private:
     ITrainUnitsCounter* _trainStatsService = nullptr;
     Engine::OrderedSet<ResourceType> _cachedResourceTypes;
     std::vector<ResourceCost> _cachedResources;
-    // Flights that land after the provider is gone add nothing.
-    std::shared_ptr<int> _life = std::make_shared<int>(0);
 };
 
 }  // namespace Game::Runtime::Data::Providers

@@ -26,6 +26,7 @@ TrainNavigationDistanceWidget& TrainNavigationDistanceWidget::Build(Engine::Ui::
     auto& text = UiLook::AddLabel(container, "DistanceText", "", UiLook::TextHudValue, {200.0f, 70.0f});
     text.Settings.AutoSize = true;
     text.Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
+    text.RaycastTarget = false;
     widget._container = &container.gameObject();
     widget._distanceText = &text;
     return widget;

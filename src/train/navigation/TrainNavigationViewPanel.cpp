@@ -36,6 +36,9 @@ TrainNavigationViewPanel& TrainNavigationViewPanel::Build(Engine::Ui::RectTransf
                                   {0.5f, 0.0f});
     name.Settings.AutoSize = true;
     name.Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
+    // The board only informs: taps go through it to the widgets over the world.
+    caption.RaycastTarget = false;
+    name.RaycastTarget = false;
     panel._nextStationText = &caption;
     panel._nextStationName = &name;
     panel._stationBoard = &board.transform();
