@@ -187,6 +187,7 @@ bool GameStartup::SpawnTrain() {
                                       [this]() -> Gameplay::Stations::StationController* {
                                           return _map ? _map->GetPathManager().GetCurrentStation() : nullptr;
                                       });
+    _trainInteractor->SetResourceGrant(_container->TryResolve<Gameplay::Train::IBoardingResourceGrant>());
     _container->BindInstance(*_trainInteractor);
     _trainInteractor->Construct(*_container);
     // Passengers put off the train tumble away from it and sink out of sight.

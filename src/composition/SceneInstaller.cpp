@@ -140,6 +140,8 @@
 #include "composition/GameStartup.h"
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
 #include "composition/adapters/LeaderboardVisitScoringAdapter.h"
+#include "composition/adapters/BoardingResourceGrantAdapter.h"
+#include "composition/adapters/ResourcesFlyViewAdapter.h"
 #include "composition/adapters/MapAnalyticsAdapter.h"
 #include "composition/adapters/MapLocationDataAdapter.h"
 #include "composition/adapters/MapPresentationAdapter.h"
@@ -502,6 +504,7 @@ void SceneInstaller::BindSystems(Container& container) {
 
 void SceneInstaller::BindPresentation(Container& container) {
     container.Bind<UI::RewardPresentation>();
+    container.BindTo<Data::Providers::IResourcesFlyView, ResourcesFlyViewAdapter>(When::FirstUse);
     container.Bind<UI::PurchasesPresentation>();
     container.Bind<UI::ProgressionTaskPresentation>();
     container.Bind<UI::NotEnoughGemsPresentation>();
@@ -619,6 +622,7 @@ void SceneInstaller::BindLeaderboard(Container& container) {
     container.Bind<LeaderboardEventRewardCoordinator>(Form::SelfAndInterfaces);
     // What the leaderboard asks of the train's stops and of the economy.
     container.BindTo<Gameplay::Train::IStationVisitScoring, LeaderboardVisitScoringAdapter>(When::FirstUse);
+    container.BindTo<Gameplay::Train::IBoardingResourceGrant, BoardingResourceGrantAdapter>(When::FirstUse);
     container.BindTo<IEventRewardEconomy, LeaderboardRewardEconomyAdapter>(When::FirstUse);
 }
 

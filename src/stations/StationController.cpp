@@ -1,4 +1,5 @@
 #include "stations/StationController.h"
+#include "stations/UnloadLandingRule.h"
 
 #include "platform/core/GameObject.h"
 #include "world/stoplines/BaseStopLineController.h"
@@ -502,12 +503,11 @@ void StationController::IdleSuctionUpdate() {
 
 void StationController::EjectSuctionUnit(const Units::UnitTravelCard& card, Engine::Transform* seat) {
     if (!_interactor || !_spawner) return;
-    const auto& slots = _interactor->BoardingSlots();
     // The card is off the ledger already: with no door to aim at the passenger still gets off,
     // at the station itself.
-    Engine::Transform* door =
-        slots.empty() ? nullptr
-                      : &slots[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(slots.size())))]->BoardingPoint();
+    World::Building* building = nullptr;
+    auto* slot = ResolveUnloadLandingSlot(card, building);
+    Engine::Transform* door = slot ? &slot->BoardingPoint() : nullptr;
     const glm::vec3 landing = door ? door->Position() : transform().Position();
     const glm::vec3 start = seat ? seat->Position() : landing;
     auto* unit = card.IsQuestPassenger ? _spawner->SpawnQuestUnitAtPosition(card.QuestPassengerType, start)
@@ -518,7 +518,6 @@ void StationController::EjectSuctionUnit(const Units::UnitTravelCard& card, Engi
     }
     unit->SetNewTravelCard(card);
     auto* jumper = dynamic_cast<IPassengerBallisticUnit*>(unit);
-    World::Building* building = card.IsQuestPassenger || !_buildingPlot ? nullptr : _buildingPlot->GetTargetBuilding();
     if (!seat || !door || !jumper || !_services.BallisticDispatcher) {
         RouteUnloadedUnit(*unit, building);
         return;
@@ -613,7 +612,8 @@ void StationController::TryUploadUnits() {
     if (_interactor->TryUploadUnits(ID(), cards)) {
         for (const auto& card : cards) {
             World::Building* building = nullptr;
-            const glm::vec3 landing = ResolveUnloadLandingPoint(card, building);
+            auto* door = ResolveUnloadLandingSlot(card, building);
+            const glm::vec3 landing = door ? door->BoardingPoint().Position() : transform().Position();
             auto* unit = card.IsQuestPassenger ? _spawner->SpawnQuestUnitAtPosition(card.QuestPassengerType, landing)
                                                : _spawner->SpawnUnitAtPosition(landing);
             if (!unit) continue;
@@ -625,21 +625,17 @@ void StationController::TryUploadUnits() {
 }
 
 // A passenger bound for a plot building behind the track leaves by a far-side door when there is one.
-glm::vec3 StationController::ResolveUnloadLandingPoint(const Units::UnitTravelCard& card, World::Building*& building) const {
+Train::TrainBoardingSlot* StationController::ResolveUnloadLandingSlot(const Units::UnitTravelCard& card,
+                                                                      World::Building*& building) const {
     building = nullptr;
-    const auto& slots = _interactor->BoardingSlots();
-    const auto pick = [](const std::vector<Train::TrainBoardingSlot*>& from) {
-        return from[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(from.size())))]->BoardingPoint().Position();
-    };
-    const glm::vec3 fallback = slots.empty() ? transform().Position() : pick(slots);
-    if (card.IsQuestPassenger || !_buildingPlot) return fallback;
-    building = _buildingPlot->GetTargetBuilding();
-    if (!building) return fallback;
-    const auto& origin = _buildingPlot->transform();
-    const auto& opposite = _interactor->OppositeBoardingSlots();
-    if (glm::dot(building->transform().Position() - origin.Position(), origin.Forward()) < 0.0f && !opposite.empty())
-        return pick(opposite);
-    return fallback;
+    bool otherSide = false;
+    if (!card.IsQuestPassenger && _buildingPlot) {
+        building = _buildingPlot->GetTargetBuilding();
+        const auto& origin = _buildingPlot->transform();
+        otherSide = building && UnloadLandingRule::IsBuildingOnOtherSide(building->transform().Position(),
+                                                                         origin.Position(), origin.Forward());
+    }
+    return UnloadLandingRule::PickSlot(_interactor->BoardingSlots(), _interactor->OppositeBoardingSlots(), otherSide);
 }
 
 void StationController::RouteUnloadedUnit(Units::IUnit& unit, World::Building* building) {

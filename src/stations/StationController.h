@@ -35,6 +35,7 @@ class CharacterFactory;
 }  // namespace Game::Runtime::Gameplay::Units
 namespace Game::Runtime::Gameplay::Train {
 class BaseWagonController;
+class TrainBoardingSlot;
 class TrainSeatRegistry;
 class TrainWorldInteractor;
 }  // namespace Game::Runtime::Gameplay::Train
@@ -267,7 +268,8 @@ private:
     void SettleSuctionFlights();
     void StartBoardingProcess();
     void StopBoardingProcess();
-    glm::vec3 ResolveUnloadLandingPoint(const Train::Stats::UnitTravelCard& card, World::Building*& building) const;
+    // The door an unloaded passenger lands by (none: at the station itself) and the plot building it walks to.
+    Train::TrainBoardingSlot* ResolveUnloadLandingSlot(const Train::Stats::UnitTravelCard& card, World::Building*& building) const;
     void RouteUnloadedUnit(Units::IUnit& unit, World::Building* building = nullptr);
     void SetPlatformShown(bool shown);
     void DeliverPassenger(Units::IUnit& unit);

@@ -19,6 +19,8 @@
 #include "support/IdleToggle.h"
 #include "platform/core/Screen.h"
 #include "ui/hud/GameplayScreen.h"
+#include "ui/windows/progress/StationMenuPopup.h"
+#include "ui/windows/shop/ShopWindow.h"
 #include "shared/input/InputHandler.h"
 #include "train/TrainController.h"
 #include "train/input/PlayerController.h"
@@ -231,6 +233,38 @@ TEST_F(IdleInScene, HoldingDrainsTheTapFeverRingAndItsBonusesLastWhileEnergyRema
     EXPECT_NEAR(energy.Energy(), 10.0f, 0.3f) << "released, it refills at one per second";
     Frames(30.0f);
     EXPECT_FLOAT_EQ(energy.Energy(), 30.0f) << "and stops at the top";
+}
+
+// The shop and a station's menu over the driving view take the player's finger: tap fever rests
+// while either is open and goes on once it closes.
+TEST_F(IdleInScene, TapFeverRestsWhileTheShopOrAStationMenuIsOpen) {
+    Services::RemoteConfig::RemoteConfigService::TapFever = true;
+    Engine::PlayerPrefs::SetInt("tap_fever_unlocked", 1);
+    StartIdle(Data::AutoModeVariant::A);
+    auto& controller = Get<Gameplay::GameMode::TapFever::TapFeverController>();
+    auto& screen = Get<UI::GameplayScreen>();
+    ASSERT_TRUE(controller.IsAvailable());
+    Frames(1.0f);
+    ASSERT_FALSE(controller.IsPaused());
+
+    screen.OpenShop();
+    Frames(0.5f);
+    ASSERT_TRUE(screen.Shop()->IsOpen());
+    EXPECT_TRUE(controller.IsPaused()) << "the shop is open";
+    screen.Shop()->CloseWindow();
+    Frames(1.0f);
+    EXPECT_FALSE(controller.IsPaused()) << "the shop closed";
+
+    auto& menu = Get<UI::StationMenuPopup>();
+    auto stations = Get<Gameplay::World::MapController>().GetAllStations();
+    ASSERT_FALSE(stations.empty());
+    menu.Show(*stations.front(), false);
+    Frames(0.5f);
+    ASSERT_TRUE(menu.IsOpen());
+    EXPECT_TRUE(controller.IsPaused()) << "a station's menu is open";
+    menu.Hide();
+    Frames(1.0f);
+    EXPECT_FALSE(controller.IsPaused()) << "the menu closed";
 }
 
 }  // namespace

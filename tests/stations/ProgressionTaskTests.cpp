@@ -4,6 +4,7 @@
 #include "frame/providers/ProvidersFixture.h"
 #include "shared/timing/TimeInvoker.h"
 #include "stations/StationUpgradeProvider.h"
+#include "stations/progression/IProgressionTaskShortcuts.h"
 #include "stations/progression/ProgressionManager.h"
 
 #include <gtest/gtest.h>
@@ -194,4 +195,48 @@ TEST_F(BuildTaskTest, AStationBuildThatEndedWhileClosedRaisesTheLevelOnceAndSave
     RunSeconds(5.0f);
     EXPECT_EQ(_data.Level, 2);
     EXPECT_EQ(upgrades, 1);
+}
+
+namespace {
+// The payment system as a build task sees it: the instant upgrade is allowed, and its ad is
+// counted rather than shown.
+class InstantUpgradeShortcuts final : public Game::Runtime::Gameplay::Stations::IProgressionTaskShortcuts {
+public:
+    void OpenSkipTimer(ProgressionTask&) override {}
+    void OpenGetResources(ProgressionTask&) override {}
+    bool CanShowInstantUpgradeReward() const override { return true; }
+    void ShowInstantUpgrade(ProgressionTask& task) override {
+        ++adsStarted;
+        shown = &task;
+    }
+    int adsStarted = 0;
+    ProgressionTask* shown = nullptr;
+};
+}  // namespace
+
+TEST_F(BuildTaskTest, AShortWalletWithTheInstantUpgradeTakesThePressAndTheAdCompletesWithoutPaying) {
+    InstantUpgradeShortcuts shortcuts;
+    ProgressionTask task(&Wallet(), &shortcuts, {{{ResourceType::Coin, 100}, {ResourceType::Wood, 10}}, 60}, Data(),
+                         "upgrade_Airport_2", true);
+    task.Run();
+    Wallet().AddResource({ResourceType::Coin, 150});
+    ASSERT_FALSE(task.CanRun());
+    ASSERT_TRUE(task.CanInstantUpgrade());
+    EXPECT_TRUE(task.TrySpendResources()) << "the press started the instant upgrade's ad";
+    EXPECT_EQ(shortcuts.adsStarted, 1);
+    EXPECT_EQ(shortcuts.shown, &task);
+    EXPECT_EQ(task.State(), TaskState::Resources) << "nothing is done until the ad pays";
+    EXPECT_EQ(Wallet().MyCurrency(), 150);
+
+    task.InstantUpgradeApply();
+    EXPECT_EQ(task.State(), TaskState::Completed);
+    EXPECT_EQ(Wallet().MyCurrency(), 150) << "an instant upgrade costs nothing";
+    EXPECT_EQ(_data.StartTime, 0);
+
+    // Without the instant upgrade a short wallet is a failed press.
+    ProgressionTask plain(&Wallet(), &shortcuts, {{{ResourceType::Wood, 10}}, 60}, Data(), "upgrade_Police_1", false);
+    plain.Run();
+    ASSERT_FALSE(plain.CanInstantUpgrade());
+    EXPECT_FALSE(plain.TrySpendResources());
+    EXPECT_EQ(shortcuts.adsStarted, 1);
 }

@@ -1,4 +1,5 @@
 #include "frame/providers/TrainStatsDataProvider.h"
+#include "frame/providers/IResourcesFlyView.h"
 
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/ITrainUnitsCounter.h"
@@ -120,6 +121,19 @@ void TrainStatsDataProvider::AddResource(ResourceCost cost) {
     amount = SaturatingAdd(amount, cost.Amount);
     UpdateResources();
     OnUpdateResourceEvent.Invoke(cost.Type);
+}
+
+void TrainStatsDataProvider::AddResourcesWithFly(ResourceCost cost, glm::vec3 from) {
+    if (cost.Amount <= 0) return;
+    auto* view = _container.TryResolve<IResourcesFlyView>();
+    if (!view) {
+        AddResource(cost);
+        return;
+    }
+    // Credited when the grant is decided, like every other reward: the icons only show it
+    // arriving, so a flight cut short by leaving the location or closing the game loses nothing.
+    AddResource(cost);
+    view->FlyResources(cost, from, nullptr);
 }
 
 void TrainStatsDataProvider::AddAllResources(int32_t count) {

@@ -11,6 +11,7 @@
 #include "platform/data/OrderedSet.h"
 #include "platform/di/Container.h"
 
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,6 +74,8 @@ public:
     bool CanAffordResources(const std::vector<ResourceCost>& costs);
     bool TrySpendResources(const std::vector<ResourceCost>& costs);
     void AddResource(ResourceCost cost);
+    // The cost is added and flies in on the HUD from `from` (a point of the HUD canvas).
+    void AddResourcesWithFly(ResourceCost cost, glm::vec3 from);
     void AddAllResources(int32_t count);
     void UpdateResources();
 

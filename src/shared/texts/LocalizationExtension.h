@@ -31,8 +31,10 @@ public:
     // The unit is chosen from the stored country code once per run, at first use; this reads it again.
     static void RefreshUnits();
 
-private:
+    // Speeds and distances read in miles per hour and feet (the United States and Britain).
     static bool IsMph();
+
+private:
     static inline int _isMph = -1;  // not read yet
 };
 

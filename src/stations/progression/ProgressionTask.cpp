@@ -107,13 +107,13 @@ bool ProgressionTask::TrySpendResources() {
         PlayClick();
         return true;
     }
-    // The instant upgrade starts its rewarded ad instead; an ad that has not paid yet is no
-    // payment, so the press reports false and the ad's reward completes the task later.
+    // The instant upgrade starts its rewarded ad instead: the press was taken, and the ad's reward
+    // completes the task later.
     if (_lastInstantUpgrade && _shortcuts) {
         Services::Analytics::GameAnalyticsService::Instance().SetAdvertisementParams(_isStation, _lastNumber, _lastLevel);
         _shortcuts->ShowInstantUpgrade(*this);
         PlayClick();
-        return false;
+        return true;
     }
     if (auto* audio = Audio::AudioManager::Instance) audio->PlayFailUpgradeSound();
     return false;
@@ -137,12 +137,14 @@ void ProgressionTask::SkipTimer() {
 }
 
 void ProgressionTask::TrySkipTimer() {
+    Services::Analytics::GameAnalyticsService::Instance().SetAdvertisementParams(_isStation, _lastNumber, _lastLevel);
     if (_shortcuts) _shortcuts->OpenSkipTimer(*this);
     PlayClick();
     Services::Analytics::GameAnalyticsService::Instance().OnSkipTimerClick(_id);
 }
 
 void ProgressionTask::GetResources(const glm::vec3&) {
+    Services::Analytics::GameAnalyticsService::Instance().SetAdvertisementParams(_isStation, _lastNumber, _lastLevel);
     CalculateFullGetResources();
     if (_shortcuts) _shortcuts->OpenGetResources(*this);
     PlayClick();
@@ -158,16 +160,16 @@ void ProgressionTask::CalculateFullGetResources() {
     }
 }
 
-void ProgressionTask::ApplyGetResources(bool full, const glm::vec3&) {
+void ProgressionTask::ApplyGetResources(bool full, const glm::vec3& startPoint) {
     const ResourceCost tracked = _lastGetResources.Required;
     _lastGetResources = {};
     _hasGetResources = false;
     OnGetResourcesChanged(false, ResourceCost{});
     if (!_wallet) return;
     if (full)
-        for (const auto& line : _lastFullGetResources) _wallet->AddResource(line);
+        for (const auto& line : _lastFullGetResources) _wallet->AddResourcesWithFly(line, startPoint);
     else if (tracked.Amount > 0)
-        _wallet->AddResource(tracked);
+        _wallet->AddResourcesWithFly(tracked, startPoint);
 }
 
 void ProgressionTask::UpdateResources() {

@@ -54,7 +54,8 @@ public:
     void SetTrackedResources(std::vector<ResourcesAmounts> resources) { _resourcesAmounts = std::move(resources); }
 
     void Run();
-    // The run button: true only when the cost was really paid and the countdown started.
+    // The run button: true when the cost was paid and the countdown started, or when the instant
+    // upgrade's rewarded ad was started instead.
     bool TrySpendResources();
     void InstantUpgradeApply();
     void SkipTimer();

@@ -16,6 +16,8 @@
 #include "train/junction/TrainJunctionChoice.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/wagons/BaseWagonController.h"
+#include "train/wagons/WagonView.h"
+#include "stations/view/StationView.h"
 #include "platform/di/Container.h"
 #include "platform/physics/BoxCollider.h"
 #include "shared/factories/ItemGenerator.h"
@@ -164,15 +166,17 @@ bool TrainWorldInteractor::AddPassenger(Units::IUnit& unit, StationController& s
     const glm::vec3 point = slot ? slot->BoardingPoint().Position() : unit.MyTransform().Position();
     if (!_ledger || !_ledger->AddUit(unit, point, station)) return false;
 
-    Data::Configs::ResourceCost produce = station.ResourcesProduce();
-    if (_modifierSystem) produce = _modifierSystem->GetModifiedResourcesIncome(produce);
-    if (produce.Amount != 0 && _wallet) _wallet->AddResource(produce);
+    GrantProducedResource(station, point);
 
     station.Spawner().RemoveUnit(unit);
     unit.TakeUnitOnTrain();
     if (slot) {
         Units::IUnit* boarded = &unit;
         slot->ReceiveUnit(unit.MyTransform(), [boarded] { boarded->OnBoard(); });
+        if (auto* wagon = slot->Wagon()) {
+            if (auto* controller = wagon->GetComponent<BaseWagonController>()) controller->PumpWagon();
+            else if (auto* view = wagon->GetComponent<WagonView>()) view->PumpWagon();
+        }
     } else {
         unit.OnBoard();
     }
@@ -184,9 +188,7 @@ bool TrainWorldInteractor::AddPassengerAtSeat(Units::IUnit& unit, StationControl
                                               BaseWagonController* wagon) {
     if (!_ledger || !_ledger->AddUit(unit, seat.Position(), station)) return false;
 
-    Data::Configs::ResourceCost produce = station.ResourcesProduce();
-    if (_modifierSystem) produce = _modifierSystem->GetModifiedResourcesIncome(produce);
-    if (produce.Amount != 0 && _wallet) _wallet->AddResource(produce);
+    GrantProducedResource(station, seat.Position());
 
     station.Spawner().RemoveUnit(unit);
     unit.SitAtSeat(seat);
@@ -262,11 +264,33 @@ void TrainWorldInteractor::TryRegisterEventScore(StationController* station) {
     const int32_t eventId = _visitScoring->CurrentEventId();
     _scoredStationId = station->ID();
     _leftSinceScored = false;
-    const glm::vec3 origin = station->transform().Position();
-    std::vector<glm::vec3> landing;
-    for (auto* slot : _availableOppositeBoardingSlots) landing.push_back(slot->BoardingPoint().Position());
+    // The score rises from the station's widget point and lands beside the far side of the train.
+    const auto* view = station->View();
+    const glm::vec3 origin =
+        view && view->WidgetOrigin ? view->WidgetOrigin->Position() : station->transform().Position();
+    std::vector<glm::vec3> landing = GetOppositeSidePoints(*station);
     if (landing.empty()) landing.push_back(origin);
     _visitScoring->FlyScore(eventId, amount, origin, landing, GetTrainMiddlePosition());
+}
+
+void TrainWorldInteractor::GrantProducedResource(StationController& station, const glm::vec3& point) {
+    Data::Configs::ResourceCost produce = station.ResourcesProduce();
+    if (_modifierSystem) produce = _modifierSystem->GetModifiedResourcesIncome(produce);
+    if (produce.Amount == 0) return;
+    if (_resourceGrant) _resourceGrant->GiveResource(produce, point);
+    else if (_wallet) _wallet->AddResource(produce);
+}
+
+std::vector<glm::vec3> TrainWorldInteractor::GetOppositeSidePoints(const StationController& station) const {
+    std::vector<glm::vec3> points;
+    const auto* platform = station.UnitPlatform();
+    if (!_train || !platform) return points;
+    const glm::vec3 platformForward = platform->Forward();
+    for (auto* wagon : _train->PassengerWagons())
+        for (auto* slot : wagon->GetComponentsInChildren<TrainBoardingSlot>())
+            if (glm::dot(slot->BoardingPointDirection(), platformForward) >= 0.0f)
+                points.push_back(slot->BoardingPoint().Position());
+    return points;
 }
 
 void TrainWorldInteractor::DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped) {

@@ -2,6 +2,7 @@
 // The train's one face to stations and the world: the doors over a platform, the hand-over of
 // boarding and unloading passengers, stop and departure reports, blocking of boarding, road
 // accidents with their slow motion and camera shake, and the stop-line and crossing bonuses.
+#include "train/interactor/IBoardingResourceGrant.h"
 #include "frame/config/TrainConfig.h"
 #include "platform/async/Async.h"
 #include "platform/core/Component.h"
@@ -68,6 +69,8 @@ public:
     // The leaderboard's visit score, once per visit of a station; `stationHoldingTrain` answers
     // the station whose trigger holds the train. Without scoring no visit scores.
     void SetVisitScoring(IStationVisitScoring* scoring, std::function<StationController*()> stationHoldingTrain = {});
+    // The produced resource of every boarding flies in through it; without one it is credited at once.
+    void SetResourceGrant(IBoardingResourceGrant* grant) { _resourceGrant = grant; }
 
     // ---- The train, read only ----
     bool IsMoving() const;
@@ -180,6 +183,9 @@ private:
     void SetShake(bool on);
     StationController* ResolveStation(int32_t stationId) const;
     void TryRegisterEventScore(StationController* station);
+    void GrantProducedResource(StationController& station, const glm::vec3& point);
+    // The boarding points on the side of the train turned away from the station's platform.
+    std::vector<glm::vec3> GetOppositeSidePoints(const StationController& station) const;
 
     ITrainBody* _train = nullptr;
     ITrainLedger* _ledger = nullptr;
@@ -190,6 +196,7 @@ private:
     std::vector<TrainBoardingSlot*> _availableOppositeBoardingSlots;
     StationController* _currentStation = nullptr;
     IStationVisitScoring* _visitScoring = nullptr;
+    IBoardingResourceGrant* _resourceGrant = nullptr;
     std::function<StationController*()> _stationHoldingTrain;
     std::optional<int32_t> _scoredStationId;
     bool _leftSinceScored = false;

@@ -72,6 +72,7 @@ void TrainNavigator::Init(World::PathManager& pathManager, TrainWorldInteractor&
     _trainInteractor = &trainInteractor;
     _config = config;
     _train = _diContainer.TryResolve<TrainController>();
+    if (auto* screen = _diContainer.TryResolve<::Game::Runtime::UI::GameplayScreen>()) screen->BindNavigationDistanceWidget(*this);
     _subscriptions += trainInteractor.TrainSelectPathCompletedEvent.Subscribe(
         [this](Stations::StationController* station) { SetNextStation(station); });
     _isInit = true;

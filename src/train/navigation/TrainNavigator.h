@@ -78,6 +78,10 @@ public:
     // Chevrons laid since the scene began (the run report and the tests read it).
     int64_t ArrowsShown() const { return *_arrowsShown; }
 
+    // The distance widget listens to these two; the distance to the next station is not measured,
+    // so nothing raises them and the widget stays hidden.
+    Engine::Event<TrainNavigator&> ChangeDistanceToNextStationEvent;
+    Engine::Event<bool> ShowDistanceInfoEvent;
     Engine::Event<TrainNavigator&> ChangeNextStationEvent;
     Engine::Event<const std::vector<World::Node*>&> OnShowNavigationPath;
 

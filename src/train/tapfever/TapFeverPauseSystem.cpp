@@ -6,6 +6,9 @@
 #include "train/tapfever/TapFeverController.h"
 #include "customization/CustomizationPresenter.h"
 #include "ui/windows/WindowManager.h"
+#include "ui/hud/GameplayScreen.h"
+#include "ui/windows/progress/StationMenuPopup.h"
+#include "ui/windows/shop/ShopWindow.h"
 
 namespace Game::Runtime::Systems::TapFever {
 
@@ -24,9 +27,11 @@ TapFeverPauseSystem::TapFeverPauseSystem(Gameplay::GameMode::TapFever::TapFeverC
 
 void TapFeverPauseSystem::Tick() { _controller.SetPaused(IsBusyElsewhere()); }
 
-// The shop, the station menu and the depot window join this list when the HUD has them.
 bool TapFeverPauseSystem::IsBusyElsewhere() {
     if (!Gameplay::GameMode::Autopilot::IsPlayerDriving(_playerController)) return true;
+    if (auto* shop = _gameplayScreen.Shop(); shop && shop->IsOpen()) return true;
+    if (!_stationMenu) _stationMenu = Engine::Handle<UI::StationMenuPopup>(_diContainer.TryResolve<UI::StationMenuPopup>());
+    if (auto* menu = _stationMenu.Get(); menu && menu->IsOpen()) return true;
     if (!_windowManager.IsAllWindowsClosed()) return true;
     if (_customizationPresenter.IsPresenting()) return true;
     if (!_trainController) _trainController = _diContainer.TryResolve<Gameplay::Train::TrainController>();

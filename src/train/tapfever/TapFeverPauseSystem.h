@@ -1,6 +1,6 @@
 #pragma once
-// Tap fever rests while the player is busy elsewhere: another view, a window, the depot, or a
-// train that is locked or held still by the autopilot.
+// Tap fever rests while the player is busy elsewhere: another view, the shop, a station's menu, a
+// window, the depot, or a train that is locked or held still by the autopilot.
 #include "platform/core/Object.h"
 #include "platform/di/Hooks.h"
 
@@ -10,6 +10,7 @@ class Container;
 namespace Game::Runtime::UI {
 class WindowManager;
 class GameplayScreen;
+class StationMenuPopup;
 }  // namespace Game::Runtime::UI
 namespace Game::Runtime::Gameplay::Player {
 class PlayerController;
@@ -42,10 +43,11 @@ private:
     Gameplay::GameMode::TapFever::TapFeverController& _controller;
     UI::WindowManager& _windowManager;
     Gameplay::Player::PlayerController& _playerController;
-    [[maybe_unused]] UI::GameplayScreen& _gameplayScreen;
+    UI::GameplayScreen& _gameplayScreen;
     Gameplay::Customization::CustomizationPresenter& _customizationPresenter;
     Engine::Di::Container& _diContainer;
     Engine::Handle<Gameplay::Train::TrainController> _trainController;
+    Engine::Handle<UI::StationMenuPopup> _stationMenu;
 };
 
 }  // namespace Game::Runtime::Systems::TapFever

@@ -33,6 +33,8 @@
 #include "platform/ui/RectTransform.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
+#include "train/navigation/TrainNavigationDistanceWidget.h"
+#include "train/navigation/TrainNavigationViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
 #include "ui/hud/ResourcesStatsViewPanel.h"
 #include "ui/hud/StationLevelUpPanelNew.h"
@@ -125,9 +127,18 @@ void GameplayScreen::BindRailwayDeadEndWidgets() {
 }
 
 void GameplayScreen::Clear() {
-    // The train and navigation panels clear themselves here once they exist.
     if (auto* stats = _parts.PlayerStats) stats->Clear();
     if (auto* train = _parts.TrainStats) train->Clear();
+    if (auto* navigation = _parts.NavigationPanel) navigation->Clear();
+}
+
+void GameplayScreen::BindNavigationDistanceWidget(Gameplay::Train::TrainNavigator& navigator) {
+    auto* layer = WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>();
+    if (!layer) return;
+    auto& widget = Gameplay::Train::TrainNavigationDistanceWidget::Build(*layer);
+    if (_diContainer) widget.InjectDependencies(*_diContainer);
+    widget.Init(navigator);
+    RegisterWidget(widget);
 }
 
 void GameplayScreen::RegisterWidget(IUpdatableWidget& widget) { _widgets.push_back(&widget); }

@@ -35,6 +35,10 @@ namespace Game::Runtime::Gameplay::Quests {
 class MainQuestRunner;
 class QuestZoneWidget;
 }
+namespace Game::Runtime::Gameplay::Train {
+class TrainNavigator;
+class TrainNavigationViewPanel;
+}
 namespace Game::Runtime::Gameplay::Stations {
 class ProgressionTask;
 class StationController;
@@ -83,6 +87,7 @@ public:
         StationInfoTextWidget* StationInfoText = nullptr;
         Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats = nullptr;
         Gameplay::Train::View::TrainStatsViewPanel* TrainStats = nullptr;
+        Gameplay::Train::TrainNavigationViewPanel* NavigationPanel = nullptr;
         ResourcesStatsViewPanel* Resources = nullptr;
         RewardAnimationProvider* RewardProvider = nullptr;
         LocationProgressView* LocationProgress = nullptr;
@@ -130,6 +135,8 @@ public:
     // A build task's widget hovering at `position` (a line's dead end), shown at once and kept
     // registered for the scene.
     ProgressionWidget& BindProgressionWidget(Gameplay::Stations::ProgressionTask& task, const glm::vec3& position);
+    // The distance to the next station over the world, in the station widgets' layer.
+    void BindNavigationDistanceWidget(Gameplay::Train::TrainNavigator& navigator);
     // One level label over each buffer stop of a line not open yet.
     void BindRailwayDeadEndWidgets();
     const std::vector<RailwayDeadEndWidget*>& DeadEndWidgets() const { return _deadEndWidgets; }
@@ -180,6 +187,7 @@ public:
     AdsButtonHolder* AdsButtons() const { return _parts.AdsButtons; }
     Gameplay::Player::View::PlayerStatsViewPanel* PlayerStats() const { return _parts.PlayerStats; }
     Gameplay::Train::View::TrainStatsViewPanel* TrainStats() const { return _parts.TrainStats; }
+    Gameplay::Train::TrainNavigationViewPanel* NavigationPanel() const { return _parts.NavigationPanel; }
     UI::ResourcesStatsViewPanel* ResourcesStatsViewPanel() const { return _parts.Resources; }
     RewardAnimationProvider* RewardProvider() const { return _parts.RewardProvider; }
     UI::LocationProgressView* LocationProgressView() const { return _parts.LocationProgress; }

@@ -56,6 +56,7 @@
 #include "train/player/LocationStatsViewPanel.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
+#include "train/navigation/TrainNavigationViewPanel.h"
 #include "ui/hud/UnitsCounter.h"
 #include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
 #include "ui/hud/direction/DirectionControl.h"
@@ -68,6 +69,7 @@
 #include "ui/hud/ResourcesStatsViewPanel.h"
 #include "ui/hud/StationLevelUpPanelNew.h"
 #include "ui/hud/StationStatsPanelStar.h"
+#include "ui/rewardfly/ProfitMultiplierCoinView.h"
 #include "ui/rewardfly/RewardAnimationProvider.h"
 #include "ui/rewardfly/UIRewardTarget.h"
 
@@ -211,6 +213,8 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
 
     panel._moneyText = &BuildCounter(rect, "Coins", 0, {190.0f, -62.0f}, 330.0f);
     panel._gemsText = &BuildCounter(rect, "Gems", 10, {580.0f, -62.0f}, 250.0f);
+    // Under the coin counter's icon: by how much coin income is multiplied while a booster runs.
+    ProfitMultiplierCoinView::Build(rect, {236.0f, -130.0f});
     // Reward icons land on the counters' icons, which bounce as they arrive.
     for (auto [name, currency] : {std::pair{"Coins/Icon", Game::Runtime::Data::CurrencyType::Soft},
                                   std::pair{"Gems/Icon", Game::Runtime::Data::CurrencyType::Hard}}) {
@@ -560,6 +564,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
         parts.Resources = &BuildResources(main, coins ? coins->gameObject().GetComponent<RectTransform>() : nullptr);
     }
     parts.LocationProgress = &BuildLocationProgress(main);
+    parts.NavigationPanel = &Gameplay::Train::TrainNavigationViewPanel::Build(main);
     // An event quest's mini-game: shown instead of the driving HUD while its progress view is up.
     auto& eventQuest = UiLook::Fill("EventQuestElements", safe);
     auto& eventQuestGroup = eventQuest.gameObject().AddComponent<Engine::Ui::CanvasGroup>();

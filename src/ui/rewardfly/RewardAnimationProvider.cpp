@@ -20,6 +20,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <random>
 #include <cmath>
 
 namespace Game::Runtime::UI {
@@ -193,8 +194,11 @@ void RewardAnimationProvider::LaunchSingle(CurrencyItemUI& icon, glm::vec3 start
                                            OnArrive onArrive, OnCompleted onCompleted) {
     auto& t = icon.transform();
     t.SetLocalPosition(start);
-    const float angle = glm::radians(Engine::Random::Range(-180.0f, 180.0f));
-    const float length = Engine::Random::Range(50.0f, 100.0f);
+    // The burst's spread is looks only: it draws from a source of its own, so the icon every
+    // boarding passenger's resource brings does not reshuffle the game's seeded picks.
+    static std::mt19937 looks(0x5eedu);
+    const float angle = glm::radians(std::uniform_real_distribution<float>(-180.0f, 180.0f)(looks));
+    const float length = std::uniform_real_distribution<float>(50.0f, 100.0f)(looks);
     const glm::vec3 offset{length * std::cos(angle), length * std::sin(angle), 0.0f};
     auto sequence = Engine::Tween::NewSequence();
     sequence->Append(Engine::TweenShortcuts::LocalMove(t, start + offset, 0.3f)->SetEase(Engine::Ease::OutSine));

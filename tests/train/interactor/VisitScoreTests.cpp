@@ -1,6 +1,7 @@
 // The leaderboard's score of a station visit: once per visit while the event is open, a new
 // draw when a visit was worth nothing, and a second score at a station only after leaving it.
 #include "support/StationWorld.h"
+#include "stations/view/StationView.h"
 #include "train/interactor/IStationVisitScoring.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,8 @@ public:
     int32_t CurrentEventId() override { return 1; }
     void FlyScore(int32_t eventId, int32_t amount, glm::vec3 from, const std::vector<glm::vec3>& landing, glm::vec3) override {
         flights.push_back({eventId, amount, from.x});
+        lastFrom = from;
+        lastLanding = landing;
         EXPECT_FALSE(landing.empty());
     }
     struct Flight {
@@ -28,6 +31,8 @@ public:
     int32_t worth = 2;
     int peeks = 0;
     std::vector<Flight> flights;
+    glm::vec3 lastFrom{0.0f};
+    std::vector<glm::vec3> lastLanding;
 };
 
 // Stand at a station long enough for the stop, the unloading and the boarding.
@@ -76,4 +81,29 @@ TEST(TrainVisitScore, NothingWhileTheEventIsClosedAndANewDrawAfterAWorthlessOne)
     StopAt(world, 0.0f);
     EXPECT_TRUE(worthless.flights.empty());
     EXPECT_GT(worthless.peeks, 1) << "each boarding draws again while the visit has no score";
+}
+
+// The score rises from the station's widget point and lands by the train's doors on the side
+// turned away from the platform.
+TEST(TrainVisitScore, TheScoreStartsAtTheStationsWidgetAndLandsByTheFarSideDoors) {
+    StationWorld world;
+    FakeScoring scoring;
+    world.interactor->SetVisitScoring(&scoring);
+    auto& station = *world.stations[0];
+    auto& viewObject = Engine::GameObject::Create("View", &station.transform());
+    auto& widgetOrigin = Engine::GameObject::Create("WidgetOrigin", &viewObject.transform());
+    widgetOrigin.transform().SetPosition(station.transform().Position() + glm::vec3(1.0f, 8.0f, 2.0f));
+    auto& view = viewObject.AddComponent<Gameplay::Stations::StationView>();
+    view.WidgetOrigin = &widgetOrigin.transform();
+    station._view = &view;
+    world.Frame();
+
+    StopAt(world, 0.0f);
+    ASSERT_EQ(scoring.flights.size(), 1u);
+    EXPECT_EQ(scoring.lastFrom, widgetOrigin.transform().Position());
+    const auto& platformSide = world.interactor->BoardingSlots();
+    ASSERT_FALSE(platformSide.empty());
+    ASSERT_EQ(scoring.lastLanding.size(), 1u) << "one wagon, one door away from the platform";
+    EXPECT_GT(glm::distance(scoring.lastLanding[0], platformSide[0]->BoardingPoint().Position()), 1.0f)
+        << "not the door over the platform";
 }

@@ -116,7 +116,8 @@ void ProgressionTaskWindow::UpdateResources(bool ads, bool gems) {
     if (!_task) return;
     const auto& full = _task->FullGetResources();
     _resourcesGems->SetActive(gems && !full.empty());
-    if (gems) _resourcesGemsText->SetText("+" + SumExtensions::GetPriceResources(full));
+    // Every line of the list carries its own plus sign.
+    if (gems) _resourcesGemsText->SetText(SumExtensions::GetPriceResources(full));
     const auto offered = _task->GetResource();
     _resourcesAds->SetActive(ads && offered.Amount >= 1);
     _resourcesAdsText->SetText("+" + SumExtensions::GetPriceResource(offered));

@@ -14,7 +14,9 @@
 #include "shared/util/extensions/UIExtensions.h"
 #include "stations/progression/ProgressionTask.h"
 #include "stations/view/SafeFormat.h"
+#include "platform/ui/RectMask.h"
 #include "ui/buttons/ButtonBuilder.h"
+#include "ui/effects/Glare.h"
 #include "ui/elements/IObjectOriginInfo.h"
 #include "ui/elements/ResourceItems.h"
 #include "ui/hud/quests/QuestIcons.h"
@@ -53,6 +55,17 @@ ProgressionView& ProgressionView::Build(Engine::Ui::RectTransform& parent, const
     view._runButton = &ButtonBuilder::Create(resources, "RunButton", run);
     view._hint = &HandHint::Build(*view._runButton->gameObject().GetComponent<Engine::Ui::RectTransform>(), {40.0f, -30.0f});
     view._simpleRunButtonText = run.Text;
+    {
+        // A light sweep over the run button while the cost can be paid, clipped to the button.
+        auto& runRect = *view._runButton->gameObject().GetComponent<Engine::Ui::RectTransform>();
+        auto& clip = UiLook::Fill("GlareClip", runRect, 8.0f);
+        clip.gameObject().AddComponent<Engine::Ui::RectMask>();
+        auto& sweep = UiLook::Rect("Glare", clip, {0.5f, 0.5f}, {48.0f, 140.0f});
+        UiLook::AddIcon(sweep, "ui/glare").PreserveAspect = false;
+        clip.gameObject().AddComponent<Glare>()._glare = &sweep;
+        clip.gameObject().SetActive(false);
+        view._runButtonGlare = &clip.gameObject();
+    }
     if (showGetResourcesButton) {
         ButtonSpec get;
         get.Style = UIButton::ButtonStyle::Purple;
@@ -189,6 +202,7 @@ void ProgressionView::ResourcesChanged(const std::vector<ResourcesAmounts>& amou
     const bool canRun = _task->CanRun();
     if (canRun != _glare) {
         _glare = canRun;
+        if (_runButtonGlare) _runButtonGlare->SetActive(canRun);
         UIExtensions::KillActive(_runButtonTween);
         _runButton->transform().SetLocalScale(glm::vec3(1.0f));
         if (canRun)
@@ -209,6 +223,8 @@ void ProgressionView::ResourcesChanged(const std::vector<ResourcesAmounts>& amou
 
 void ProgressionView::GetResourcesUpdate(bool shown, const Data::Configs::ResourceCost& resource) {
     if (!_getResourcesButton) return;
+    // A pop-in cut short here must not start its pulse.
+    const int generation = ++_getResourcesGeneration;
     UIExtensions::KillActive(_getResourcesTween);
     // The run button stands alone in the middle, or beside the offer.
     if (auto* run = _runButton ? _runButton->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr)
@@ -222,7 +238,19 @@ void ProgressionView::GetResourcesUpdate(bool shown, const Data::Configs::Resour
         Gameplay::Stations::SafeFormat(LocKeys::Get0(), SumExtensions::GetResourceIcon(static_cast<int32_t>(resource.Type))));
     auto& t = _getResourcesButton->transform();
     t.SetLocalScale(glm::vec3(0.0f));
-    _getResourcesTween = Engine::TweenShortcuts::Scale(t, 1.0f, 0.2f)->SetEase(Engine::Ease::OutBack)->SetDelay(1.0f);
+    Engine::Handle<ProgressionView> self(this);
+    _getResourcesTween = Engine::TweenShortcuts::Scale(t, 1.0f, 0.2f)
+                             ->SetEase(Engine::Ease::OutBack)
+                             ->SetDelay(1.0f)
+                             ->OnComplete([self, generation] {
+                                 auto* view = self.Get();
+                                 if (!view || view->_getResourcesGeneration != generation || !view->_getResourcesButton) return;
+                                 // Popped in, it keeps asking to be pressed.
+                                 view->_getResourcesTween =
+                                     Engine::TweenShortcuts::Scale(view->_getResourcesButton->transform(), 1.05f, 0.5f)
+                                         ->SetEase(Engine::Ease::InSine)
+                                         ->SetLoops(-1, Engine::LoopType::Yoyo);
+                             });
 }
 
 void ProgressionView::PressButton() {

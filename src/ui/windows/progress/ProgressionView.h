@@ -84,6 +84,7 @@ private:
     Line& LineAt(size_t index);
 
     UIButton* _runButton = nullptr;
+    Engine::GameObject* _runButtonGlare = nullptr;
     HandHint* _hint = nullptr;
     Engine::GameObject* _resourcesView = nullptr;
     ProgressionViewProgressBar* _progress = nullptr;
@@ -97,6 +98,7 @@ private:
     bool _glare = false;
     Engine::TweenPtr _runButtonTween;
     Engine::TweenPtr _getResourcesTween;
+    int _getResourcesGeneration = 0;
     std::string _simpleRunButtonText;
     Engine::SubscriptionBag _taskSubscriptions;
     Engine::SubscriptionBag _presses;
