@@ -47,9 +47,9 @@ Engine::Task<void> OfflineEarningsSystem::Run() {
     auto& locations = _locationDataProvider;
     locations.CanChangeOfflineTime = true;
     if (!RemoteConfigService::OfflineEarnings) co_return;
-    const int32_t last = locations.LastLocationTime();
+    const int64_t last = locations.LastLocationTime();
     if (last == 0) co_return;
-    const int64_t away = static_cast<int64_t>(TimeExtensions::Now()) - last;
+    const int64_t away = TimeExtensions::Now64() - last;
     const int32_t seconds = static_cast<int32_t>(std::clamp<int64_t>(away, 0, MaxOfflineSeconds));
     if (seconds < MinOfflineSeconds) co_return;
     // While the window is open, saves leave the start of the absence where it is.
@@ -81,7 +81,7 @@ Engine::Task<void> OfflineEarningsSystem::Run() {
 
     // The absence is paid: it starts again now, and the grant's save carries the new start with
     // the coins.
-    locations.SetLastLocationTime(TimeExtensions::Now());
+    locations.SetLastLocationTime(TimeExtensions::Now64());
     locations.CanChangeOfflineTime = true;
     s_paid += reward;
     Engine::Log::Info("[OfflineEarningsSystem] Paid {} coins for {} s away (average upgrade price {})", reward, seconds,

@@ -94,7 +94,7 @@ int32_t SavedStateBounds::Apply(const MainConfig& config, Data::GameStateData& s
             c.Range(location.LocationLevel, 0, maxLevel, at + ".LocationLevel");
             c.Range(location.DeliveredPassengers, 0, MaxCount, at + ".DeliveredPassengers");
             c.Range(location.Stars, 0, MaxCount, at + ".Stars");
-            c.Range(location.LastTime, 0, Int32Max, at + ".LastTime");
+            c.Range<int64_t>(location.LastTime, 0, MaxTime, at + ".LastTime");
             if (!location.Stations) continue;
             for (auto& [name, station] : *location.Stations) {
                 const std::string st = at + ".Stations." + name;

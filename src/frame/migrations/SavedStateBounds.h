@@ -16,6 +16,7 @@ public:
     static constexpr int32_t MaxCount = 1000000000;     // delivered passengers, scores, stars
     static constexpr int32_t MaxHeld = 100000;          // time warps, ads watched, milestones
     static constexpr float MaxNitro = 1000000.0f;
+    static constexpr int64_t MaxTime = 32503680000;     // 3000-01-01: saved Unix times
 
     // Clamps in place, one warning per field it changed; returns how many it changed.
     static int32_t Apply(const Data::Configs::MainConfig& config, Data::GameStateData& state);

@@ -84,7 +84,7 @@ LocationDataProvider::LocationMap& LocationDataProvider::GetData() {
     TimeExtensions::StoreMark();
     // Handed to the store's writer; it goes out with the document in the same commit or before.
     Engine::PlayerPrefs::Flush();
-    if (CanChangeOfflineTime) CurrentRecord().LastTime = TimeExtensions::Now();
+    if (CanChangeOfflineTime) CurrentRecord().LastTime = TimeExtensions::Now64();
     return *_locationData;
 }
 
@@ -122,8 +122,8 @@ LocationID LocationDataProvider::CurrentLocationID() const {
 }
 int32_t LocationDataProvider::CycleIndex() const { return _playerStatsDataProvider.CycleIndex; }
 int32_t LocationDataProvider::AbsoluteLocationIndex() const { return _playerStatsDataProvider.AbsoluteLocationIndex; }
-int32_t LocationDataProvider::LastLocationTime() { return CurrentRecord().LastTime; }
-void LocationDataProvider::SetLastLocationTime(int32_t time) { CurrentRecord().LastTime = time; }
+int64_t LocationDataProvider::LastLocationTime() { return CurrentRecord().LastTime; }
+void LocationDataProvider::SetLastLocationTime(int64_t time) { CurrentRecord().LastTime = time; }
 
 LocationData& LocationDataProvider::CurrentRecord() {
     if (auto* record = _locationData->TryGet(CurLocationName())) return *record;

@@ -52,9 +52,9 @@ public:
     bool IsFirstCycle() const { return CycleIndex() == 0; }
     int32_t MapsCount() const { return static_cast<int32_t>(_levelConfig.Maps.size()); }
     int32_t MaxPlayableLocationIndex() const { return MapsCount() - 1; }
-    int32_t LastLocationTime();
+    int64_t LastLocationTime();
     // The absence starts again from here: set when the offline earnings are granted.
-    void SetLastLocationTime(int32_t time);
+    void SetLastLocationTime(int64_t time);
     bool CanChangeOfflineTime = false;
 
     // ---- Level of the current location ----

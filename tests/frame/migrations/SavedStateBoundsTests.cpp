@@ -72,6 +72,9 @@ TEST_F(SaveFixture, OutOfRangeSavedNumbersAreClampedWithOneWarningEach) {
                   return s.Locations->at("Green").Stations->at("Airport").Progression.StartTime ==
                          std::numeric_limits<int32_t>::max();
               }},
+             // A stamp past 2038 is kept as it is (no wrap); one past the year 3000 is not a time.
+             {"Locations.Green.LastTime", R"({"Locations":{"Green":{"LastTime":99999999999999}}})",
+              [](auto& s) { return s.Locations->at("Green").LastTime == SavedStateBounds::MaxTime; }},
              {"Gems", R"({"Gems":-1})", [](auto& s) { return s.Gems == 0; }},
              {"Nitro", R"({"Nitro":1e308})", [](auto& s) { return s.Nitro == 10.0f; }},
              {"CurrentLocation", R"({"CurrentLocation":"Green_99999"})",

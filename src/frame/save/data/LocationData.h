@@ -9,7 +9,8 @@ struct LocationData {
     int32_t Stars = 0;
     std::optional<OrderedMap<std::string, StationData>> Stations;  // keyed by StationID name
     int32_t LocationLevel = 0;  // 0 never entered; max + 1 finished
-    int32_t LastTime = 0;
+    // 64-bit, so that a stamp past 2038 does not wrap.
+    int64_t LastTime = 0;
 
     bool operator==(const LocationData&) const = default;
     RAILTRIP_FIELDS(LocationData, DeliveredPassengers, Stars, Stations, LocationLevel, LastTime)
