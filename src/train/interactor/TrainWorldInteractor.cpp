@@ -263,8 +263,7 @@ void TrainWorldInteractor::TryRegisterEventScore(StationController* station) {
     _scoredStationId = station->ID();
     _leftSinceScored = false;
     const glm::vec3 origin = station->transform().Position();
-    std::vector<glm::vec3> landing;
-    for (auto* slot : _availableOppositeBoardingSlots) landing.push_back(slot->BoardingPoint().Position());
+    std::vector<glm::vec3> landing = _train ? _train->GetOppositeSidePoints(*station) : std::vector<glm::vec3>{};
     if (landing.empty()) landing.push_back(origin);
     _visitScoring->FlyScore(eventId, amount, origin, landing, GetTrainMiddlePosition());
 }

@@ -54,8 +54,8 @@ public:
     glm::vec2 IdleMoveRootPosition() const;
     glm::vec2 IdleBasePosition() const { return _idleBasePos; }
     float IdleYOffset() const { return _idleYOffset; }
-    void TryShow() { TryChangeVisibilityButtons(true); }
-    void TryHide() { TryChangeVisibilityButtons(false); }
+    void TryShow() override { TryChangeVisibilityButtons(true); }
+    void TryHide() override { TryChangeVisibilityButtons(false); }
     void OnUpdateManagerState();
     // The idle row fades out while a station menu that the autopilot opened covers it, and back.
     void HideForStationPopup();
