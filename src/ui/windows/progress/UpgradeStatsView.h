@@ -65,6 +65,8 @@ public:
     bool IsAtUpgradeStation() const { return _isAtUpgradeStation; }
     // Speed, seats, income.
     UpgradeStatsButton& Button(size_t index) const { return *_buttons[index]; }
+    // The row's container: its alpha and ray blocking make the row visible and touchable.
+    const Engine::Ui::CanvasGroup* ContentGroup() const { return _group; }
 
 protected:
     void OnDestroy() override;
