@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "frame/types/BoosterType.h"
+#include "frame/types/UpgradeStatsType.h"
 
 #include <charconv>
 #include <cmath>
@@ -49,6 +50,7 @@ std::string Usage() {
            "  --arrow-over NAME     once playing, a quest's 3D arrow hangs over station NAME\n"
            "  --side-order ID       once playing, the location's side quest ID is offered and taken\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
+           "  --buy STAT            a second into play, buy the train upgrade STAT (Speed, Income, Capacity)\n"
            "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
            "                        (or leaderboard, change_name: the event window and the name window;\n"
@@ -102,6 +104,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v) || !Engine::ParseEnum<Game::Runtime::Data::BoosterType>(v))
                 return fail("--booster needs a booster name, such as PassengerMagnet");
             o.Booster = v;
+        } else if (a == "--buy") {
+            if (!value(v) || !Engine::ParseEnum<Game::Runtime::Data::UpgradeStatsType>(v))
+                return fail("--buy needs an upgrade name: Speed, Income or Capacity");
+            o.Buy = v;
         } else if (a == "--tap") {
             std::string list;
             if (!value(list) || list.empty()) return fail("--tap needs button names");

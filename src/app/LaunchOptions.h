@@ -32,6 +32,7 @@ struct LaunchOptions {
     std::string ArrowOver;      // once playing, hang a quest's 3D arrow over this station
     std::string SideOrder;      // once playing, offer and take this side quest of the location (by id)
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
+    std::string Buy;            // once playing, buy this train upgrade (Speed, Income, Capacity) once
     std::vector<std::string> Taps;  // once playing, tap these HUD buttons by name, one a second
     std::string OpenWindow;     // once playing, open this economy window the way the game does
     std::string Idle;           // once playing, idle driving in this variant ("A" or "B"); empty: manual
