@@ -28,6 +28,8 @@ public:
         return R"({"GameStateData":{"Version":6,"CurrentLocation":"Green",)"
                R"("CompletedTutorials":["ShowControlTrainStep","StopTrainAtFirstStationStep","BoardingPassengersStep",)"
                R"("TrainUseUpgradeStationStep","PlayerSelectPathOnCrossroadsStep","ShowLocationMenuWindowStep"],)"
+               // The locomotive and one car: a train that reaches into the first station from the start.
+               R"("TrainStats":{"Green":{"CapacityLevel":4}},)"
                R"("Locations":{"Green":{"LocationLevel":3,"Stations":{)" +
                stations + "}}}}}";
     }
