@@ -64,7 +64,7 @@ TEST_P(TrainCars, TheLocomotiveCarriesTheFirstWagonAndASaveKeepsItsSeatsAndRider
     const CarsCase& c = GetParam();
     Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY,
                                    R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","TrainStats":{"Green":{)"
-                                   R"("CapacityLevel":)" + std::to_string(c.capacityLevel) +
+                                   R"("SpeedLevel":1,"IncomeLevel":1,"FuelLevel":1,"CapacityLevel":)" + std::to_string(c.capacityLevel) +
                                        R"(,"CurrentPassengersCount":)" + std::to_string(c.savedRiders) + "}}}}");
     StartGame();
     auto& stats = Get<TrainStatsDataProvider>();
