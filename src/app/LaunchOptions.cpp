@@ -4,6 +4,7 @@
 
 #include "frame/types/BoosterType.h"
 #include "frame/types/QuestCutsceneType.h"
+#include "frame/types/UpgradeStatsType.h"
 
 #include <charconv>
 #include <cmath>
@@ -52,6 +53,7 @@ std::string Usage() {
            "  --incident KIND@NAME  once playing, an event quest's incident (Thief, PassengerInjury, ...)\n"
            "                        stands at station NAME as its quest places it\n"
            "  --booster NAME        once playing, run the timed booster NAME (PassengerMagnet, ...)\n"
+           "  --buy STAT            a second into play, buy the train upgrade STAT (Speed, Income, Capacity)\n"
            "  --tap NAME[,NAME]     once playing, tap these HUD buttons (object names, or a name's path\n"
            "                        end as in Content/Cost0) one after another\n"
            "  --open-window NAME    once playing, open no_ads, not_enough_gems or text_info as the game does\n"
@@ -110,6 +112,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v) || !Engine::ParseEnum<Game::Runtime::Data::BoosterType>(v))
                 return fail("--booster needs a booster name, such as PassengerMagnet");
             o.Booster = v;
+        } else if (a == "--buy") {
+            if (!value(v) || !Engine::ParseEnum<Game::Runtime::Data::UpgradeStatsType>(v))
+                return fail("--buy needs an upgrade name: Speed, Income or Capacity");
+            o.Buy = v;
         } else if (a == "--tap") {
             std::string list;
             if (!value(list) || list.empty()) return fail("--tap needs button names");

@@ -33,6 +33,7 @@ struct LaunchOptions {
     std::string SideOrder;      // once playing, offer and take this side quest of the location (by id)
     std::string Incident;       // once playing, an event quest's incident KIND@STATION stands at that station
     std::string Booster;        // once playing, run this timed booster (a BoosterType name)
+    std::string Buy;            // once playing, buy this train upgrade (Speed, Income, Capacity) once
     std::vector<std::string> Taps;  // once playing, tap these HUD buttons by name, one a second
     std::string OpenWindow;     // once playing, open this economy window the way the game does
     std::string Idle;           // once playing, idle driving in this variant ("A" or "B"); empty: manual

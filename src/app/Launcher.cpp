@@ -57,6 +57,7 @@
 #include "train/TrainAutoplay.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "economy/boosters/BoosterManager.h"
+#include "train/upgrades/UpgradeManager.h"
 #include "economy/offers/OfferFeatureSystem.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/shop/ShopGemsSystem.h"
@@ -174,6 +175,7 @@ public:
         // The flow's windows get in the way of whatever the run asked for; answered as a person would.
         if (_options.Autoplay || !_options.OpenWindow.empty() || !_options.Taps.empty()) _flow.Tick(dt);
         if (!_options.Booster.empty()) StartBoosterOnce();
+        if (!_options.Buy.empty()) BuyOnce(dt);
         if (_options.LookAt) LookAtOnce();
         // After the first seconds of play, once the start's own windows have been answered.
         if (!_options.QuestPoint.empty() && !_questPointShown && Engine::Time::TimeSinceStart() > QuestPointAfter)
@@ -300,6 +302,22 @@ private:
         Game::Runtime::Services::Economy::Booster* booster = nullptr;
         if (!boosters->TryActiveOrAppendBooster(*type, booster, static_cast<int32_t>(std::max(60.0, _options.Seconds + 60.0)), true))
             Engine::Log::Warning("[Launcher] The booster {} has no row in the booster table; not started", _options.Booster);
+    }
+
+    // The upgrade asked for on the command line, a second into play (the fade-in over), paid as a
+    // press on the row's buy button pays.
+    void BuyOnce(float dt) {
+        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        if (!startup || !startup->IsInitialized() || startup == _boughtStartup.Get()) return;
+        _buyWait += dt;
+        if (_buyWait < 1.0f) return;
+        auto* scope = startup->Scope();
+        auto* manager = scope ? scope->TryResolve<Game::Runtime::Gameplay::UpgradeSystem::UpgradeManager>() : nullptr;
+        const auto type = Engine::ParseEnum<Game::Runtime::Data::UpgradeStatsType>(_options.Buy);
+        if (!manager || !type) return;
+        _boughtStartup = startup;
+        _buyWait = 0.0f;
+        manager->UpgradeClicked(*type, false);
     }
 
     // The economy window asked for on the command line, opened the way the game opens it: the
@@ -468,6 +486,8 @@ private:
     Game::App::ScriptedFlow _flow{_options.Autoplay, _options.OpenWindow};
     Game::App::ScriptedTaps _taps;
     bool _tapsStarted = false;
+    Engine::Handle<Game::Runtime::Boot::GameStartup> _boughtStartup;
+    float _buyWait = 0.0f;
     Engine::Handle<Game::Runtime::Gameplay::Train::TrainWorldInteractor> _train;
     bool _leaveAsked = false;
     Engine::Handle<Game::Runtime::Boot::GameStartup> _boostedStartup;

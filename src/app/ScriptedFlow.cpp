@@ -21,6 +21,7 @@
 #include "ui/hud/path/LocationExitWidget.h"
 #include "ui/windows/WindowManager.h"
 #include "ui/windows/ads/AdsButtonWindow.h"
+#include "ui/windows/progress/ProgressionTaskWindow.h"
 #include "ui/windows/flow/LevelUpWindow.h"
 #include "ui/windows/flow/LocationMapItemWindow.h"
 #include "ui/windows/flow/OfflineEarningsWindow.h"
@@ -34,6 +35,7 @@ namespace UI = Runtime::UI;
 
 namespace {
 constexpr float SettleSeconds = 0.8f;  // a window slides in before a person reads and taps it
+constexpr float TaskOfferSeconds = 5.0f;  // a build offer the player reads and leaves
 constexpr float TapSpacing = 0.5f;
 // How long a window no answer of ours knows is left to the scripted player before it is closed.
 constexpr float UnansweredSeconds = 4.0f;
@@ -88,6 +90,13 @@ bool ScriptedFlow::AnswerWindow(UI::BaseUIWindow& window) {
     if (auto* welcome = dynamic_cast<UI::WelcomeWindow*>(&window)) {
         if (_keepOpen == "welcome") return true;
         TapAt(welcome->ContinueButton());
+        return true;
+    }
+    // A build's shortcut offer (skip the time, get the resources) left standing: the player waits
+    // the build out and drives on.
+    if (auto* task = dynamic_cast<UI::ProgressionTaskWindow*>(&window)) {
+        if (_seenFor < TaskOfferSeconds) return true;
+        TapAt(task->CloseButton());
         return true;
     }
     // Any other window: the scripted player's own answers (an ad offer it takes, the offer it buys

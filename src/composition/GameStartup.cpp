@@ -248,7 +248,8 @@ bool GameStartup::InitTrain() {
     return true;
 }
 
-// The train leaves the depot with a car for every saved wagon.
+// The train leaves the depot with a car for every saved wagon after the first: the locomotive
+// carries the first wagon's seats itself.
 void GameStartup::AddStartWagons() {
     auto* library = _container->TryResolve<Engine::TemplateLibrary>();
     const auto* prefab = library ? library->Find(Gameplay::Train::TrainModels::WagonTemplateName) : nullptr;
@@ -256,8 +257,8 @@ void GameStartup::AddStartWagons() {
         Log::Error("[GameStartup] No wagon template; the train runs without cars");
         return;
     }
-    const size_t count = std::max<size_t>(1, _gameDataProvider->TrainStatsProvider().Wagons().size());
-    for (size_t i = 0; i < count; ++i) {
+    const size_t entries = _gameDataProvider->TrainStatsProvider().Wagons().size();
+    for (size_t i = 1; i < entries; ++i) {
         auto& object = Engine::Templates::Instantiate(*prefab, _world->Container(), _container);
         if (auto* wagon = object.GetComponent<Gameplay::Train::WagonController>()) _train->AddWagon(*wagon, false);
     }

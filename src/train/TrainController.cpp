@@ -3,7 +3,9 @@
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/GameObject.h"
 #include "platform/host/RunReport.h"
+#include "shared/factories/ItemGenerator.h"
 #include "shared/ticks/UpdateEntityService.h"
+#include "train/upgrades/IUpgradePanel.h"
 #include "train/IRailPaths.h"
 #include "train/mode/IAutoModeVariantProvider.h"
 #include "train/mode/IDeliveryModeProvider.h"
@@ -24,6 +26,7 @@
 #include "world/audio/AudioManager.h"
 #include "world/map/MapController.h"
 #include "stations/StationController.h"
+#include "train/interactor/TrainBoardingSlot.h"
 #include "train/wagons/AddictiveTrainCapacityWorker.h"
 #include "train/wagons/HeadWagonController.h"
 #include "train/wagons/SpecialWagonController.h"
@@ -66,6 +69,7 @@ void TrainController::Construct(Services::Entities::UpdateEntityService& updateS
     _deliveryModeProvider = container.TryResolve<GameMode::IDeliveryModeProvider>();
     _autoModeVariantProvider = container.TryResolve<GameMode::IAutoModeVariantProvider>();
     _seatRegistry = container.TryResolve<TrainSeatRegistry>();
+    _itemGenerator = container.TryResolve<Services::Items::ItemGenerator>();
     _container = &container;
 
     _subscriptions += gameModeSwitcher.OnModeChanged.Subscribe([this](GameMode::GameMode mode) {
@@ -102,6 +106,12 @@ void TrainController::Init(const Data::Configs::TrainConfig& config, const IRail
             [this](Data::UpgradeStatsType type) { PumpWagons(type); });
     if (!_interactor) _interactor = GetComponent<TrainWorldInteractor>();
     InitJunctionChoice();
+    if (_interactor && _container)
+        if (auto* panel = _container->TryResolve<UpgradeSystem::IUpgradePanel>()) {
+            _subscriptions += _interactor->TrainStartSelectPathEvent.Subscribe([panel] { panel->TryHide(); });
+            _subscriptions += _interactor->TrainSelectPathCompletedEvent.Subscribe(
+                [panel](Stations::StationController*) { panel->TryShow(); });
+        }
     // The junctions swap their two choices before the train shows its new direction.
     if (_map) _subscriptions += _head->DirectionToggled.Subscribe([this](bool) { if (_map) _map->SwapJunctions(); });
     _subscriptions += _head->DirectionToggled.Subscribe([this](bool reversed) { ReverseToggled(reversed); });
@@ -258,6 +268,24 @@ void TrainController::SetMovementLocked(bool locked) {
 void TrainController::FastStopAndDisableMove() {
     _isCanMove = false;
     if (_head) _head->FastStop();
+}
+
+void TrainController::AutoMove(float seconds) {
+    _isCanMove = false;
+    if (_head) _head->AddAccelerate();
+    AutoMoveAsync(Engine::Handle<TrainController>(this), seconds, Engine::Async::LifetimeToken(*this)).Forget();
+}
+
+Engine::Task<void> TrainController::AutoMoveAsync(Engine::Handle<TrainController> self, float seconds,
+                                                 Engine::CancellationToken token) {
+    try {
+        co_await Engine::Async::Delay(seconds, token);
+    } catch (const Engine::OperationCanceled&) {
+        co_return;
+    }
+    if (!self) co_return;
+    if (self->_head) self->_head->ResetAccelerate();
+    self->_isCanMove = true;
 }
 
 void TrainController::SetIdleMode(bool enabled) {
@@ -457,14 +485,25 @@ void TrainController::AddWagon(WagonController& wagon, bool isAnimated) {
     _head->AddPassengerWagonToTail(wagon, isAnimated);
     OnChangeWagonCountEvent();
     RebuildAllSeats();
+    if (isAnimated) ShowSpawnWagonVfx(wagon);
 }
 
 void TrainController::AddSpecialWagon(SpecialWagonController& wagon, bool isAnimated) {
     if (!_head) return;
     _head->AddSpecialWagon(wagon, isAnimated);
-    if (!wagon.IsCanInteractWithPassengers()) return;
-    OnChangeWagonCountEvent();
-    RebuildAllSeats();
+    if (wagon.IsCanInteractWithPassengers()) {
+        OnChangeWagonCountEvent();
+        RebuildAllSeats();
+    }
+    if (isAnimated) ShowSpawnWagonVfx(wagon);
+}
+
+void TrainController::ShowSpawnWagonVfx(BaseWagonController& wagon) {
+    if (auto* audio = Audio::AudioManager::Instance) audio->PlayAddingTrainSound();
+    if (!_itemGenerator) return;
+    if (auto* dust = _itemGenerator->GetVFX(Data::VFXType::ConstructionSpawn, wagon.transform().Position(),
+                                            glm::quat(1.0f, 0.0f, 0.0f, 0.0f)))
+        dust->Play();
 }
 
 void TrainController::RemoveSpecialWagonsByType(Data::SpecialWagonType type) {
@@ -523,6 +562,17 @@ TrainController::PathData TrainController::CurrentGetPathData() const {
     data.Percent = static_cast<float>(follower->GetPercent());
     data.Direction = static_cast<int32_t>(follower->Direction());
     return data;
+}
+
+std::vector<glm::vec3> TrainController::GetOppositeSidePoints(const Stations::StationController& station) const {
+    std::vector<glm::vec3> points;
+    const auto* platform = station.UnitPlatform();
+    const glm::vec3 platformForward = platform ? platform->Forward() : station.transform().Forward();
+    for (auto* wagon : PassengerWagons())
+        for (auto* slot : wagon->gameObject().GetComponentsInChildren<TrainBoardingSlot>())
+            if (glm::dot(slot->BoardingPointDirection(), platformForward) >= 0.0f)
+                points.push_back(slot->BoardingPoint().Position());
+    return points;
 }
 
 // ---- Handlers ----

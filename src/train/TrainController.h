@@ -49,6 +49,9 @@ class StationController;
 namespace Game::Runtime::Gameplay::World {
 class MapController;
 }
+namespace Game::Runtime::Services::Items {
+class ItemGenerator;
+}
 namespace Game::Runtime::UI {
 class DirectionControl;
 }
@@ -130,6 +133,8 @@ public:
     void SetActiveMoving(bool active);
     void SetMovementLocked(bool locked);
     void FastStopAndDisableMove();
+    // Runs the train on its own for `seconds` of game time, deaf to the driver meanwhile.
+    void AutoMove(float seconds);
     void SetIdleMode(bool enabled);
     void SetIdlePaused(bool paused);
     void SetIdleCenterStop(std::optional<glm::vec3> point);
@@ -146,6 +151,8 @@ public:
     void AddSpecialWagon(SpecialWagonController& wagon, bool isAnimated);
     void RemoveSpecialWagonsByType(Data::SpecialWagonType type);
     void RebuildAllSeats();
+    // The coupling sound and the building dust where a new car joins the train.
+    void ShowSpawnWagonVfx(BaseWagonController& wagon);
     void PumpWagons(Data::UpgradeStatsType type);
     void CheckForAdditionalCapacity();
 
@@ -154,6 +161,8 @@ public:
     void SetPathProgress(float percent);
     void SetPathDirection(Engine::SplineDirection direction);
     PathData CurrentGetPathData() const;
+    // The boarding points of the doors facing away from the station's platform, car by car.
+    std::vector<glm::vec3> GetOppositeSidePoints(const Stations::StationController& station) const;
 
     void OnUpdate() override;
 
@@ -182,6 +191,8 @@ private:
     static Engine::Task<void> ProcessStationStopAsync(Engine::Handle<TrainController> self,
                                                       Engine::Handle<Stations::StationController> station,
                                                       Engine::CancellationToken token);
+    static Engine::Task<void> AutoMoveAsync(Engine::Handle<TrainController> self, float seconds,
+                                            Engine::CancellationToken token);
     static Engine::Task<void> BrakeToStationCenterAsync(Engine::Handle<TrainController> self,
                                                         Engine::Handle<Stations::StationController> station,
                                                         Engine::CancellationToken token);
@@ -196,6 +207,7 @@ private:
     const Engine::SplineComputer* _lineSpline = nullptr;
     std::vector<Data::BranchType> _linesDriven;
     TrainSeatRegistry* _seatRegistry = nullptr;
+    Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Engine::Di::Container* _container = nullptr;
     std::optional<Data::Configs::TrainConfig> _config;
     Services::Entities::UpdateEntityService* _updateService = nullptr;

@@ -33,7 +33,9 @@ protected:
             R"({"GameStateData":{"Version":6,"CurrentLocation":"Green","CompletedTutorials":["ShowControlTrainStep",)"
             R"("StopTrainAtFirstStationStep","BoardingPassengersStep","TrainUseUpgradeStationStep",)"
             R"("PlayerSelectPathOnCrossroadsStep","ShowLocationMenuWindowStep"],"LocationQuests":{"Green":{"0":)"
-            R"({"CompletedQuests":["1_VisitStation_Police","2_UpgradeStation_Hospital_1","3_UpgradeTrainStats_Speed_2"]}}}}})");
+            R"({"CompletedQuests":["1_VisitStation_Police","2_UpgradeStation_Hospital_1","3_UpgradeTrainStats_Speed_2"]}}},)"
+            // A car behind the locomotive: the camera then frames the Airport clear of the HUD's counters.
+            R"("TrainStats":{"Green":{"SpeedLevel":1,"IncomeLevel":1,"FuelLevel":1,"CapacityLevel":4}}}})");
         StartGame();
     }
     static Quests::UpgradeStationMainQuestWorker* RunningQuest() {

@@ -285,7 +285,8 @@ TEST_F(TrafficScenario, ACarRunningIntoTheMiddleOfTheTrainIsThrownOffThatCarWith
         player.Uninstall();
     }
     ASSERT_GE(stats.GetPassengersCount(), 5);
-    CoupleCars(2);
+    // A new game's train is the locomotive alone.
+    CoupleCars(3);
     const auto& wagons = Get<Train::TrainController>().Head().AllWagons();
     ASSERT_EQ(wagons.size(), 4u) << "the locomotive and three cars";
     auto* middle = wagons[2];

@@ -29,6 +29,9 @@
 
 namespace {
 
+// The locomotive and one car: a train that reaches into the first station from the start.
+constexpr int CarBehindTheLocomotive = 4;
+
 using namespace Game::Runtime::Gameplay;
 using World::TrainTrigger;
 
@@ -94,7 +97,7 @@ protected:
     // Stops the train at level three with twins beside every trigger and gives back a trigger the
     // standing train does not reach (with the probes through `probes`).
     TwinProbe* StopBesideTwins(std::vector<TwinProbe*>& probes) {
-        StartAtLevelThree();
+        StartAtLevelThree(CarBehindTheLocomotive);
         auto& train = Get<Train::TrainController>();
         probes = AddTwins();
         if (probes.size() <= 8u) {
@@ -113,7 +116,7 @@ protected:
 }  // namespace
 
 TEST_F(TrainTriggerScenario, EveryTriggerSeesTheWagonsAsAFreshReadingDoes) {
-    StartAtLevelThree();
+    StartAtLevelThree(CarBehindTheLocomotive);
     auto& train = Get<Train::TrainController>();
     const std::vector<TwinProbe*> probes = AddTwins();
     ASSERT_GT(probes.size(), 8u);

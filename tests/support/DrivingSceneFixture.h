@@ -19,16 +19,21 @@ namespace SceneTest {
 class DrivingScene : public GameScene {
 public:
     // Green with its first three lines open and their stations bought.
-    static std::string GreenAtLevelThree() {
+    // `capacityLevel` above 1: the train of that seat level (level 4: the locomotive and one car).
+    static std::string GreenAtLevelThree(int capacityLevel = 1) {
         std::string stations;
         for (const char* name : {"Airport", "Police", "Hospital", "Pizzeria", "Stadium", "Observatory", "PowerPlant"}) {
             if (!stations.empty()) stations += ",";
             stations += std::string("\"") + name + R"(":{"IsOpened":true,"Progression":{"Level":1,"StartTime":0}})";
         }
+        const std::string train =
+            capacityLevel > 1 ? R"("TrainStats":{"Green":{"SpeedLevel":1,"IncomeLevel":1,"FuelLevel":1,"CapacityLevel":)" +
+                                    std::to_string(capacityLevel) + "}},"
+                              : std::string();
         return R"({"GameStateData":{"Version":6,"CurrentLocation":"Green",)"
                R"("CompletedTutorials":["ShowControlTrainStep","StopTrainAtFirstStationStep","BoardingPassengersStep",)"
-               R"("TrainUseUpgradeStationStep","PlayerSelectPathOnCrossroadsStep","ShowLocationMenuWindowStep"],)"
-               R"("Locations":{"Green":{"LocationLevel":3,"Stations":{)" +
+               R"("TrainUseUpgradeStationStep","PlayerSelectPathOnCrossroadsStep","ShowLocationMenuWindowStep"],)" +
+               train + R"("Locations":{"Green":{"LocationLevel":3,"Stations":{)" +
                stations + "}}}}}";
     }
 
@@ -51,8 +56,8 @@ protected:
         Engine::ServiceSettings::Reload();
     }
 
-    void StartAtLevelThree() {
-        Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, GreenAtLevelThree());
+    void StartAtLevelThree(int capacityLevel = 1) {
+        Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, GreenAtLevelThree(capacityLevel));
         StartGame();
     }
 

@@ -34,6 +34,8 @@ struct FakePanel final : Game::Runtime::Gameplay::UpgradeSystem::IUpgradePanel {
     void SetAtUpgradeStation(bool at) override { atStation = at; }
     bool IsButtonsShown() const override { return shown; }
     bool IsIdlePlacement() const override { return idle; }
+    void TryShow() override {}
+    void TryHide() override {}
 };
 
 struct DepotWorld {

@@ -33,6 +33,9 @@ public:
     }
 
     int32_t WagonsForStopLineCount() const override { return _train.WagonsForStopLineCount(); }
+    std::vector<glm::vec3> GetOppositeSidePoints(const Gameplay::Stations::StationController& station) const override {
+        return _train.GetOppositeSidePoints(station);
+    }
 
 private:
     Gameplay::Train::TrainController& _train;

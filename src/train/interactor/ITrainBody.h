@@ -9,6 +9,10 @@ namespace Engine {
 class GameObject;
 }
 
+namespace Game::Runtime::Gameplay::Stations {
+class StationController;
+}
+
 namespace Game::Runtime::Gameplay::Train {
 
 class BaseWagonController;
@@ -29,6 +33,11 @@ public:
     }
     // Passenger wagons, or twice all wagons minus them while the train runs reversed.
     virtual int32_t WagonsForStopLineCount() const { return static_cast<int32_t>(PassengerWagons().size()); }
+    // The boarding points of the doors facing away from the station's platform, car by car.
+    virtual std::vector<glm::vec3> GetOppositeSidePoints(const Stations::StationController& station) const {
+        (void)station;
+        return {};
+    }
 };
 
 }  // namespace Game::Runtime::Gameplay::Train

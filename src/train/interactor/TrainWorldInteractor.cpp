@@ -268,7 +268,7 @@ void TrainWorldInteractor::TryRegisterEventScore(StationController* station) {
     const auto* view = station->View();
     const glm::vec3 origin =
         view && view->WidgetOrigin ? view->WidgetOrigin->Position() : station->transform().Position();
-    std::vector<glm::vec3> landing = GetOppositeSidePoints(*station);
+    std::vector<glm::vec3> landing = _train ? _train->GetOppositeSidePoints(*station) : std::vector<glm::vec3>{};
     if (landing.empty()) landing.push_back(origin);
     _visitScoring->FlyScore(eventId, amount, origin, landing, GetTrainMiddlePosition());
 }
@@ -279,18 +279,6 @@ void TrainWorldInteractor::GrantProducedResource(StationController& station, con
     if (produce.Amount == 0) return;
     if (_resourceGrant) _resourceGrant->GiveResource(produce, point);
     else if (_wallet) _wallet->AddResource(produce);
-}
-
-std::vector<glm::vec3> TrainWorldInteractor::GetOppositeSidePoints(const StationController& station) const {
-    std::vector<glm::vec3> points;
-    const auto* platform = station.UnitPlatform();
-    if (!_train || !platform) return points;
-    const glm::vec3 platformForward = platform->Forward();
-    for (auto* wagon : _train->PassengerWagons())
-        for (auto* slot : wagon->GetComponentsInChildren<TrainBoardingSlot>())
-            if (glm::dot(slot->BoardingPointDirection(), platformForward) >= 0.0f)
-                points.push_back(slot->BoardingPoint().Position());
-    return points;
 }
 
 void TrainWorldInteractor::DropUnitProcess(const std::vector<Stats::UnitTravelCard>& dropped) {

@@ -184,8 +184,6 @@ private:
     StationController* ResolveStation(int32_t stationId) const;
     void TryRegisterEventScore(StationController* station);
     void GrantProducedResource(StationController& station, const glm::vec3& point);
-    // The boarding points on the side of the train turned away from the station's platform.
-    std::vector<glm::vec3> GetOppositeSidePoints(const StationController& station) const;
 
     ITrainBody* _train = nullptr;
     ITrainLedger* _ledger = nullptr;

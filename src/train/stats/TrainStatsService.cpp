@@ -6,6 +6,7 @@
 #include "train/stats/IFloatingTexts.h"
 
 #include "frame/constants/GameConstants.h"
+#include "frame/providers/GameDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/Log.h"
@@ -18,6 +19,7 @@
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/wagons/HeadWagonController.h"
+#include "world/audio/AudioManager.h"
 
 #include <glm/geometric.hpp>
 
@@ -77,7 +79,8 @@ void TrainStatsService::Init(TrainController& train, IStationDirectory& map, con
         [this](int32_t id) { CheckTrainExistsAndRecalculatePassengersDestinationIfNeeded(id); });
     RestoreTrainLocation(rails);
     RestorePassengers();
-    _trainStats.SetTrainID(_trainStats.CurrentData().TrainId);
+    if (auto* game = _container.TryResolve<Data::Providers::GameDataProvider>())
+        _trainStats.SetTrainID(game->CurrentMapConfig().TrainLocation.DefaultTrainID);
     UpdatePassengersInfo();
     OnAllChangeTrainStateEvent();
     _trainStats.UpdateResources();
@@ -216,6 +219,7 @@ void TrainStatsService::UpdatePassengersInfo() {
 
 void TrainStatsService::AddUit(const IUnit& unit, const glm::vec3& boardingPosition, const IStationInfo& station) {
     if (UnitsCount() >= MaxTrainUnitCapacity) return;
+    if (auto* audio = Audio::AudioManager::Instance) audio->PlayEnterPassengerSound();
     const UnitTravelCard card = unit.TravelCard();
     GetOrAddList(card.DestinationStationId).push_back(card);
     const int32_t price = CalculateTotalIncomePerUnit(station);

@@ -13,6 +13,9 @@ public:
     virtual void SetAtUpgradeStation(bool atStation) = 0;
     virtual bool IsButtonsShown() const = 0;
     virtual bool IsIdlePlacement() const = 0;
+    // A junction choice covers the row in manual driving: hidden while it runs, back after it.
+    virtual void TryShow() = 0;
+    virtual void TryHide() = 0;
 };
 
 }  // namespace Game::Runtime::Gameplay::UpgradeSystem

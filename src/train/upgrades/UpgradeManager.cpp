@@ -1,17 +1,21 @@
 #include "train/upgrades/UpgradeManager.h"
 
 #include "economy/ads/AdsManager.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/features/PlayerFeatures.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "frame/config/MainConfig.h"
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "platform/core/Log.h"
+#include "platform/di/Container.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/LocalizationExtension.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/upgrades/ITrainUpgrade.h"
+#include "train/upgrades/IUpgradePanel.h"
 #include "world/audio/AudioManager.h"
 
 #include <cmath>
@@ -19,17 +23,23 @@
 
 namespace Game::Runtime::Gameplay::UpgradeSystem {
 
-UpgradeManager::UpgradeManager(const Data::Configs::MainConfig& config, Data::Providers::GameDataProvider& gameDataProvider,
+UpgradeManager::UpgradeManager(Engine::Di::Container& container, const Data::Configs::MainConfig& config,
+                               Data::Providers::GameDataProvider& gameDataProvider,
                                Systems::Train::TrainStatsModifierSystem& modifierSystem,
                                Services::Calculations::GameStatsCalculator& calculator,
-                               Services::Economy::GemsSpendSystem& gems, Services::Economy::AdsManager& ads)
-    : _config(config),
+                               Services::Economy::GemsSpendSystem& gems, Services::Economy::AdsManager& ads,
+                               Services::Economy::BoosterManager& boosterManager,
+                               Services::Economy::PlayerFeatures& playerFeatures)
+    : _diContainer(container),
+      _config(config),
       _gameDataProvider(gameDataProvider),
       _trainStats(gameDataProvider.TrainStatsProvider()),
       _modifierSystem(modifierSystem),
       _calculator(calculator),
       _gems(gems),
-      _ads(ads) {}
+      _ads(ads),
+      _boosterManager(boosterManager),
+      _playerFeatures(playerFeatures) {}
 
 UpgradeManager::~UpgradeManager() {
     *_alive = false;
@@ -43,6 +53,15 @@ void UpgradeManager::Init(ITrainUpgrade& train) {
     _subscriptions += _modifierSystem.ModifiersChanged.Subscribe([this] { RaiseUpdate(); });
     _subscriptions += _ads.AdsUpgradeAvailabilityChangedEvent.Subscribe([this] { RaiseUpdate(); });
     _subscriptions += _ads.ChangeRewardAdState.Subscribe([this](bool) { RaiseUpdate(); });
+    // The discount booster changes every price when it starts and when it ends.
+    _subscriptions += _boosterManager.ChangeBoosterCollection.Subscribe([this](Data::BoosterType type) {
+        if (type == Data::BoosterType::AllPriceDiscount) RaiseUpdate();
+    });
+    // An owned feature (the ad pass) changes the ad offers; only a row on screen shows them.
+    _subscriptions += _playerFeatures.OnStateChanged.Subscribe([this] {
+        auto* panel = _diContainer.TryResolve<IUpgradePanel>();
+        if (panel && panel->IsButtonsShown()) RaiseUpdate();
+    });
     RaiseUpdate();
 }
 

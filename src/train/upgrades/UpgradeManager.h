@@ -26,7 +26,12 @@ class GameStatsCalculator;
 }
 namespace Game::Runtime::Services::Economy {
 class AdsManager;
+class BoosterManager;
 class GemsSpendSystem;
+class PlayerFeatures;
+}
+namespace Engine::Di {
+class Container;
 }
 namespace Game::Runtime::Systems::Train {
 class TrainStatsModifierSystem;
@@ -43,10 +48,12 @@ public:
 
     static constexpr int32_t UpgradeByGemsCost = 10;
 
-    UpgradeManager(const Data::Configs::MainConfig& config, Data::Providers::GameDataProvider& gameDataProvider,
+    UpgradeManager(Engine::Di::Container& container, const Data::Configs::MainConfig& config,
+                   Data::Providers::GameDataProvider& gameDataProvider,
                    Systems::Train::TrainStatsModifierSystem& modifierSystem,
                    Services::Calculations::GameStatsCalculator& calculator, Services::Economy::GemsSpendSystem& gems,
-                   Services::Economy::AdsManager& ads);
+                   Services::Economy::AdsManager& ads, Services::Economy::BoosterManager& boosterManager,
+                   Services::Economy::PlayerFeatures& playerFeatures);
     ~UpgradeManager() override;
 
     void Init(ITrainUpgrade& train);
@@ -102,6 +109,7 @@ private:
     void Apply(UpgradeStatsType type, std::string_view source);
     void RaiseUpdate() { UpdateStateEvent(*this); }
 
+    Engine::Di::Container& _diContainer;
     const Data::Configs::MainConfig& _config;
     Data::Providers::GameDataProvider& _gameDataProvider;
     Data::Providers::TrainStatsDataProvider& _trainStats;
@@ -109,6 +117,8 @@ private:
     Services::Calculations::GameStatsCalculator& _calculator;
     Services::Economy::GemsSpendSystem& _gems;
     Services::Economy::AdsManager& _ads;
+    Services::Economy::BoosterManager& _boosterManager;
+    Services::Economy::PlayerFeatures& _playerFeatures;
     ITrainUpgrade* _train = nullptr;
     // Cleared when the manager goes, so that an ad finishing later pays nothing into a gone scene.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -1,5 +1,7 @@
 #include "train/view/TrainModels.h"
 
+#include "train/view/TrainEffectModels.h"
+
 #include "train/audio/TrainAudioHandler.h"
 
 #include "platform/core/GameObject.h"
@@ -334,11 +336,14 @@ BaseTrainSkin& TrainModels::BuildSkin(Engine::GameObject& root, TrainId id) {
 
 namespace {
 
-void BuildWagonParts(Engine::GameObject& root) {
+// The locomotive's tap-fever sparks belong to the locomotive itself, not to its view.
+void BuildWagonParts(Engine::GameObject& root, bool tapFeverSparks) {
     auto& anim = Engine::GameObject::Create("Anim", &root.transform());
     auto& view = root.AddComponent<WagonView>();
     view._modelRoot = &anim.transform();
     view._animTransform = &anim.transform();
+    view._upgradeParticles = &TrainEffectModels::AddUpgradeSparkles(root);
+    if (tapFeverSparks) view._tapFeverParticles = &TrainEffectModels::AddTapFeverSparks(root);
 }
 
 // A door on each side of the car; its boarding point stands just outside, facing out.
@@ -359,11 +364,19 @@ void TrainModels::Register(Engine::TemplateLibrary& library, std::string_view na
                     root.AddComponent<Engine::SplineFollower>().AutoUpdate = true;
                     auto& wagon = root.AddComponent<TrainWagon>();
                     wagon.isEngine = true;
-                    BuildWagonParts(root);
+                    BuildWagonParts(root, false);
                     // The switches see the train by this one; the locomotive keeps it at the leading end.
                     Engine::GameObject::Create("JunctionInteractor", &root.transform()).AddComponent<TrainJunctionInteractor>();
+                    // The locomotive carries the first wagon's seats: riders board it by its own doors.
+                    AddDoors(root);
                     // Riders sit on the roof, where the camera sees them.
-                    root.AddComponent<HeadWagonController>().SeatLift = 1.5f;
+                    auto& head = root.AddComponent<HeadWagonController>();
+                    head.SeatLift = 1.5f;
+                    head._speedParticles =
+                        &TrainEffectModels::AddSpeedTrail(root, "SpeedParticles", TrainEffectModels::SpeedTrailColor);
+                    head._autopilotSpeedParticles = &TrainEffectModels::AddSpeedTrail(
+                        root, "AutopilotSpeedParticles", TrainEffectModels::AutopilotTrailColor);
+                    head._tapFeverParticles = &TrainEffectModels::AddTapFeverSparks(root);
                     root.AddComponent<TrainAudioHandler>();
                     root.AddComponent<TrainControllerView>();
                     root.AddComponent<TrainController>();
@@ -378,7 +391,7 @@ void TrainModels::Register(Engine::TemplateLibrary& library, std::string_view na
     library.Add(std::string(WagonTemplateName), Engine::ObjectTemplate(std::string(WagonTemplateName), [](Engine::GameObject& root) {
                     root.AddComponent<Engine::SplineTracer>();
                     root.AddComponent<TrainWagon>();
-                    BuildWagonParts(root);
+                    BuildWagonParts(root, true);
                     AddDoors(root);
                     root.AddComponent<WagonController>().SeatLift = 1.5f;
                 }));

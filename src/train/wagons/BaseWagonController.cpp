@@ -1,6 +1,7 @@
 #include "train/wagons/BaseWagonController.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/particles/ParticleSystem.h"
 
 #include <cmath>
 
@@ -30,6 +31,15 @@ void BaseWagonController::RebuildSeats(int32_t capacity,
 }
 
 float BaseWagonController::GetWagonWidth() const { return std::abs(BodyWidth * transform().LossyScale().x); }
+
+void BaseWagonController::UpdateEffects() {
+    for (auto* system : gameObject().GetComponentsInChildren<Engine::ParticleSystem>(false)) {
+        Engine::GameObject& object = system->gameObject();
+        object.SetActive(false);
+        system->Clear(false);
+        object.SetActive(true);
+    }
+}
 
 void BaseWagonController::AddToBack(TrainWagon* next) {
     if (!_wagon) return;

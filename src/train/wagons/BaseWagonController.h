@@ -66,6 +66,8 @@ public:
     void SetViewTapFeverVfx(bool active) {
         if (_view) _view->SetActiveTapFeverVfx(active);
     }
+    // Restarts every running effect under the wagon: a car coupled anew starts them afresh.
+    void UpdateEffects();
 
     // Width of the body across the rails, for the seat columns.
     float BodyWidth = 1.6f;

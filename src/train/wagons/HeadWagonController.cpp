@@ -6,6 +6,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/SameBits.h"
 #include "platform/core/Time.h"
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/TrailRenderer.h"
+#include "platform/tween/TweenShortcuts.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/junction/TrainJunctionInteractor.h"
@@ -158,6 +161,7 @@ void HeadWagonController::AddWagon(BaseWagonController& wagon) {
     }
     ++_wagonsRevision;
     if (_wagon) _wagon->Refresh();
+    wagon.UpdateEffects();
 }
 
 void HeadWagonController::AddPassengerWagonToTail(WagonController& wagon, bool isAnimated) {
@@ -178,7 +182,9 @@ void HeadWagonController::TryRemoveSpecialWagonsByType(Data::SpecialWagonType ty
     for (size_t i = 0; i < _allWagons.size(); ++i) {
         auto* special = dynamic_cast<SpecialWagonController*>(_allWagons[i]);
         if (!special || special->GetSpecialWagonType() != type) continue;
-        _speedVfx = _autopilotVfx = false;
+        // The trails may hang on the wagon that goes: back to the locomotive first.
+        if (_speedVfx) SetActiveSpeedVfx(false);
+        if (_autopilotVfx) SetActiveAutopilotSpeedVfx(false);
         _allWagons.erase(_allWagons.begin() + static_cast<std::ptrdiff_t>(i));
         ++_wagonsRevision;
         --i;
@@ -190,17 +196,26 @@ void HeadWagonController::TryRemoveSpecialWagonsByType(Data::SpecialWagonType ty
     // standing at a platform would otherwise keep the hole.
     if (_wagon) _wagon->Refresh();
     RefreshAllTrain(false);
-    _speedVfx = speed;
-    _autopilotVfx = autopilot;
+    if (speed) SetActiveSpeedVfx(true);
+    if (autopilot) SetActiveAutopilotSpeedVfx(true);
 }
 
 void HeadWagonController::RefreshAllTrain(bool isAnimated) {
     if (isAnimated)
-        for (auto* wagon : _allWagons) wagon->PumpWagon();
+        for (auto* wagon : _allWagons) PlayRefreshVfx(*wagon);
     RefreshTailOffsets();
     UpdateFrontWagon();
+    // The trails hang at the train's back, which a new wagon has just moved.
+    if (_speedVfx) SeatTrail(_speedParticles, true);
+    if (_autopilotVfx) SeatTrail(_autopilotSpeedParticles, true);
     if (_tapFeverActive)
         for (auto* wagon : _allWagons) wagon->SetViewTapFeverVfx(true);
+}
+
+void HeadWagonController::PlayRefreshVfx(BaseWagonController& wagon) {
+    Engine::Transform& t = wagon.transform();
+    Engine::Tween::KillTarget(&t, true);
+    Engine::TweenShortcuts::Scale(t, 1.2f, 0.15f)->SetLoops(2, Engine::LoopType::Yoyo)->SetLink(wagon.gameObject());
 }
 
 void HeadWagonController::RefreshTailOffsets() {
@@ -277,7 +292,46 @@ void HeadWagonController::PumpAllWagonView() {
 
 void HeadWagonController::SetActiveTapFeverVfx(bool active) {
     _tapFeverActive = active;
+    if (_tapFeverParticles) {
+        if (active)
+            _tapFeverParticles->Play(true);
+        else
+            _tapFeverParticles->Stop(true);
+    }
     for (auto* wagon : _allWagons) wagon->SetViewTapFeverVfx(active);
+}
+
+void HeadWagonController::SetActiveSpeedVfx(bool active) {
+    _speedVfx = active;
+    SeatTrail(_speedParticles, active);
+}
+
+void HeadWagonController::SetActiveAutopilotSpeedVfx(bool active) {
+    _autopilotVfx = active;
+    SeatTrail(_autopilotSpeedParticles, active);
+}
+
+// A running trail hangs at the train's back end; a stopped one waits on the locomotive.
+void HeadWagonController::SeatTrail(Engine::ParticleSystem* trail, bool active) {
+    if (!trail) return;
+    Engine::GameObject& object = trail->gameObject();
+    Engine::Transform& t = object.transform();
+    BaseWagonController* back = active ? BackWagon() : nullptr;
+    if (back) {
+        t.SetParent(&back->transform(), true);
+        t.SetPosition(BackPoint() + back->transform().Up() * 0.45f);
+        t.SetRotation(back->transform().Rotation());
+    } else {
+        t.SetParent(&transform(), true);
+        t.SetLocalPosition({0.0f, 0.45f, 0.0f});
+    }
+    // A ribbon drawn from where the trail hung before would cut across the train.
+    for (auto* ribbon : object.GetComponentsInChildren<Engine::TrailRenderer>(true)) ribbon->Clear();
+    object.SetActive(active);
+    if (active)
+        trail->Play(true);
+    else
+        trail->Stop(true, true);
 }
 
 // ---- Reads ----

@@ -14,6 +14,10 @@
 #include <deque>
 #include <vector>
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Game::Runtime::Gameplay::Train {
 
 class TrainController;
@@ -69,9 +73,18 @@ public:
     void ApplySkin(TrainId id);
     void SwitchNextSkin();
     void PumpAllWagonView();
-    void SetActiveSpeedVfx(bool active) { _speedVfx = active; }
-    void SetActiveAutopilotSpeedVfx(bool active) { _autopilotVfx = active; }
+    void SetActiveSpeedVfx(bool active);
+    void SetActiveAutopilotSpeedVfx(bool active);
     void SetActiveTapFeverVfx(bool active);
+    // A freshly coupled train swells once and settles, car by car.
+    void PlayRefreshVfx(BaseWagonController& wagon);
+    void SendSpeedEvent(int32_t speed, float progress) { ChangeSpeedValueEvent(progress, speed); }
+
+    // The effects of the train template: the speed booster's trail, the autopilot's trail and the
+    // locomotive's own tap-fever sparks.
+    Engine::ParticleSystem* _speedParticles = nullptr;
+    Engine::ParticleSystem* _autopilotSpeedParticles = nullptr;
+    Engine::ParticleSystem* _tapFeverParticles = nullptr;
 
     // ---- Reads ----
     BaseWagonController* FrontWagon() const { return _frontWagon; }
@@ -117,6 +130,7 @@ private:
     void AddWagon(BaseWagonController& wagon);
     float CalculateFinalSpeed() const;
     void CalculateAddictiveSpeedProgress(float deltaTime);
+    void SeatTrail(Engine::ParticleSystem* trail, bool active);
 
     BaseWagonController* _frontWagon = nullptr;
     TrainJunctionInteractor* _trainJunctionInteractor = nullptr;

@@ -2,6 +2,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SameBits.h"
+#include "platform/particles/ParticleSystem.h"
 #include "platform/core/Time.h"
 #include "train/skins/PawsWiggle.h"
 #include "train/skins/TailWiggle.h"
@@ -89,6 +90,19 @@ void WagonView::PumpWagon() {
     _pumpTime = 0.0f;
 }
 
+void WagonView::ShowParticles() {
+    if (_upgradeParticles) _upgradeParticles->Play(true);
+}
+
+void WagonView::SetActiveTapFeverVfx(bool active) {
+    _tapFeverActive = active;
+    if (!_tapFeverParticles) return;
+    if (active)
+        _tapFeverParticles->Play(true);
+    else
+        _tapFeverParticles->Stop(true);
+}
+
 void WagonView::ResetModelRootTransform() {
     if (_modelRoot) _modelRoot->SetLocalScale(glm::vec3(1.0f));
     _pumpTime = -1.0f;
@@ -98,8 +112,9 @@ void WagonView::Update() {
     if (_skin && _skin->Active)
         if (auto* wheels = _skin->Active->GetComponent<TrainWheels>()) wheels->SetSpeed(_speed);
     if (_skin) {
-        if (auto* tail = FirstActive(_tails)) tail->SetSpeed(_velocity * _speed);
-        if (auto* paws = FirstActive(_paws)) paws->SetSpeed(_velocity * _speed);
+        // The locomotive hands over the running speed, the ramp already in it.
+        if (auto* tail = FirstActive(_tails)) tail->SetSpeed(_speed);
+        if (auto* paws = FirstActive(_paws)) paws->SetSpeed(_speed);
     }
     if (_pumpTime < 0.0f || !_modelRoot) return;
     // To 1.1 over 0.1 s and back, accelerating both ways.

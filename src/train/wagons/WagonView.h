@@ -11,6 +11,10 @@
 #include <cstdint>
 #include <vector>
 
+namespace Engine {
+class ParticleSystem;
+}
+
 namespace Game::Runtime::Gameplay::Train {
 
 class PawsWiggle;
@@ -24,14 +28,17 @@ public:
 
     Engine::Transform* _modelRoot = nullptr;
     Engine::Transform* _animTransform = nullptr;
+    Engine::ParticleSystem* _upgradeParticles = nullptr;
+    Engine::ParticleSystem* _tapFeverParticles = nullptr;
 
     void SetSkin(TrainId id);
     void SetWagonView(TrainViewType type, int32_t wagonIndex);
     void SetVelocity(float velocity, int32_t index);
     void SetSpeed(float speed) { _speed = speed; }
     void PumpWagon();
-    void ShowParticles() {}
-    void SetActiveTapFeverVfx(bool active) { _tapFeverActive = active; }
+    void ShowParticles();
+    void SetActiveTapFeverVfx(bool active);
+    bool IsTapFeverVfxActive() const { return _tapFeverActive; }
     void ResetModelRootTransform();
     // For a wagon that wears no train skin: its own front and back points.
     void SetReferencePoints(Engine::Transform* front, Engine::Transform* back) {

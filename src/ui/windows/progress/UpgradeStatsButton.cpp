@@ -4,6 +4,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiTweens.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/SumExtensions.h"
 #include "ui/buttons/ButtonBuilder.h"
@@ -38,13 +39,29 @@ UpgradeStatsButton& UpgradeStatsButton::Build(Engine::Ui::RectTransform& parent,
 
     auto& barBack = UiLook::Rect("Bar", card, {0.5f, 1.0f}, {CardSize.x - 48.0f, 56.0f}, {0.0f, -170.0f});
     UiLook::AddPanel(barBack, UiLook::PanelDark, {0.12f, 0.14f, 0.2f, 0.85f}).RaycastTarget = false;
+    // Under the fill, the value the bar is running to.
+    auto& underRect = UiLook::Fill("Underfill", barBack, 5.0f);
+    self._underfill = &underRect.gameObject().AddComponent<Engine::Ui::Image>();
+    self._underfill->Color = {1.0f, 1.0f, 1.0f, 0.35f};
+    self._underfill->Type = Engine::Ui::ImageType::Filled;
+    self._underfill->Fill = Engine::Ui::FillMethod::Horizontal;
+    self._underfill->FillAmount = 0.0f;
+    self._underfill->RaycastTarget = false;
     auto& fillRect = UiLook::Fill("Fill", barBack, 5.0f);
     self._fill = &fillRect.gameObject().AddComponent<Engine::Ui::Image>();
-    self._fill->Color = accent;
+    self._fill->Color = self._progressGradient.Evaluate(0.0f);
     self._fill->Type = Engine::Ui::ImageType::Filled;
     self._fill->Fill = Engine::Ui::FillMethod::Horizontal;
     self._fill->FillAmount = 0.0f;
     self._fill->RaycastTarget = false;
+    constexpr float shineWidth = 36.0f;
+    const float barInner = CardSize.x - 48.0f - 10.0f;
+    self._shine = &UiLook::Rect("Shine", barBack, {0.0f, 0.5f}, {0.0f, 0.5f}, {shineWidth, 46.0f}, {5.0f, 0.0f});
+    auto& shineImage = self._shine->gameObject().AddComponent<Engine::Ui::Image>();
+    shineImage.Color = {1.0f, 1.0f, 0.92f, 0.55f};
+    shineImage.RaycastTarget = false;
+    self._shineTravel = barInner - shineWidth;
+    self._shine->gameObject().SetActive(false);
     self._valueText = &UiLook::AddLabel(barBack, "Value", "", UiLook::TextWidget, {CardSize.x - 60.0f, 52.0f});
     self._valueText->Settings.AutoSize = true;
     self._valueText->Settings.MaxSize = 36.0f;
@@ -121,25 +138,74 @@ void UpgradeStatsButton::SetUpgradeProgress(const Gameplay::UpgradeSystem::Upgra
         progress.Text == _last.Text)
         return;
     if (_fillTween) _fillTween->Kill();
+    _fillTween = nullptr;
     _last = progress;
+    const float target = progress.Progress;
+    if (_underfill) _underfill->FillAmount = std::clamp(target, 0.0f, 1.0f);
     if (_valueText) _valueText->SetText(progress.Text);
     if (!_fill) return;
-    const float target = std::clamp(progress.Progress, 0.0f, 1.0f);
-    if (_fill->FillAmount > target) {
-        _fill->FillAmount = target;
+    const float from = _fill->FillAmount;
+    const bool dropped = from > target;
+    if (dropped && !_progressAnimBack) {
+        SetProgressValue(target);
+        CheckProgressAnim();
         return;
     }
-    auto* fill = _fill;
-    const float duration = (target - fill->FillAmount) / 0.5f;
-    _fillTween = Engine::Tween::To<float>([fill] { return fill->FillAmount; }, [fill](float v) { fill->FillAmount = v; },
-                                          target, std::max(0.0f, duration))
+    // The fill itself never passes a full bar: a value past 1 (an over-full last wagon) reads full.
+    const float end = std::clamp(target, 0.0f, 1.0f);
+    Engine::Handle<UpgradeStatsButton> self(this);
+    _fillTween = Engine::Tween::To<float>([self] { return self ? self->_fill->FillAmount : 0.0f; },
+                                          [self](float v) {
+                                              if (self) self->SetProgressValue(v);
+                                          },
+                                          end, std::abs(end - from) / 0.5f)
                      ->SetEase(Engine::Ease::Linear)
                      ->SetLink(gameObject());
+    if (dropped)
+        CheckProgressAnim();
+    else
+        _fillTween->OnComplete([self] {
+            if (self) self->CheckProgressAnim();
+        });
+}
+
+void UpgradeStatsButton::SetProgressValue(float value) {
+    if (!_fill) return;
+    _fill->FillAmount = std::clamp(value, 0.0f, 1.0f);
+    _fill->Color = value > 0.999f ? _evolveColor : _progressGradient.Evaluate(std::clamp(value, 0.0f, 1.0f));
+}
+
+void UpgradeStatsButton::CheckProgressAnim() {
+    if (!_shine || !_underfill) return;
+    const bool full = _underfill->FillAmount > 0.999f;
+    const bool shown = _shine->gameObject().ActiveSelf();
+    if (full && !shown) {
+        _shine->gameObject().SetActive(true);
+        _shine->SetAnchoredPosition({0.0f, _shine->AnchoredPosition().y});
+        if (_shineTween) _shineTween->Kill();
+        _shineTween = Engine::Ui::UiTweens::AnchorPosX(*_shine, _shineTravel, 5.0f)
+                          ->SetEase(Engine::Ease::Linear)
+                          ->SetLoops(-1, Engine::LoopType::Restart)
+                          ->SetLink(gameObject());
+    } else if (!full && shown) {
+        if (_shineTween) _shineTween->Kill();
+        _shineTween = nullptr;
+        _shine->gameObject().SetActive(false);
+    }
+}
+
+float UpgradeStatsButton::ProgressFill() const { return _fill ? _fill->FillAmount : 0.0f; }
+float UpgradeStatsButton::ProgressUnderfill() const { return _underfill ? _underfill->FillAmount : 0.0f; }
+glm::vec4 UpgradeStatsButton::ProgressColor() const { return _fill ? _fill->Color : glm::vec4(0.0f); }
+bool UpgradeStatsButton::IsProgressShineRunning() const {
+    return _shine && _shine->gameObject().ActiveSelf() && _shineTween && _shineTween->IsActive();
 }
 
 void UpgradeStatsButton::OnDestroy() {
     _presses.Clear();
     if (_fillTween) _fillTween->Kill();
+    if (_shineTween) _shineTween->Kill();
+    if (_selectTween) _selectTween->Kill();
 }
 
 void UpgradeStatsButton::VisualSelect() {

@@ -5,6 +5,7 @@
 // upgrade for a rewarded ad instead of its price.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/particles/ParticleCurves.h"
 #include "platform/tween/Tween.h"
 #include "train/upgrades/UpgradeProgress.h"
 
@@ -34,6 +35,14 @@ public:
     void SetActiveAdsState(bool active, bool noAdsPass);
     bool IsAdsOffer() const { return _adsActive; }
     void SetUpgradeProgress(const Gameplay::UpgradeSystem::UpgradeProgress& progress);
+    // The bar's fill and its colour: the gradient's at that value, the full colour once full.
+    void SetProgressValue(float value);
+    // The shine runs over a full bar and only over a full one.
+    void CheckProgressAnim();
+    float ProgressFill() const;
+    float ProgressUnderfill() const;
+    glm::vec4 ProgressColor() const;
+    bool IsProgressShineRunning() const;
     // A quest points at this upgrade: the card's selection glow flashes a few times, if the card is on screen.
     void VisualSelect();
     bool IsSelectionFlashing() const;
@@ -57,7 +66,17 @@ private:
     Engine::Ui::Text* _levelText = nullptr;
     Engine::Ui::Text* _valueText = nullptr;
     Engine::Ui::Image* _fill = nullptr;
+    Engine::Ui::Image* _underfill = nullptr;
+    Engine::Ui::RectTransform* _shine = nullptr;
     Engine::TweenPtr _fillTween;
+    Engine::TweenPtr _shineTween;
+    // Low values burn orange, the bar greens as it fills; full, it turns gold and shines.
+    Engine::Gradient _progressGradient{{{0.0f, {0.95f, 0.45f, 0.18f, 1.0f}},
+                                        {0.5f, {1.0f, 0.78f, 0.2f, 1.0f}},
+                                        {1.0f, {0.45f, 0.85f, 0.3f, 1.0f}}}};
+    glm::vec4 _evolveColor{1.0f, 0.8f, 0.1f, 1.0f};
+    bool _progressAnimBack = false;
+    float _shineTravel = 0.0f;
     Engine::Ui::Image* _selection = nullptr;
     Engine::TweenPtr _selectTween;
     Gameplay::UpgradeSystem::UpgradeProgress _last{"", -1.0f};

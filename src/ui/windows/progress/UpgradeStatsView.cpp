@@ -242,9 +242,14 @@ void UpgradeStatsView::ShowAfterStationPopup() {
 }
 
 void UpgradeStatsView::TryChangeVisibilityButtons(bool visible) {
-    if (_isIdle || !gameObject().ActiveInHierarchy()) return;
-    for (auto* button : _buttons)
-        if (button->gameObject().ActiveSelf()) button->transform().SetLocalScale(glm::vec3(visible ? 1.0f : 0.0f));
+    if (_isIdle || !gameObject().ActiveInHierarchy() || !_group) return;
+    _group->Interactable = visible;
+    _group->BlocksRaycasts = visible;
+    StopFade();
+    if (visible)
+        _fade = Engine::Ui::UiTweens::Fade(*_group, 1.0f, 0.15f);
+    else
+        _group->Alpha = 0.0f;
 }
 
 void UpgradeStatsView::OnDestroy() {

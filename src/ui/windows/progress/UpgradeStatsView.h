@@ -54,8 +54,8 @@ public:
     glm::vec2 IdleMoveRootPosition() const;
     glm::vec2 IdleBasePosition() const { return _idleBasePos; }
     float IdleYOffset() const { return _idleYOffset; }
-    void TryShow() { TryChangeVisibilityButtons(true); }
-    void TryHide() { TryChangeVisibilityButtons(false); }
+    void TryShow() override { TryChangeVisibilityButtons(true); }
+    void TryHide() override { TryChangeVisibilityButtons(false); }
     void OnUpdateManagerState();
     // The idle row fades out while a station menu that the autopilot opened covers it, and back.
     void HideForStationPopup();
@@ -65,6 +65,8 @@ public:
     bool IsAtUpgradeStation() const { return _isAtUpgradeStation; }
     // Speed, seats, income.
     UpgradeStatsButton& Button(size_t index) const { return *_buttons[index]; }
+    // The row's container: its alpha and ray blocking make the row visible and touchable.
+    const Engine::Ui::CanvasGroup* ContentGroup() const { return _group; }
 
 protected:
     void OnDestroy() override;
