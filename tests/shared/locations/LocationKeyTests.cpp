@@ -52,7 +52,10 @@ TEST(LocationKeys, ParsesOnlyWellFormedKeys) {
              {"Green_0", true, LocationID::Green, 0},
              {"green_1", true, LocationID::Green, 1},
              {"DESERT_3", true, LocationID::Desert, 3},
-             {"BackToSchool_2147483647", true, LocationID::BackToSchool, 2147483647},
+             {"BackToSchool_10000", true, LocationID::BackToSchool, 10000},
+             // A cycle no chain reaches is no key: its chain would take millions of steps to walk.
+             {"BackToSchool_10001", false, LocationID::Green, 0},
+             {"BackToSchool_2147483647", false, LocationID::Green, 0},
              {"Green_ 4 ", true, LocationID::Green, 4},
              {"Green_+5", true, LocationID::Green, 5},
              {"3_1", true, LocationID::Islands, 1},
