@@ -34,8 +34,9 @@ Look LookOf(Data::VFXType type) {
             return {60, {4, 7}, {0.8f, 1.2f}, {0.25f, 0.45f}, {1.0f, 0.9f, 0.4f, 1}, {0.45f, 0.8f, 1.0f, 1}, 0.9f,
                     EmitShape::Cone, 1.2f, 40, false};
         case Data::VFXType::ConstructionSpawn:
-            return {30, {0.8f, 1.6f}, {0.8f, 1.2f}, {0.8f, 1.4f}, {0.82f, 0.76f, 0.66f, 0.8f}, {0.66f, 0.6f, 0.52f, 0.6f},
-                    -0.05f, EmitShape::Sphere, 1.2f, 0, false};
+            // Wide enough to billow out round a plot building's walls while it grows.
+            return {40, {2.0f, 3.2f}, {0.9f, 1.3f}, {1.0f, 1.8f}, {0.82f, 0.76f, 0.66f, 0.85f}, {0.66f, 0.6f, 0.52f, 0.7f},
+                    -0.05f, EmitShape::Sphere, 1.9f, 0, false};
         case Data::VFXType::ConductorUp:
             return {25, {2, 4}, {0.6f, 0.9f}, {0.2f, 0.4f}, {0.6f, 0.85f, 1.0f, 1}, {1, 1, 1, 1}, 0.2f, EmitShape::Cone,
                     0.4f, 20, true};
