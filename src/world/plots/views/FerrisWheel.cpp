@@ -1,14 +1,15 @@
 #include "world/plots/views/FerrisWheel.h"
 
 #include "platform/core/Transform.h"
-#include "platform/core/Random.h"
+#include "world/build/MeshParts.h"
 #include "platform/core/Time.h"
 
 namespace Game::Runtime::Gameplay::World {
 
-// Wheels of one town do not all stand alike.
+// Wheels of one town do not all stand alike: each starts at an angle of its own place, which
+// leaves the game's shared random sequence (and so a seeded run) as it was.
 void FerrisWheel::Awake() {
-    if (_wheel) _wheel->SetLocalEulerAngles({0.0f, 0.0f, Engine::Random::Range(0.0f, 360.0f)});
+    if (_wheel) _wheel->SetLocalEulerAngles({0.0f, 0.0f, MeshParts::HashAt(transform().Position(), 7) * 360.0f});
 }
 
 void FerrisWheel::Update() {
