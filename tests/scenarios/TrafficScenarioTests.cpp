@@ -27,6 +27,7 @@
 #include "world/roads/TrafficManager.h"
 #include "world/triggers/TrainTrigger.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "world/vehicles/VehiclePart.h"
 #include "world/vehicles/VehicleController.h"
 #include "world/vehicles/VehicleFactory.h"
@@ -51,6 +52,14 @@ protected:
         Engine::Physics::Uninstall();
     }
 
+    // The unfolding of the skirt under the first arm (0 folded, 1 hanging across the road).
+    static float SkirtWeight(const RailwayCrossingController& crossing) {
+        for (const auto& barrier : crossing._barriers)
+            if (barrier.MovementType == RailwayCrossingController::BarrierMovementType::BlendShape)
+                if (auto* shape = barrier.Barrier->GetComponent<Engine::SkinnedMeshRenderer>())
+                    return shape->GetBlendShapeWeight(0);
+        return -1.0f;
+    }
     static float BarrierAngle(const RailwayCrossingController& crossing) {
         float a = crossing._barriers.front().Barrier->transform().LocalEulerAngles().z;
         return a > 180.0f ? a - 360.0f : a;
@@ -123,6 +132,7 @@ TEST_F(TrafficScenario, BarriersComeDownBeforeTheTrainAndGoUpAfterItWhileCarsWai
     ASSERT_NE(crossing, nullptr);
     EXPECT_EQ(crossing->MyState(), RailwayCrossingState::OPEN);
     EXPECT_NEAR(BarrierAngle(*crossing), 82.0f, 0.5f);
+    EXPECT_FLOAT_EQ(SkirtWeight(*crossing), 0.0f) << "the skirts stand folded";
 
     auto& train = Get<Train::TrainWorldInteractor>();
     Train::TrainAutoplay::HoldScreenForRun({270.0f, 600.0f});
@@ -133,10 +143,12 @@ TEST_F(TrafficScenario, BarriersComeDownBeforeTheTrainAndGoUpAfterItWhileCarsWai
 
     bool sawWaitingCar = false;
     float lowest = 90.0f;
+    float unfolded = 0.0f;
     ASSERT_TRUE(FramesUntil(
         [&] {
             sawWaitingCar = sawWaitingCar || CarWaitsAt(*crossing);
             lowest = std::min(lowest, BarrierAngle(*crossing));
+            unfolded = std::max(unfolded, SkirtWeight(*crossing));
             return crossing->MyState() == RailwayCrossingState::OPEN;
         },
         0.05f, 600));
@@ -147,6 +159,8 @@ TEST_F(TrafficScenario, BarriersComeDownBeforeTheTrainAndGoUpAfterItWhileCarsWai
         << "the train drove through";
     Frames(1.5f);
     EXPECT_NEAR(BarrierAngle(*crossing), 82.0f, 0.5f) << "up again once the train has gone";
+    EXPECT_NEAR(unfolded, 1.0f, 1e-3f) << "the skirts hung across the road while the train passed";
+    EXPECT_NEAR(SkirtWeight(*crossing), 0.0f, 1e-3f) << "and folded again";
 }
 
 TEST_F(TrafficScenario, ACarRunIntoDropsPassengersShakesTheCameraAndEndsAtTimeScaleOne) {

@@ -1,7 +1,11 @@
 #include "shared/timing/SyncedTimer.h"
 #include "shared/timing/TimeInvoker.h"
+#include "shared/timing/example/WidgetTimerExample.h"
 
 #include "platform/core/FrameLoop.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
@@ -203,4 +207,42 @@ TEST_F(SyncedTimers, InvokerIsMadeOnceAndSurvivesLoads) {
     EXPECT_EQ(&invoker, &TimeInvoker::instance());
     EXPECT_EQ(invoker.gameObject().Name(), "[TIME INVOKER]");
     EXPECT_EQ(&invoker.gameObject().scene(), &Engine::SceneManager::Persistent());
+}
+
+// The example panel: Start runs its countdown, Pause toggles it with the pause button's label and
+// colour following, and the value label follows the timer to its end.
+TEST_F(SyncedTimers, TheExamplePanelDrivesOneTimerFromItsButtons) {
+    Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Example"));
+    auto& root = Engine::GameObject::Create("Example", nullptr, true);
+    auto button = [&](const char* name) -> Engine::Ui::Button& {
+        auto& object = Engine::GameObject::Create(name, &root.transform());
+        Engine::GameObject::Create("Label", &object.transform()).AddComponent<Engine::Ui::Text>();
+        return object.AddComponent<Engine::Ui::Button>();
+    };
+    auto& widget = root.AddComponent<Example::WidgetTimerExample>();
+    widget._timerType = TimerType::UpdateTick;
+    widget._remainingSeconds = 2.0f;
+    widget._buttonStart = &button("Start");
+    widget._buttonPause = &button("Pause");
+    widget._buttonStop = &button("Stop");
+    widget._textType = &Engine::GameObject::Create("Type", &root.transform()).AddComponent<Engine::Ui::Text>();
+    widget._textValue = &Engine::GameObject::Create("Value", &root.transform()).AddComponent<Engine::Ui::Text>();
+    root.CompleteConstruction();
+    auto* pauseLabel = widget._buttonPause->gameObject().GetComponentInChildren<Engine::Ui::Text>(true);
+    EXPECT_EQ(widget._textType->GetText(), "Type: UpdateTick");
+    EXPECT_EQ(widget._textValue->GetText(), "Value: 2");
+    EXPECT_EQ(pauseLabel->GetText(), "Pause");
+
+    widget._buttonStart->OnClick();
+    Tick(0.5f, 0.5f);
+    EXPECT_EQ(widget._textValue->GetText(), "Value: 1.5");
+    widget._buttonPause->OnClick();
+    EXPECT_EQ(pauseLabel->GetText(), "Unpause");
+    EXPECT_EQ(pauseLabel->Color, widget._colorPaused);
+    Tick(0.5f, 0.5f);
+    EXPECT_EQ(widget._textValue->GetText(), "Value: 1.5") << "a paused timer holds";
+    widget._buttonPause->OnClick();
+    EXPECT_EQ(pauseLabel->GetText(), "Pause");
+    Tick(2.0f, 2.0f);
+    EXPECT_EQ(widget._textValue->GetText(), "Value: Finished (0)");
 }

@@ -39,6 +39,7 @@
 #include "stations/progression/ProgressionManager.h"
 #include "world/plots/Building.h"
 #include "world/plots/BuildingPlotController.h"
+#include "world/plots/BuildingView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -320,7 +321,7 @@ private:
             door.transform().SetLocalPosition({0, 0, -4.5f});
             auto& building = slot.AddComponent<Gameplay::World::Building>();
             building.UnitPointDestination = &door.transform();
-            building.Model = &Engine::GameObject::Create("Model", &slot.transform());
+            slot.AddComponent<Gameplay::World::BuildingView>()._model = &Engine::GameObject::Create("Model", &slot.transform());
         }
         controller._buildingPlot = &plot.AddComponent<Gameplay::World::BuildingPlotController>();
     }

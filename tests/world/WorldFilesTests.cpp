@@ -7,11 +7,13 @@
 #include "frame/config/MainConfigLoader.h"
 #include "platform/core/Log.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/resources/Resources.h"
 #include "world/build/WorldTemplates.h"
 #include "world/exit/LocationExitManager.h"
 #include "train/junction/TrainJunctionInteractor.h"
 #include "world/depot/TrainUpgradeStation.h"
+#include "world/plots/Building.h"
 #include "world/plots/BuildingPlotController.h"
 #include "stations/StationController.h"
 #include "stations/view/StationView.h"
@@ -115,12 +117,20 @@ TEST_F(WorldFilesTest, EveryWorldBuildsQuietlyAndMatchesItsConfiguration) {
         EXPECT_FALSE(map.RailwayCrossings().empty());
 
         // Drawn in few meshes: one per rail piece, station, depot, dead end, gate, plus ground and scenery.
-        // Plot buildings come on top, two meshes each (the building and its site), hidden until bought.
+        // Plot buildings come on top, two meshes each (the building and its site), hidden until bought;
+        // a station's landmark adds one per moving part (a wheel and its cabins, a rotor, slices of
+        // pizza). The crossings' folding skirts, one mesh each, move apart from their arms.
         auto renderers = map.gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true);
-        size_t plotRenderers = 0, buildings = 0;
+        size_t plotRenderers = 0;
         for (auto* plot : map.gameObject().GetComponentsInChildren<Game::Runtime::Gameplay::World::BuildingPlotController>(true)) {
             plotRenderers += plot->gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true).size();
-            buildings += plot->Buildings().size();
+            for (auto* building : plot->Buildings()) {
+                const size_t own = building->gameObject().GetComponentsInChildren<Engine::MeshRenderer>(true).size();
+                // Door, model, site and widget point; a landmark has moving parts besides.
+                const bool landmark =
+                    building->transform().Find("Model")->ChildCount() > 0 || building->transform().ChildCount() > 4;
+                EXPECT_LE(own, landmark ? 24u : 2u) << building->gameObject().Name();
+            }
         }
         // A station not bought shows its building site in place of its platform, never both.
         size_t siteRenderers = 0;
@@ -128,8 +138,8 @@ TEST_F(WorldFilesTest, EveryWorldBuildsQuietlyAndMatchesItsConfiguration) {
             if (auto* view = station->View(); view && view->_closedView)
                 siteRenderers += view->_closedView->GetComponentsInChildren<Engine::MeshRenderer>(true).size();
         EXPECT_LE(siteRenderers, map.GetAllStations().size());
-        EXPECT_LT(renderers.size() - plotRenderers - siteRenderers, 80u);
-        EXPECT_LE(plotRenderers, 2 * buildings);
+        const size_t skirts = map.gameObject().GetComponentsInChildren<Engine::SkinnedMeshRenderer>(true).size();
+        EXPECT_LT(renderers.size() - plotRenderers - siteRenderers - skirts, 80u);
         for (auto* renderer : renderers) {
             ASSERT_TRUE(renderer->Mesh);
             EXPECT_TRUE(renderer->Mesh->IsValid()) << renderer->gameObject().Name();

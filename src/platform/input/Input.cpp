@@ -4,7 +4,11 @@ namespace Engine {
 namespace {
 std::vector<Touch> g_touches;
 float g_pinch = 0.0f;
+PointerState g_pointer;
 }  // namespace
+
+const PointerState& Input::Pointer() { return g_pointer; }
+void Input::SetPointer(const PointerState& pointer) { g_pointer = pointer; }
 
 const std::vector<Touch>& Input::Touches() { return g_touches; }
 int Input::TouchCount() { return static_cast<int>(g_touches.size()); }

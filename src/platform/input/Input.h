@@ -17,8 +17,21 @@ struct Touch {
     TouchPhase Phase = TouchPhase::Began;
 };
 
+// The mouse of a desktop window this frame: where it points, its primary button and its wheel.
+struct PointerState {
+    glm::vec2 Position{0.0f};
+    bool Held = false;      // the primary button is down
+    bool WentDown = false;  // ... since the last frame
+    bool WentUp = false;
+    float WheelY = 0.0f;    // vertical wheel movement of the frame
+};
+
 class Input {
 public:
+    static const PointerState& Pointer();
+    // Backends only.
+    static void SetPointer(const PointerState& pointer);
+
     static const std::vector<Touch>& Touches();
     static int TouchCount();
     static const Touch* GetTouch(int fingerId);

@@ -76,17 +76,23 @@ void SdlTouchInput::HandleEvent(const SDL_Event& e) {
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
             const glm::vec2 p = glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * _pixelsPerPoint;
+            _pointer.Position = p;
+            _pointer.Held = e.type == SDL_MOUSEBUTTONDOWN;
+            if (e.type == SDL_MOUSEBUTTONDOWN) _pointer.WentDown = true;
+            else _pointer.WentUp = true;
             if (e.type == SDL_MOUSEBUTTONDOWN) Press(true, 0, p);
             else Release(true, 0, p);
             break;
         }
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            Move(true, 0, glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * _pixelsPerPoint);
+            _pointer.Position = glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * _pixelsPerPoint;
+            Move(true, 0, _pointer.Position);
             break;
         case SDL_MOUSEWHEEL:
             if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
             _pinch += e.wheel.preciseY * kWheelPinchPixels * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
+            _pointer.WheelY += e.wheel.preciseY * (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f);
             break;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
@@ -138,6 +144,9 @@ void SdlTouchInput::EndFrame() {
     }
     _framePinch = _pinch + fingerPinch;
     Input::SetFrame(_frame, _framePinch);
+    Input::SetPointer(_pointer);
+    _pointer.WentDown = _pointer.WentUp = false;
+    _pointer.WheelY = 0.0f;
 }
 
 }  // namespace Engine

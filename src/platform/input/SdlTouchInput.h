@@ -51,6 +51,7 @@ private:
     std::vector<Tracked> _tracked;
     std::vector<Touch> _frame;
     float _pinch = 0.0f;
+    PointerState _pointer;
     float _framePinch = 0.0f;
     glm::vec2 _pixelsPerPoint{1.0f};
     glm::vec2 _screenSize{540.0f, 960.0f};

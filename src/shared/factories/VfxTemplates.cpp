@@ -33,7 +33,8 @@ Look LookOf(Data::VFXType type) {
         case Data::VFXType::ConstructionCompleted:
             return {60, {4, 7}, {0.8f, 1.2f}, {0.25f, 0.45f}, {1.0f, 0.9f, 0.4f, 1}, {0.45f, 0.8f, 1.0f, 1}, 0.9f,
                     EmitShape::Cone, 1.2f, 40, false};
-        // A billow of building dust that rises over a depot's roof, where a new wagon is coupled.
+        // A billow of building dust that rises over a depot's roof, where a new wagon is coupled, and
+        // out round a plot building's walls while it grows.
         case Data::VFXType::ConstructionSpawn:
             return {45, {2.0f, 4.0f}, {1.0f, 1.6f}, {1.4f, 2.4f}, {0.9f, 0.86f, 0.78f, 0.9f}, {0.72f, 0.66f, 0.56f, 0.75f},
                     -0.35f, EmitShape::Sphere, 2.0f, 0, false};

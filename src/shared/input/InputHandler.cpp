@@ -32,6 +32,27 @@ void InputHandler::OnChangeApplicationFocus(bool) {
     _isClickStarted = false;
 }
 
+void InputHandler::EditorInput() {
+    const auto& pointer = Engine::Input::Pointer();
+    const glm::vec3 p(pointer.Position.x, pointer.Position.y, 0.0f);
+    IsPressed = pointer.Held;
+    if (pointer.WentDown && IsPointerOverUIObject(p)) {
+        _isClickedOnUI = true;
+    } else if (pointer.WentDown) {
+        _previousPosition = p;
+        OnClick(p);
+    } else if (pointer.Held && !_isClickedOnUI) {
+        const glm::vec3 d = p - _previousPosition;
+        if (glm::dot(d, d) < 1e-10f) OnStationary(p);
+        else OnMove(p);
+        _previousPosition = p;
+    } else if (pointer.WentUp) {
+        OnPointerUp(p);
+    }
+    if (pointer.WentUp) _isClickedOnUI = false;
+    if (pointer.WheelY != 0.0f) TouchScrollEvent(-pointer.WheelY);
+}
+
 void InputHandler::MobileInput() {
     const auto& touches = Engine::Input::Touches();
     _pressedDown = !IsPressed && !touches.empty() && touches.front().Phase == Engine::TouchPhase::Began;

@@ -33,6 +33,9 @@ public:
     void Disable();
     void OnChangeApplicationFocus(bool focus);
     void MobileInput();
+    // The mouse variant of the touch step, for a desktop pointer with a primary button and a
+    // wheel; the frame update runs the touch step, not this.
+    void EditorInput();
 
 protected:
     void Start() override;
@@ -42,6 +45,7 @@ private:
     glm::vec3 _previousPosition{0.0f};
     bool _isClickStarted = false;
     bool _pressedDown = false;
+    bool _isClickedOnUI = false;
     std::array<Engine::Touch, 2> _touchCache{};
     Engine::Subscription _finishedClick;
 };

@@ -16,6 +16,7 @@
 #include "world/decorations/DecorationsBuilder.h"
 #include "world/crossings/CrossingBuilder.h"
 #include "world/football/FootballBuilder.h"
+#include "world/football/FootballController.h"
 #include "world/water/WaterLifeBuilder.h"
 #include "world/crossings/RailwayCrossingController.h"
 #include "world/roads/TrafficBuilder.h"
@@ -28,7 +29,9 @@
 #include "world/triggers/TrainTrigger.h"
 #include "world/plots/Building.h"
 #include "world/plots/BuildingPlotController.h"
+#include "world/plots/PlotBuildingBuilder.h"
 #include "world/plots/PlotMeshes.h"
+#include "world/plots/views/Stadium.h"
 #include "world/depot/TrainUpgradeStation.h"
 #include "world/placeholders/WalkableArea.h"
 #include "world/rail/JunctionSwitchPath.h"
@@ -38,6 +41,7 @@
 #include "world/rail/RailwayDeadEnd.h"
 
 #include <charconv>
+#include <limits>
 #include <memory>
 
 namespace Game::Runtime::Gameplay::World {
@@ -250,16 +254,10 @@ private:
                                          glm::angleAxis(glm::radians(side > 0.0f ? 0.0f : 180.0f), glm::vec3(0, 1, 0)));
             auto& door = Child(slot, "Door");
             door.transform().SetLocalPosition({-DoorGap, 0.0f, 0.0f});
-            auto& model = Child(slot, "Model");
-            auto& sign = Child(slot, "ConstructionSign");
-            if (_meshes) {
-                AddMesh(model, PlotMeshes::Building(index + i, colors[(index + i) % 4]));
-                AddMesh(sign, PlotMeshes::ConstructionSite());
-            }
-            auto& building = slot.AddComponent<Building>();
-            building.UnitPointDestination = &door.transform();
-            building.Model = &model;
-            building.ConstructionSign = &sign;
+            const auto kind = PlotBuildingBuilder::KindFor(station._stationID, made - 1);
+            PlotBuildingBuilder::Build(slot, kind, index + i, colors[(index + i) % 4], _meshes);
+            slot.GetComponent<Building>()->UnitPointDestination = &door.transform();
+            if (kind == PlotBuildingKind::Stadium) _stadiums.push_back(slot.GetComponentInChildren<Stadium>(true));
         }
         if (made == 0) {
             GameObject::Destroy(&plot);
@@ -465,10 +463,28 @@ private:
     // on the rivers, the cable cars.
     void BuildLife() {
         for (auto& prop : _layout.Props)
-            if (prop.Kind == PropKind::Stadium) Football::FootballBuilder::Build(_root, prop, _meshes);
+            if (prop.Kind == PropKind::Stadium) TieToStadium(Football::FootballBuilder::Build(_root, prop, _meshes), prop);
         Animals::AnimalsBuilder::Build(_layout, _root, _meshes);
         WaterLifeBuilder::Build(_layout, _root, _meshes);
         DecorationsBuilder::Build(_layout, _root, _meshes);
+    }
+
+    // A match waits, hidden, for the nearest stadium plot building to stand; with no stadium
+    // building in the world it plays from the start.
+    void TieToStadium(Football::FootballController& match, const WorldLayout::Prop& prop) {
+        Stadium* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        for (auto* stadium : _stadiums) {
+            if (!stadium || stadium->_football) continue;
+            const glm::vec3 d = stadium->transform().Position() - prop.Position;
+            const float d2 = d.x * d.x + d.z * d.z;
+            if (d2 < best) best = d2, nearest = stadium;
+        }
+        if (!nearest) return;
+        auto* holder = match.transform().Parent();
+        if (!holder) return;
+        nearest->_football = &holder->gameObject();
+        holder->gameObject().SetActive(false);
     }
 
     const WorldLayout& _layout;
@@ -481,6 +497,7 @@ private:
     std::vector<GameObject*> _depots;
     std::vector<GameObject*> _exitDeadEnds;
     std::vector<RailwayCrossingController*> _crossings;
+    std::vector<Stadium*> _stadiums;
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "world/build/MeshParts.h"
 #include "world/crossings/RailwayCrossingController.h"
 #include "world/stoplines/BaseStopLineController.h"
@@ -38,6 +39,22 @@ Mesh ArmMesh(float length) {
                             At({band * (static_cast<float>(i) + 0.5f), 0.0f, 0.0f}));
     MeshBuilder::Append(mesh, MeshBuilder::Box({0.6f, 0.4f, 0.3f}, PostGrey), At({-0.45f, 0.0f, 0.0f}));
     return mesh;
+}
+
+// The skirt of red and white rods under an arm: folded up against the arm while it stands,
+// unfolded (its one shape at weight 1) to hang across the road while the arm is down.
+void AddSkirt(GameObject& arm, float length) {
+    constexpr float Folded = 0.06f;
+    constexpr float Drop = 0.6f;
+    Mesh mesh;
+    int i = 0;
+    for (float x = 0.4f; x < length - 0.1f; x += 0.35f, ++i)
+        MeshBuilder::Append(mesh, MeshBuilder::Box({0.05f, Folded, 0.05f}, i % 2 ? White : Red),
+                            At({x, -0.11f - Folded * 0.5f, 0.0f}));
+    Engine::SkinnedMeshRenderer::BlendShape unfold{"Unfold", {}};
+    for (const auto& p : mesh.Positions) unfold.Offsets.push_back(p.y < -0.11f - Folded * 0.5f ? glm::vec3(0.0f, -Drop, 0.0f) : glm::vec3(0.0f));
+    auto& skirt = GameObject::Create("Skirt", &arm.transform());
+    skirt.AddComponent<Engine::SkinnedMeshRenderer>().SetMesh(std::move(mesh), {std::move(unfold)});
 }
 
 // A post with a crossbuck and two lamp housings facing the road both ways.
@@ -79,8 +96,12 @@ void CrossingBuilder::Build(GameObject& object, RailwayCrossingController& cross
             MeshBuilder::Append(redLamps, LampsMesh({1.0f, 0.15f, 0.1f, 1.0f}), at);
             MeshBuilder::Append(greenLamps, LampsMesh({0.2f, 0.95f, 0.35f, 1.0f}), at);
             AddMesh(pivot, ArmMesh(2.0f * RoadHalfWidth + 0.2f));
+            AddSkirt(pivot, 2.0f * RoadHalfWidth + 0.2f);
         }
         crossing._barriers.push_back({&pivot, RailwayCrossingController::BarrierMovementType::Angle, OpenAngle, ClosedAngle});
+        if (auto* skirt = pivot.transform().Find("Skirt"))
+            crossing._barriers.push_back(
+                {&skirt->gameObject(), RailwayCrossingController::BarrierMovementType::BlendShape, 0.0f, 1.0f});
     }
     if (withMeshes) {
         AddMesh(GameObject::Create("Posts", &object.transform()), std::move(posts));

@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "platform/tween/Tween.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -15,6 +16,11 @@ namespace Game::Runtime::Gameplay::World {
 namespace {
 
 float ZAngle(const Engine::Transform& t) { return t.LocalEulerAngles().z; }
+
+// The barrier's shaped mesh, on its object or below it.
+Engine::SkinnedMeshRenderer* ShapeOf(Engine::GameObject& barrier) {
+    return barrier.GetComponentInChildren<Engine::SkinnedMeshRenderer>(true);
+}
 
 }  // namespace
 
@@ -53,9 +59,13 @@ void RailwayCrossingController::SetState(RailwayCrossingState state) {
 
 void RailwayCrossingController::UpBarrierImmediately() {
     SetState(RailwayCrossingState::OPEN);
-    for (auto& barrier : _barriers)
-        if (barrier.Barrier && barrier.MovementType == BarrierMovementType::Angle)
+    for (auto& barrier : _barriers) {
+        if (!barrier.Barrier) continue;
+        if (barrier.MovementType == BarrierMovementType::Angle)
             barrier.Barrier->transform().SetLocalEulerAngles({0.0f, 0.0f, barrier.OpenAngleZ});
+        else if (barrier.MovementType == BarrierMovementType::BlendShape)
+            if (auto* shape = ShapeOf(*barrier.Barrier)) shape->SetBlendShapeWeight(0, barrier.OpenAngleZ);
+    }
 }
 
 void RailwayCrossingController::TrainEnter() {
@@ -94,12 +104,31 @@ void RailwayCrossingController::KillAllBarrierProcess() {
     _barriersSequence.reset();
 }
 
+void RailwayCrossingController::JoinShapeTween(Engine::GameObject& barrier, float from, float to) {
+    auto* shape = ShapeOf(barrier);
+    if (!shape) return;
+    Engine::Handle<Engine::SkinnedMeshRenderer> handle(shape);
+    _barriersSequence->Join(Engine::Tween::To<float>(
+                                [from] { return from; },
+                                [handle](float w) {
+                                    if (auto* s = handle.Get()) s->SetBlendShapeWeight(0, w);
+                                },
+                                to, _moveDuration)
+                                ->SetLink(barrier));
+}
+
 // Every barrier moves at once, from where it stands now.
 void RailwayCrossingController::DownBarrierProcess() {
     SetState(RailwayCrossingState::CLOSE);
     _barriersSequence = Engine::Tween::NewSequence();
     for (auto& barrier : _barriers) {
-        if (!barrier.Barrier || barrier.MovementType != BarrierMovementType::Angle) continue;
+        if (!barrier.Barrier) continue;
+        if (barrier.MovementType == BarrierMovementType::BlendShape) {
+            // A shaped barrier always starts its way down from its raised shape.
+            JoinShapeTween(*barrier.Barrier, 0.0f, barrier.CloseAngleZ);
+            continue;
+        }
+        if (barrier.MovementType != BarrierMovementType::Angle) continue;
         auto& t = barrier.Barrier->transform();
         const float from = ZAngle(t);
         const float to = barrier.CloseAngleZ;
@@ -115,7 +144,13 @@ void RailwayCrossingController::UpBarrierProcess() {
     SetState(RailwayCrossingState::OPEN);
     _barriersSequence = Engine::Tween::NewSequence();
     for (auto& barrier : _barriers) {
-        if (!barrier.Barrier || barrier.MovementType != BarrierMovementType::Angle) continue;
+        if (!barrier.Barrier) continue;
+        if (barrier.MovementType == BarrierMovementType::BlendShape) {
+            // ...and its way up from the full shape, wherever its way down had got to.
+            JoinShapeTween(*barrier.Barrier, 1.0f, barrier.OpenAngleZ);
+            continue;
+        }
+        if (barrier.MovementType != BarrierMovementType::Angle) continue;
         auto& t = barrier.Barrier->transform();
         const float from = ZAngle(t);
         _barriersSequence->Join(Engine::Tween::To<float>(

@@ -78,6 +78,8 @@ private:
     void TrainExit();
     void KillAllBarrierProcess();
     void DownBarrierProcess();
+    // Adds to the running barrier sequence the tween of a shaped barrier's weight.
+    void JoinShapeTween(Engine::GameObject& barrier, float from, float to);
     void UpBarrierProcess();
     RailwayCrossingPassedResult CheckRailwayCrossingPassedResult();
 

@@ -3,6 +3,7 @@
 #include "platform/async/Awaitables.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/resources/Resources.h"
 #include "shared/localization/LocKeys.h"
 #include "world/audio/AudioManager.h"
 #include "world/stoplines/BaseStopLineController.h"
@@ -83,7 +84,12 @@ void MapController::Init(bool newLocation) {
 
     const glm::vec4 stopLineColor = _locationData->StopLineColor();
     _stopLineControllers = gameObject().GetComponentsInChildren<BaseStopLineController>(true);
-    for (auto* stopLine : _stopLineControllers) stopLine->Init(stopLineColor);
+    const auto stopLineConfig = BaseStopLineController::LoadConfig(
+        [](std::string_view path) { return Engine::Resources::LoadText(path); });
+    for (auto* stopLine : _stopLineControllers) {
+        stopLine->_config = stopLineConfig;
+        stopLine->Init(stopLineColor);
+    }
 
     _questZones = gameObject().GetComponentsInChildren<Quests::QuestZone>(true);
     _presentation->BindQuestWidget();

@@ -1,86 +1,67 @@
 #include "world/plots/Building.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
-#include "platform/tween/TweenShortcuts.h"
+#include "platform/tween/Tween.h"
+#include "world/plots/BuildingView.h"
 
 #include <algorithm>
 
 namespace Game::Runtime::Gameplay::World {
 
-void Building::Awake() {}
-
-// The pop is one half metre over the model's height, so tall and short buildings pop alike.
-void Building::MeasurePop() {
-    if (!Model) return;
-    float top = 0.0f, bottom = 0.0f;
-    for (auto* renderer : Model->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
-        const auto& mesh = renderer->Mesh;
-        if (!mesh || mesh->Empty()) continue;
-        const Engine::Bounds bounds = mesh->ComputeBounds();
-        const float y = renderer->transform().Position().y;
-        top = std::max(top, bounds.Center.y + bounds.Extents.y + y + 0.1f);
-        bottom = std::min(bottom, y);
-    }
-    const float height = top - bottom;
-    if (height > 0.0f) _popTweenScale = 1.0f + 0.5f / height;
-}
-
-void Building::OnDestroy() {
-    if (_popTween) _popTween->Kill();
-    if (_constructionTween) _constructionTween->Kill();
-}
+namespace {
+// The lock label of a closed building hangs at this height over its widget point.
+constexpr float LockWidgetHeight = 4.8f;
+}  // namespace
 
 void Building::Init() {
-    MeasurePop();
-    _stage = ConstructionStage::Closed;
+    _view = gameObject().GetComponent<BuildingView>();
+    const glm::vec3 point = WidgetWorldPosition();
+    _downWidgetPoint = {point.x, LockWidgetHeight, point.z};
+    _myState = BuildingState{};
     UpdateProgress();
 }
 
-void Building::UpdateProgress() {
-    if (ConstructionSign) ConstructionSign->SetActive(!HideConstructionSign && _stage == ConstructionStage::Closed);
-    if (Model) {
-        const bool open = _stage != ConstructionStage::Closed;
-        Model->SetActive(open);
-        if (open && !(_constructionTween && _constructionTween->IsActive())) Model->transform().SetLocalScale(glm::vec3(1.0f));
+void Building::UpdateProgress(bool animate) {
+    if (_view) {
+        _view->SetEnableSignConstruction(!HideConstructionSign && _myState.Stage == ConstructionStage::Closed);
+        _view->SetEnableMainBuilding(_myState.Stage != ConstructionStage::Closed);
+        _view->UpdateProgress(_myState.Progress, animate);
     }
+    if (_myState.Stage == ConstructionStage::Build) _isShowConstructioVfx = true;
     ChangeProgressEvent(this);
 }
 
 void Building::Open() {
     OnCompleteBuild(true, this);
-    _stage = ConstructionStage::Completed;
+    _myState.Stage = ConstructionStage::Completed;
     UpdateProgress();
 }
 
-// The model grows out of the ground.
-void Building::TryAnimateOpeningBuilding() {
-    if (!Model) return;
-    Model->SetActive(true);
-    auto& t = Model->transform();
-    Engine::Tween::KillTarget(&t);
-    t.SetLocalScale(glm::vec3(0.01f));
-    _constructionTween = Engine::TweenShortcuts::Scale(t, 1.0f, 0.3f)->SetEase(Engine::Ease::OutBack);
+void Building::TryAnimateOpeningBuilding(bool celebrate) {
+    if (!_view) return;
+    auto growth = _view->PlayConstructionSpawnVfx();
+    if (!celebrate) return;
+    if (!growth) {
+        _view->PlayConstructionCompletedVfx();
+        return;
+    }
+    Engine::Handle<BuildingView> view(_view);
+    growth->OnComplete([view] {
+        if (auto* v = view.Get()) v->PlayConstructionCompletedVfx();
+    });
 }
 
 glm::vec3 Building::Destination() const {
     return UnitPointDestination ? UnitPointDestination->Position() : transform().Position();
 }
 
-void Building::AddUnit(Units::IUnit& unit) {
-    ++_receivedUnits;
-    PopAnimate();
-    if (_stage != ConstructionStage::Completed)
-        _units.erase(std::remove(_units.begin(), _units.end(), &unit), _units.end());
-}
+glm::vec3 Building::WidgetWorldPosition() const { return _view ? _view->WidgetPosition() : transform().Position(); }
 
-void Building::PopAnimate() {
-    if (!Model || !Model->ActiveInHierarchy()) return;
-    if (_popTween) _popTween->Kill(true);
-    auto& t = Model->transform();
-    _popTween = Engine::TweenShortcuts::Scale(t, glm::vec3(1.0f, _popTweenScale, 1.0f), 0.12f)
-                    ->SetEase(Engine::Ease::OutSine)
-                    ->SetLoops(2, Engine::LoopType::Yoyo);
+void Building::AddUnit(Units::IUnit& unit) {
+    ++_myState.ReceivedUnits;
+    if (_view) _view->PopAnimate();
+    if (_myState.Stage != ConstructionStage::Completed)
+        _units.erase(std::remove(_units.begin(), _units.end(), &unit), _units.end());
 }
 
 }  // namespace Game::Runtime::Gameplay::World

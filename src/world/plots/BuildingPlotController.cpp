@@ -17,6 +17,7 @@ void BuildingPlotController::Init(bool hideAllSignsButFirst, int32_t delivered) 
         for (size_t i = 1; i < _buildings.size(); ++i) _buildings[i]->HideConstructionSign = true;
     if (delivered > 0) gameObject().SetActive(true);
     for (auto* building : _buildings) building->Init();
+    _restored = false;
 }
 
 void BuildingPlotController::UnlockBuildingsForStationLevel(int32_t level) {
@@ -27,7 +28,9 @@ void BuildingPlotController::UnlockBuildingsForStationLevel(int32_t level) {
         if (static_cast<int32_t>(i) < level) {
             if (building->Stage() != ConstructionStage::Completed) {
                 building->Open();
-                building->TryAnimateOpeningBuilding();
+                // The first pass of a scene rebuilds what the save already had; later passes
+                // open what the player just earned, and that one is celebrated.
+                building->TryAnimateOpeningBuilding(_restored);
             }
             ++_openedBuildingsCount;
             continue;
@@ -38,6 +41,7 @@ void BuildingPlotController::UnlockBuildingsForStationLevel(int32_t level) {
         building->UpdateProgress();
         signCleared = true;
     }
+    _restored = true;
 }
 
 Building* BuildingPlotController::GetTargetBuilding() const {

@@ -27,6 +27,7 @@ protected:
 private:
     std::vector<Building*> _buildings;
     int32_t _openedBuildingsCount = 0;
+    bool _restored = false;  // the first unlock since Init has run
 };
 
 }  // namespace Game::Runtime::Gameplay::World

@@ -17,6 +17,14 @@ glm::vec3 LinePoint(const StopLineTrigger* trigger, const Engine::Transform& fal
 }
 }  // namespace
 
+Data::Configs::StopLineConfig BaseStopLineController::LoadConfig(
+    const Data::Configs::MainConfigLoader::TextReader& read) {
+    // The loader says in its one line why a file gave nothing; the lines then judge with the
+    // tolerances they were built with.
+    auto record = Data::Configs::MainConfigLoader::LoadRecord<Data::Configs::StopLineConfig>(ConfigFile, read);
+    return record ? *record : Data::Configs::StopLineConfig{};
+}
+
 void BaseStopLineController::InjectDependencies(Engine::Di::Container& container) {
     Construct(container.TryResolve<Train::TrainWorldInteractor>());
 }

@@ -3,6 +3,7 @@
 // train comes close heading toward it; then it shows on the side the train comes from, and a
 // standstill with the train's front close enough to the line pays the accuracy bonus. Either way
 // it fades out again.
+#include "frame/config/MainConfigLoader.h"
 #include "frame/config/StopLineConfig.h"
 #include "platform/core/Component.h"
 
@@ -35,6 +36,11 @@ public:
     StopLineType _stopLineType = StopLineType::Station;
     bool _isInvertDirection = false;
     StopLineTrigger* _trigger = nullptr;
+
+    // The stop tolerances every line of the world uses (config/scene/stop_line.json); a file that
+    // is missing or broken gives one error line and the built-in tolerances.
+    static constexpr const char* ConfigFile = "config/scene/stop_line.json";
+    static Data::Configs::StopLineConfig LoadConfig(const Data::Configs::MainConfigLoader::TextReader& read);
 
     void InjectDependencies(Engine::Di::Container& container) override;
     void Construct(Train::TrainWorldInteractor* train) { _train = train; }

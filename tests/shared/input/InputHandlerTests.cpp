@@ -82,3 +82,31 @@ TEST_F(InputHandlerTest, PinchAmountIsHowMuchTheFingersClose) {
     Step({At({100, 100}, TouchPhase::Moved, {3, 0}, 0), At({200, 100}, TouchPhase::Ended, {-3, 0}, 1)});
     EXPECT_EQ(Events, (std::vector<std::string>{"pinch -10"}));
 }
+
+// The mouse variant: a press away from the UI clicks, holding moves or stands, the release lifts;
+// a press that began on the UI neither clicks nor moves, only its release is heard; the wheel
+// scrolls the other way round.
+TEST_F(InputHandlerTest, TheMouseVariantPlaysAPressAsTheTouchStepDoes) {
+    auto mouse = [this](glm::vec2 p, bool held, bool down, bool up, float wheel = 0.0f) {
+        Input::SetPointer({p, held, down, up, wheel});
+        Handler->EditorInput();
+    };
+    mouse({100, 200}, true, true, false);
+    EXPECT_TRUE(Handler->IsPressed);
+    mouse({100, 200}, true, false, false);
+    mouse({140, 260}, true, false, false);
+    mouse({140, 260}, false, false, true, 2.0f);
+    EXPECT_FALSE(Handler->IsPressed);
+    EXPECT_EQ(Events, (std::vector<std::string>{"click 100,200", "still", "move", "up 140,260", "pinch -2"}));
+
+    Events.clear();
+    mouse({100, 950}, true, true, false);  // on the HUD bar
+    mouse({120, 960}, true, false, false);
+    mouse({120, 960}, false, false, true);
+    EXPECT_EQ(Events, (std::vector<std::string>{"up 120,960"}));
+    mouse({100, 200}, true, true, false);
+    mouse({130, 200}, true, false, false);
+    EXPECT_EQ(Events, (std::vector<std::string>{"up 120,960", "click 100,200", "move"}))
+        << "the UI press does not outlive its release";
+    Input::SetPointer({});
+}

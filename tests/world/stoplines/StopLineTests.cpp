@@ -87,3 +87,24 @@ TEST(StopLine, StationStopOverridesTheDistance) {
     EXPECT_FALSE(line.IsWaiting()) << "judged once the station serves the stop";
     EXPECT_EQ(world.interactor->StopLineBonuses(), 0) << "8 before the line is still a miss";
 }
+
+// The tolerances come from the scene file; a file that is missing or does not parse leaves the
+// built-in ones, so a broken file never makes every stop pay or none.
+TEST(StopLine, ReadsItsTolerancesAndFallsBackOnABrokenFile) {
+    using Game::Runtime::Gameplay::World::BaseStopLineController;
+    struct Case { std::optional<std::string> text; float before; float behind; };
+    for (const auto& c : std::initializer_list<Case>{
+             {std::string(R"({"BeforeLineOffset": 3.0, "BehindLineOffset": 0.4})"), 3.0f, 0.4f},
+             {std::string(R"({"BeforeLineOffset": 2.5)"), 1.5f, 0.1f},
+             {std::string("not json"), 1.5f, 0.1f},
+             {std::nullopt, 1.5f, 0.1f}}) {
+        std::string asked;
+        const auto config = BaseStopLineController::LoadConfig([&](std::string_view path) {
+            asked = std::string(path);
+            return c.text;
+        });
+        EXPECT_EQ(asked, "config/scene/stop_line.json");
+        EXPECT_FLOAT_EQ(config.BeforeLineOffset, c.before) << c.text.value_or("<missing>");
+        EXPECT_FLOAT_EQ(config.BehindLineOffset, c.behind) << c.text.value_or("<missing>");
+    }
+}
