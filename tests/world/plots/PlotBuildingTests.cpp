@@ -61,7 +61,7 @@ protected:
         effects = std::make_unique<Services::Factories::VfxFactory>(config, updates, *factory);
         elements = std::make_unique<Services::Factories::UIElementFactory>(config, *factory);
         quests = std::make_unique<Services::Factories::QuestTriggerFactory>(config, *factory);
-        items = std::make_unique<Services::Items::ItemGenerator>(*wagons, *effects, *elements, *quests);
+        items = std::make_unique<Services::Items::ItemGenerator>(*wagons, *effects, *elements, *quests, *factory);
     }
     void TearDown() override {
         Engine::SceneManager::UnloadAll();
