@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiSystem.h"
+#include "stations/IStationMenu.h"
 #include "stations/StationController.h"
 #include "support/DrivingSceneFixture.h"
 #include "support/LocalHttpServer.h"
@@ -115,9 +116,13 @@ TEST_F(JunctionScenario, InIdleDrivingTheWayIsChosenWithoutAsking) {
     ASSERT_TRUE(train->IsIdleMode());
     auto* junctionInteractor = train->Head().JunctionInteractor();
     ASSERT_NE(junctionInteractor, nullptr);
+    // The autopilot offers a station's upgrade once the coins are there and holds the train while
+    // the menu shows; the player here declines every offer, as one who only watches would.
+    auto& menu = Get<Game::Runtime::Gameplay::Stations::IStationMenu>();
     bool asked = false;
     EXPECT_TRUE(RunUntil([&] {
         asked = asked || panel->IsShowing();
+        if (menu.IsOpen()) menu.Hide();
         return junctionInteractor->SelectCount() >= 3;
     }, 400.0f));
     EXPECT_FALSE(asked) << "idle driving never opens the panel";
