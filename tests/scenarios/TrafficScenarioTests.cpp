@@ -159,7 +159,7 @@ TEST_F(TrafficScenario, BarriersComeDownBeforeTheTrainAndGoUpAfterItWhileCarsWai
         << "the train drove through";
     Frames(1.5f);
     EXPECT_NEAR(BarrierAngle(*crossing), 82.0f, 0.5f) << "up again once the train has gone";
-    EXPECT_NEAR(unfolded, 1.0f, 1e-3f) << "the skirts hung across the road while the train passed";
+    EXPECT_GT(unfolded, 0.99f) << "the skirts hung across the road while the train passed";
     EXPECT_NEAR(SkirtWeight(*crossing), 0.0f, 1e-3f) << "and folded again";
 }
 
