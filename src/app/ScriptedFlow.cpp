@@ -1,4 +1,5 @@
 #include "app/ScriptedFlow.h"
+#include "train/TrainController.h"
 #include "app/SceneServices.h"
 
 #include "composition/GameStartup.h"
@@ -39,6 +40,8 @@ constexpr float TaskOfferSeconds = 5.0f;  // a build offer the player reads and 
 constexpr float TapSpacing = 0.5f;
 // How long a window no answer of ours knows is left to the scripted player before it is closed.
 constexpr float UnansweredSeconds = 4.0f;
+// An ad offer of the HUD still open after this long is closed as well.
+constexpr float AdOfferSeconds = 30.0f;
 
 // A point of a UI element that a tap would hit now (its centre, or where asked: a dimmed
 // background shows only beside the card it lies under); none while something else covers it.
@@ -103,8 +106,23 @@ bool ScriptedFlow::AnswerWindow(UI::BaseUIWindow& window) {
     // when playing offline) come first; one still open after that is closed as a person closes
     // it, by its close button, else beside its card, else by the first button it offers.
     if (!_keepOpen.empty() || _seenFor < SettleSeconds + UnansweredSeconds) return true;
-    // The HUD's ad offers are the scripted player's own: it takes the ad or closes them itself.
-    if (dynamic_cast<UI::AdsButtonWindow*>(&window)) return true;
+    // The HUD's ad offers are the scripted player's own: it takes the ad or closes them itself. One
+    // left standing much longer than that (an offer with the no-ads pass inside) is closed, never
+    // bought: by its close button, unless the train drives itself.
+    const bool adOffer = dynamic_cast<UI::AdsButtonWindow*>(&window) != nullptr;
+    // In idle driving the autopilot drives on under an open offer; by hand, the offer stops the
+    // scripted driver, so it goes after a while.
+    auto* train = SceneService<Runtime::Gameplay::Train::TrainController>();
+    if (adOffer && (_seenFor < SettleSeconds + AdOfferSeconds || (train && train->IsIdleMode()))) return true;
+    if (adOffer) {
+        if (auto* close = window.CloseButton(); close && HitPoint(close->transform())) {
+            if (_closingLogged != &window)
+                Engine::Log::Info("[ScriptedFlow] Closing {} that nothing else answered", window.gameObject().Name());
+            _closingLogged = &window;
+            TapAt(close);
+        }
+        return true;
+    }
     if (_closingLogged != &window) Engine::Log::Info("[ScriptedFlow] Closing {} that nothing else answered", window.gameObject().Name());
     _closingLogged = &window;
     if (auto* close = window.CloseButton(); close && HitPoint(close->transform())) {
