@@ -5,6 +5,7 @@
 #include "frame/remote/RemoteConfigService.h"
 #include "platform/ui/Text.h"
 #include "shared/input/InputHandler.h"
+#include "train/input/PlayerController.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/time/PlayerTimeService.h"
 #include "support/HudSceneFixture.h"
@@ -101,6 +102,35 @@ TEST_F(LevelUpShowSceneTest, PassingTheLastLevelRevealsTheExitAndPutsTheBigLocat
     ASSERT_TRUE(FramesUntil([&] { return map._exitManager->IsActive() && !map.IsShowLocationRunning(); }, 0.05f, 2000));
     ASSERT_TRUE(locations.HasNextLocationToOpen());
     EXPECT_TRUE(buttons->_locationButtonActive->ActiveSelf()) << "the call to travel on";
+    EXPECT_EQ(Get<Game::Runtime::UI::HudManager>().ActiveScreenName(), "GameplayScreen");
+}
+
+// The locations map open when a level is reached: the show waits for the player to leave the map,
+// since its screen would hide the map and leave the player in it with no way back to driving.
+TEST_F(LevelUpShowSceneTest, AShowWaitsWhileTheLocationsMapIsOpen) {
+    using Game::Runtime::Gameplay::Player::PlayerController;
+    namespace State = Game::Runtime::Gameplay::Player::FSM::State;
+    StartGame();
+    Game::Runtime::Services::RemoteConfig::RemoteConfigService::LevelUp = false;
+    auto& map = Get<Game::Runtime::Gameplay::World::MapController>();
+    auto& locations = Get<Game::Runtime::Data::Providers::LocationDataProvider>();
+    auto& player = Get<PlayerController>();
+    player.SwitchState<State::LocationMapState>();
+    Frames(5);
+    ASSERT_TRUE(player.IsIn<State::LocationMapState>());
+
+    ASSERT_TRUE(locations.TryLevelUp(true));
+    Frames(60);
+    EXPECT_FALSE(map.IsShowLocationRunning()) << "no show under the locations map";
+    EXPECT_TRUE(player.IsIn<State::LocationMapState>());
+
+    player.SwitchState<State::TrainControlState>();
+    ASSERT_TRUE(FramesUntil([&] { return map.IsShowLocationRunning(); }));
+    // The map opened in the moment after the show began, before its screen covers the HUD: the
+    // show closes it, and the player drives again when it ends.
+    player.SwitchState<State::LocationMapState>();
+    ASSERT_TRUE(FramesUntil([&] { return !map.IsShowLocationRunning(); }, 0.05f, 1200));
+    EXPECT_TRUE(player.IsIn<State::TrainControlState>());
     EXPECT_EQ(Get<Game::Runtime::UI::HudManager>().ActiveScreenName(), "GameplayScreen");
 }
 

@@ -1,5 +1,7 @@
 #include "composition/adapters/MapPresentationAdapter.h"
 
+#include "train/input/PlayerController.h"
+
 #include "ui/windows/progress/ProgressHud.h"
 
 #include "flow/levelup/LevelUpSystem.h"
@@ -35,13 +37,27 @@ void MapPresentationAdapter::BindQuestWidget() {
     if (auto* screen = _hud.Gameplay()) screen->BindQuestWidget();
 }
 
-// A show never starts under a window: the player sees the line open, not a reward card.
+// A show never starts under a window: the player sees the line open, not a reward card. Nor under
+// the locations map: the show's screen would hide the map and leave the player in it, with no
+// way back to driving.
 Engine::Task<void> MapPresentationAdapter::WaitForAllWindowsToClose() {
-    if (auto* windows = _scope.TryResolve<UI::WindowManager>()) return windows->WaitForAllWindowsToClose();
-    return Engine::Async::Completed();
+    auto* windows = _scope.TryResolve<UI::WindowManager>();
+    if (!windows) co_return;
+    auto* player = _scope.TryResolve<Gameplay::Player::PlayerController>();
+    // Each wait lasts a frame at least and ends with the scene.
+    do {
+        co_await windows->WaitForAllWindowsToClose();
+    } while (player && player->IsIn<Gameplay::Player::FSM::State::LocationMapState>());
 }
 
-void MapPresentationAdapter::ShowTutorialScreenAlone() { _hud.ShowTutorialScreen(/*isHideOtherScreens=*/true); }
+void MapPresentationAdapter::ShowTutorialScreenAlone() {
+    // The show takes the whole screen. A locations map opened in the moment before it began closes
+    // first, so that the player is back to driving when the show ends, not in a hidden map.
+    if (auto* player = _scope.TryResolve<Gameplay::Player::PlayerController>();
+        player && player->IsIn<Gameplay::Player::FSM::State::LocationMapState>())
+        player->SwitchState<Gameplay::Player::FSM::State::TrainControlState>();
+    _hud.ShowTutorialScreen(/*isHideOtherScreens=*/true);
+}
 
 void MapPresentationAdapter::SetScreenMessage(const std::string& text, float bottomOffset) {
     auto* screen = _hud.Tutorial();
