@@ -8,6 +8,8 @@
 #include "platform/data/Json.h"
 #include "platform/prefs/PlayerPrefs.h"
 
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <charconv>
 #include <exception>
@@ -104,12 +106,6 @@ std::optional<std::string> WithoutDeepMembers(std::string_view text, size_t maxD
     return out;
 }
 
-std::string Joined(const std::vector<std::string>& names) {
-    std::string out;
-    for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
-    return out;
-}
-
 }  // namespace
 
 void Repository::LoadState() {
@@ -134,7 +130,7 @@ void Repository::LoadState() {
             return;
         }
         readable = std::move(*trimmed);
-        changes.push_back(fmt::format("{} nested deeper than {} levels and started as in a new game", Joined(dropped),
+        changes.push_back(fmt::format("{} nested deeper than {} levels and started as in a new game", fmt::join(dropped, ", "),
                                       MaxDocumentDepth));
     }
     Engine::Json::ReadOptions options;
@@ -167,7 +163,7 @@ void Repository::LoadState() {
                     missing.emplace_back(name);
             });
             if (!missing.empty())
-                changes.push_back(fmt::format("{} missing from the saved game and started as in a new game", Joined(missing)));
+                changes.push_back(fmt::format("{} missing from the saved game and started as in a new game", fmt::join(missing, ", ")));
         }
     } catch (const std::exception& e) {
         KeepUnreadable(text, e.what());
@@ -178,9 +174,7 @@ void Repository::LoadState() {
                                       "above)",
                                       options.Dropped));
     if (!changes.empty()) {
-        std::string reason;
-        for (const auto& change : changes) reason += (reason.empty() ? "" : "; ") + change;
-        KeepOriginal(reason);
+        KeepOriginal(fmt::format("{}", fmt::join(changes, "; ")));
     }
     if (_state.Version > Data::GameConstants::GAME_VERSION) {
         _readOnly = true;
