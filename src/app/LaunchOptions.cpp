@@ -2,9 +2,12 @@
 
 #include <cstdio>
 
+#include "frame/migrations/SavedStateBounds.h"
 #include "frame/types/BoosterType.h"
 #include "frame/types/QuestCutsceneType.h"
 #include "frame/types/UpgradeStatsType.h"
+
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -143,8 +146,10 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             o.DevPanel = true;
         } else if (a == "--start-time") {
             uint64_t t = 0;
-            // The game clock is a signed 32-bit count of seconds.
-            if (!value(v) || !ParseU64(v, t) || t > 2147483647u) return fail("--start-time needs Unix seconds from 0 to 2147483647");
+            // Any time a save may hold: up to the year 3000.
+            constexpr auto maxTime = static_cast<uint64_t>(Game::Runtime::Services::SaveLoad::Migration::SavedStateBounds::MaxTime);
+            if (!value(v) || !ParseU64(v, t) || t > maxTime)
+                return fail(fmt::format("--start-time needs Unix seconds from 0 to {}", maxTime));
             o.StartTime = static_cast<int64_t>(t);
         } else if (a == "--network") {
             o.Network = true;

@@ -518,6 +518,10 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
 // launcher lets that save finish so nothing earned since the last periodic save is lost. The
 // frames that wait for it carry no game time, as a paused app plays nothing: otherwise the train
 // would go on earning after the save took its copy, and those coins would be lost.
+// Frames the final save waited through. They carry no game time and their number depends on how
+// fast the worker is, so the report leaves them out: two runs of one seed report the same frames.
+int64_t g_saveWaitFrames = 0;
+
 void SaveBeforeQuit() {
     if (StopSignals::Requested())
         Engine::Log::Info("[Launcher] Stop signal {}: saving and quitting", StopSignals::Signal());
@@ -527,6 +531,7 @@ void SaveBeforeQuit() {
     const double giveUp = Engine::Host::MonotonicSeconds() + 20.0;
     while (Game::Runtime::Boot::GameEntry::IsSaving() && Engine::Host::MonotonicSeconds() < giveUp) {
         Engine::FrameLoop::RunFrame(0.0f);
+        ++g_saveWaitFrames;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
 }
@@ -591,6 +596,7 @@ std::string LastRunReport() { return LastReport(); }
 int Run(const LaunchOptions& options) {
     Engine::Log::SetConsoleLevel(ToLevel(options.LogLevel));
     Engine::Time::Reset();  // a second run in one process (tests) starts its game time afresh
+    g_saveWaitFrames = 0;
     // ... and in the foreground: the last run's quit left the app paused, so this run's quit
     // would raise no pause and its final save would never run.
     Engine::Application::Reset();
@@ -675,7 +681,7 @@ int Run(const LaunchOptions& options) {
             exitCode = 1;
         }
         Engine::Json::Value report = Engine::Json::Value::object();
-        report["frames"] = Engine::Time::FrameCount();
+        report["frames"] = Engine::Time::FrameCount() - g_saveWaitFrames;
         report["game_seconds"] = std::round(Engine::Time::UnscaledTimeSinceStart() * 1000.0) / 1000.0;
         report["wall_seconds"] = std::round((Engine::Host::MonotonicSeconds() - wallStart) * 1000.0) / 1000.0;
         const Engine::Json::Value fields = Engine::RunReport::Collect();

@@ -50,7 +50,8 @@ std::vector<std::string> LeaderboardBotRoster::NamePool(const std::vector<std::s
 
 void LeaderboardBotRoster::Ensure(int32_t count) {
     count = std::max(0, count);
-    const int32_t startTime = _service.StartTime();
+    // The roster is drawn from the event's start: its low 32 bits seed the draw (any start, also past 2038).
+    const int32_t startTime = static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(_service.StartTime())));
     if (_built && _seed == startTime && static_cast<int32_t>(_names.size()) == count) return;
     _built = true;
     _seed = startTime;

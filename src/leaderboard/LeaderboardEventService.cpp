@@ -27,7 +27,7 @@ const Data::PendingReward* LeaderboardEventService::PendingReward() {
     return data.PendingReward ? &*data.PendingReward : nullptr;
 }
 
-void LeaderboardEventService::StartNew(Data::LeaderboardEventId eventId, int32_t startTime) {
+void LeaderboardEventService::StartNew(Data::LeaderboardEventId eventId, int64_t startTime) {
     auto& data = Data();
     data.EventId = Engine::EnumName(eventId);
     data.StartTime = startTime;
@@ -57,7 +57,7 @@ void LeaderboardEventService::SetPendingReward(const std::string& eventId, int32
     OnPendingRewardChanged();
 }
 
-void LeaderboardEventService::SetScoreBooster(int32_t endTime, int32_t lastClaimTime) {
+void LeaderboardEventService::SetScoreBooster(int64_t endTime, int64_t lastClaimTime) {
     Data().Booster = Data::ScoreBooster{endTime, lastClaimTime};
 }
 

@@ -20,19 +20,19 @@ public:
 
     // Empty when no event was ever started.
     std::string EventId();
-    int32_t StartTime() { return Data().StartTime; }
+    int64_t StartTime() { return Data().StartTime; }
     int32_t Score() { return Data().Score; }
     int32_t MilestonesClaimed() { return Data().MilestonesClaimed; }
     // Null when no result waits.
     const Data::PendingReward* PendingReward();
 
     // A fresh event: score, claimed milestones and booster start over; a pending result stays.
-    void StartNew(Data::LeaderboardEventId eventId, int32_t startTime);
+    void StartNew(Data::LeaderboardEventId eventId, int64_t startTime);
     // Saturates instead of wrapping round.
     void AddScore(int32_t amount);
     void SetMilestonesClaimed(int32_t value);
     void SetPendingReward(const std::string& eventId, int32_t place, int32_t score, int32_t claimedMilestone);
-    void SetScoreBooster(int32_t endTime, int32_t lastClaimTime);
+    void SetScoreBooster(int64_t endTime, int64_t lastClaimTime);
     void AdvancePendingMilestones(int32_t claimedTo);
     void ClearPendingReward();
 

@@ -18,7 +18,7 @@ void LeaderboardEventTimer::Tick() {
         return;
     }
     _accum = 1.0f;
-    const int32_t now = Util::Extensions::TimeExtensions::Now();
+    const int64_t now = Util::Extensions::TimeExtensions::Now();
     const int32_t remaining = _eventCountdown.Remaining(now);
     if (remaining != _lastRemaining) {
         _lastRemaining = remaining;

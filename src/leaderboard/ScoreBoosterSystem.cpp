@@ -22,16 +22,16 @@ int32_t Clamp32(int64_t value) {
 bool ScoreBoosterSystem::IsActive() { return TimeExtensions::Now() < _service.Booster().ScoreBoosterEndTime; }
 
 int32_t ScoreBoosterSystem::ActiveRemaining() {
-    return Clamp32(std::max<int64_t>(0, static_cast<int64_t>(_service.Booster().ScoreBoosterEndTime) - TimeExtensions::Now()));
+    return Clamp32(std::max<int64_t>(0, _service.Booster().ScoreBoosterEndTime - TimeExtensions::Now()));
 }
 
-int32_t ScoreBoosterSystem::CooldownBase() {
+int64_t ScoreBoosterSystem::CooldownBase() {
     return std::max(_service.StartTime(), _service.Booster().ScoreBoosterLastClaimTime);
 }
 
 int32_t ScoreBoosterSystem::CooldownRemaining() {
     return Clamp32(std::max<int64_t>(
-        0, static_cast<int64_t>(CooldownBase()) + Booster::CooldownSeconds - TimeExtensions::Now()));
+        0, CooldownBase() + Booster::CooldownSeconds - TimeExtensions::Now()));
 }
 
 ScoreBoosterState ScoreBoosterSystem::State() {
@@ -43,20 +43,19 @@ int32_t ScoreBoosterSystem::ScoreMultiplier() { return IsActive() ? Booster::Mul
 
 bool ScoreBoosterSystem::TryClaim() {
     if (State() != ScoreBoosterState::Ready) return false;
-    const int32_t now = TimeExtensions::Now();
+    const int64_t now = TimeExtensions::Now();
     const auto& booster = _service.Booster();
-    const int64_t end = static_cast<int64_t>(std::max(booster.ScoreBoosterEndTime, now)) + Booster::DurationSeconds;
-    _service.SetScoreBooster(Clamp32(end), now);
+    const int64_t end = std::max(booster.ScoreBoosterEndTime, now) + Booster::DurationSeconds;
+    _service.SetScoreBooster(end, now);
     OnStateChanged();
     return true;
 }
 
 void ScoreBoosterSystem::AddFromReward(int32_t durationMinutes) {
-    const int32_t now = TimeExtensions::Now();
+    const int64_t now = TimeExtensions::Now();
     const auto& booster = _service.Booster();
-    const int64_t end =
-        static_cast<int64_t>(std::max(booster.ScoreBoosterEndTime, now)) + static_cast<int64_t>(durationMinutes) * 60;
-    _service.SetScoreBooster(Clamp32(end), booster.ScoreBoosterLastClaimTime);
+    const int64_t end = std::max(booster.ScoreBoosterEndTime, now) + static_cast<int64_t>(durationMinutes) * 60;
+    _service.SetScoreBooster(end, booster.ScoreBoosterLastClaimTime);
     OnStateChanged();
 }
 

@@ -17,7 +17,7 @@ public:
     bool IsActive();
     int32_t ActiveRemaining();
     // The later of the event's start and the last claim.
-    int32_t CooldownBase();
+    int64_t CooldownBase();
     int32_t CooldownRemaining();
     ScoreBoosterState State();
     ScoreBoosterState GetState() { return State(); }

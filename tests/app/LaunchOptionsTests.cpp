@@ -20,7 +20,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
 TEST(LaunchOptions, StartTimeSetsTheClockOnlyWhenGiven) {
     EXPECT_FALSE(ParseLaunchOptions({"--headless"}).Options->StartTime);
     for (auto [text, value] : std::initializer_list<std::pair<const char*, int64_t>>{
-             {"0", 0}, {"1900000000", 1900000000}, {"2147483647", 2147483647}}) {
+             {"0", 0}, {"1900000000", 1900000000}, {"2147483648", 2147483648}, {"4102444800", 4102444800}}) {
         auto r = ParseLaunchOptions({"--headless", "--start-time", text});
         ASSERT_TRUE(r.Options) << text << ": " << r.Error;
         EXPECT_EQ(r.Options->StartTime, value) << text;
@@ -37,7 +37,7 @@ TEST(LaunchOptions, RejectsUnknownOptionsAndBadValues) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--bogus"}, {"--seconds"}, {"--seconds", "ten"}, {"--seconds", "-1"}, {"--fixed-dt", "0"},
              {"--seed", "-3"}, {"--size", "540"}, {"--size", "0x0"}, {"--log-level", "loud"}, {"--data-dir", ""},
-             {"--start-time"}, {"--start-time", "-5"}, {"--start-time", "2147483648"}, {"--start-time", "1e9"}}) {
+             {"--start-time"}, {"--start-time", "-5"}, {"--start-time", "32503680001"}, {"--start-time", "1e9"}}) {
         auto r = ParseLaunchOptions(args);
         EXPECT_FALSE(r.Options) << args[0];
         EXPECT_FALSE(r.Error.empty());

@@ -88,7 +88,7 @@ protected:
                 out.emplace_back(line.Params.value("action", ""), line.Params.value("amount", int64_t{0}));
         return out;
     }
-    int32_t Now() const { return Util::Extensions::TimeExtensions::Now(); }
+    int64_t Now() const { return Util::Extensions::TimeExtensions::Now(); }
 
     Engine::AnalyticsRecorder recorder;
 };

@@ -349,7 +349,7 @@ TEST_F(ShopWindowScene, TheDailyGemsButtonSaysWhatCanBeClaimedNow) {
     auto& daily = InShop<UI::DailyGemsView>();
     auto& data = *Get<Data::GameStateData>().DailyGems;
     auto& features = Get<Services::Economy::PlayerFeatures>();
-    const int32_t now = Util::Extensions::TimeExtensions::Now();
+    const int64_t now = Util::Extensions::TimeExtensions::Now();
     struct Case {
         const char* name;
         int32_t claimedAgo;

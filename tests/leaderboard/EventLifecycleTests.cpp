@@ -173,4 +173,11 @@ TEST_F(LeaderboardTest, SessionReadsTheSavedIdAndFallsBackToTheCycleStart) {
     EventCountdown half{Now() - 50, 100};
     EXPECT_FLOAT_EQ(half.Progress01(Now()), 0.5f);
     EXPECT_EQ(half.Remaining(Now()), 50);
+    // An event that runs over January 2038 counts down as any other.
+    constexpr int64_t wrap = int64_t{1} << 31;
+    EventCountdown overWrap{wrap - 30, 100};
+    EXPECT_EQ(overWrap.Remaining(wrap), 70);
+    EXPECT_FLOAT_EQ(overWrap.Progress01(wrap + 20), 0.5f);
+    EXPECT_FALSE(overWrap.IsFinished(wrap + 69));
+    EXPECT_TRUE(overWrap.IsFinished(wrap + 70));
 }

@@ -170,7 +170,7 @@ protected:
         Engine::Time::BeginFrame(dt, Engine::Time::RealtimeSinceStartup() + dt);
         scene->runner.Tick();
     }
-    static int32_t Now() { return Game::Runtime::Util::Extensions::TimeExtensions::Now(); }
+    static int64_t Now() { return Game::Runtime::Util::Extensions::TimeExtensions::Now(); }
 
     size_t Reports(const Engine::AnalyticsRecorder& recorder, const std::string& status) const {
         size_t n = 0;

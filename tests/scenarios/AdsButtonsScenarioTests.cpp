@@ -100,7 +100,7 @@ TEST_F(AdsButtons, TheColumnFillsInItsRotationOrderAndClosesItsGaps) {
 }
 
 TEST_F(AdsButtons, SavedBoostersComeBackWithTheirButtonsAndOneAboutToEndIsDropped) {
-    const int32_t now = Game::Runtime::Util::Extensions::TimeExtensions::Now();
+    const int64_t now = Game::Runtime::Util::Extensions::TimeExtensions::Now();
     // The speed booster ends 4:50 from now (a fresh cycle runs 2:00): its timer reads "4:" from the
     // saved end whether the start takes a tenth of a second or many.
     constexpr int32_t speedLeft = 290;

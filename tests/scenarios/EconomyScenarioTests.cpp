@@ -50,29 +50,33 @@ GameStateData EditSave(const std::filesystem::path& dir, const std::function<voi
 
 }  // namespace
 
+// The same before and after January 2038, when a 32-bit clock would wrap.
 TEST(EconomyScenario, SavedProfitBoostsRunOnTheGameClockAcrossRestarts) {
-    const auto dir = TestSupport::FreshFolder("economy-boosters");
-    ASSERT_EQ(App::Run(At(dir, T0, 6.0)), 0);
-    EXPECT_EQ(Report().value("boosters_started", -1), 0) << App::LastRunReport();
-    EditSave(dir, [](GameStateData& s) {
-        s.Gems = 77;
-        s.Boosters = std::vector<Game::Runtime::Data::BoosterData>{{BoosterType::X2Profit, static_cast<int32_t>(T0 + 1000)}};
-    });
+    for (const int64_t start : {T0, int64_t{4'102'444'800}}) {
+        SCOPED_TRACE(start);
+        const auto dir = TestSupport::FreshFolder("economy-boosters");
+        ASSERT_EQ(App::Run(At(dir, start, 6.0)), 0);
+        EXPECT_EQ(Report().value("boosters_started", -1), 0) << App::LastRunReport();
+        EditSave(dir, [start](GameStateData& s) {
+            s.Gems = 77;
+            s.Boosters = std::vector<Game::Runtime::Data::BoosterData>{{BoosterType::X2Profit, start + 1000}};
+        });
 
-    // 100 s later on the clock: the boost comes back with its 900 s, less the run's 10 s.
-    ASSERT_EQ(App::Run(At(dir, T0 + 100, 10.0)), 0);
-    auto report = Report();
-    ASSERT_TRUE(report["boosters"].contains("X2Profit")) << App::LastRunReport();
-    EXPECT_NEAR(report["boosters"]["X2Profit"].get<int>(), 890, 2) << App::LastRunReport();
-    EXPECT_EQ(report.value("gems", -1), 77);
-    auto saved = EditSave(dir);
-    ASSERT_TRUE(saved.Boosters && saved.Boosters->size() == 1);
-    EXPECT_NEAR((*saved.Boosters)[0].BoosterEndTime, T0 + 1000, 1) << "the end stays where it was bought";
+        // 100 s later on the clock: the boost comes back with its 900 s, less the run's 10 s.
+        ASSERT_EQ(App::Run(At(dir, start + 100, 10.0)), 0);
+        auto report = Report();
+        ASSERT_TRUE(report["boosters"].contains("X2Profit")) << App::LastRunReport();
+        EXPECT_NEAR(report["boosters"]["X2Profit"].get<int>(), 890, 2) << App::LastRunReport();
+        EXPECT_EQ(report.value("gems", -1), 77);
+        auto saved = EditSave(dir);
+        ASSERT_TRUE(saved.Boosters && saved.Boosters->size() == 1);
+        EXPECT_NEAR((*saved.Boosters)[0].BoosterEndTime, start + 1000, 1) << "the end stays where it was bought";
 
-    // Past its end: nothing runs, the gems stay.
-    ASSERT_EQ(App::Run(At(dir, T0 + 1001, 3.0)), 0);
-    report = Report();
-    EXPECT_TRUE(report["boosters"].empty()) << App::LastRunReport();
-    EXPECT_EQ(report.value("boosters_started", -1), 0);
-    EXPECT_EQ(report.value("gems", -1), 77);
+        // Past its end: nothing runs, the gems stay.
+        ASSERT_EQ(App::Run(At(dir, start + 1001, 3.0)), 0);
+        report = Report();
+        EXPECT_TRUE(report["boosters"].empty()) << App::LastRunReport();
+        EXPECT_EQ(report.value("boosters_started", -1), 0);
+        EXPECT_EQ(report.value("gems", -1), 77);
+    }
 }

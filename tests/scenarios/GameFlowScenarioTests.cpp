@@ -300,7 +300,7 @@ TEST_F(GameFlowScenario, TheFiveTimesRewardForGemsWaitsUntilTheGemsAreThere) {
 }
 
 TEST_F(GameFlowScenario, AnAbsenceIsPaidOnceThoughTheAppIsPausedWhileItsWindowIsOpen) {
-    const int32_t now = TimeExtensions::Now();
+    const int64_t now = TimeExtensions::Now();
     Start(Green(3, now - 3 * 3600));
     auto* window = WaitForWindow<UI::OfflineEarningsWindow>(5.0f);
     ASSERT_NE(window, nullptr);

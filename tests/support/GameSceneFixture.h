@@ -104,7 +104,9 @@ protected:
     // The saved document as it is in the store now, waiting for a save still being written.
     Engine::Json::Value Stored(const std::function<bool(const Engine::Json::Value&)>& until = {}) const {
         Engine::Json::Value doc;
-        for (int i = 0; i < 200; ++i) {
+        // The document is written by the save worker: on a loaded machine that may take seconds.
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < giveUp) {
             const std::string text = Engine::PlayerPrefs::GetString(Repository::GAME_STATE_KEY);
             if (!text.empty())
                 if (auto parsed = Engine::Json::Parse(text, "saved document"))

@@ -77,7 +77,7 @@ void AddShopReport(const Data::GameStateData* state) {
         Engine::Json::Value out = Engine::Json::Value::object();
         out["free_claim_time"] = state->DailyGems->FreeClaimTime;
         out["ads_claimed"] = state->DailyGems->AdsClaimed;
-        out["free"] = static_cast<int64_t>(state->DailyGems->FreeClaimTime) + Services::Economy::DailyGemsSystem::CooldownSeconds <
+        out["free"] = state->DailyGems->FreeClaimTime + Services::Economy::DailyGemsSystem::CooldownSeconds <
                       Util::Extensions::TimeExtensions::Now();
         return out;
     });

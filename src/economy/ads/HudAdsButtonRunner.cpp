@@ -161,7 +161,7 @@ bool HudAdsButtonRunner::TryRunWithActiveBoosters(std::vector<Data::BoosterData>
     const int64_t now = Util::Extensions::TimeExtensions::Now();
     std::vector<std::pair<Data::BoosterType, int32_t>> left;
     std::erase_if(boosters, [&](const Data::BoosterData& saved) {
-        const int64_t seconds = static_cast<int64_t>(saved.BoosterEndTime) - now;
+        const int64_t seconds = saved.BoosterEndTime - now;
         if (seconds < 5) return true;
         left.emplace_back(saved.BoosterType, static_cast<int32_t>(seconds));
         return false;

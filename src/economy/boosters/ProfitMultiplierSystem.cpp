@@ -39,7 +39,7 @@ void ProfitMultiplierSystem::Init() {
     const auto saved = _boosterDataProvider.GetData();
     for (const auto& entry : saved) {
         if (!IsProfit(entry.BoosterType)) continue;
-        const int64_t left = static_cast<int64_t>(entry.BoosterEndTime) - now;
+        const int64_t left = entry.BoosterEndTime - now;
         if (left <= RestoreMinSeconds) continue;
         Booster* booster = nullptr;
         _boosterManager.TryActiveOrAppendBooster(entry.BoosterType, booster, static_cast<int32_t>(left), true);

@@ -20,7 +20,7 @@ std::shared_ptr<const Variant> Discount(IapPurchase& purchase, const std::shared
     return std::make_shared<const Variant>(Variant{&purchase, 24, base.get(), percent, popup});
 }
 int64_t EndOf(const Data::OfferState& state, const Variant& variant) {
-    return static_cast<int64_t>(state.StartTime) + static_cast<int64_t>(variant.DurationHours) * 3600;
+    return state.StartTime + static_cast<int64_t>(variant.DurationHours) * 3600;
 }
 }  // namespace
 
@@ -62,7 +62,7 @@ const OfferProduct* OffersService::GetProduct(OfferType type) const {
 }
 
 void OffersService::OnSessionStart() {
-    const int32_t now = TimeExtensions::Now();
+    const int64_t now = TimeExtensions::Now();
     auto& states = States();
     for (const auto& offer : _offers) {
         const auto count = static_cast<int32_t>(offer.Variants.size());
@@ -111,7 +111,7 @@ void OffersService::CheckOffer(OfferType type, bool isStart) {
     if (!TryGetCurrent(type, variant)) return;
     const auto* offer = GetProduct(type);
     auto& state = States()[type];
-    const int32_t now = TimeExtensions::Now();
+    const int64_t now = TimeExtensions::Now();
     if (now >= EndOf(state, *variant) && (isStart || variant->IsDiscount())) {
         const int32_t next = state.CurrentIndex + 1;
         state.CurrentIndex = next >= static_cast<int32_t>(offer->Variants.size()) ? offer->NextCycleStartFrom : next;

@@ -29,16 +29,16 @@ Data::DailyGemsData& DailyGemsSystem::Data() const {
     return *_state.DailyGems;
 }
 
-int32_t DailyGemsSystem::GetNow() const { return TimeExtensions::Now(); }
+int64_t DailyGemsSystem::GetNow() const { return TimeExtensions::Now(); }
 
 bool DailyGemsSystem::CanClaimFree() const {
-    return static_cast<int64_t>(Data().FreeClaimTime) + CooldownSeconds < static_cast<int64_t>(GetNow());
+    return Data().FreeClaimTime + CooldownSeconds < GetNow();
 }
 
 bool DailyGemsSystem::CanWatchAds() const { return !CanClaimFree() && Data().AdsClaimed < MaxAds; }
 
 int32_t DailyGemsSystem::SecondsLeft() const {
-    const int64_t left = static_cast<int64_t>(Data().FreeClaimTime) + CooldownSeconds - GetNow();
+    const int64_t left = Data().FreeClaimTime + CooldownSeconds - GetNow();
     return static_cast<int32_t>(std::clamp<int64_t>(left, INT32_MIN, INT32_MAX));
 }
 

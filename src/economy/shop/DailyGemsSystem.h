@@ -38,7 +38,7 @@ public:
     int32_t MaxAdsDaily() const { return MaxAds; }
     int32_t FreeAmount() const;
     int32_t GetAdsAmount() const { return AdsAmount; }
-    int32_t GetNow() const;
+    int64_t GetNow() const;
 
     // The free claim when it is open, else an ad claim when one is left, else nothing.
     void TryClaim(glm::vec3 from);

@@ -49,7 +49,7 @@ Engine::Task<void> OfflineEarningsSystem::Run() {
     if (!RemoteConfigService::OfflineEarnings) co_return;
     const int64_t last = locations.LastLocationTime();
     if (last == 0) co_return;
-    const int64_t away = TimeExtensions::Now64() - last;
+    const int64_t away = TimeExtensions::Now() - last;
     const int32_t seconds = static_cast<int32_t>(std::clamp<int64_t>(away, 0, MaxOfflineSeconds));
     if (seconds < MinOfflineSeconds) co_return;
     // While the window is open, saves leave the start of the absence where it is.
@@ -81,7 +81,7 @@ Engine::Task<void> OfflineEarningsSystem::Run() {
 
     // The absence is paid: it starts again now, and the grant's save carries the new start with
     // the coins.
-    locations.SetLastLocationTime(TimeExtensions::Now64());
+    locations.SetLastLocationTime(TimeExtensions::Now());
     locations.CanChangeOfflineTime = true;
     s_paid += reward;
     Engine::Log::Info("[OfflineEarningsSystem] Paid {} coins for {} s away (average upgrade price {})", reward, seconds,

@@ -100,7 +100,7 @@ int32_t SavedStateBounds::Apply(const MainConfig& config, Data::GameStateData& s
                 const std::string st = at + ".Stations." + name;
                 c.Range(station.DeliveredPassengers, 0, MaxCount, st + ".DeliveredPassengers");
                 c.Range(station.Progression.Level, 0, MaxLevel, st + ".Progression.Level");
-                c.Range<int64_t>(station.Progression.StartTime, 0, Int32Max, st + ".Progression.StartTime");
+                c.Range<int64_t>(station.Progression.StartTime, 0, MaxTime, st + ".Progression.StartTime");
             }
         }
     }
@@ -144,9 +144,16 @@ int32_t SavedStateBounds::Apply(const MainConfig& config, Data::GameStateData& s
     c.Float(state.Nitro, 0.0f, MaxNitro, 10.0f, "Nitro");
     if (state.Boosters) {
         for (size_t i = 0; i < state.Boosters->size(); ++i)
-            c.Range((*state.Boosters)[i].BoosterEndTime, 0, Int32Max, fmt::format("Boosters[{}].BoosterEndTime", i));
+            c.Range<int64_t>((*state.Boosters)[i].BoosterEndTime, 0, MaxTime, fmt::format("Boosters[{}].BoosterEndTime", i));
     }
-    if (state.DailyGems) c.Range(state.DailyGems->AdsClaimed, 0, MaxHeld, "DailyGems.AdsClaimed");
+    if (state.Offers) {
+        for (auto& [type, offer] : *state.Offers)
+            c.Range<int64_t>(offer.StartTime, 0, MaxTime, "Offers." + Engine::EnumName(type) + ".StartTime");
+    }
+    if (state.DailyGems) {
+        c.Range(state.DailyGems->AdsClaimed, 0, MaxHeld, "DailyGems.AdsClaimed");
+        c.Range<int64_t>(state.DailyGems->FreeClaimTime, 0, MaxTime, "DailyGems.FreeClaimTime");
+    }
     if (state.SkinAdsWatched) {
         for (auto& [skin, count] : *state.SkinAdsWatched) c.Range(count, 0, MaxHeld, "SkinAdsWatched." + skin);
     }
@@ -157,6 +164,12 @@ int32_t SavedStateBounds::Apply(const MainConfig& config, Data::GameStateData& s
     if (state.LeaderboardEventData) {
         c.Range(state.LeaderboardEventData->Score, 0, MaxCount, "LeaderboardEventData.Score");
         c.Range(state.LeaderboardEventData->MilestonesClaimed, 0, MaxHeld, "LeaderboardEventData.MilestonesClaimed");
+        c.Range<int64_t>(state.LeaderboardEventData->StartTime, 0, MaxTime, "LeaderboardEventData.StartTime");
+        if (auto& booster = state.LeaderboardEventData->Booster) {
+            c.Range<int64_t>(booster->ScoreBoosterEndTime, 0, MaxTime, "LeaderboardEventData.Booster.ScoreBoosterEndTime");
+            c.Range<int64_t>(booster->ScoreBoosterLastClaimTime, 0, MaxTime,
+                             "LeaderboardEventData.Booster.ScoreBoosterLastClaimTime");
+        }
         auto& pending = state.LeaderboardEventData->PendingReward;
         if (pending) {
             // A reward is paid for an event the game runs and a place its standings can give

@@ -12,8 +12,7 @@ BoosterDataProvider::BoosterDataProvider(BoosterEvents& manager) : _manager(mana
 }
 
 void BoosterDataProvider::OnAddBooster(BoosterType type, int32_t seconds) {
-    const int32_t end = static_cast<int32_t>(static_cast<uint32_t>(Util::Extensions::TimeExtensions::Now()) +
-                                             static_cast<uint32_t>(seconds));
+    const int64_t end = Util::Extensions::TimeExtensions::Now() + seconds;
     auto it = std::find_if(_boosterData.begin(), _boosterData.end(), [&](const BoosterData& b) { return b.BoosterType == type; });
     if (it != _boosterData.end())
         it->BoosterEndTime = end;

@@ -84,7 +84,7 @@ LocationDataProvider::LocationMap& LocationDataProvider::GetData() {
     TimeExtensions::StoreMark();
     // Handed to the store's writer; it goes out with the document in the same commit or before.
     Engine::PlayerPrefs::Flush();
-    if (CanChangeOfflineTime) CurrentRecord().LastTime = TimeExtensions::Now64();
+    if (CanChangeOfflineTime) CurrentRecord().LastTime = TimeExtensions::Now();
     return *_locationData;
 }
 

@@ -11,14 +11,7 @@
 
 namespace Game::Runtime::Util::Extensions {
 
-namespace {
-// Two's-complement truncation, well defined for any 64-bit value.
-int32_t Low32(int64_t value) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(value))); }
-}  // namespace
-
-int32_t TimeExtensions::Now() { return Low32(Now64()); }
-
-int64_t TimeExtensions::Now64() {
+int64_t TimeExtensions::Now() {
     const int64_t corrected = Engine::Clock::UnixSeconds() + _offsetSec;
     if (_floor == 0) return corrected;
     const double realNow = Engine::Time::RealtimeSinceStartup();
@@ -51,13 +44,13 @@ void TimeExtensions::StartFromSavedMark() {
     }
     _floorAt = Engine::Time::RealtimeSinceStartup();
     _floor = std::max<int64_t>(mark, Engine::Clock::UnixSeconds() + _offsetSec);
-    if (mark > Engine::Clock::UnixSeconds() + _offsetSec) (void)Now64();  // says once that the clock went back
+    if (mark > Engine::Clock::UnixSeconds() + _offsetSec) (void)Now();  // says once that the clock went back
 }
 
-void TimeExtensions::StoreMark() { Engine::PlayerPrefs::SetString(CLOCK_MARK_KEY, std::to_string(Now64())); }
+void TimeExtensions::StoreMark() { Engine::PlayerPrefs::SetString(CLOCK_MARK_KEY, std::to_string(Now())); }
 
-int32_t TimeExtensions::AddHours(int32_t time, int32_t hours) {
-    return Low32(static_cast<int64_t>(time) + static_cast<int64_t>(hours) * 3600);
+int64_t TimeExtensions::AddHours(int64_t time, int32_t hours) {
+    return time + static_cast<int64_t>(hours) * 3600;
 }
 
 void TimeExtensions::ApplyServerTime(int64_t serverUnixSeconds) {

@@ -10,9 +10,9 @@ public:
     // Offsets within this many seconds of the current one are noise of the round trip.
     static constexpr int64_t ApplyThresholdSec = 5;
 
-    // Signed 32-bit count (the low 32 bits of the corrected 64-bit seconds).
-    static int32_t Now();
-    static int32_t AddHours(int32_t time, int32_t hours);
+    // 64-bit seconds: a 32-bit count would wrap in January 2038, and every saved time with it.
+    static int64_t Now();
+    static int64_t AddHours(int64_t time, int32_t hours);
     // Takes the server's Unix seconds; moves the offset only when it differs by more than the threshold.
     static void ApplyServerTime(int64_t serverUnixSeconds);
     // Per-frame countdown: lowers `timer` by the scaled frame time while it is above 0 (false);
@@ -37,8 +37,6 @@ public:
     static void StartFromSavedMark();
     // Stores the current game time as the mark; the next save's commit carries it.
     static void StoreMark();
-    // 64-bit game seconds (Now is their low 32 bits).
-    static int64_t Now64();
 
 private:
     static inline int64_t _offsetSec = 0;

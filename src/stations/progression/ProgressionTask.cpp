@@ -59,7 +59,7 @@ void ProgressionTask::Run() {
     }
     // A countdown paid earlier resumes from the saved start; one that ran out while the game was
     // closed still runs its last second here, so its completion happens in play, exactly once.
-    const int64_t elapsed = static_cast<int64_t>(TimeExtensions::Now()) - _data().StartTime;
+    const int64_t elapsed = TimeExtensions::Now() - _data().StartTime;
     const int64_t total = _config.TimeSeconds;
     const int64_t counted = elapsed < total ? elapsed : total - 1;
     StartTimer(static_cast<float>(total - counted));

@@ -52,7 +52,7 @@ void LeaderboardDevPanel::Init(Engine::Di::Container& container) {
 
 void LeaderboardDevPanel::LeaveInTwoMinutes() {
     if (!_service || !_session || !_runner) return;
-    const int32_t now = Util::Extensions::TimeExtensions::Now();
+    const int64_t now = Util::Extensions::TimeExtensions::Now();
     _service->Data().StartTime = now - _session->Current().DurationSeconds() + LeaveSeconds;
     _runner->Resume();
     if (_saveLoadManager) _saveLoadManager->ForceSave();

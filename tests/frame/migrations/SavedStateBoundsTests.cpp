@@ -70,8 +70,19 @@ TEST_F(SaveFixture, OutOfRangeSavedNumbersAreClampedWithOneWarningEach) {
               R"({"Locations":{"Green":{"Stations":{"Airport":{"Progression":{"Level":1,"StartTime":9223372036854775807}}}}}})",
               [](auto& s) {
                   return s.Locations->at("Green").Stations->at("Airport").Progression.StartTime ==
-                         std::numeric_limits<int32_t>::max();
+                         SavedStateBounds::MaxTime;
               }},
+             {"Boosters[0].BoosterEndTime", R"({"Boosters":[{"BoosterType":"X2Profit","BoosterEndTime":-5}]})",
+              [](auto& s) { return s.Boosters->at(0).BoosterEndTime == 0; }},
+             {"DailyGems.FreeClaimTime", R"({"DailyGems":{"FreeClaimTime":99999999999999}})",
+              [](auto& s) { return s.DailyGems->FreeClaimTime == SavedStateBounds::MaxTime; }},
+             {"Offers.NoAds.StartTime", R"({"Offers":{"NoAds":{"StartTime":99999999999999}}})",
+              [](auto& s) { return s.Offers->at(OfferType::NoAds).StartTime == SavedStateBounds::MaxTime; }},
+             {"LeaderboardEventData.StartTime", R"({"LeaderboardEventData":{"StartTime":99999999999999}})",
+              [](auto& s) { return s.LeaderboardEventData->StartTime == SavedStateBounds::MaxTime; }},
+             {"LeaderboardEventData.Booster.ScoreBoosterEndTime",
+              R"({"LeaderboardEventData":{"Booster":{"ScoreBoosterEndTime":99999999999999}}})",
+              [](auto& s) { return s.LeaderboardEventData->Booster->ScoreBoosterEndTime == SavedStateBounds::MaxTime; }},
              // A stamp past 2038 is kept as it is (no wrap); one past the year 3000 is not a time.
              {"Locations.Green.LastTime", R"({"Locations":{"Green":{"LastTime":99999999999999}}})",
               [](auto& s) { return s.Locations->at("Green").LastTime == SavedStateBounds::MaxTime; }},
@@ -121,5 +132,60 @@ TEST_F(SaveFixture, OutOfRangeSavedNumbersAreClampedWithOneWarningEach) {
         LogCapture again;
         MigrationDataManager(repository, config).TryMigrationData();
         EXPECT_EQ(again.Count(LogLevel::Warning), 0u) << c.field << ": a second scene load finds it in range";
+    }
+}
+
+// Times past January 2038 (when a 32-bit count wraps) are ordinary times: every saved one loads back
+// as it was written, with nothing said.
+TEST_F(SaveFixture, EverySavedTimePast2038LoadsBackAsItWasWritten) {
+    const MainConfig config = ConfigWithMaps(2);
+    constexpr int64_t year2100 = 4102444800;
+    struct Case {
+        const char* field;
+        const char* json;
+        std::function<int64_t(const GameStateData&)> read;
+    };
+    for (const auto& c : std::vector<Case>{
+             {"LastTime", R"({"Locations":{"Green":{"LastTime":4102444800}}})",
+              [](auto& s) { return s.Locations->at("Green").LastTime; }},
+             {"Progression.StartTime",
+              R"({"Locations":{"Green":{"Stations":{"Airport":{"Progression":{"Level":1,"StartTime":4102444800}}}}}})",
+              [](auto& s) { return s.Locations->at("Green").Stations->at("Airport").Progression.StartTime; }},
+             {"BoosterEndTime", R"({"Boosters":[{"BoosterType":"X2Profit","BoosterEndTime":4102444800}]})",
+              [](auto& s) { return s.Boosters->at(0).BoosterEndTime; }},
+             {"FreeClaimTime", R"({"DailyGems":{"FreeClaimTime":4102444800}})",
+              [](auto& s) { return s.DailyGems->FreeClaimTime; }},
+             {"Offers.StartTime", R"({"Offers":{"NoAds":{"StartTime":4102444800}}})",
+              [](auto& s) { return s.Offers->at(OfferType::NoAds).StartTime; }},
+             {"LeaderboardEventData.StartTime", R"({"LeaderboardEventData":{"StartTime":4102444800}})",
+              [](auto& s) { return s.LeaderboardEventData->StartTime; }},
+             {"ScoreBoosterEndTime", R"({"LeaderboardEventData":{"Booster":{"ScoreBoosterEndTime":4102444800}}})",
+              [](auto& s) { return s.LeaderboardEventData->Booster->ScoreBoosterEndTime; }},
+             {"ScoreBoosterLastClaimTime",
+              R"({"LeaderboardEventData":{"Booster":{"ScoreBoosterLastClaimTime":4102444800}}})",
+              [](auto& s) { return s.LeaderboardEventData->Booster->ScoreBoosterLastClaimTime; }},
+             {"Quest StartValue",
+              R"({"LocationQuests":{"Green":{"0":{"CurrentQuests":{"q":{"id":"q","StartValue":4102444800}}}}}})",
+              [](auto& s) { return s.LocationQuests->at("Green").at(0).CurrentQuests->at("q").StartValue; }}}) {
+        GameStateData played;
+        {
+            Repository fresh(played);
+            MigrationDataManager(fresh, config).TryMigrationData();
+        }
+        auto doc = Engine::Json::Value::parse(Repository::Serialize(played));
+        doc["GameStateData"].merge_patch(Engine::Json::Value::parse(c.json));
+        PlayerPrefs::DeleteAll();
+        PlayerPrefs::SetString(Repository::GAME_STATE_KEY, Engine::Json::Dump(doc));
+        ASSERT_TRUE(PlayerPrefs::Save());
+
+        LogCapture log;
+        GameStateData state;
+        Repository repository(state);
+        repository.LoadState();
+        MigrationDataManager(repository, config).TryMigrationData();
+        EXPECT_EQ(c.read(state), year2100) << c.field;
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0u) << c.field;
+        // ... and it is written back the same.
+        EXPECT_NE(Repository::Serialize(state).find("4102444800"), std::string::npos) << c.field;
     }
 }

@@ -67,15 +67,16 @@ TEST_F(GameClockTest, ServerOffsetMovesOnlyBeyondThreshold) {
     EXPECT_EQ(TimeExtensions::Now(), static_cast<int32_t>(DeviceNow) - 100);
 }
 
-TEST_F(GameClockTest, NowIsTheLow32BitsOfCorrectedSeconds) {
+TEST_F(GameClockTest, NowIsTheCorrectedSecondsAlsoPast2038) {
     TimeExtensions::ApplyServerTime(static_cast<int64_t>(DeviceNow) + 3600);
-    EXPECT_EQ(TimeExtensions::Now(), static_cast<int32_t>(DeviceNow) + 3600);
+    EXPECT_EQ(TimeExtensions::Now(), static_cast<int64_t>(DeviceNow) + 3600);
 
-    // Past 2038 the count wraps instead of being undefined.
+    // Where a 32-bit count would wrap to 1901, the clock goes on.
     Clock::UseSimulated(2'147'483'647.0 - 3600.0 + 10.0);
-    EXPECT_EQ(TimeExtensions::Now(), static_cast<int32_t>(-2'147'483'648LL + 9));
+    EXPECT_EQ(TimeExtensions::Now(), 2'147'483'647LL + 10);
     EXPECT_EQ(TimeExtensions::AddHours(100, 2), 7300);
     EXPECT_EQ(TimeExtensions::AddHours(100, -1), 100 - 3600);
+    EXPECT_EQ(TimeExtensions::AddHours(2'147'483'000LL, 1), 2'147'486'600LL);
 }
 
 TEST_F(GameClockTest, IsTimeEndSeesTheZeroCrossingOneFrameLate) {
@@ -271,7 +272,7 @@ TEST_F(GameClockTest, AFarServerTimeIsTakenOnlyWhenASecondServerAgrees) {
 TEST_F(GameClockTest, TheGameClockNeverRunsBackOnceTheGameHasBooted) {
     PlayerPrefs::DeleteKey(TimeExtensions::CLOCK_MARK_KEY);
     TimeExtensions::StartFromSavedMark();
-    const int32_t boosterEnd = TimeExtensions::Now() + 600;
+    const int64_t boosterEnd = TimeExtensions::Now() + 600;
     auto remaining = [&] { return boosterEnd - TimeExtensions::Now(); };
     LogCapture log;
     struct Step {
@@ -300,14 +301,14 @@ TEST_F(GameClockTest, TheGameClockNeverRunsBackOnceTheGameHasBooted) {
 
     // The mark goes with the save, and a restart on a clock behind it starts from the mark.
     TimeExtensions::StoreMark();
-    const int64_t mark = TimeExtensions::Now64();
+    const int64_t mark = TimeExtensions::Now();
     Clock::Advance(-7200);
     TimeExtensions::StartFromSavedMark();
-    EXPECT_GE(TimeExtensions::Now64(), mark);
+    EXPECT_GE(TimeExtensions::Now(), mark);
     PlayerPrefs::SetString(TimeExtensions::CLOCK_MARK_KEY, "not a number");
     LogCapture damaged;
     TimeExtensions::StartFromSavedMark();
-    EXPECT_EQ(TimeExtensions::Now64(), Clock::UnixSeconds());
+    EXPECT_EQ(TimeExtensions::Now(), Clock::UnixSeconds());
     EXPECT_TRUE(damaged.Contains("is not a time"));
     PlayerPrefs::DeleteKey(TimeExtensions::CLOCK_MARK_KEY);
 }

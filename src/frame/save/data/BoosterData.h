@@ -6,7 +6,7 @@ namespace Game::Runtime::Data {
 
 struct BoosterData {
     Data::BoosterType BoosterType = Data::BoosterType::SpeedMultiplier;
-    int32_t BoosterEndTime = 0;
+    int64_t BoosterEndTime = 0;
 
     bool operator==(const BoosterData&) const = default;
     RAILTRIP_FIELDS(BoosterData, BoosterType, BoosterEndTime)

@@ -4,7 +4,7 @@
 namespace Game::Runtime::Data {
 
 struct DailyGemsData {
-    int32_t FreeClaimTime = 0;
+    int64_t FreeClaimTime = 0;
     int32_t AdsClaimed = 0;
 
     bool operator==(const DailyGemsData&) const = default;

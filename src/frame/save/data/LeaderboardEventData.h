@@ -6,7 +6,7 @@ namespace Game::Runtime::Data {
 
 struct LeaderboardEventData {
     std::optional<std::string> EventId;
-    int32_t StartTime = 0;
+    int64_t StartTime = 0;
     int32_t Score = 0;
     int32_t MilestonesClaimed = 0;
     std::optional<ScoreBooster> Booster;

@@ -5,7 +5,7 @@ namespace Game::Runtime::Data {
 
 struct OfferState {
     int32_t CurrentIndex = 0;  // the variant on sale
-    int32_t StartTime = 0;
+    int64_t StartTime = 0;
 
     bool operator==(const OfferState&) const = default;
     RAILTRIP_FIELDS(OfferState, CurrentIndex, StartTime)

@@ -5,7 +5,7 @@ namespace Game::Runtime::Data {
 
 struct QuestData {
     std::optional<std::string> id;
-    int32_t StartValue = 0;
+    int64_t StartValue = 0;
     int32_t CurrentValue = 0;
 
     bool operator==(const QuestData&) const = default;

@@ -4,8 +4,8 @@
 namespace Game::Runtime::Data {
 
 struct ScoreBooster {
-    int32_t ScoreBoosterEndTime = 0;
-    int32_t ScoreBoosterLastClaimTime = 0;
+    int64_t ScoreBoosterEndTime = 0;
+    int64_t ScoreBoosterLastClaimTime = 0;
 
     bool operator==(const ScoreBooster&) const = default;
     RAILTRIP_FIELDS(ScoreBooster, ScoreBoosterEndTime, ScoreBoosterLastClaimTime)
