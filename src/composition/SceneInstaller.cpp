@@ -209,7 +209,7 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
 
     Customization::Install(container, InstallStep::Customization);
     container.BindTo<Customization::IMainCameraGate, MainCameraGateAdapter>(When::FirstUse);
-    // The train's skins follow the depot's equipped skin.
+    // The train's skins take the depot's equipped skin, a later subsystem's: bound here.
     container.Bind<TrainArea::TrainSkinApplier>(Form::SelfAndInterfaces);
 
     BindDrivingModes(container);
@@ -218,20 +218,21 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
     Stations::Install(container, InstallStep::Autopilot);
     container.BindTo<Gameplay::GameMode::Autopilot::ICrossingTraffic, CrossingTrafficAdapter>(When::FirstUse);
     {
-        // The showcase's gate over the scene's sun, made with the scene's objects above.
+        // The showcase's gate over the scene's sun: a scene object of its own, given the sun the
+        // hierarchy above made.
         auto& lightGate = AddObject<Customization::GameplayLightGate>("GameplayLightGate");
         lightGate._light = context.scene.FindObjectOfType<Engine::Light>();
         container.BindInstance(lightGate);
     }
-    // The delivery mode reads the boosters of the economy.
+    // The delivery mode takes the economy's boosters, a later subsystem's: bound here.
     container.BindTo<Gameplay::GameMode::IDeliveryModeProvider, Gameplay::GameMode::DeliveryModeProvider>(When::FirstUse);
 
     Services::Install(container, InstallStep::TapFever);
     TrainArea::Install(container, InstallStep::TapFever);
     BindTapFeverPlay(container);
     Economy::Install(container, InstallStep::TimeWarp);
-    // The time warp's window reads the economy's warp; with its disposal: a warp whose window is
-    // still open when the scene ends is granted.
+    // The time warp's window takes the economy's warp, a later subsystem's: bound here. With its
+    // disposal: a warp whose window is still open when the scene ends is granted.
     container.Bind<UI::TimeWarpUsePresentation>(Form::SelfAndInterfaces, When::FirstUse);
     UI::Install(container, InstallStep::Leaderboard);
     Leaderboard::Install(container, InstallStep::Leaderboard);
@@ -418,7 +419,8 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Flow::IdleModeAvailabilitySystem>(Form::SelfAndInterfaces);
 
     Customization::Install(container, InstallStep::Systems);
-    // The train's stat modifiers take the depot's skins and the economy's boosters.
+    // The train's stat modifiers take the depot's skins and the economy's boosters, later
+    // subsystems': bound here.
     container.Bind<Systems::Train::TrainStatsModifierSystem>(Form::SelfAndInterfaces, When::FirstUse);
 }
 
