@@ -6,6 +6,7 @@
 #include "world/camera/VirtualCameraController.h"
 
 #include "app/EngineDemo.h"
+#include "app/GameRunReport.h"
 #include "platform/host/DataFolderLock.h"
 #include "app/ScriptedFlow.h"
 #include "app/ScriptedPlayer.h"
@@ -127,7 +128,8 @@ bool PrepareDataDir(const LaunchOptions& options) {
 // a location change asked from the command line.
 class Autopilot {
 public:
-    explicit Autopilot(const LaunchOptions& options) : _options(options) {
+    Autopilot(const LaunchOptions& options, const Game::App::GameRunReport& runReport)
+        : _options(options), _runReport(runReport) {
         Engine::RunReport::Add("passengers_on_board",
                                [this] { return Engine::Json::Value(_train ? _train->PassengersCount() : 0); });
         Engine::RunReport::Add("suction_boardings",
@@ -182,19 +184,21 @@ public:
             _questPointShown = ShowQuestPointOnce();
         if (!_options.ArrowOver.empty() && !_arrowShown) _arrowShown = ShowArrowOnce();
         if (!_options.Incident.empty() && !_incidentPlaced) _incidentPlaced = PlaceIncidentOnce();
-        if (!_options.SideOrder.empty()) _sideOrder.Tick(dt);
+        if (!_options.SideOrder.empty()) _sideOrder.Tick(dt, _runReport.HasStartedOnce());
         if (IsShopWindow(_options.OpenWindow))
             PressShopButtonsOnce();
         else if (!_options.OpenWindow.empty())
             OpenWindowOnce();
         if (!_options.Idle.empty()) StartIdleOnce();
-        if (!_options.Taps.empty() && Game::Runtime::Boot::GameStartup::HasStartedOnce()) {
+        if (!_options.Taps.empty() && _runReport.HasStartedOnce()) {
             if (!_tapsStarted) _taps.Start(_options.Taps);
             _tapsStarted = true;
             _taps.Tick(dt);
         }
-        if (_options.DebugLeave >= 0 && !_leaveAsked && Game::Runtime::Boot::GameStartup::HasStartedOnce())
-            _leaveAsked = Game::Runtime::Boot::GameStartup::RequestLeaveLocation(_options.DebugLeave);
+        if (_options.DebugLeave >= 0 && !_leaveAsked && _runReport.HasStartedOnce()) {
+            auto* startup = Game::Runtime::Boot::GameStartup::Current();
+            _leaveAsked = startup && startup->TryLeaveLocation(_options.DebugLeave);
+        }
     }
 
 private:
@@ -225,14 +229,14 @@ private:
     // The flight of a quest card's info button to a station, with the guidance after it.
     bool ShowQuestPointOnce() {
         auto* station = PlayingStation(_options.QuestPoint);
-        if (!station) return Game::Runtime::Boot::GameStartup::HasStartedOnce();
+        if (!station) return _runReport.HasStartedOnce();
         auto* info = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Game::Runtime::Gameplay::Quests::QuestShowInfoProvider>();
         if (info) info->ShowMapPoint(station->transform());
         return true;
     }
     bool ShowArrowOnce() {
         auto* station = PlayingStation(_options.ArrowOver);
-        if (!station) return Game::Runtime::Boot::GameStartup::HasStartedOnce();
+        if (!station) return _runReport.HasStartedOnce();
         namespace Arrows = Game::Runtime::Gameplay::ArrowIndicator;
         if (auto* arrows = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Arrows::ArrowIndicatorService>())
             arrows->ShowArrow(station->transform(), Arrows::Size::Big, Arrows::Height::Default);
@@ -243,7 +247,7 @@ private:
     bool PlaceIncidentOnce() {
         const auto at = _options.Incident.find('@');
         auto* station = PlayingStation(_options.Incident.substr(at + 1));
-        if (!station) return Game::Runtime::Boot::GameStartup::HasStartedOnce();
+        if (!station) return _runReport.HasStartedOnce();
         const auto kind = Engine::ParseEnum<Game::Runtime::Data::QuestCutsceneType>(_options.Incident.substr(0, at));
         auto* items = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Game::Runtime::Services::Items::ItemGenerator>();
         if (!kind || !items) return true;
@@ -481,6 +485,7 @@ private:
     static glm::vec2 TouchPoint() { return {Engine::Screen::Width() * 0.5f, Engine::Screen::Height() * 0.5f}; }
 
     const LaunchOptions& _options;
+    const Game::App::GameRunReport& _runReport;
     Game::App::ScriptedPlayer _player;
     Game::App::QuestsCompletedReport _questsCompleted;
     Game::App::ScriptedFlow _flow{_options.Autoplay, _options.OpenWindow};
@@ -659,8 +664,10 @@ int Run(const LaunchOptions& options) {
     int exitCode = 0;
     StopSignals::Guard stopSignals;
     {
+        // Before the app scope, which holds it as the game's start observer.
+        Game::App::GameRunReport runReport;
         auto appScope = std::make_unique<Engine::Di::Container>(nullptr, "app");
-        Autopilot autopilot(options);
+        Autopilot autopilot(options, runReport);
         try {
             if (options.Demo) {
                 EngineDemo::Register();
@@ -669,6 +676,7 @@ int Run(const LaunchOptions& options) {
                 Engine::SceneLoader::Load(EngineDemo::SCENE);
             } else {
                 Game::Runtime::Boot::GameEntry::Install(*appScope);
+                runReport.Install(*appScope);
                 appScope->Build();
                 Engine::SceneLoader::SetAppContainer(appScope.get());
                 Engine::SceneLoader::Load(Game::Runtime::Boot::GameEntry::BOOT_SCENE);

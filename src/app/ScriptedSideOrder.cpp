@@ -16,7 +16,7 @@ using Game::Runtime::Gameplay::Quests::Side::SideQuestState;
 ScriptedSideOrder::ScriptedSideOrder(std::string orderId) : _orderId(std::move(orderId)) {}
 ScriptedSideOrder::~ScriptedSideOrder() = default;
 
-void ScriptedSideOrder::Tick(float deltaTime) {
+void ScriptedSideOrder::Tick(float deltaTime, bool startedOnce) {
     auto* startup = Game::Runtime::Boot::GameStartup::Current();
     auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
     // The order belongs to the scene it was taken in; a new scene ends it.
@@ -24,7 +24,7 @@ void ScriptedSideOrder::Tick(float deltaTime) {
         _runner.reset();
         _scope = nullptr;
     }
-    if (!_runner && !_started && scope && Game::Runtime::Boot::GameStartup::HasStartedOnce()) StartOnce(*scope);
+    if (!_runner && !_started && scope && startedOnce) StartOnce(*scope);
     if (_runner) _runner->OnUpdate(deltaTime);
 }
 

@@ -21,7 +21,8 @@ public:
     ScriptedSideOrder(const ScriptedSideOrder&) = delete;
     ScriptedSideOrder& operator=(const ScriptedSideOrder&) = delete;
 
-    void Tick(float deltaTime);
+    // `startedOnce`: some start sequence of the run reached play.
+    void Tick(float deltaTime, bool startedOnce);
 
 private:
     void StartOnce(Engine::Di::Container& scope);

@@ -1,5 +1,7 @@
 #include "composition/GameStartup.h"
 
+#include "composition/IGameStartObserver.h"
+
 #include "world/audio/AudioManager.h"
 
 #include "composition/adapters/RailPathsAdapter.h"
@@ -109,13 +111,13 @@ void GameStartup::Dispose() {
     _trainInteractor = nullptr;
 }
 
-bool GameStartup::RequestLeaveLocation(int32_t nextAbsoluteIndex) {
-    if (!s_current || !s_current->_initialized || s_current->_isLeavingLocation) return false;
+bool GameStartup::TryLeaveLocation(int32_t nextAbsoluteIndex) {
+    if (!_initialized || _isLeavingLocation) return false;
     if (nextAbsoluteIndex < 0) {
         Log::Warning("[GameStartup] Location index {} is not a location; staying here", nextAbsoluteIndex);
         return false;
     }
-    s_current->OnPlayerLeftLocation(nextAbsoluteIndex);
+    OnPlayerLeftLocation(nextAbsoluteIndex);
     return true;
 }
 
@@ -370,8 +372,8 @@ Engine::Task<void> GameStartup::RunStartSequence(Engine::Handle<GameStartup> sel
         const bool isWelcomeDue = isNewLocation && locations.CurLocationIndex() > 0;
         Log::Debug("[GameStartup] InitLevels location={} new={} welcome={}", locations.CurLocationName(), isNewLocation,
                    isWelcomeDue);
-        if (!s_lastStartedLocation.empty() && s_lastStartedLocation != locations.CurLocationName()) ++s_locationsEntered;
-        s_lastStartedLocation = locations.CurLocationName();
+        if (auto* observer = s._container->TryResolve<IGameStartObserver>())
+            observer->OnLocationStarting(locations.CurLocationName());
 
         // Spawned objects go under the world root's container.
         if (auto* items = s._container->TryResolve<Services::Items::ItemGenerator>())
@@ -451,7 +453,7 @@ Engine::Task<void> GameStartup::RunStartSequence(Engine::Handle<GameStartup> sel
         if (auto* connectivity = self->_container->TryResolve<Services::Connectivity::ConnectivityService>())
             connectivity->StartInternetWatcher();
 
-        s_startedOnce = true;
+        if (auto* observer = self->_container->TryResolve<IGameStartObserver>()) observer->OnPlaying();
         Step("Playing");
     } catch (const Engine::OperationCanceled&) {
         // The scene went away mid-start (a reload, the app ending): nothing more to do.

@@ -69,17 +69,9 @@ public:
 
     // The live gameplay start, if a gameplay scene is loaded.
     static GameStartup* Current();
-    // True once any start sequence of this run reached play.
-    static bool HasStartedOnce() { return s_startedOnce; }
-    // Starts of play in another location than the start before, since the count was reset.
-    static int32_t LocationsEntered() { return s_locationsEntered; }
-    static void ResetLocationsEntered() {
-        s_locationsEntered = 0;
-        s_lastStartedLocation.clear();
-    }
-    // The launcher's and the tests' way to leave the location for the one at `nextAbsoluteIndex`
-    // (as the world's exit does); false when no gameplay scene is playing.
-    static bool RequestLeaveLocation(int32_t nextAbsoluteIndex);
+    // Leaves the location for the one at `nextAbsoluteIndex` (as the world's exit does); false
+    // while the scene is not playing yet or already leaving, and for an index that is none.
+    bool TryLeaveLocation(int32_t nextAbsoluteIndex);
 
     GameStartup();
     ~GameStartup() override;
@@ -133,9 +125,6 @@ private:
     void InitUpgradeManager();
 
     static inline GameStartup* s_current = nullptr;
-    static inline bool s_startedOnce = false;
-    static inline int32_t s_locationsEntered = 0;
-    static inline std::string s_lastStartedLocation;
 
     Gameplay::Train::TrainController* _train = nullptr;
     Data::Configs::MainConfig* _config = nullptr;

@@ -1,19 +1,23 @@
 #include "composition/SceneInstaller.h"
 
+#include "customization/CustomizationInstaller.h"
+#include "economy/EconomyInstaller.h"
+#include "frame/FrameInstaller.h"
+#include "leaderboard/LeaderboardInstaller.h"
+#include "shared/SharedInstaller.h"
+#include "stations/StationsInstaller.h"
+#include "train/TrainInstaller.h"
+#include "ui/UiInstaller.h"
+#include "leaderboard/IEventRewardEconomy.h"
+
 #include "composition/adapters/MainCameraGateAdapter.h"
 #include "customization/BonusViewFactory.h"
-#include "customization/CustomizationFlow.h"
 #include "customization/CustomizationPresenter.h"
 #include "customization/SkinEquipSystem.h"
 #include "customization/TrainSlotViewFactory.h"
-#include "customization/showcase/RenderTextureGenerator.h"
-#include "customization/showcase/ShowcaseSceneLoader.h"
 #include "ui/windows/customization/CustomizationWindowBuilder.h"
-#include "customization/SkinNotificationSystem.h"
 #include "customization/SkinService.h"
 #include "customization/showcase/GameplayLightGate.h"
-#include "customization/unlock/SkinUnlockCoordinator.h"
-#include "customization/unlock/SkinUnlockSystem.h"
 #include "economy/ads/AdsAdapter.h"
 #include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsService.h"
@@ -21,10 +25,8 @@
 #include "economy/shop/DailyGemsSystem.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/store/IAPService.h"
-#include "economy/timewarp/ITimeWarpContextProvider.h"
 #include "economy/timewarp/ITimeWarpRewardCalculator.h"
 #include "economy/timewarp/ITimeWarpRewardGranter.h"
-#include "economy/timewarp/ITimeWarpYieldModel.h"
 #include "economy/store/IapPriceService.h"
 #include "economy/wallet/LocationResourcesService.h"
 #include "economy/offers/OfferAvailabilitySystem.h"
@@ -44,12 +46,6 @@
 #include "economy/shop/ShopNotifierSystem.h"
 #include "economy/shop/ShopSystem.h"
 #include "economy/timewarp/TimeWarpActivationSystem.h"
-#include "economy/timewarp/TimeWarpButtonController.h"
-#include "economy/timewarp/TimeWarpContextProvider.h"
-#include "economy/timewarp/TimeWarpRewardCalculator.h"
-#include "economy/timewarp/TimeWarpRewardGranter.h"
-#include "economy/timewarp/TimeWarpService.h"
-#include "economy/timewarp/TimeWarpYieldModel.h"
 #include "flow/gates/EventQuestFlowSystem.h"
 #include "flow/start/GameFlowSystem.h"
 #include "flow/start/IdleModeAvailabilitySystem.h"
@@ -66,51 +62,18 @@
 #include "composition/adapters/TutorialGuidanceAdapter.h"
 #include "composition/adapters/TutorialQuestsAdapter.h"
 #include "flow/gates/UnlockGateSystem.h"
-#include "leaderboard/EventRewardAggregator.h"
-#include "leaderboard/EventRewardSorter.h"
-#include "leaderboard/EventScoreSystem.h"
-#include "leaderboard/LastOpenedResourcesProvider.h"
-#include "leaderboard/LeaderboardBotDebugDump.h"
-#include "leaderboard/LeaderboardBotRoster.h"
-#include "leaderboard/LeaderboardEventAvailabilitySystem.h"
-#include "leaderboard/LeaderboardEventController.h"
-#include "leaderboard/LeaderboardEventRewardGranter.h"
-#include "leaderboard/LeaderboardEventRunner.h"
-#include "leaderboard/LeaderboardEventService.h"
-#include "leaderboard/LeaderboardEventSession.h"
-#include "leaderboard/LeaderboardEventTimer.h"
-#include "leaderboard/LeaderboardSnapshotProvider.h"
-#include "leaderboard/LeaderboardTutorialFlag.h"
-#include "leaderboard/MilestoneProgressResolver.h"
-#include "leaderboard/PlayerCountryResolver.h"
-#include "leaderboard/PlayerNameSystem.h"
-#include "leaderboard/PlayerNameValidator.h"
-#include "leaderboard/ResourcePackResolver.h"
-#include "leaderboard/ScoreBoosterSystem.h"
-#include "leaderboard/EventMilestoneClaimSystem.h"
-#include "leaderboard/EventRewardViewBuilder.h"
-#include "leaderboard/EventScoreFlyDispatcher.h"
-#include "leaderboard/EventScoreFlyFactory.h"
-#include "leaderboard/LeaderboardEventPresenter.h"
 #include "leaderboard/LeaderboardEventRewardCoordinator.h"
-#include "leaderboard/LeaderboardEventUnlockedPresenter.h"
-#include "leaderboard/MilestoneAnimationPlanner.h"
 #include "ui/hud/quests/MainQuestViewItem.h"
-#include "ui/hud/LeaderboardEventButtonView.h"
-#include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
 #include "ui/windows/leaderboard/LeaderboardTemplates.h"
 #include "quests/main/QuestManager.h"
 #include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/side/SideQuestTemplates.h"
 #include "quests/world/QuestTemplates.h"
-#include "stations/ballistic/PassengerBallisticDispatcher.h"
-#include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/progression/ProgressionManager.h"
 #include "ui/windows/online/GdprWindow.h"
 #include "ui/development/DevelopmentPanel.h"
 #include "ui/windows/quests/EventQuestFailPresentation.h"
 #include "ui/windows/quests/EventQuestStartPresentation.h"
-#include "platform/ui/RectTransform.h"
 #include "ui/hud/GameplayScreen.h"
 #include "ui/hud/HudEventMediator.h"
 #include "ui/hud/HudBuilder.h"
@@ -156,11 +119,6 @@
 #include "train/input/PlayerController.h"
 #include "train/mode/DeliveryModeProvider.h"
 #include "train/autopilot/AutopilotContext.h"
-#include "train/autopilot/BlockedPauseRule.h"
-#include "train/autopilot/CrossingYieldRule.h"
-#include "train/autopilot/IdleAutopilot.h"
-#include "train/autopilot/OpportunisticStationUpgradeRule.h"
-#include "train/autopilot/QuestExecutionRule.h"
 #include "train/nitro/NitroController.h"
 #include "train/nitro/NitroService.h"
 #include "train/tapfever/TapFeverAvailabilitySystem.h"
@@ -182,7 +140,6 @@
 #include "world/vehicles/VehicleFactory.h"
 #include "world/animals/AnimalFactory.h"
 #include "world/animals/AnimalsBuilder.h"
-#include "frame/migrations/MigrationDataManager.h"
 #include "frame/providers/BoosterDataProvider.h"
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
@@ -191,17 +148,9 @@
 #include "frame/providers/QuestDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/providers/TutorialDataProvider.h"
-#include "frame/save/BoosterDataSaveLoadProvider.h"
-#include "frame/save/LocationDataSaveLoadProvider.h"
-#include "frame/save/PlayerStatsSaveLoadProvider.h"
-#include "frame/save/PurchasesDataSaveLoadProvider.h"
-#include "frame/save/QuestSaveLoadProvider.h"
 #include "frame/save/SaveLoadManager.h"
 #include "frame/save/SavingScheduler.h"
-#include "frame/save/TrainStatsSaveLoadProvider.h"
-#include "frame/save/TutorialSaveLoadProvider.h"
 #include "platform/core/GameObject.h"
-#include "platform/host/RunReport.h"
 #include "platform/render/Light.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
@@ -210,8 +159,6 @@
 #include "shared/factories/TrainWagonFactory.h"
 #include "shared/factories/VfxFactory.h"
 #include "shared/factories/VfxTemplates.h"
-#include "shared/locations/LocationSlotResolver.h"
-#include "shared/locations/ProgressionChainBuilder.h"
 #include "shared/locations/SelectLocatioManager.h"
 #include "shared/scenes/SceneService.h"
 #include "shared/ticks/UpdateEntityService.h"
@@ -219,7 +166,6 @@
 #include "economy/boosters/BoosterManager.h"
 #include "train/view/SpecialWagonModels.h"
 #include "train/wagons/AddictiveTrainCapacityWorker.h"
-#include "train/wagons/TrainSeatRegistry.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
@@ -230,6 +176,7 @@ namespace Game::Runtime::Boot {
 using Engine::Di::Container;
 using Engine::Di::Form;
 using Engine::Di::When;
+using Installers::InstallStep;
 
 namespace {
 namespace Providers = Data::Providers;
@@ -249,36 +196,52 @@ T& AddObject(const char* name, Engine::Transform* parent = nullptr) {
 }  // namespace
 
 void SceneInstaller::Build(Engine::SceneContext& context) {
-    Engine::RunReport::Add("started", [] { return Engine::Json::Value(GameStartup::HasStartedOnce()); });
-
     auto& container = context.container;
     BindHierarchy(context);
-    RegisterSaveLoadService(container);
+    Data::Install(container, InstallStep::SaveLoad);
     BindServices(container);
     BindFactories(container);
     BindSystems(container);
-    BindPresentation(container);
-    BindCustomization(container);
-    BindAutopilot(container);
 
+    UI::Install(container, InstallStep::Presentation);
+    Economy::Install(container, InstallStep::Presentation);
+    container.BindTo<Data::Providers::IResourcesFlyView, ResourcesFlyViewAdapter>(When::FirstUse);
+
+    Customization::Install(container, InstallStep::Customization);
+    container.BindTo<Customization::IMainCameraGate, MainCameraGateAdapter>(When::FirstUse);
+    // The train's skins take the depot's equipped skin, a later subsystem's: bound here.
+    container.Bind<TrainArea::TrainSkinApplier>(Form::SelfAndInterfaces);
+
+    BindDrivingModes(container);
+    TrainArea::Install(container, InstallStep::Autopilot);
+    UI::Install(container, InstallStep::Autopilot);
+    Stations::Install(container, InstallStep::Autopilot);
+    container.BindTo<Gameplay::GameMode::Autopilot::ICrossingTraffic, CrossingTrafficAdapter>(When::FirstUse);
     {
+        // The showcase's gate over the scene's sun: a scene object of its own, given the sun the
+        // hierarchy above made.
         auto& lightGate = AddObject<Customization::GameplayLightGate>("GameplayLightGate");
         lightGate._light = context.scene.FindObjectOfType<Engine::Light>();
         container.BindInstance(lightGate);
     }
+    // The delivery mode takes the economy's boosters, a later subsystem's: bound here.
     container.BindTo<Gameplay::GameMode::IDeliveryModeProvider, Gameplay::GameMode::DeliveryModeProvider>(When::FirstUse);
-    container.Bind<TrainArea::TrainSeatRegistry>(Form::Self, When::FirstUse);
 
-    BindTapFever(container);
-    BindTimeWarp(container);
-    BindLeaderboard(container);
+    Services::Install(container, InstallStep::TapFever);
+    TrainArea::Install(container, InstallStep::TapFever);
+    BindTapFeverPlay(container);
+    Economy::Install(container, InstallStep::TimeWarp);
+    // The time warp's window takes the economy's warp, a later subsystem's: bound here. With its
+    // disposal: a warp whose window is still open when the scene ends is granted.
+    container.Bind<UI::TimeWarpUsePresentation>(Form::SelfAndInterfaces, When::FirstUse);
+    UI::Install(container, InstallStep::Leaderboard);
+    Leaderboard::Install(container, InstallStep::Leaderboard);
+    // What the leaderboard asks of the train's stops and of the economy.
+    container.BindTo<Gameplay::Train::IStationVisitScoring, LeaderboardVisitScoringAdapter>(When::FirstUse);
+    container.BindTo<Gameplay::Train::IBoardingResourceGrant, BoardingResourceGrantAdapter>(When::FirstUse);
+    container.BindTo<Leaderboard::IEventRewardEconomy, LeaderboardRewardEconomyAdapter>(When::FirstUse);
 
-    container.BindFactory<Gameplay::Locations::LocationSlotResolver>(
-        [](Container& c) {
-            return std::make_unique<Gameplay::Locations::LocationSlotResolver>(c.Resolve<Data::Configs::MainConfig>());
-        },
-        Form::Self, When::FirstUse);
-    container.Bind<Gameplay::Locations::ProgressionChainBuilder>(Form::Self, When::FirstUse);
+    Services::Install(container, InstallStep::Locations);
 }
 
 void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
@@ -327,38 +290,6 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     container.BindInstance(devPanel);
     container.BindInstance(AddObject<Inputs::InputHandler>("InputHandler"));
     container.BindInstance(AddObject<Gameplay::Audio::AudioManager>("AudioManager"));
-}
-
-void SceneInstaller::RegisterSaveLoadService(Container& container) {
-    container.Bind<SaveLoad::Migration::MigrationDataManager>();
-    container.BindFactory<SaveLoad::SaveLoadManager>(
-        [](Container& c) {
-            auto& locations = c.Resolve<Providers::LocationDataProvider>();
-            std::vector<SaveLoad::ISaveLoader*> loaders{
-                &c.Resolve<SaveLoad::PlayerStatsSaveLoadProvider>(), &c.Resolve<SaveLoad::TutorialSaveLoadProvider>(),
-                &c.Resolve<SaveLoad::LocationDataSaveLoadProvider>(), &c.Resolve<SaveLoad::TrainStatsSaveLoadProvider>(),
-                &c.Resolve<SaveLoad::QuestSaveLoadProvider>(), &c.Resolve<SaveLoad::PurchasesDataSaveLoadProvider>(),
-                &c.Resolve<SaveLoad::BoosterDataSaveLoadProvider>()};
-            return std::make_unique<SaveLoad::SaveLoadManager>(
-                c.Resolve<SaveLoad::Repository>(), c.Resolve<SaveLoad::Migration::MigrationDataManager>(),
-                std::move(loaders), [&locations] { return locations.GeneralLevel(); });
-        },
-        Form::SelfAndInterfaces);
-    container.Bind<SaveLoad::LocationDataSaveLoadProvider>(Form::SelfAndInterfaces);
-    container.Bind<SaveLoad::TutorialSaveLoadProvider>(Form::SelfAndInterfaces);
-    container.Bind<SaveLoad::PlayerStatsSaveLoadProvider>(Form::SelfAndInterfaces);
-    container.Bind<SaveLoad::TrainStatsSaveLoadProvider>(Form::SelfAndInterfaces);
-    container.Bind<SaveLoad::QuestSaveLoadProvider>(Form::SelfAndInterfaces);
-    container.Bind<SaveLoad::PurchasesDataSaveLoadProvider>(Form::SelfAndInterfaces);
-    container.Bind<SaveLoad::BoosterDataSaveLoadProvider>(Form::SelfAndInterfaces);
-    container.Bind<Providers::LocationDataProvider>();
-    container.Bind<Providers::PlayerStatsDataProvider>();
-    container.Bind<Providers::TrainStatsDataProvider>();
-    container.Bind<Providers::QuestDataProvider>();
-    container.Bind<Providers::TutorialDataProvider>();
-    container.Bind<Providers::GameDataProvider>();
-    container.Bind<Providers::PurchasesDataProvider>();
-    container.Bind<Providers::BoosterDataProvider>(Form::SelfAndInterfaces);
 }
 
 void SceneInstaller::BindServices(Container& container) {
@@ -487,143 +418,25 @@ void SceneInstaller::BindSystems(Container& container) {
     container.Bind<Flow::EventQuestFlowSystem>();
     container.Bind<Flow::IdleModeAvailabilitySystem>(Form::SelfAndInterfaces);
 
-    container.Bind<Customization::SkinEquipSystem>(Form::Self, When::FirstUse);
-    container.Bind<Customization::SkinUnlockSystem>(Form::Self, When::FirstUse);
-    container.Bind<Customization::GemsSkinUnlockSystem>(Form::Self, When::FirstUse);
-    // Made with the scene: the store reports the player's orders while the scene starts.
-    container.Bind<Customization::IapSkinUnlockSystem>(Form::SelfAndInterfaces);
-    container.Bind<Customization::RewardedAdsSkinUnlockSystem>(Form::Self, When::FirstUse);
-    container.Bind<Customization::LoginDaysSkinUnlockSystem>(Form::Self, When::FirstUse);
-    container.Bind<Customization::LocationSkinUnlockSystem>(Form::Self, When::FirstUse);
-    container.Bind<Customization::NoAdsPassSkinUnlockSystem>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<Customization::PassengersSkinUnlockSystem>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<Customization::SkinNotificationSystem>(Form::SelfAndInterfaces);
+    Customization::Install(container, InstallStep::Systems);
+    // The train's stat modifiers take the depot's skins and the economy's boosters, later
+    // subsystems': bound here.
     container.Bind<Systems::Train::TrainStatsModifierSystem>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<Customization::LocationsCountSkinUnlockSystem>(Form::Self, When::FirstUse);
 }
 
-void SceneInstaller::BindPresentation(Container& container) {
-    container.Bind<UI::RewardPresentation>();
-    container.BindTo<Data::Providers::IResourcesFlyView, ResourcesFlyViewAdapter>(When::FirstUse);
-    container.Bind<UI::PurchasesPresentation>();
-    container.Bind<UI::ProgressionTaskPresentation>();
-    container.Bind<UI::NotEnoughGemsPresentation>();
-    container.Bind<UI::OfferPopupPresentation>();
-    container.Bind<UI::LevelUpPresentation>();
-    container.Bind<UI::OfflineEarningsPresentation>();
-    container.Bind<UI::EventQuestStartPresentation>();
-    container.Bind<UI::EventQuestFailPresentation>();
-    container.Bind<UI::IdleUpgradePanelPresentation>(Form::SelfAndInterfaces);
-    container.Bind<UI::RefillNitroPresentation>();
-}
-
-void SceneInstaller::BindCustomization(Container& container) {
-    container.Bind<Customization::ShowcaseSceneLoader>(Form::Self, When::FirstUse);
-    container.BindTo<Customization::IMainCameraGate, MainCameraGateAdapter>(When::FirstUse);
-    container.Bind<Customization::RenderTextureGenerator>(Form::Self, When::FirstUse);
-    container.Bind<Customization::CustomizationFlow>(Form::SelfAndInterfaces);
-    container.Bind<Customization::CustomizationPresenter>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<TrainArea::TrainSkinApplier>(Form::SelfAndInterfaces);
-    container.Bind<Customization::SkinUnlockCoordinator>(Form::Self, When::FirstUse);
-}
-
-void SceneInstaller::BindAutopilot(Container& container) {
+void SceneInstaller::BindDrivingModes(Container& container) {
     container.Bind<Gameplay::GameMode::GameModeSwitcher>(Form::Interfaces);
-    namespace Autopilot = Gameplay::GameMode::Autopilot;
-    container.BindFactory<Gameplay::UI::Nitro::NitroViewFactory>(
-        [](Container& c) {
-            return std::make_unique<Gameplay::UI::Nitro::NitroViewFactory>(
-                c.Resolve<UI::GameplayScreen>().NitroRoot(), c, c.Resolve<Data::Configs::MainConfig>());
-        },
-        Form::Self, When::FirstUse);
     container.Bind<Gameplay::GameMode::Nitro::NitroController>(Form::SelfAndInterfaces);
-    container.Bind<Autopilot::AutopilotContext>(Form::Self, When::FirstUse);
-    container.Bind<Autopilot::Rules::QuestExecutionRule>(Form::SelfAndInterfaces);
-    container.Bind<Autopilot::Rules::OpportunisticStationUpgradeRule>(Form::SelfAndInterfaces);
-    container.Bind<Autopilot::Rules::CrossingYieldRule>(Form::SelfAndInterfaces);
-    container.Bind<Autopilot::Rules::BlockedPauseRule>(Form::SelfAndInterfaces);
-    // The one variant provider; it takes every bound rule.
-    container.BindFactory<Gameplay::GameMode::IdleAutopilot>(
-        [](Container& c) {
-            return std::make_unique<Gameplay::GameMode::IdleAutopilot>(
-                c.Resolve<Gameplay::GameMode::IGameModeSwitcher>(), c.Resolve<Autopilot::AutopilotContext>(),
-                c.ResolveAll<Autopilot::Rules::IAutopilotRule>());
-        },
-        Form::SelfAndInterfaces);
-    container.BindTo<Autopilot::ICrossingTraffic, CrossingTrafficAdapter>(When::FirstUse);
-    container.BindFactory<Stations::PassengerBallisticLauncher>(
-        [](Container&) { return std::make_unique<Stations::PassengerBallisticLauncher>(60.0f); },
-        Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<Stations::PassengerBallisticDispatcher>(Form::Self, When::FirstUse);
+    container.Bind<Gameplay::GameMode::Autopilot::AutopilotContext>(Form::Self, When::FirstUse);
 }
 
-void SceneInstaller::BindTapFever(Container& container) {
+void SceneInstaller::BindTapFeverPlay(Container& container) {
     namespace TapFever = Gameplay::GameMode::TapFever;
     namespace TapFeverSystems = Systems::TapFever;
-    container.Bind<App::Scripts::Runtime::Services::TapFever::TapFeverService>(Form::Self, When::FirstUse);
-    container.Bind<TapFever::TapFeverBonusProvider>();
-    container.Bind<TapFeverSystems::TapFeverSystem>(Form::SelfAndInterfaces);
     container.Bind<TapFever::TapFeverController>(Form::SelfAndInterfaces);
     container.Bind<TapFeverSystems::TapFeverAvailabilitySystem>(Form::SelfAndInterfaces);
     container.Bind<TapFeverSystems::TapFeverPauseSystem>(Form::SelfAndInterfaces);
     container.Bind<TapFever::TapFeverEnergyIndicatorPresenter>(Form::SelfAndInterfaces);
-}
-
-void SceneInstaller::BindTimeWarp(Container& container) {
-    container.Bind<Economy::TimeWarpService>(Form::Self, When::FirstUse);
-    container.BindTo<Economy::ITimeWarpYieldModel, Economy::TimeWarpYieldModel>(When::FirstUse);
-    container.BindTo<Economy::ITimeWarpRewardGranter, Economy::TimeWarpRewardGranter>(When::FirstUse);
-    container.BindTo<Economy::ITimeWarpContextProvider, Economy::TimeWarpContextProvider>(When::FirstUse);
-    container.BindTo<Economy::ITimeWarpRewardCalculator, Economy::TimeWarpRewardCalculator>(When::FirstUse);
-    container.Bind<Economy::TimeWarpActivationSystem>(Form::Self, When::FirstUse);
-    container.Bind<Economy::TimeWarpButtonController>(Form::Interfaces);
-    // With its disposal: a warp whose window is still open when the scene ends is granted.
-    container.Bind<UI::TimeWarpUsePresentation>(Form::SelfAndInterfaces, When::FirstUse);
-}
-
-void SceneInstaller::BindLeaderboard(Container& container) {
-    using namespace Leaderboard;
-    // The event's button on the gameplay screen and its full-screen window, under the pop-ups.
-    auto& gameplay = container.Resolve<UI::GameplayScreen>();
-    auto& screen = *gameplay.gameObject().GetComponent<Engine::Ui::RectTransform>();
-    if (auto* main = gameplay.transform().Find("SafeArea/MainElements"))
-        container.BindInstance(UI::LeaderboardEventButtonView::Build(*main->gameObject().GetComponent<Engine::Ui::RectTransform>()));
-    auto& eventWindow = UI::LeaderboardEventUnlockedWindow::Build(screen);
-    eventWindow.transform().SetSiblingIndex(gameplay.WindowsRoot().GetSiblingIndex());
-    container.BindInstance(eventWindow);
-    container.Bind<LeaderboardEventSession>(Form::Self, When::FirstUse);
-    container.Bind<LeaderboardEventRunner>(Form::SelfAndInterfaces);
-    container.Bind<LeaderboardEventController>(Form::SelfAndInterfaces);
-    container.Bind<LeaderboardSnapshotProvider>(Form::Self, When::FirstUse);
-    container.Bind<LeaderboardEventRewardGranter>(Form::Self, When::FirstUse);
-    container.Bind<LeaderboardEventTimer>(Form::Self, When::FirstUse);
-    container.Bind<MilestoneProgressResolver>(Form::Self, When::FirstUse);
-    container.Bind<EventRewardAggregator>(Form::Self, When::FirstUse);
-    container.Bind<LeaderboardEventService>(Form::Self, When::FirstUse);
-    container.Bind<LeaderboardEventAvailabilitySystem>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<EventScoreSystem>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<EventMilestoneClaimSystem>(Form::Self, When::FirstUse);
-    container.Bind<ScoreBoosterSystem>();
-    container.Bind<LeaderboardTutorialFlag>(Form::Self, When::FirstUse);
-    container.Bind<LeaderboardEventPresenter>(Form::SelfAndInterfaces);
-    container.Bind<LeaderboardEventUnlockedPresenter>(Form::SelfAndInterfaces);
-    container.Bind<LastOpenedResourcesProvider>(Form::Self, When::FirstUse);
-    container.Bind<ResourcePackResolver>(Form::Self, When::FirstUse);
-    container.Bind<LeaderboardBotRoster>(Form::Self, When::FirstUse);
-    container.Bind<PlayerNameValidator>(Form::Self, When::FirstUse);
-    container.Bind<PlayerNameSystem>();
-    container.Bind<LeaderboardBotDebugDump>(Form::Self, When::FirstUse);
-    container.Bind<EventScoreFlyFactory>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<EventScoreFlyDispatcher>(Form::SelfAndInterfaces, When::FirstUse);
-    container.Bind<PlayerCountryResolver>(Form::Self, When::FirstUse);
-    container.Bind<EventRewardViewBuilder>(Form::Self, When::FirstUse);
-    container.Bind<EventRewardSorter>(Form::Self, When::FirstUse);
-    container.Bind<MilestoneAnimationPlanner>(Form::Self, When::FirstUse);
-    container.Bind<LeaderboardEventRewardCoordinator>(Form::SelfAndInterfaces);
-    // What the leaderboard asks of the train's stops and of the economy.
-    container.BindTo<Gameplay::Train::IStationVisitScoring, LeaderboardVisitScoringAdapter>(When::FirstUse);
-    container.BindTo<Gameplay::Train::IBoardingResourceGrant, BoardingResourceGrantAdapter>(When::FirstUse);
-    container.BindTo<IEventRewardEconomy, LeaderboardRewardEconomyAdapter>(When::FirstUse);
 }
 
 }  // namespace Game::Runtime::Boot

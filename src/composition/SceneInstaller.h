@@ -2,7 +2,9 @@
 // The builder of the gameplay scene "Game": makes the scene's objects and binds the gameplay
 // scope in its fixed order (scene objects, save/load and data providers, services, factories,
 // systems, presenters, then the customization, autopilot, tap-fever, time-warp and leaderboard
-// groups). The scope is built anew at every load, so a location change starts from fresh
+// groups). Each subsystem binds its own classes in its Install, called here step by step; this
+// installer keeps the order, the adapters between subsystems and the bindings whose order runs
+// across subsystems. The scope is built anew at every load, so a location change starts from fresh
 // instances while the app-wide state carries the data across.
 #include "platform/scene/SceneLoader.h"
 
@@ -13,17 +15,21 @@ public:
     static void Build(Engine::SceneContext& context);
 
 private:
+    // The scene's objects: the sun, the camera, the canvases with the HUD, the start sequence and
+    // the scene components the services find; their order is the scene's hierarchy.
     static void BindHierarchy(Engine::SceneContext& context);
-    static void RegisterSaveLoadService(Engine::Di::Container& container);
+    // The services, factories and systems bound one by one across the subsystems: the scope
+    // creates and initialises its services in binding order, and here that order moves from one
+    // subsystem to another and back, so these stay in one list rather than in the subsystems'
+    // Install functions.
     static void BindServices(Engine::Di::Container& container);
     static void BindFactories(Engine::Di::Container& container);
     static void BindSystems(Engine::Di::Container& container);
-    static void BindPresentation(Engine::Di::Container& container);
-    static void BindCustomization(Engine::Di::Container& container);
-    static void BindAutopilot(Engine::Di::Container& container);
-    static void BindTapFever(Engine::Di::Container& container);
-    static void BindTimeWarp(Engine::Di::Container& container);
-    static void BindLeaderboard(Engine::Di::Container& container);
+    // The train's driving modes and tap fever, whose constructors take the HUD's, the tutorial's
+    // and the quests' services: bound here, where both sides are known, in their place among the
+    // train's own bindings.
+    static void BindDrivingModes(Engine::Di::Container& container);
+    static void BindTapFeverPlay(Engine::Di::Container& container);
 };
 
 }  // namespace Game::Runtime::Boot

@@ -508,7 +508,7 @@ void StationController::EjectSuctionUnit(const Units::UnitTravelCard& card, Engi
     World::Building* building = nullptr;
     auto* slot = ResolveUnloadLandingSlot(card, building);
     Engine::Transform* door = slot ? &slot->BoardingPoint() : nullptr;
-    const glm::vec3 landing = door ? door->Position() : transform().Position();
+    const glm::vec3 landing = UnloadLandingPoint(slot);
     const glm::vec3 start = seat ? seat->Position() : landing;
     auto* unit = card.IsQuestPassenger ? _spawner->SpawnQuestUnitAtPosition(card.QuestPassengerType, start)
                                        : _spawner->SpawnUnitAtPosition(start);
@@ -613,7 +613,7 @@ void StationController::TryUploadUnits() {
         for (const auto& card : cards) {
             World::Building* building = nullptr;
             auto* door = ResolveUnloadLandingSlot(card, building);
-            const glm::vec3 landing = door ? door->BoardingPoint().Position() : transform().Position();
+            const glm::vec3 landing = UnloadLandingPoint(door);
             auto* unit = card.IsQuestPassenger ? _spawner->SpawnQuestUnitAtPosition(card.QuestPassengerType, landing)
                                                : _spawner->SpawnUnitAtPosition(landing);
             if (!unit) continue;
@@ -636,6 +636,10 @@ Train::TrainBoardingSlot* StationController::ResolveUnloadLandingSlot(const Unit
                                                                          origin.Position(), origin.Forward());
     }
     return UnloadLandingRule::PickSlot(_interactor->BoardingSlots(), _interactor->OppositeBoardingSlots(), otherSide);
+}
+
+glm::vec3 StationController::UnloadLandingPoint(const Train::TrainBoardingSlot* slot) const {
+    return slot ? slot->BoardingPoint().Position() : transform().Position();
 }
 
 void StationController::RouteUnloadedUnit(Units::IUnit& unit, World::Building* building) {
@@ -693,12 +697,7 @@ void StationController::StopBoardingProcess() {
 bool StationController::OnUnitBoarded(Units::IUnit& unit) {
     auto* interactor = _interactor ? _interactor : _services.TrainInteractor;
     if (!interactor || !interactor->AddPassenger(unit, *this)) return false;
-    _unitsOnStation.erase(std::remove(_unitsOnStation.begin(), _unitsOnStation.end(), &unit), _unitsOnStation.end());
-    UpdateStationInfo();
-    if (interactor->FreeSeats() > 0 || _unitsOnStation.empty())
-        TryShowPassengerHappyEmotions(unit);
-    else
-        TryShowPassengersUnhappyEmotions();
+    OnUnitTookSeat(unit, *interactor);
     return true;
 }
 
@@ -706,13 +705,17 @@ bool StationController::OnUnitBoardedAtSeat(Units::IUnit& unit, Train::BaseWagon
                                             Engine::Transform& seat) {
     auto* interactor = _interactor ? _interactor : _services.TrainInteractor;
     if (!interactor || !interactor->AddPassengerAtSeat(unit, *this, seat, wagon)) return false;
+    OnUnitTookSeat(unit, *interactor);
+    return true;
+}
+
+void StationController::OnUnitTookSeat(Units::IUnit& unit, Train::TrainWorldInteractor& interactor) {
     _unitsOnStation.erase(std::remove(_unitsOnStation.begin(), _unitsOnStation.end(), &unit), _unitsOnStation.end());
     UpdateStationInfo();
-    if (interactor->FreeSeats() > 0 || _unitsOnStation.empty())
+    if (interactor.FreeSeats() > 0 || _unitsOnStation.empty())
         TryShowPassengerHappyEmotions(unit);
     else
         TryShowPassengersUnhappyEmotions();
-    return true;
 }
 
 void StationController::TryShowPassengersUnhappyEmotions() {

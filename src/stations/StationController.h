@@ -270,6 +270,12 @@ private:
     void StopBoardingProcess();
     // The door an unloaded passenger lands by (none: at the station itself) and the plot building it walks to.
     Train::TrainBoardingSlot* ResolveUnloadLandingSlot(const Train::Stats::UnitTravelCard& card, World::Building*& building) const;
+    // Where an unloaded passenger lands: its door's boarding point, or the station itself when no
+    // door serves it.
+    glm::vec3 UnloadLandingPoint(const Train::TrainBoardingSlot* slot) const;
+    // A passenger the train took, at a door or by a jump into a seat: it leaves the platform and
+    // the ones still waiting show their mood.
+    void OnUnitTookSeat(Units::IUnit& unit, Train::TrainWorldInteractor& interactor);
     void RouteUnloadedUnit(Units::IUnit& unit, World::Building* building = nullptr);
     void SetPlatformShown(bool shown);
     void DeliverPassenger(Units::IUnit& unit);

@@ -75,7 +75,7 @@ TEST_F(GameSceneTest, StartSequenceRunsItsStepsInOrderAndEndsInPlay) {
     Engine::LogCapture log;
     Engine::SceneLoader::Load("Game");
     ASSERT_TRUE(FramesUntil(Playing));
-    FramesUntil([] { return GameStartup::HasStartedOnce(); });
+    FramesUntil([this] { return starts.Plays > 0; });
 
     const auto lines = StartupLines(log);
     const std::vector<std::string> order{
@@ -101,7 +101,9 @@ TEST_F(GameSceneTest, StartSequenceRunsItsStepsInOrderAndEndsInPlay) {
     EXPECT_EQ(scope.Resolve<Game::Runtime::Systems::LocationWelcomeService>().ShownCount(), 0);
     EXPECT_EQ(scope.Resolve<Game::Runtime::Systems::OfflineEarningsSystem>().ShownCount(), 1);
     EXPECT_GE(Engine::Time::TimeSinceStart(), 1.0);
-    EXPECT_EQ(Engine::RunReport::Collect()["started"], true);
+    // The start observer heard of the one location set up and of play reached, once each.
+    EXPECT_EQ(starts.Locations, std::vector<std::string>{"Green"});
+    EXPECT_EQ(starts.Plays, 1);
 }
 
 TEST_F(GameSceneTest, PauseForcesASaveAndOnlyAResumeAfterTheFadeShowsOfflineEarnings) {
@@ -136,8 +138,8 @@ TEST_F(GameSceneTest, LocationChangeSavesFadesAndStartsTheNextLocationInAFreshSc
     auto* firstQuests = &GameScope().Resolve<Game::Runtime::Gameplay::Quests::QuestManager>();
     const int loadsBefore = Engine::SceneLoader::LoadCount();
 
-    ASSERT_TRUE(GameStartup::RequestLeaveLocation(1));
-    EXPECT_FALSE(GameStartup::RequestLeaveLocation(1)) << "a second exit during the change starts nothing";
+    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(1));
+    EXPECT_FALSE(GameStartup::Current()->TryLeaveLocation(1)) << "a second exit during the change starts nothing";
     EXPECT_FALSE(firstQuests->IsRunning());
 
     ASSERT_TRUE(FramesUntil([&] { return !first; }));
@@ -172,7 +174,7 @@ TEST_F(GameSceneTest, LocationChangeDuringARunningSaveStillStoresTheNextLocation
     auto& saves = GameScope().Resolve<Game::Runtime::Services::SaveLoad::SaveLoadManager>();
     saves.ForceSave();
     ASSERT_TRUE(saves.IsSaving());
-    ASSERT_TRUE(GameStartup::RequestLeaveLocation(1));
+    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(1));
 
     Engine::Handle<GameStartup> first(GameStartup::Current());
     ASSERT_TRUE(FramesUntil([&] { return !first; }));
@@ -199,7 +201,7 @@ TEST_F(GameSceneTest, DevelopmentCheatCoinsFillOnlyAnEmptyWallet) {
     wallet.AddCurrency(5);
     const int32_t coins = wallet.MyCurrency();
     Engine::Handle<GameStartup> first(GameStartup::Current());
-    ASSERT_TRUE(GameStartup::RequestLeaveLocation(0));
+    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(0));
     ASSERT_TRUE(FramesUntil([&] { return !first; }));
     ASSERT_TRUE(FramesUntil(Playing));
     EXPECT_EQ(GameScope().Resolve<Game::Runtime::Data::Providers::GameDataProvider>().TrainStatsProvider().MyCurrency(), coins);

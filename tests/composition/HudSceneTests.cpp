@@ -89,7 +89,7 @@ TEST_F(HudSceneTest, MusicIsTheLocationsAndChangesWithIt) {
     EXPECT_TRUE(AudioManager::Instance->MusicSource()->IsPlaying());
 
     Engine::Handle<GameStartup> first(GameStartup::Current());
-    ASSERT_TRUE(GameStartup::RequestLeaveLocation(1));
+    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(1));
     ASSERT_TRUE(FramesUntil([&] { return !first; }));
     ASSERT_TRUE(FramesUntil(Playing));
     ASSERT_NE(AudioManager::Instance, nullptr);

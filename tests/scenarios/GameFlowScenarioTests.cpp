@@ -159,7 +159,7 @@ TEST_F(GameFlowScenario, TheLocationsMapListsTheChainWithTheLevelsTheyNeedAndThe
 TEST_F(GameFlowScenario, AFinishedLocationOpensTheNextCardAndTheTravelGreetsTheNewLocation) {
     const int32_t max = MaxLevelOf(*app.TryResolve<MainConfig>(), 0);
     Start(Green(max + 1));
-    const int entered = GameStartup::LocationsEntered();
+    const size_t started = starts.Locations.size();
     auto& screen = OpenMap();
     auto* card = screen.MapItemWindow();
     ASSERT_TRUE(card->IsOpened()) << "the next location's card opens by itself";
@@ -177,7 +177,8 @@ TEST_F(GameFlowScenario, AFinishedLocationOpensTheNextCardAndTheTravelGreetsTheN
     ASSERT_TRUE(FramesUntil(Playing, kDt, 600));
     auto& locations = Get<LocationDataProvider>();
     EXPECT_EQ(locations.CurLocationName(), "Desert");
-    EXPECT_EQ(GameStartup::LocationsEntered(), entered + 1);
+    ASSERT_EQ(starts.Locations.size(), started + 1) << "one more start, told to the start observer";
+    EXPECT_EQ(starts.Locations.back(), "Desert");
 
     // The new location greets the player with its name; Green's progress stays in the save.
     auto* welcome = WaitForWindow<UI::WelcomeWindow>(5.0f);

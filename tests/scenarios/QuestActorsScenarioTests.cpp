@@ -201,7 +201,7 @@ TEST_F(QuestActorsScenario, EachLocationsPassengersWearItsOwnLook) {
     EXPECT_EQ(Get<CharacterFactory>().PassengerTemplateName(), "units/passenger_green");
 
     auto* greenStartup = GameStartup::Current();
-    ASSERT_TRUE(GameStartup::RequestLeaveLocation(1));
+    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(1));
     // The scene reloads: wait for Desert's own start sequence to stand.
     ASSERT_TRUE(FramesUntil([greenStartup] {
         auto* startup = GameStartup::Current();

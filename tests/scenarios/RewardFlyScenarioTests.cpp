@@ -140,7 +140,7 @@ TEST_F(RewardFlyScenario, AFlightCutShortByALocationChangeStillCreditsItsAmount)
     const int32_t gemsBefore = gems.Gems();
     Get<Game::Runtime::Services::Economy::RewardSystem>().GiveGems(30, Centre(), "test", "test").Forget();
     Frames(0.3f, 0.02f);
-    ASSERT_TRUE(GameStartup::RequestLeaveLocation(1));
+    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(1));
     Engine::FrameLoop::RunFrame(0.02f);
     EXPECT_EQ(credited, 40) << "the parts in the air and those not yet launched";
     // The next location starts with every gem granted.

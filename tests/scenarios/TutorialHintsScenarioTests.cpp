@@ -350,7 +350,7 @@ TEST_F(TutorialHints, ATapFeverHintCancelledWithItsSceneLeavesTheNextSceneFree) 
     Frames(1.2f);
     ASSERT_EQ(WhatIsHeld(), (Held{true, true, true, true, true}));
     auto* before = Boot::GameStartup::Current();
-    ASSERT_TRUE(Boot::GameStartup::RequestLeaveLocation(0)) << "Green again, as the locations map would";
+    ASSERT_TRUE(Boot::GameStartup::Current()->TryLeaveLocation(0)) << "Green again, as the locations map would";
     ASSERT_TRUE(FramesUntil([before] { return Playing() && Boot::GameStartup::Current() != before; }, 0.1f, 600));
     Frames(1.0f);
     EXPECT_FALSE(OverlayShown());

@@ -70,7 +70,6 @@ public:
         Gameplay::Audio::AudioManager::ResetSoundsPlayed();
         Gameplay::World::RailwayCrossingController::ResetPassedCount();
         Gameplay::Leaderboard::BotNames::Reset();
-        Boot::GameStartup::ResetLocationsEntered();
         UI::HudManager::KeepDevelopmentPanel = false;
         Localization::Reset();
     }

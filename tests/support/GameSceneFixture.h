@@ -4,6 +4,7 @@
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
 #include "composition/boot/GlobalInstaller.h"
+#include "support/StartRecord.h"
 #include "economy/offers/OfferFeatureSystem.h"
 #include "frame/config/MainConfigLoader.h"
 #include "quests/config/MainQuestConfigs.h"
@@ -54,6 +55,7 @@ protected:
         // Scenes of these tests start past the tutorial unless a test plays it.
         loaded.Config->Debug.IsSkipTutor = skipTutorial;
         Game::Runtime::Boot::GlobalInstaller(loaded.Config).InstallBindings(app);
+        app.BindInstance<StartRecord, Game::Runtime::Boot::IGameStartObserver>(starts, Engine::Di::Form::SelfAndInterfaces);
         app.Build();
         Engine::SceneLoader::SetAppContainer(&app);
         Engine::SceneLoader::Register("Game", &Game::Runtime::Boot::SceneInstaller::Build);
@@ -121,6 +123,8 @@ protected:
     // False in the tests that play the tutorial of a new game.
     bool skipTutorial = true;
     PrefsTest::TempDir dir;
+    // Outlives the app scope, which holds it.
+    StartRecord starts;
     Engine::Di::Container app{nullptr, "app"};
 };
 

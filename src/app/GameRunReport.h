@@ -1,0 +1,40 @@
+#pragma once
+// The run report's fields about the game: the saved state's progress, the live scene's boosters,
+// shop, skins and quest, and the starts of play the start sequence tells of. The game knows
+// nothing of it: it tells whoever is bound as its start observer.
+#include "composition/IGameStartObserver.h"
+#include "platform/di/Container.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Game::App {
+
+class GameRunReport final : public Runtime::Boot::IGameStartObserver {
+public:
+    struct Starts {
+        bool StartedOnce = false;
+        // Starts of play in another location than the start before.
+        int32_t LocationsEntered = 0;
+        std::string LastLocation;
+    };
+
+    // Binds itself as the start observer and adds the fields, read when the run ends. Called
+    // after the game's app-wide bindings, whose saved state the fields read.
+    void Install(Engine::Di::Container& appScope);
+
+    // True once any start sequence of this run reached play.
+    bool HasStartedOnce() const { return _starts->StartedOnce; }
+    int32_t LocationsEntered() const { return _starts->LocationsEntered; }
+
+    void OnLocationStarting(std::string_view location) override;
+    void OnPlaying() override;
+
+private:
+    // Shared with the fields, which the report may read after this object is gone.
+    std::shared_ptr<Starts> _starts = std::make_shared<Starts>();
+};
+
+}  // namespace Game::App
