@@ -118,6 +118,31 @@ std::optional<ShapeContact> CapsuleBox(const ColliderShape& c, const ColliderSha
     return ShapeContact{box.Axes[axis] * sign, c.Radius + best, p};
 }
 
+// Whether the boxes are apart along some axis of the separating-axis test. The same sums as
+// BoxBox, without the contact: a trigger needs only to know they touch.
+bool BoxesApart(const ColliderShape& a, const ColliderShape& b) {
+    const glm::vec3 t = a.Center - b.Center;
+    auto apartAlong = [&](const glm::vec3& L) {
+        float ra = 0.0f, rb = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            ra += a.HalfExtents[i] * std::abs(glm::dot(a.Axes[i], L));
+            rb += b.HalfExtents[i] * std::abs(glm::dot(b.Axes[i], L));
+        }
+        return ra + rb - std::abs(glm::dot(t, L)) <= 0.0f;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (apartAlong(a.Axes[i])) return true;
+    for (int i = 0; i < 3; ++i)
+        if (apartAlong(b.Axes[i])) return true;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const glm::vec3 c = glm::cross(a.Axes[i], b.Axes[j]);
+            const float len2 = glm::dot(c, c);
+            if (len2 > 1e-8f && apartAlong(c / std::sqrt(len2))) return true;
+        }
+    return false;
+}
+
 std::optional<ShapeContact> BoxBox(const ColliderShape& a, const ColliderShape& b) {
     const glm::vec3 t = a.Center - b.Center;
     glm::vec3 axes[15];
@@ -262,6 +287,12 @@ std::optional<float> ColliderShape::Raycast(const glm::vec3& origin, const glm::
     }
     if (best > maxDistance) return std::nullopt;
     return best;
+}
+
+bool ColliderShape::Touch(const ColliderShape& a, const ColliderShape& b) {
+    if (!a.BoundsOverlap(b)) return false;
+    if (a.Type == ShapeType::Box && b.Type == ShapeType::Box) return !BoxesApart(a, b);
+    return Intersect(a, b).has_value();
 }
 
 std::optional<ShapeContact> ColliderShape::Intersect(const ColliderShape& a, const ColliderShape& b) {
