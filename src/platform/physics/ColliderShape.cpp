@@ -118,6 +118,17 @@ std::optional<ShapeContact> CapsuleBox(const ColliderShape& c, const ColliderSha
     return ShapeContact{box.Axes[axis] * sign, c.Radius + best, p};
 }
 
+// Whether p lies inside the box, short of its faces by a hundredth of its extent. Then every
+// axis of the separating-axis test finds the box round p overlapping this one by more than its
+// own reach plus that hundredth of this one's, which no rounding undoes: cars standing in a
+// queue mostly meet like this.
+bool DeepInside(const ColliderShape& box, const glm::vec3& p) {
+    const glm::vec3 d = p - box.Center;
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(glm::dot(d, box.Axes[i])) < box.HalfExtents[i] * 0.99f)) return false;
+    return true;
+}
+
 // Whether the boxes are apart along some axis of the separating-axis test. The same sums as
 // BoxBox, without the contact: a trigger needs only to know they touch.
 bool BoxesApart(const ColliderShape& a, const ColliderShape& b) {
@@ -291,7 +302,8 @@ std::optional<float> ColliderShape::Raycast(const glm::vec3& origin, const glm::
 
 bool ColliderShape::Touch(const ColliderShape& a, const ColliderShape& b) {
     if (!a.BoundsOverlap(b)) return false;
-    if (a.Type == ShapeType::Box && b.Type == ShapeType::Box) return !BoxesApart(a, b);
+    if (a.Type == ShapeType::Box && b.Type == ShapeType::Box)
+        return DeepInside(a, b.Center) || DeepInside(b, a.Center) || !BoxesApart(a, b);
     return Intersect(a, b).has_value();
 }
 

@@ -293,6 +293,16 @@ TEST(ColliderShape, TouchAnswersAsIntersectDoes) {
     }
     EXPECT_GT(touching, 300);
     EXPECT_GT(apart, 300);
+    // Cars in a queue, nose into tail at every spacing, a little turned: one's centre inside the
+    // other, near its surface, or out.
+    for (int i = 0; i < 400; ++i) {
+        const float gap = 0.0125f * static_cast<float>(i), turn = next(-0.2f, 0.2f);
+        const ColliderShape front = ColliderShape::Box({0, 0.9f, 0}, glm::mat3(1.0f), {1.05f, 0.9f, 2.3f});
+        const ColliderShape back = ColliderShape::Box(
+            {next(-0.3f, 0.3f), 0.9f, gap}, glm::mat3_cast(glm::angleAxis(turn, glm::vec3(0, 1, 0))), {1.2f, 1.4f, 2.5f});
+        ASSERT_EQ(ColliderShape::Touch(front, back), ColliderShape::Intersect(front, back).has_value()) << gap;
+        ASSERT_EQ(ColliderShape::Touch(back, front), ColliderShape::Intersect(back, front).has_value()) << gap;
+    }
     // Faces that just meet, and boxes one hair apart.
     const ColliderShape unit = ColliderShape::Box({0, 0, 0}, glm::mat3(1.0f), {1, 1, 1});
     for (float x : {2.0f, std::nextafter(2.0f, 3.0f), 1.999f}) {
