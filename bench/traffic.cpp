@@ -1,6 +1,9 @@
 // Green's road traffic at the upper car count of a location's traffic table (100 cars): one
 // frame of every lane (leaders, closest crossing, speed, placement), and one whole frame of the
-// world with those cars (stop lines, crossings and their train sensors, physics triggers).
+// world with those cars (stop lines, crossings and their train sensors, physics triggers). The
+// same world with twice the cars: Green's lanes are too short for 200 cars a car's length apart
+// (the first cars are spread evenly over them), so standing queues overlap and that frame grows
+// with the pairs of hulls that really touch. BM_PhysicsStepCars measures the pair search alone.
 #include "frame/config/MainConfig.h"
 #include "platform/async/Async.h"
 #include "platform/core/FrameLoop.h"
@@ -20,12 +23,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
+#include <string>
+
 namespace {
 
 using namespace Game::Runtime;
 using namespace Game::Runtime::Gameplay::World;
-
-constexpr int CarCount = 100;
 
 struct GreenTraffic {
     Engine::Di::Container container{nullptr, "bench"};
@@ -35,9 +39,9 @@ struct GreenTraffic {
     std::unique_ptr<VehicleFactory> vehicles;
     TrafficManager* traffic = nullptr;
 
-    GreenTraffic() {
+    explicit GreenTraffic(int carCount) {
         Engine::Log::SetConsoleLevel(Engine::LogLevel::Error);
-        Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Bench"));
+        Engine::SceneManager::SetActiveScene(&Engine::SceneManager::CreateScene("Bench" + std::to_string(carCount)));
         Engine::Async::Install();
         Engine::Physics::Install();
         VehicleFactory::Register(library);
@@ -52,7 +56,7 @@ struct GreenTraffic {
         table.Types = {{Data::Configs::TrafficConfig::TrafficSize::Small, 0.7f},
                        {Data::Configs::TrafficConfig::TrafficSize::Big, 0.3f}};
         table.VehiclesMask = Data::VehiclesType::URBAN;
-        table.VehiclesOnMapCount = {CarCount, CarCount};
+        table.VehiclesOnMapCount = {carCount, carCount};
         traffic->Construct(vehicles.get(), &table);
         traffic->Init(*root.GetComponent<MapController>());
         // Settle the queues before measuring.
@@ -60,24 +64,33 @@ struct GreenTraffic {
     }
 };
 
-GreenTraffic& Traffic() {
-    static GreenTraffic traffic;
-    return traffic;
+// One world at a time: the world of the other count is unloaded first, so that its cars do not
+// take part in the frame measured.
+GreenTraffic& Traffic(int carCount) {
+    static std::unique_ptr<GreenTraffic> traffic;
+    static int builtFor = 0;
+    if (!traffic || builtFor != carCount) {
+        Engine::SceneManager::UnloadAll();
+        traffic.reset();
+        traffic = std::make_unique<GreenTraffic>(carCount);
+        builtFor = carCount;
+    }
+    return *traffic;
 }
 
 void BM_TrafficLanesOneFrame(benchmark::State& state) {
-    auto& world = Traffic();
+    auto& world = Traffic(static_cast<int>(state.range(0)));
     for (auto _ : state) world.traffic->TickLanes(1.0f / 60.0f);
     state.counters["cars"] = static_cast<double>(world.traffic->UnitCount());
 }
-BENCHMARK(BM_TrafficLanesOneFrame);
+BENCHMARK(BM_TrafficLanesOneFrame)->Arg(100);
 
 void BM_GreenWorldFrameWithTraffic(benchmark::State& state) {
-    auto& world = Traffic();
+    auto& world = Traffic(static_cast<int>(state.range(0)));
     for (auto _ : state) Engine::FrameLoop::RunFrame(1.0f / 60.0f);
     state.counters["cars"] = static_cast<double>(world.traffic->UnitCount());
 }
-BENCHMARK(BM_GreenWorldFrameWithTraffic);
+BENCHMARK(BM_GreenWorldFrameWithTraffic)->Arg(100)->Arg(200);
 
 }  // namespace
 

@@ -360,7 +360,10 @@ struct SceneState {
     std::vector<std::unique_ptr<Scene>> retired;
 };
 SceneState& States() {
-    static SceneState state;
+    // Never destroyed: the engine's services (physics, tweens, routines) live in statics of their
+    // own, which may go before this one at exit, and a scene torn down then would call into them.
+    // The game unloads its scenes before it returns; what a test or a benchmark leaves is let go.
+    static SceneState& state = *new SceneState;
     return state;
 }
 }  // namespace

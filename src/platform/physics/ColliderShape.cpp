@@ -118,6 +118,42 @@ std::optional<ShapeContact> CapsuleBox(const ColliderShape& c, const ColliderSha
     return ShapeContact{box.Axes[axis] * sign, c.Radius + best, p};
 }
 
+// Whether p lies inside the box, short of its faces by a hundredth of its extent. Then every
+// axis of the separating-axis test finds the box round p overlapping this one by more than its
+// own reach plus that hundredth of this one's, which no rounding undoes: cars standing in a
+// queue mostly meet like this.
+bool DeepInside(const ColliderShape& box, const glm::vec3& p) {
+    const glm::vec3 d = p - box.Center;
+    for (int i = 0; i < 3; ++i)
+        if (!(std::abs(glm::dot(d, box.Axes[i])) < box.HalfExtents[i] * 0.99f)) return false;
+    return true;
+}
+
+// Whether the boxes are apart along some axis of the separating-axis test. The same sums as
+// BoxBox, without the contact: a trigger needs only to know they touch.
+bool BoxesApart(const ColliderShape& a, const ColliderShape& b) {
+    const glm::vec3 t = a.Center - b.Center;
+    auto apartAlong = [&](const glm::vec3& L) {
+        float ra = 0.0f, rb = 0.0f;
+        for (int i = 0; i < 3; ++i) {
+            ra += a.HalfExtents[i] * std::abs(glm::dot(a.Axes[i], L));
+            rb += b.HalfExtents[i] * std::abs(glm::dot(b.Axes[i], L));
+        }
+        return ra + rb - std::abs(glm::dot(t, L)) <= 0.0f;
+    };
+    for (int i = 0; i < 3; ++i)
+        if (apartAlong(a.Axes[i])) return true;
+    for (int i = 0; i < 3; ++i)
+        if (apartAlong(b.Axes[i])) return true;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            const glm::vec3 c = glm::cross(a.Axes[i], b.Axes[j]);
+            const float len2 = glm::dot(c, c);
+            if (len2 > 1e-8f && apartAlong(c / std::sqrt(len2))) return true;
+        }
+    return false;
+}
+
 std::optional<ShapeContact> BoxBox(const ColliderShape& a, const ColliderShape& b) {
     const glm::vec3 t = a.Center - b.Center;
     glm::vec3 axes[15];
@@ -262,6 +298,13 @@ std::optional<float> ColliderShape::Raycast(const glm::vec3& origin, const glm::
     }
     if (best > maxDistance) return std::nullopt;
     return best;
+}
+
+bool ColliderShape::Touch(const ColliderShape& a, const ColliderShape& b) {
+    if (!a.BoundsOverlap(b)) return false;
+    if (a.Type == ShapeType::Box && b.Type == ShapeType::Box)
+        return DeepInside(a, b.Center) || DeepInside(b, a.Center) || !BoxesApart(a, b);
+    return Intersect(a, b).has_value();
 }
 
 std::optional<ShapeContact> ColliderShape::Intersect(const ColliderShape& a, const ColliderShape& b) {

@@ -42,6 +42,8 @@ struct ColliderShape {
     std::optional<float> Raycast(const glm::vec3& origin, const glm::vec3& direction, float maxDistance,
                                  glm::vec3& normal) const;
     static std::optional<ShapeContact> Intersect(const ColliderShape& a, const ColliderShape& b);
+    // Whether Intersect finds a contact, for less: the contact itself is not worked out.
+    static bool Touch(const ColliderShape& a, const ColliderShape& b);
 };
 
 }  // namespace Engine

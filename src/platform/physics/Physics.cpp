@@ -3,6 +3,7 @@
 #include "platform/core/FrameLoop.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/BroadPhase.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/ICollisionListener.h"
 #include "platform/physics/ITriggerListener.h"
@@ -68,7 +69,7 @@ struct PhysicsState {
     // Scratch, reused every step.
     std::vector<Entry> entries;
     std::vector<ColliderShape> ownShapes;  // room for one per entry, so none moves
-    std::vector<uint32_t> order;
+    BroadPhase broad;  // its order is kept from step to step
     std::vector<Pair> nextPairs;
     std::vector<PairEvent> events;
     std::vector<Rigidbody*> dynamic;
@@ -78,7 +79,9 @@ struct PhysicsState {
 };
 
 PhysicsState& S() {
-    static PhysicsState state;
+    // Never destroyed: a scene kept in another static may be torn down after this one at exit,
+    // and its colliders and bodies still unregister then.
+    static PhysicsState& state = *new PhysicsState;
     return state;
 }
 
@@ -310,50 +313,37 @@ void Resolve(Pair& p, Rigidbody* ra, Rigidbody* rb, PhysicsState& s) {
 
 void FindPairs(PhysicsState& s) {
     s.nextPairs.clear();
-    // Entries by the low end of their box along x, ties by their place in the list: a strict
-    // order, so any way of sorting gives the same list. Last step's order is nearly sorted still
-    // (most colliders stand, the rest move a little), so it is sorted again by insertion.
-    if (s.order.size() != s.entries.size()) {
-        s.order.resize(s.entries.size());
-        for (uint32_t i = 0; i < s.order.size(); ++i) s.order[i] = i;
-    }
-    // Nothing below adds or removes entries (a pushed body only moves its own), so the lists are
-    // walked in place.
-    Entry* const entries = s.entries.data();
-    uint32_t* const order = s.order.data();
-    const size_t count = s.order.size();
-    auto before = [entries](uint32_t a, uint32_t b) {
-        const float ma = entries[a].Min.x, mb = entries[b].Min.x;
-        return ma != mb ? ma < mb : a < b;
+    // Entries by the low end of their box along x, ties by their place in the list. Nothing below
+    // adds or removes entries (a pushed body only moves its own), so the list is walked in place.
+    std::span<Entry> entries(s.entries);
+    s.broad.Sort(std::span<const Entry>(entries));
+    auto skip = [entries](uint32_t a, uint32_t b) {
+        const Entry& ea = entries[a];
+        const Entry& eb = entries[b];
+        if (ea.Owner == eb.Owner) return true;
+        if (ea.Body && ea.Body == eb.Body) return true;
+        return !ea.Trigger && !eb.Trigger && !ea.Dynamic && !eb.Dynamic;  // two solids standing still
     };
-    for (size_t i = 1; i < count; ++i) {
-        const uint32_t item = order[i];
-        size_t j = i;
-        for (; j > 0 && before(item, order[j - 1]); --j) order[j] = order[j - 1];
-        order[j] = item;
-    }
-    for (size_t i = 0; i < count; ++i) {
-        Entry& ea = entries[order[i]];
-        for (size_t j = i + 1; j < count; ++j) {
-            Entry& eb = entries[order[j]];
-            if (eb.Min.x > ea.Max.x) break;
-            if (ea.Owner == eb.Owner) continue;
-            if (ea.Body && ea.Body == eb.Body) continue;
-            const bool trigger = ea.Trigger || eb.Trigger;
-            const bool moving = ea.Dynamic || eb.Dynamic;
-            if (!trigger && !moving) continue;
-            if (!BoxesOverlap(ea.Min, ea.Max, eb.Min, eb.Max)) continue;  // Intersect's own first test, before the call
-            const bool aFirst = ea.Id < eb.Id;
-            Entry& first = aFirst ? ea : eb;
-            Entry& second = aFirst ? eb : ea;
-            auto contact = ColliderShape::Intersect(*first.Shape, *second.Shape);
-            if (!contact) continue;
-            Pair p{PairKey(*first.C, *second.C), first.C, second.C, trigger ? PairKind::Trigger : PairKind::Contact,
-                   false, *contact};
-            if (!trigger) Resolve(p, first.Body, second.Body, s);
-            s.nextPairs.push_back(p);
+    s.broad.Sweep(entries, skip, [&s, entries](uint32_t a, uint32_t b) {
+        Entry& ea = entries[a];
+        Entry& eb = entries[b];
+        const bool trigger = ea.Trigger || eb.Trigger;
+        const bool aFirst = ea.Id < eb.Id;
+        Entry& first = aFirst ? ea : eb;
+        Entry& second = aFirst ? eb : ea;
+        if (trigger) {
+            // A trigger hears that the two touch, not where: most pairs are of this kind.
+            if (ColliderShape::Touch(*first.Shape, *second.Shape))
+                s.nextPairs.push_back({PairKey(*first.C, *second.C), first.C, second.C, PairKind::Trigger, false, {}});
+            return;
         }
-    }
+        auto contact = ColliderShape::Intersect(*first.Shape, *second.Shape);
+        if (!contact) return;
+        Pair p{PairKey(*first.C, *second.C), first.C, second.C, PairKind::Contact, false, *contact};
+        // A push moves the body's entries, which the pairs still to come read where they now are.
+        Resolve(p, first.Body, second.Body, s);
+        s.nextPairs.push_back(p);
+    });
     std::sort(s.nextPairs.begin(), s.nextPairs.end(), [](const Pair& a, const Pair& b) { return a.Key < b.Key; });
 }
 
