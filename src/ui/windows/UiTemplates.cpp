@@ -6,6 +6,7 @@
 #include "ui/rewardfly/CurrencyItemUI.h"
 #include "stations/units/views/ActorInfoWidget.h"
 #include "stations/units/views/UnitSmileWidget.h"
+#include "ui/hud/ads/AdsButtonView.h"
 #include "ui/hud/path/RailwayDeadEndWidget.h"
 #include "ui/hud/quests/QuestZoneWidget.h"
 #include "shared/factories/UIElementFactory.h"
@@ -75,6 +76,25 @@ void UiTemplates::RegisterHudItems(Engine::TemplateLibrary& library, const Data:
         library.Add(deadEnd, RailwayDeadEndWidget::Template(deadEnd));
     if (const auto& zone = config.UIItems.QuestZoneWidgetPrefab; !zone.empty())
         library.Add(zone, Gameplay::Quests::QuestZoneWidget::Template(zone));
+    // The ad buttons of the HUD's column, one template per kind of offer.
+    using Data::Configs::AdsRewardType;
+    const auto& ads = config.UIItems.Ads;
+    if (!ads.RewardAdsButtonPrefab.empty())
+        library.Add(ads.RewardAdsButtonPrefab,
+                    AdsButtonView::Template(ads.RewardAdsButtonPrefab,
+                                            AdsButtonView::StyleOf(AdsRewardType::SoftCurrency, std::nullopt), true));
+    if (!ads.FeatureNoAdsButtonPrefab.empty())
+        library.Add(ads.FeatureNoAdsButtonPrefab,
+                    AdsButtonView::Template(ads.FeatureNoAdsButtonPrefab,
+                                            AdsButtonView::StyleOf(AdsRewardType::Booster, std::nullopt), false));
+    for (const auto& booster : ads.BosterAdsButtons)
+        if (!booster.Prefab.empty())
+            library.Add(booster.Prefab, AdsButtonView::Template(
+                                            booster.Prefab, AdsButtonView::StyleOf(AdsRewardType::Booster, booster.Type), false));
+    if (!ads.NitroAdsButtonPrefab.empty())
+        library.Add(ads.NitroAdsButtonPrefab,
+                    AdsButtonView::Template(ads.NitroAdsButtonPrefab,
+                                            AdsButtonView::StyleOf(AdsRewardType::Nitro, std::nullopt), false));
 }
 
 }  // namespace Game::Runtime::UI
