@@ -1,6 +1,7 @@
 // The HUD's ad buttons come from their configured templates through the item generator: each
 // kind of offer gets its own template, a booster without one gets none, and a button made that
-// way is named after its offer and starts its badge pulse as it first shows.
+// way is named after its offer and starts its badge pulse as it first shows. The generator's
+// other HUD pieces (a cost line in either form, a locations-map entry) come the same way.
 #include "frame/config/MainConfig.h"
 #include "platform/async/Async.h"
 #include "platform/core/FrameLoop.h"
@@ -17,6 +18,8 @@
 #include "shared/factories/ItemGenerator.h"
 #include "shared/ticks/UpdateEntityService.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/elements/ResourceItems.h"
+#include "ui/hud/LocationMapItemView.h"
 #include "ui/hud/ads/AdsButtonHolder.h"
 #include "ui/hud/ads/AdsButtonSlot.h"
 #include "ui/hud/ads/AdsButtonView.h"
@@ -69,6 +72,9 @@ protected:
         ads.NitroAdsButtonPrefab = "ui/NitroAdsButton";
         ads.BosterAdsButtons = {{BoosterType::SpeedMultiplier, "ui/BoosterAdsButton_Speed"},
                                 {BoosterType::AllIncomeMultiplier, "ui/BoosterAdsButton_AllIncome"}};
+        config.Factory.UIItems.UIResourceItemPrefab = "ui/UIResourceItem";
+        config.Factory.UIItems.UIResourceItemShortPrefab = "ui/UIResourceItemShort";
+        config.Factory.UIItems.LocationMapItemWidgetPrefab = "ui/LocationMapItemWidget";
         Game::Runtime::UI::UiTemplates::RegisterHudItems(library, config.Factory);
         scope.BindInstance(library);
         scope.Build();
@@ -157,6 +163,32 @@ TEST_F(AdsButtonTemplates, ANewButtonsBadgePulsesFromItsFirstShow) {
         smallest = std::min(smallest, badge->LocalScale().x);
     }
     EXPECT_LT(smallest, 0.97f) << "the ad badge breathes between 1 and 0.9";
+}
+
+TEST_F(AdsButtonTemplates, CostLinesAndMapEntriesComeFromTheirConfiguredTemplates) {
+    auto& content = Engine::Ui::RectTransform::Create("Content", canvas);
+    struct Case {
+        bool shortForm;
+        const char* made;
+    };
+    for (const Case c : {Case{false, "ui/UIResourceItem"}, Case{true, "ui/UIResourceItemShort"}}) {
+        auto* line = items->CreateUIResourceItem<Game::Runtime::UI::UIResourceItem>(content.transform(), c.shortForm);
+        ASSERT_NE(line, nullptr) << c.made;
+        EXPECT_EQ(line->gameObject().Name(), c.made);
+        EXPECT_EQ(line->transform().Parent(), &content.transform()) << c.made;
+        EXPECT_EQ(line->transform().LocalPosition(), glm::vec3(0.0f)) << c.made;
+        EXPECT_NE(line->GetParts().Text, nullptr) << c.made;
+        EXPECT_NE(line->GetParts().Search, nullptr) << c.made;
+    }
+    auto* entry = items->CreateLocationMapItemWidget<Game::Runtime::UI::LocationMapItemView>(content.transform());
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(entry->_widget, nullptr) << "the entry carries its card";
+
+    // Without a configured template nothing is made, with one error line.
+    config.Factory.UIItems.UIResourceItemShortPrefab.clear();
+    Engine::LogCapture log;
+    EXPECT_EQ(items->CreateUIResourceItem<Game::Runtime::UI::UIResourceItem>(content.transform(), true), nullptr);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
 
 }  // namespace
