@@ -70,7 +70,7 @@ void StationController::Construct(Dependencies services) {
 void StationController::InjectDependencies(Engine::Di::Container& container) {
     Dependencies services;
     services.UpdateService = container.TryResolve<Services::Entities::UpdateEntityService>();
-    services.ItemGenerator = container.TryResolve<Units::CharacterFactory>();
+    services.ItemGenerator = container.TryResolve<Services::Items::ItemGenerator>();
     services.TrainInteractor = container.TryResolve<Train::TrainWorldInteractor>();
     services.LocationData = container.TryResolve<Data::Providers::LocationDataProvider>();
     services.DeliveryMode = container.TryResolve<GameMode::IDeliveryModeProvider>();

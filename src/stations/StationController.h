@@ -86,7 +86,7 @@ public:
     // What the scene gives every station.
     struct Dependencies {
         ::Game::Runtime::Services::Entities::UpdateEntityService* UpdateService = nullptr;
-        Units::CharacterFactory* ItemGenerator = nullptr;
+        Services::Items::ItemGenerator* ItemGenerator = nullptr;  // the passengers
         Train::TrainWorldInteractor* TrainInteractor = nullptr;
         Data::Providers::LocationDataProvider* LocationData = nullptr;  // none: delivered counts stay local
         std::function<float()> BoardingBonus;                            // tap fever; none gives 0

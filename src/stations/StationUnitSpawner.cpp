@@ -3,13 +3,13 @@
 #include "platform/core/GameObject.h"
 #include "stations/StationController.h"
 #include "stations/units/IUnit.h"
-#include "stations/units/CharacterFactory.h"
+#include "shared/factories/ItemGenerator.h"
 
 #include <algorithm>
 
 namespace Game::Runtime::Gameplay::Stations {
 
-StationUnitSpawner::StationUnitSpawner(StationController& station, Units::CharacterFactory& itemGenerator,
+StationUnitSpawner::StationUnitSpawner(StationController& station, Services::Items::ItemGenerator& itemGenerator,
                                        const Data::Configs::StationConfig::StationNavigationConfig& navigation)
     : _station(station),
       _itemGenerator(itemGenerator),
@@ -19,7 +19,7 @@ StationUnitSpawner::StationUnitSpawner(StationController& station, Units::Charac
 StationUnitSpawner::~StationUnitSpawner() { Dispose(); }
 
 Units::IUnit* StationUnitSpawner::SpawnUnit() {
-    auto* unit = _itemGenerator.GetPassengerUnit(_station.SpawnPoint());
+    auto* unit = _itemGenerator.GetPassengerUnit<Units::IUnit>(_station.SpawnPoint());
     if (!unit) return nullptr;
     _unitsOnStation.push_back(unit);
     TryMovePassengerToRandomPlatformPoint(*unit);
@@ -27,8 +27,7 @@ Units::IUnit* StationUnitSpawner::SpawnUnit() {
 }
 
 Units::IUnit* StationUnitSpawner::SpawnQuestUnit(Data::QuestPassengerType type) {
-    const auto& point = _station.SpawnPoint();
-    auto* unit = _itemGenerator.GetQuestPassengerUnit(type, point.Position(), point.Rotation());
+    auto* unit = _itemGenerator.GetQuestPassengerUnit<Units::IUnit>(type, _station.SpawnPoint());
     if (!unit) return nullptr;
     _unitsOnStation.push_back(unit);
     TryMovePassengerToRandomPlatformPoint(*unit);
@@ -36,11 +35,11 @@ Units::IUnit* StationUnitSpawner::SpawnQuestUnit(Data::QuestPassengerType type) 
 }
 
 Units::IUnit* StationUnitSpawner::SpawnUnitAtPosition(const glm::vec3& point) {
-    return _itemGenerator.GetPassengerUnitAt(point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), false);
+    return _itemGenerator.GetPassengerUnitAt<Units::IUnit>(point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 Units::IUnit* StationUnitSpawner::SpawnQuestUnitAtPosition(Data::QuestPassengerType type, const glm::vec3& point) {
-    return _itemGenerator.GetQuestPassengerUnit(type, point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    return _itemGenerator.GetQuestPassengerUnit<Units::IUnit>(type, point, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void StationUnitSpawner::RemoveUnit(Units::IUnit& unit) {

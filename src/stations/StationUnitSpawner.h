@@ -1,5 +1,5 @@
 #pragma once
-// Takes a station's passengers from the passenger factory and sends new ones to a free spot of
+// Takes a station's passengers from the item generator and sends new ones to a free spot of
 // the platform.
 #include "frame/config/StationConfig.h"
 #include "frame/constants/QuestPassengerType.h"
@@ -11,8 +11,10 @@
 
 namespace Game::Runtime::Gameplay::Units {
 class IUnit;
-class CharacterFactory;
 }  // namespace Game::Runtime::Gameplay::Units
+namespace Game::Runtime::Services::Items {
+class ItemGenerator;
+}  // namespace Game::Runtime::Services::Items
 
 namespace Game::Runtime::Gameplay::Stations {
 
@@ -20,7 +22,7 @@ class StationController;
 
 class StationUnitSpawner {
 public:
-    StationUnitSpawner(StationController& station, Units::CharacterFactory& itemGenerator,
+    StationUnitSpawner(StationController& station, Services::Items::ItemGenerator& itemGenerator,
                        const Data::Configs::StationConfig::StationNavigationConfig& navigation);
     ~StationUnitSpawner();
 
@@ -37,7 +39,7 @@ public:
 
 private:
     StationController& _station;
-    Units::CharacterFactory& _itemGenerator;
+    Services::Items::ItemGenerator& _itemGenerator;
     StationNavigationProvider _navigationProvider;
     std::unique_ptr<Engine::CancellationTokenSource> _cts;
     std::vector<Units::IUnit*> _unitsOnStation;

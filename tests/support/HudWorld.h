@@ -86,6 +86,11 @@ public:
         for (auto* add : {&AddWindow<WindowA>, &AddWindow<WindowB>, &AddWindow<WindowP>}) add(*this);
         Game::Runtime::UI::UiTemplates::Register(library);
         config.Factory.UIItems.Windows.push_back({"ui/windows/SettingsPanel"});
+        // The HUD's pieces that the item generator makes, under the names the game gives them.
+        config.Factory.UIItems.LocationMapItemWidgetPrefab = "ui/LocationMapItemWidget";
+        config.Factory.UIItems.UIResourceItemPrefab = "ui/UIResourceItem";
+        config.Factory.UIItems.UIResourceItemShortPrefab = "ui/UIResourceItemShort";
+        Game::Runtime::UI::UiTemplates::RegisterHudItems(library, config.Factory);
 
         auto& cameraObject = Engine::GameObject::Create("Main Camera");
         camera = &cameraObject.AddComponent<Engine::Camera>();

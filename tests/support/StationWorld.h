@@ -22,6 +22,7 @@
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/units/CharacterFactory.h"
+#include "support/ItemGeneratorKit.h"
 #include "train/interactor/ITrainBody.h"
 #include "train/interactor/ITrainLedger.h"
 #include "train/interactor/TrainBoardingSlot.h"
@@ -182,6 +183,7 @@ public:
                                                 [] { Engine::Clock::Advance(Engine::Time::UnscaledDeltaTime()); });
         factory = std::make_unique<Services::Factories::Factory>(container);
         passengers = std::make_unique<Gameplay::Units::CharacterFactory>(updateService, *factory);
+        items = std::make_unique<TestSupport::ItemGeneratorKit>(*factory, updateService, *passengers);
 
         Engine::NavMeshBuilder nav;
         // Two platforms joined by a walk behind them.
@@ -254,6 +256,7 @@ public:
     Services::Entities::UpdateEntityService updateService;
     std::unique_ptr<Services::Factories::Factory> factory;
     std::unique_ptr<Gameplay::Units::CharacterFactory> passengers;
+    std::unique_ptr<TestSupport::ItemGeneratorKit> items;
     FakeLedger ledger;
     FakeTrainBody body;
     Gameplay::Train::TrainWorldInteractor* interactor = nullptr;
@@ -294,7 +297,7 @@ private:
         station._exitPoint = &exit.transform();
         StationController::Dependencies services;
         services.UpdateService = &updateService;
-        services.ItemGenerator = passengers.get();
+        services.ItemGenerator = &items->Items;
         services.TrainInteractor = interactor;
         if (suction) {
             services.DeliveryMode = &suction->Delivery;

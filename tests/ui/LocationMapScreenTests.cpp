@@ -39,6 +39,7 @@ std::vector<LocationScrollItemData> Entries(int count) {
 TEST(LocationMapScreenList, EntriesZigZagUpwardsAndAShorterListPutsTheRestAway) {
     HudWorld hud;
     auto& screen = LocationMapScreen::Build(*hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>());
+    screen.Construct(&hud.container.Resolve<Game::Runtime::Services::Items::ItemGenerator>());
     screen.Init();
     screen.BuildList(Entries(7));
     screen.BuildList(Entries(5));
@@ -66,6 +67,7 @@ TEST(LocationMapScreenList, EntriesZigZagUpwardsAndAShorterListPutsTheRestAway) 
 TEST(LocationMapScreenList, ATapOnAShownEntryNamesItsIndexAndTheCloseButtonLeaves) {
     HudWorld hud;
     auto& screen = LocationMapScreen::Build(*hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>());
+    screen.Construct(&hud.container.Resolve<Game::Runtime::Services::Items::ItemGenerator>());
     screen.Init();
     screen.BuildList(Entries(3));
     hud.Seconds(0.5f);
@@ -84,6 +86,7 @@ TEST(LocationMapScreenList, ATapOnAShownEntryNamesItsIndexAndTheCloseButtonLeave
 TEST(LocationMapScreenList, ScrollsToTheCurrentEntryOnlyWhenThereIsOne) {
     HudWorld hud;
     auto& screen = LocationMapScreen::Build(*hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>());
+    screen.Construct(&hud.container.Resolve<Game::Runtime::Services::Items::ItemGenerator>());
     screen.BuildList(Entries(7));
     hud.Frames(1);
     screen.ScrollToCurrent(3, 7);
@@ -95,6 +98,7 @@ TEST(LocationMapScreenList, ScrollsToTheCurrentEntryOnlyWhenThereIsOne) {
 TEST(LocationMapScreenList, TheListShowsOnlyBelowTheTopBarSoNoCardSitsBehindTheStarOrTheCloseButton) {
     HudWorld hud;
     auto& screen = LocationMapScreen::Build(*hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>());
+    screen.Construct(&hud.container.Resolve<Game::Runtime::Services::Items::ItemGenerator>());
     screen.Init();
     screen.BuildList(Entries(5));
     hud.Frames(1);

@@ -73,6 +73,7 @@ TEST(ProgressionView, TheRunButtonGlaresWhilePayableAndTheOfferPopsInThenPulses)
                          [&data]() -> Game::Runtime::Data::ProgressionData& { return data; }, "upgrade_Airport_1", false);
     auto& root = *hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>();
     auto& view = Game::Runtime::UI::ProgressionView::Build(root, "BuildView", 700.0f, {0.0f, 0.0f}, true);
+    view.Construct(hud.container);
     view.Bind(task);
     task.Run();
     auto* glare = view.transform().Find("Resources/RunButton/GlareClip");
@@ -98,5 +99,41 @@ TEST(ProgressionView, TheRunButtonGlaresWhilePayableAndTheOfferPopsInThenPulses)
     EXPECT_FALSE(offer->gameObject().ActiveSelf()) << "nothing is short: the offer goes";
     hud.Seconds(2.0f);
     EXPECT_FALSE(offer->gameObject().ActiveSelf()) << "and no cut-short pop-in brings it back";
+    view.Unbind();
+}
+
+// A build task's cost lines are made by the item generator from the cost-line template, one per
+// cost and in cost order, each reading collected against needed; a shorter cost removes the rest.
+TEST(ProgressionView, CostLinesComeFromTheirTemplateOnePerCost) {
+    HudWorld hud;
+    const auto config = ProvidersTesting::MakeConfig({3});
+    ProvidersTesting::Scope scope(config);
+    Game::Runtime::Data::GameStateData state;
+    scope.Load(state);
+    scope.train.AddResource({ResourceType::Wood, 5});
+    Game::Runtime::Data::ProgressionData data;
+    auto dataOf = [&data]() -> Game::Runtime::Data::ProgressionData& { return data; };
+    ProgressionTask both(&scope.train, nullptr, {{{ResourceType::Wood, 10}, {ResourceType::Policeman, 2}}, 60}, dataOf,
+                         "upgrade_Airport_1", false);
+    ProgressionTask one(&scope.train, nullptr, {{{ResourceType::Policeman, 4}}, 60}, dataOf, "upgrade_Airport_2", false);
+    auto& root = *hud.gameplay->gameObject().GetComponent<Engine::Ui::RectTransform>();
+    auto& view = Game::Runtime::UI::ProgressionView::Build(root, "BuildView", 700.0f, {0.0f, 0.0f}, false);
+    view.Construct(hud.container);
+
+    view.Bind(both);
+    both.Run();
+    ASSERT_EQ(view.CostTexts(), (std::vector<std::string>{"5/10", "0/2"}));
+    auto* content = view.transform().Find("Resources/Content");
+    ASSERT_NE(content, nullptr);
+    ASSERT_NE(content->Find("Cost0"), nullptr);
+    ASSERT_NE(content->Find("Cost1"), nullptr);
+    EXPECT_NE(view.CostLineButton(1), nullptr) << "each line is its own search button";
+
+    view.Unbind();
+    view.Bind(one);
+    one.Run();
+    EXPECT_EQ(view.CostTexts(), (std::vector<std::string>{"0/4"}));
+    hud.Frames(1);
+    EXPECT_EQ(content->Find("Cost1"), nullptr) << "the surplus line is gone";
     view.Unbind();
 }

@@ -147,6 +147,7 @@ protected:
         TestSupport::StartRoutineScene("Game");
         Factory = std::make_unique<Game::Runtime::Services::Factories::Factory>(FactoryScope);
         Passengers = std::make_unique<Game::Runtime::Gameplay::Units::CharacterFactory>(Updates, *Factory);
+        Items = std::make_unique<TestSupport::ItemGeneratorKit>(*Factory, Updates, *Passengers);
         auto& trainObject = Engine::GameObject::Create("TrainBody");
         Body.Root = &trainObject;
         Body.Wagon = &Engine::GameObject::Create("Wagon", &trainObject.transform());
@@ -172,7 +173,7 @@ protected:
         for (auto* station : root.GetComponentsInChildren<StationController>(true)) {
             StationController::Dependencies services;
             services.UpdateService = &Updates;
-            services.ItemGenerator = Passengers.get();
+            services.ItemGenerator = &Items->Items;
             services.TrainInteractor = Interactor;
             station->Construct(std::move(services));
         }
@@ -186,6 +187,7 @@ protected:
     Engine::Di::Container FactoryScope;
     std::unique_ptr<Game::Runtime::Services::Factories::Factory> Factory;
     std::unique_ptr<Game::Runtime::Gameplay::Units::CharacterFactory> Passengers;
+    std::unique_ptr<TestSupport::ItemGeneratorKit> Items;
     RailtripTest::FakeLedger Ledger;
     RailtripTest::FakeTrainBody Body;
     Game::Runtime::Gameplay::Train::TrainWorldInteractor* Interactor = nullptr;

@@ -12,7 +12,12 @@
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
 #include "platform/core/Time.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 #include "shared/analytics/GameAnalyticsService.h"
+
+#include <exception>
+#include <optional>
 
 namespace Game::Runtime::Boot {
 
@@ -35,7 +40,10 @@ void AppStartup::Awake() {
     CheckDepthTextureSupport();
 }
 
-void AppStartup::Start() { Boot(Engine::Handle<AppStartup>(this)).Forget(); }
+void AppStartup::Start() {
+    if (_depthCheckPending) CheckDepthTextureSupport();
+    Boot(Engine::Handle<AppStartup>(this)).Forget();
+}
 
 LoadingOperations::LoadingQueue AppStartup::GetLoadingOperations() {
     LoadingOperations::LoadingQueue queue;
@@ -53,8 +61,17 @@ void AppStartup::CheckStatedGame() {
 }
 
 void AppStartup::CheckDepthTextureSupport() {
-    // Every renderer we have draws single-channel float targets, so the depth texture stays as
-    // designed; a device without them would switch it off here.
+    try {
+        const std::optional<bool> supported = Engine::Renderer::SupportsFloatRedTarget();
+        // The window's renderer sets up after the boot scene is made: asked again at Start.
+        _depthCheckPending = !supported.has_value();
+        if (supported && !*supported) {
+            Engine::RenderSettings::Current().RequiresDepthTexture = false;
+            Engine::Log::Info("[AppStartup] No single-channel float targets on this device: no depth texture");
+        }
+    } catch (const std::exception& e) {
+        Engine::Log::Error("[AppStartup] CheckDepthTextureSupport: {}", e.what());
+    }
 }
 
 Engine::Task<void> AppStartup::Boot(Engine::Handle<AppStartup> self) {

@@ -24,6 +24,7 @@ public:
 
     LoadingOperations::LoadingQueue GetLoadingOperations();
     void CheckStatedGame();
+    // A device that cannot draw single-channel float targets runs without the depth texture.
     void CheckDepthTextureSupport();
 
 protected:
@@ -38,6 +39,7 @@ private:
     Services::Scenes::SceneService* _sceneService = nullptr;
     LoadingOperations::LoadingScreenProvider* _loadingScreenProvider = nullptr;
     Services::SaveLoad::Repository* _repository = nullptr;
+    bool _depthCheckPending = false;
 };
 
 }  // namespace Game::Runtime::Boot

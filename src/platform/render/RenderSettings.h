@@ -13,6 +13,8 @@ struct RenderSettingsData {
     float FogEnd = 150.0f;
     float ShadowDistance = 60.0f;  // shadows within this many metres in front of the camera
     int ShadowMapSize = 1024;  // texels a side, 256..4096
+    // Whether cameras draw the depth texture the sun's shadows are read from; off, no shadows.
+    bool RequiresDepthTexture = true;
 };
 
 class RenderSettings {

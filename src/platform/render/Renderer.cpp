@@ -19,6 +19,32 @@ uint32_t g_nextContext = 1;
 
 using namespace RenderShaders;
 
+namespace {
+
+// The context is asked by drawing nothing into a small R32F target and reading its completeness,
+// which covers both the extension and drivers that list it and refuse it.
+bool ProbeFloatRedTarget() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    GLuint texture = 0, framebuffer = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R32F, 4, 4, 0, GL_RED, GL_FLOAT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenFramebuffers(1, &framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    const bool complete = glGetError() == GL_NO_ERROR && glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    glDeleteFramebuffers(1, &framebuffer);
+    glDeleteTextures(1, &texture);
+    return complete;
+}
+
+}  // namespace
+
 bool Renderer::Impl::Setup() {
     litProgram = Link(kLitVertex, kLitFragment);
     depthProgram = Link(kDepthVertex, kDepthFragment);
@@ -36,6 +62,7 @@ bool Renderer::Impl::Setup() {
         const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(i)));
         if (name && std::string_view(name) == "GL_EXT_color_buffer_float") floatTargets = true;
     }
+    s_floatRedTarget = ProbeFloatRedTarget();
     depthMvp = glGetUniformLocation(depthProgram, "uLightMvp");
     uiScreen = glGetUniformLocation(uiProgram, "uScreen");
     uiTexture = glGetUniformLocation(uiProgram, "uTexture");

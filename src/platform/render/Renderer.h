@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,11 @@ public:
     // that shows none leaves out the meshes of what it builds, which nothing would look at.
     static bool FramesShown() { return s_framesShown; }
     static void SetFramesShown(bool shown) { s_framesShown = shown; }
+    // Whether the device can draw into a one-channel 32-bit float target. Known once a renderer
+    // has set up its GL context (asked of the context itself, then kept for the process);
+    // nothing before that and under the null renderer. Tests may state it.
+    static std::optional<bool> SupportsFloatRedTarget() { return s_floatRedTarget; }
+    static void SetFloatRedTargetSupport(std::optional<bool> supported) { s_floatRedTarget = supported; }
     // The lists the UI wants drawn this frame, in order.
     void SetUiProvider(UiProvider provider);
     // One frame now (the frame loop calls it in the Render phase).
@@ -46,6 +52,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> _impl;
     static inline bool s_framesShown = true;
+    static inline std::optional<bool> s_floatRedTarget;
 };
 
 }  // namespace Engine

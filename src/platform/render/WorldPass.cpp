@@ -34,7 +34,8 @@ void Renderer::Impl::RenderCamera(Camera& camera, const std::vector<Draw>& draws
     const glm::ivec2 size = toTexture ? glm::ivec2(camera.TargetTexture->Width(), camera.TargetTexture->Height()) : frameSize;
 
     glm::mat4 lightViewProjection(1.0f);
-    const bool shadows = sun && sun->Shadows && sun->ShadowStrength > 0.0f && ShadowPass(camera, draws, *sun, lightViewProjection);
+    const bool shadows = settings.RequiresDepthTexture && sun && sun->Shadows && sun->ShadowStrength > 0.0f &&
+                         ShadowPass(camera, draws, *sun, lightViewProjection);
 
     glBindFramebuffer(GL_FRAMEBUFFER, toTexture ? DrawFramebuffer(*camera.TargetTexture) : frameFbo);
     glViewport(0, 0, size.x, size.y);

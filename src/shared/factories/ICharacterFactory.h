@@ -18,6 +18,8 @@ public:
     virtual ~ICharacterFactory() = default;
     // An ordinary passenger of the location's own look, popping up at the point's pose.
     virtual Engine::Component* SpawnPassenger(const Engine::Transform& spawnPoint) = 0;
+    // The same look at a bare point without the spawn pop (a passenger who leaves the train).
+    virtual Engine::Component* SpawnPassengerAt(const glm::vec3& position, const glm::quat& rotation) = 0;
     virtual Engine::Component* SpawnQuestPassenger(Data::QuestPassengerType type, const glm::vec3& position,
                                                    const glm::quat& rotation) = 0;
     virtual Engine::Component* SpawnDropUnit(const glm::vec3& position, const glm::quat& rotation) = 0;

@@ -43,6 +43,12 @@ public:
         auto* characters = Characters("GetPassengerUnit");
         return characters ? As<TUnit>(characters->SpawnPassenger(spawnPoint), "GetPassengerUnit") : nullptr;
     }
+    // A passenger at a bare point without the spawn pop: one who steps off the train.
+    template <class TUnit>
+    TUnit* GetPassengerUnitAt(const glm::vec3& position, const glm::quat& rotation) {
+        auto* characters = Characters("GetPassengerUnitAt");
+        return characters ? As<TUnit>(characters->SpawnPassengerAt(position, rotation), "GetPassengerUnitAt") : nullptr;
+    }
     template <class TUnit>
     TUnit* GetQuestPassengerUnit(Data::QuestPassengerType type, const Engine::Transform& spawnPoint) {
         return GetQuestPassengerUnit<TUnit>(type, spawnPoint.Position(), spawnPoint.Rotation());
@@ -95,6 +101,35 @@ public:
     // The sprite name of an order character's portrait.
     std::string GetQuestCharacterIcon(Data::QuestChaaracterType type) const {
         return _uiElementFactory.GetQuestCharacterIcon(type);
+    }
+
+    // The HUD's ad buttons under the container: the no-ads feature button, the coin bonus, the
+    // button of a booster kind and the nitro refill. The caller names the view class.
+    template <class TView>
+    TView* CreateAdsButton(Engine::Transform& container) {
+        return As<TView>(_uiElementFactory.CreateAdsButton(container), "CreateAdsButton");
+    }
+    template <class TView>
+    TView* CreateRewardAdsButton(Engine::Transform& container) {
+        return As<TView>(_uiElementFactory.CreateRewardAdsButton(container), "CreateRewardAdsButton");
+    }
+    template <class TView>
+    TView* CreateBoosterAdsButton(Data::BoosterType type, Engine::Transform& container) {
+        return As<TView>(_uiElementFactory.CreateBoosterAdsButton(type, container), "CreateBoosterAdsButton");
+    }
+    template <class TView>
+    TView* CreateNitroAdsButton(Engine::Transform& container) {
+        return As<TView>(_uiElementFactory.CreateNitroAdsButton(container), "CreateNitroAdsButton");
+    }
+    // One location's entry of the locations map under the container.
+    template <class TView>
+    TView* CreateLocationMapItemWidget(Engine::Transform& container) {
+        return As<TView>(_uiElementFactory.CreateLocationMapItemWidget(container), "CreateLocationMapItemWidget");
+    }
+    // One resource line of a build task under the container, in its short form when asked.
+    template <class TItem>
+    TItem* CreateUIResourceItem(Engine::Transform& container, bool shortForm) {
+        return As<TItem>(_uiElementFactory.CreateUIResourceItem(container, shortForm), "CreateUIResourceItem");
     }
 
     // ---- Quest objects, made by the quest trigger factory ----

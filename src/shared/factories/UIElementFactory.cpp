@@ -70,4 +70,35 @@ Engine::GameObject* UIElementFactory::CreateUnder(const Data::Configs::PrefabRef
     return &_factory.CreateObject(*found, &container);
 }
 
+Engine::GameObject* UIElementFactory::CreateAdsButton(Engine::Transform& container) {
+    return CreateUnder(Items().Ads.FeatureNoAdsButtonPrefab, container, "CreateAdsButton");
+}
+
+Engine::GameObject* UIElementFactory::CreateRewardAdsButton(Engine::Transform& container) {
+    return CreateUnder(Items().Ads.RewardAdsButtonPrefab, container, "CreateRewardAdsButton");
+}
+
+Engine::GameObject* UIElementFactory::CreateBoosterAdsButton(Data::BoosterType type, Engine::Transform& container) {
+    for (const auto& entry : Items().Ads.BosterAdsButtons)
+        if (entry.Type == type) return CreateUnder(entry.Prefab, container, "CreateBoosterAdsButton");
+    Engine::Log::Error("[UIElementFactory] No ad button of booster {} is configured", Engine::EnumName(type));
+    return nullptr;
+}
+
+Engine::GameObject* UIElementFactory::CreateNitroAdsButton(Engine::Transform& container) {
+    return CreateUnder(Items().Ads.NitroAdsButtonPrefab, container, "CreateNitroAdsButton");
+}
+
+Engine::GameObject* UIElementFactory::CreateLocationMapItemWidget(Engine::Transform& container) {
+    return CreateUnder(Items().LocationMapItemWidgetPrefab, container, "CreateLocationMapItemWidget");
+}
+
+Engine::GameObject* UIElementFactory::CreateUIResourceItem(Engine::Transform& container, bool shortForm) {
+    auto* item = CreateUnder(shortForm ? Items().UIResourceItemShortPrefab : Items().UIResourceItemPrefab, container,
+                             "CreateUIResourceItem");
+    // Local placement: the line stands where the container's layout puts it, not where it was made.
+    if (item) item->transform().SetParent(&container, false);
+    return item;
+}
+
 }  // namespace Game::Runtime::Services::Factories

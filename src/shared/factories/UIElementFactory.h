@@ -32,6 +32,18 @@ public:
     Engine::GameObject* CreateUnder(const Data::Configs::PrefabRef& prefab, Engine::Transform& container,
                                     std::string_view operation);
 
+    // The HUD's ad buttons: the no-ads feature button, the coin bonus, the button of a booster
+    // kind (the first configured entry of that kind) and the nitro refill, each a new copy under
+    // the container; null (one error line) when the kind has no template.
+    Engine::GameObject* CreateAdsButton(Engine::Transform& container);
+    Engine::GameObject* CreateRewardAdsButton(Engine::Transform& container);
+    Engine::GameObject* CreateBoosterAdsButton(Data::BoosterType type, Engine::Transform& container);
+    Engine::GameObject* CreateNitroAdsButton(Engine::Transform& container);
+    // One location's entry of the locations map, under the container.
+    Engine::GameObject* CreateLocationMapItemWidget(Engine::Transform& container);
+    // One resource line of a build task, in its short form when asked, under the container.
+    Engine::GameObject* CreateUIResourceItem(Engine::Transform& container, bool shortForm);
+
     // Which window class a template makes; called by whoever registers window templates.
     static void DeclareWindowTemplate(std::string templateName, std::type_index windowClass);
     static void ForgetWindowTemplate(const std::string& templateName);

@@ -112,6 +112,10 @@ Engine::Component* CharacterFactory::SpawnPassenger(const Engine::Transform& spa
     return dynamic_cast<Engine::Component*>(GetPassengerUnit(spawnPoint));
 }
 
+Engine::Component* CharacterFactory::SpawnPassengerAt(const glm::vec3& position, const glm::quat& rotation) {
+    return dynamic_cast<Engine::Component*>(GetPassengerUnitAt(position, rotation, false));
+}
+
 Engine::Component* CharacterFactory::SpawnQuestPassenger(Data::QuestPassengerType type, const glm::vec3& position,
                                                          const glm::quat& rotation) {
     return dynamic_cast<Engine::Component*>(GetQuestPassengerUnit(type, position, rotation));

@@ -50,6 +50,7 @@ public:
 
     // The item facade's way in.
     Engine::Component* SpawnPassenger(const Engine::Transform& spawnPoint) override;
+    Engine::Component* SpawnPassengerAt(const glm::vec3& position, const glm::quat& rotation) override;
     Engine::Component* SpawnQuestPassenger(Data::QuestPassengerType type, const glm::vec3& position,
                                            const glm::quat& rotation) override;
     Engine::Component* SpawnDropUnit(const glm::vec3& position, const glm::quat& rotation) override;

@@ -53,12 +53,14 @@ public:
         Engine::Ui::Image* Icon = nullptr;
         Engine::Ui::Text* Text = nullptr;
         Engine::GameObject* CompletedIcon = nullptr;
+        Engine::Ui::Text* CompletedText = nullptr;  // the amount beside the tick
         Engine::GameObject* TextContainer = nullptr;
         std::array<glm::vec4, 2> TextColors{glm::vec4(0.9f, 0.25f, 0.2f, 1.0f), glm::vec4(0.2f, 0.6f, 0.15f, 1.0f)};
         Engine::Ui::Button* Search = nullptr;
         Engine::GameObject* SearchIcon = nullptr;
     };
     void SetParts(const Parts& parts);
+    const Parts& GetParts() const { return _parts; }
     void SetIcon(int32_t resourceType);
     void SetText(int64_t available, int64_t required, bool shortText, int32_t resourceType);
     void SetText(const Data::Configs::ResourceCost& cost, bool enough);

@@ -32,9 +32,17 @@ glm::vec4 GroundOf(Data::LocationID id) {
 
 }  // namespace
 
-LocationMapItemView& LocationMapItemView::Create(RectTransform& parent) {
+Engine::ObjectTemplate LocationMapItemView::Template(std::string name) {
+    return Engine::ObjectTemplate(std::move(name), [](Engine::GameObject& rootObject) { BuildEntry(rootObject); });
+}
+
+void LocationMapItemView::BuildEntry(Engine::GameObject& rootObject) {
     UiLook::Install();
-    auto& root = UiLook::Rect("LocationMapItemView", parent, {0.5f, 0.0f}, {0.5f, 0.5f}, {460.0f, 300.0f}, {0.0f, 0.0f});
+    rootObject.SetName("LocationMapItemView");
+    auto& root = rootObject.AddComponent<RectTransform>();
+    root.SetAnchor({0.5f, 0.0f}, {0.5f, 0.5f});
+    root.SetSizeDelta({460.0f, 300.0f});
+    root.SetAnchoredPosition({0.0f, 0.0f});
 
     // The line down to the entry before, drawn under the card.
     // Odd entries stand on the right: their line runs down-left; mirrored for the even ones.
@@ -104,7 +112,6 @@ LocationMapItemView& LocationMapItemView::Create(RectTransform& parent) {
     view._widget = &widget;
     current.gameObject().SetActive(false);
     finished.gameObject().SetActive(false);
-    return view;
 }
 
 void LocationMapItemView::Bind(const LocationScrollItemData& data) {

@@ -2,6 +2,7 @@
 // One entry of the locations map: the location's picture, the line to the entry before it, and
 // its card. Entries not shown yet are drawn in grey.
 #include "platform/core/Component.h"
+#include "platform/templates/ObjectTemplate.h"
 #include "ui/hud/LocationScrollItemData.h"
 
 namespace Engine::Ui {
@@ -24,8 +25,11 @@ public:
     void HideStroke();
     void FlipX();
 
-    // An entry laid out under the parent.
-    static LocationMapItemView& Create(Engine::Ui::RectTransform& parent);
+    // An entry of the map, made by the item generator under the screen's list.
+    static Engine::ObjectTemplate Template(std::string name);
+
+private:
+    static void BuildEntry(Engine::GameObject& root);
 };
 
 }  // namespace Game::Runtime::UI

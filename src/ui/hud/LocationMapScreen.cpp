@@ -6,6 +6,8 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
+#include "platform/di/Container.h"
+#include "shared/factories/ItemGenerator.h"
 #include "shared/localization/LocKeys.h"
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/hud/LocationMapItemView.h"
@@ -88,6 +90,10 @@ void LocationMapScreen::Awake() {
     if (_levelText) _levelText->SetText(LocKeys::Lvl());
 }
 
+void LocationMapScreen::InjectDependencies(Engine::Di::Container& container) {
+    Construct(container.TryResolve<Services::Items::ItemGenerator>());
+}
+
 void LocationMapScreen::Init() {
     if (_closeButton) _close = _closeButton->PressButtonEvent.Subscribe([this] { ClickCloseButton(); });
     if (_locationMapItemWindow)
@@ -108,10 +114,11 @@ void LocationMapScreen::ShowMapItemWindow(const Game::Assets::App::Scripts::Runt
 
 void LocationMapScreen::BuildList(const std::vector<LocationScrollItemData>& entries) {
     const size_t n = entries.size();
-    while (_items.size() < n && _itemsContainer) {
-        auto& view = LocationMapItemView::Create(*_itemsContainer);
-        _itemClicks += view.Widget().OnItemClick.Subscribe([this](int32_t index) { OnMapItemClick(index); });
-        _items.push_back(&view);
+    while (_items.size() < n && _itemsContainer && _itemGenerator) {
+        auto* view = _itemGenerator->CreateLocationMapItemWidget<LocationMapItemView>(_itemsContainer->transform());
+        if (!view || !view->_widget) break;
+        _itemClicks += view->Widget().OnItemClick.Subscribe([this](int32_t index) { OnMapItemClick(index); });
+        _items.push_back(view);
     }
     for (size_t i = 0; i < _items.size(); ++i) {
         auto* view = _items[i];

@@ -15,6 +15,10 @@ class ScrollRect;
 class Text;
 }  // namespace Engine::Ui
 
+namespace Game::Runtime::Services::Items {
+class ItemGenerator;
+}
+
 namespace Game::Runtime::UI {
 
 class LocationMapItemView;
@@ -39,6 +43,9 @@ public:
     float _topPadding = 160.0f;
     float _bottomPadding = 160.0f;
 
+    // The item generator makes the entries.
+    void Construct(Services::Items::ItemGenerator* itemGenerator) { _itemGenerator = itemGenerator; }
+    void InjectDependencies(Engine::Di::Container& container) override;
     void Init() override;
     void ClickCloseButton();
     void BuildList(const std::vector<LocationScrollItemData>& items);
@@ -57,6 +64,7 @@ protected:
     void Awake() override;
 
 private:
+    Services::Items::ItemGenerator* _itemGenerator = nullptr;
     std::vector<LocationMapItemView*> _items;
     Engine::SubscriptionBag _itemClicks;
     Engine::Subscription _close;

@@ -289,6 +289,24 @@ TEST_F(OffscreenRender, SunCastsAShadowUnderABox) {
     EXPECT_TRUE(Near(At(unshadowed, static_cast<int>(p.x), static_cast<int>(p.y)), open, 3));
 }
 
+TEST_F(OffscreenRender, ContextTellsFloatTargetsAndNoDepthTextureMeansNoShadow) {
+    // The answer comes from the context the renderer set up, not from a guess.
+    ASSERT_TRUE(Renderer::SupportsFloatRedTarget().has_value());
+
+    Camera& camera = AddCamera({0, 10, -12}, {0, 0, 0}, {0, 0, 0, 1});
+    AddSun({0, -1, 0});
+    AddMesh(MeshBuilder::Plane({40, 40}), {0, 0, 0}, {0.6f, 0.6f, 0.6f, 1});
+    AddMesh(MeshBuilder::Box({3, 0.5f, 3}), {-3, 3, 0}, {1, 1, 1, 1});
+    RenderSettings::Current().RequiresDepthTexture = false;
+    renderer->RenderFrame();
+    const Image image = renderer->ReadPixels();
+    auto pixelOver = [&](glm::vec3 world) {
+        const glm::vec3 p = camera.WorldToScreenPoint(world, {kWidth, kHeight});
+        return At(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    EXPECT_TRUE(Near(pixelOver({-3, 0, 0}), pixelOver({3, 0, 0}), 3)) << "the ground under the box stays lit";
+}
+
 TEST_F(OffscreenRender, StaticCastersAreRedrawnOnlyWhenTheSunOrTheyMove) {
     // Shadows stay right while the shadow map keeps still casters between frames: a box that
     // has stood still is not drawn into it again each frame, yet its shadow stays; moving it, a

@@ -1,6 +1,9 @@
 #include "ui/hud/ads/AdsButtonSlot.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/di/Container.h"
+#include "shared/factories/ItemGenerator.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/hud/ads/AdsButtonView.h"
 #include "ui/hud/ads/IAdsButtonModel.h"
@@ -9,11 +12,24 @@
 
 namespace Game::Runtime::UI {
 
+void AdsButtonSlot::InjectDependencies(Engine::Di::Container& container) {
+    Init(container.TryResolve<Services::Items::ItemGenerator>());
+}
+
 bool AdsButtonSlot::CreateButton(IAdsButtonModel& model) {
     Clear();
-    auto* rect = gameObject().GetComponent<Engine::Ui::RectTransform>();
-    if (!rect) return false;
-    AdsButtonView* view = AdsButtonView::Build(*rect, model);
+    if (!_itemGenerator) {
+        Engine::Log::Error("[AdsButtonSlot] {} has no item generator; the offer shows no button", gameObject().Name());
+        return false;
+    }
+    AdsButtonView* view = nullptr;
+    // The coin bonus, a booster of its kind or the nitro refill; any other offer has no view here.
+    if (model.Type() == Data::Configs::AdsRewardType::SoftCurrency)
+        view = _itemGenerator->CreateRewardAdsButton<AdsButtonView>(transform());
+    else if (const auto booster = model.TryGetBoosterType())
+        view = _itemGenerator->CreateBoosterAdsButton<AdsButtonView>(*booster, transform());
+    else if (model.Type() == Data::Configs::AdsRewardType::Nitro)
+        view = _itemGenerator->CreateNitroAdsButton<AdsButtonView>(transform());
     if (!view) return false;
     _item = view;
     view->Init(model);

@@ -1,8 +1,12 @@
 #pragma once
-// One place of the HUD's ad-button column: makes the right button view for an offer, holds it,
-// and tells the column when its view has gone so the column can close the gap.
+// One place of the HUD's ad-button column: has the item generator make the right button view for
+// an offer, holds it, and tells the column when its view has gone so the column can close the gap.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+
+namespace Game::Runtime::Services::Items {
+class ItemGenerator;
+}
 
 namespace Game::Runtime::UI {
 
@@ -11,6 +15,9 @@ class IAdsButtonModel;
 
 class AdsButtonSlot final : public Engine::Component {
 public:
+    void Init(Services::Items::ItemGenerator* itemGenerator) { _itemGenerator = itemGenerator; }
+    void InjectDependencies(Engine::Di::Container& container) override;
+
     // Makes the view for the offer (false when the offer has no view of its own).
     bool CreateButton(IAdsButtonModel& model);
     bool IsHasItem() const { return _item != nullptr; }
@@ -25,6 +32,7 @@ public:
 private:
     void Listen(AdsButtonView& view);
 
+    Services::Items::ItemGenerator* _itemGenerator = nullptr;
     AdsButtonView* _item = nullptr;
     Engine::Subscription _reclaim;
 };

@@ -30,16 +30,6 @@ constexpr glm::vec2 ButtonSize{100.0f, 100.0f};
 constexpr glm::vec4 BarIdle{0.35f, 0.8f, 0.3f, 1.0f};
 constexpr glm::vec4 BarRunning{1.0f, 0.78f, 0.2f, 1.0f};
 
-UIButton::ButtonStyle StyleFor(const IAdsButtonModel& model) {
-    switch (model.Type()) {
-        case AdsRewardType::SoftCurrency: return UIButton::ButtonStyle::Yellow;
-        case AdsRewardType::Nitro: return UIButton::ButtonStyle::Purple;
-        default: break;
-    }
-    return model.TryGetBoosterType() == Data::BoosterType::AllIncomeMultiplier ? UIButton::ButtonStyle::Green
-                                                                                : UIButton::ButtonStyle::Blue;
-}
-
 // A text whose placeholders do not fit reads as it is.
 std::string FormatSafe(const std::string& text, const std::string& value) {
     try {
@@ -51,77 +41,95 @@ std::string FormatSafe(const std::string& text, const std::string& value) {
 
 }  // namespace
 
-AdsButtonView* AdsButtonView::Build(RectTransform& slot, const IAdsButtonModel& model) {
-    const auto type = model.Type();
-    if (type != AdsRewardType::SoftCurrency && type != AdsRewardType::Nitro && !model.TryGetBoosterType()) return nullptr;
-    UiLook::Install();
-    AdsButtonLook::Install();
+Engine::ObjectTemplate AdsButtonView::Template(std::string name, UIButton::ButtonStyle style, bool coinIcon) {
+    return Engine::ObjectTemplate(std::move(name), [style, coinIcon](Engine::GameObject& rootObject) {
+        UiLook::Install();
+        AdsButtonLook::Install();
+        rootObject.SetName("AdsButtonView");
+        auto& root = rootObject.AddComponent<RectTransform>();
+        root.SetAnchor({0.5f, 1.0f}, {0.5f, 1.0f});
+        root.SetSizeDelta({112.0f, 136.0f});
+        root.SetAnchoredPosition({0.0f, 0.0f});
+        auto& view = rootObject.AddComponent<AdsButtonView>();
 
-    auto& root = UiLook::Rect("AdsButtonView", slot, {0.5f, 1.0f}, {0.5f, 1.0f}, {112.0f, 136.0f}, {0.0f, 0.0f});
-    auto& view = root.gameObject().AddComponent<AdsButtonView>();
+        // The lifetime ring around the face.
+        auto& ringRect = UiLook::Rect("Ring", root, {0.5f, 1.0f}, {112.0f, 112.0f}, {0.0f, 0.0f});
+        auto* ringSprite = UiLook::Sprite(AdsButtonLook::Ring);
+        auto& ring = ringRect.gameObject().AddComponent<Engine::Ui::Image>();
+        ring.SetSprite(ringSprite);
+        ring.Type = Engine::Ui::ImageType::Filled;
+        ring.Fill = Engine::Ui::FillMethod::Radial360;
+        ring.FillOrigin = 2;
+        ring.Color = {1.0f, 0.35f, 0.3f, 1.0f};
+        ring.RaycastTarget = false;
+        view._ring = &ring;
 
-    // The lifetime ring around the face.
-    auto& ringRect = UiLook::Rect("Ring", root, {0.5f, 1.0f}, {112.0f, 112.0f}, {0.0f, 0.0f});
-    auto* ringSprite = UiLook::Sprite(AdsButtonLook::Ring);
-    auto& ring = ringRect.gameObject().AddComponent<Engine::Ui::Image>();
-    ring.SetSprite(ringSprite);
-    ring.Type = Engine::Ui::ImageType::Filled;
-    ring.Fill = Engine::Ui::FillMethod::Radial360;
-    ring.FillOrigin = 2;
-    ring.Color = {1.0f, 0.35f, 0.3f, 1.0f};
-    ring.RaycastTarget = false;
-    view._ring = &ring;
+        ButtonSpec spec;
+        spec.Style = style;
+        spec.Size = ButtonSize;
+        spec.Anchor = {0.5f, 1.0f};
+        spec.Position = {0.0f, -6.0f};
+        // Renamed after its offer by Init, so a run can tap it by name.
+        auto& button = ButtonBuilder::Create(root, "AdsButton", spec);
+        auto& face = *button.gameObject().GetComponent<RectTransform>();
+        view._pressButton = &button;
+        view._buttonBg = button.gameObject().GetComponent<Engine::Ui::Image>();
 
-    ButtonSpec spec;
-    spec.Style = StyleFor(model);
-    spec.Size = ButtonSize;
-    spec.Anchor = {0.5f, 1.0f};
-    spec.Position = {0.0f, -6.0f};
-    // Named after its offer, so a run can tap it by name.
-    auto& button = ButtonBuilder::Create(root, "AdsButton_" + model.MyData().Placement, spec);
-    auto& face = *button.gameObject().GetComponent<RectTransform>();
-    view._pressButton = &button;
-    view._buttonBg = button.gameObject().GetComponent<Engine::Ui::Image>();
+        // The icon in the upper part of the face, the words on one line under it, clear of each
+        // other. A booster's or the nitro's picture is the offer's own, set by Init.
+        auto& iconRect = UiLook::Rect("Icon", face, {0.5f, 0.5f}, {52.0f, 52.0f}, {0.0f, 17.0f});
+        if (coinIcon) {
+            view._icon = &UiLook::AddIcon(iconRect, 0);
+        } else {
+            view._icon = &iconRect.gameObject().AddComponent<Engine::Ui::Image>();
+            view._icon->PreserveAspect = true;
+        }
+        view._icon->RaycastTarget = false;
+        view._coinIcon = coinIcon;
 
-    // The icon in the upper part of the face, the words on one line under it, clear of each other.
-    auto& iconRect = UiLook::Rect("Icon", face, {0.5f, 0.5f}, {52.0f, 52.0f}, {0.0f, 17.0f});
-    if (type == AdsRewardType::SoftCurrency)
-        UiLook::AddIcon(iconRect, 0).RaycastTarget = false;
-    else
-        UiLook::AddIcon(iconRect, model.MyData().Icon).RaycastTarget = false;
+        view._descriptionText = &UiLook::AddLabel(face, "Description", "", UiLook::TextHudLabel, {92.0f, 30.0f}, {0.0f, -28.0f});
+        view._descriptionText->Settings.Wrap = false;
+        view._descriptionText->Settings.AutoSize = true;
+        view._descriptionText->Settings.MaxSize = 26.0f;
 
-    view._descriptionText = &UiLook::AddLabel(face, "Description", "", UiLook::TextHudLabel, {92.0f, 30.0f}, {0.0f, -28.0f});
-    view._descriptionText->Settings.Wrap = false;
-    view._descriptionText->Settings.AutoSize = true;
-    view._descriptionText->Settings.MaxSize = 26.0f;
+        auto& badge = UiLook::Rect("AdsIcon", face, {1.0f, 1.0f}, {40.0f, 40.0f}, {-2.0f, -2.0f});
+        UiLook::AddIcon(badge, 5).RaycastTarget = false;
+        view._adsIcon = &badge.transform();
 
-    auto& badge = UiLook::Rect("AdsIcon", face, {1.0f, 1.0f}, {40.0f, 40.0f}, {-2.0f, -2.0f});
-    UiLook::AddIcon(badge, 5).RaycastTarget = false;
-    view._adsIcon = &badge.transform();
+        // Under the face: "Free", or the booster's time left over a filling bar.
+        auto& bar = UiLook::Rect("TimerProgressBar", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {104.0f, 30.0f}, {0.0f, 0.0f});
+        UiLook::AddPanel(bar, UiLook::PanelDark).RaycastTarget = false;
+        auto& fillRect = UiLook::Fill("Fill", bar, 4.0f);
+        auto& fill = fillRect.gameObject().AddComponent<Engine::Ui::Image>();
+        fill.SetSprite(&Engine::SpriteAtlas::Default().White());
+        fill.Type = Engine::Ui::ImageType::Filled;
+        fill.Fill = Engine::Ui::FillMethod::Horizontal;
+        fill.Color = BarIdle;
+        fill.RaycastTarget = false;
+        view._timerFill = &fill;
+        view._timerText = &UiLook::AddLabel(bar, "Text", LocKeys::Free(), UiLook::TextHudLabel, {98.0f, 28.0f});
+        view._timerText->Settings.AutoSize = true;
+        view._timerText->Settings.MaxSize = 24.0f;
+        view._timerBar = &bar.gameObject();
 
-    // Under the face: "Free", or the booster's time left over a filling bar.
-    auto& bar = UiLook::Rect("TimerProgressBar", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {104.0f, 30.0f}, {0.0f, 0.0f});
-    UiLook::AddPanel(bar, UiLook::PanelDark).RaycastTarget = false;
-    auto& fillRect = UiLook::Fill("Fill", bar, 4.0f);
-    auto& fill = fillRect.gameObject().AddComponent<Engine::Ui::Image>();
-    fill.SetSprite(&Engine::SpriteAtlas::Default().White());
-    fill.Type = Engine::Ui::ImageType::Filled;
-    fill.Fill = Engine::Ui::FillMethod::Horizontal;
-    fill.Color = BarIdle;
-    fill.RaycastTarget = false;
-    view._timerFill = &fill;
-    view._timerText = &UiLook::AddLabel(bar, "Text", LocKeys::Free(), UiLook::TextHudLabel, {98.0f, 28.0f});
-    view._timerText->Settings.AutoSize = true;
-    view._timerText->Settings.MaxSize = 24.0f;
-    view._timerBar = &bar.gameObject();
+        view._idleColor = glm::vec4(1.0f);
+        view._runningColor = {0.85f, 1.0f, 0.8f, 1.0f};
+    });
+}
 
-    view._idleColor = glm::vec4(1.0f);
-    view._runningColor = {0.85f, 1.0f, 0.8f, 1.0f};
-    return &view;
+UIButton::ButtonStyle AdsButtonView::StyleOf(Data::Configs::AdsRewardType type, std::optional<Data::BoosterType> booster) {
+    switch (type) {
+        case AdsRewardType::SoftCurrency: return UIButton::ButtonStyle::Yellow;
+        case AdsRewardType::Nitro: return UIButton::ButtonStyle::Purple;
+        default: break;
+    }
+    return booster == Data::BoosterType::AllIncomeMultiplier ? UIButton::ButtonStyle::Green : UIButton::ButtonStyle::Blue;
 }
 
 void AdsButtonView::Init(IAdsButtonModel& model) {
     _model = &model;
+    if (_pressButton) _pressButton->gameObject().SetName("AdsButton_" + model.MyData().Placement);
+    if (_icon && !_coinIcon) _icon->SetSprite(UiLook::Sprite(model.MyData().Icon));
     _reclaiming = false;
     if (_ring) _ring->gameObject().SetActive(false);
     // The bar reads "Free" until a booster runs; then its time left.

@@ -5,6 +5,9 @@
 // offer; when the offer goes, the button pops out and its place closes up.
 #include "platform/core/Event.h"
 #include "platform/tween/Tween.h"
+#include "frame/config/BaseAdsButtonData.h"
+#include "platform/templates/ObjectTemplate.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/elements/BaseUIItem.h"
 
 #include <optional>
@@ -19,12 +22,15 @@ class Text;
 namespace Game::Runtime::UI {
 
 class IAdsButtonModel;
-class UIButton;
 
 class AdsButtonView final : public BaseUIItem {
 public:
-    // Builds the view for an offer under its place in the column; null for an offer without a view.
-    static AdsButtonView* Build(Engine::Ui::RectTransform& slot, const IAdsButtonModel& model);
+    // The view of one kind of offer: the face's colour, and the coin on it or (set by Init) the
+    // offer's own picture.
+    static Engine::ObjectTemplate Template(std::string name, UIButton::ButtonStyle style, bool coinIcon);
+    // The face colour of an offer kind: the coin bonus yellow, the nitro purple, the all-income
+    // booster green, the other boosters blue.
+    static UIButton::ButtonStyle StyleOf(Data::Configs::AdsRewardType type, std::optional<Data::BoosterType> booster);
 
     void Init(IAdsButtonModel& model);
     void SetState(bool running);
@@ -60,6 +66,8 @@ private:
     Engine::Ui::Image* _timerFill = nullptr;
     Engine::Ui::Image* _ring = nullptr;
     Engine::Ui::Image* _buttonBg = nullptr;
+    Engine::Ui::Image* _icon = nullptr;
+    bool _coinIcon = false;
     Engine::Transform* _adsIcon = nullptr;
     glm::vec4 _idleColor{1.0f};
     glm::vec4 _runningColor{1.0f};

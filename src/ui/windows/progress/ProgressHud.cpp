@@ -43,6 +43,7 @@ ProgressHud& ProgressHud::Build(GameplayScreen& screen) {
 void ProgressHud::InjectDependencies(Engine::Di::Container& container) {
     if (auto* holder = container.TryResolve<Gameplay::World::MainCameraHolder>()) _camera = &holder->Camera();
     _infoProvider = container.TryResolve<IObjectOriginInfo>();
+    _container = &container;
 }
 
 void ProgressHud::BindStations(const std::vector<Gameplay::Stations::StationController*>& stations) {
@@ -72,7 +73,11 @@ void ProgressHud::BindStations(const std::vector<Gameplay::Stations::StationCont
         if (!provider || station->Level() > 0 || !provider->CurrentTask()) continue;
         auto& build = ProgressionWidget::Build(*layer, "BuildWidget_" + station->Name());
         build.SetCamera(_camera);
-        if (build.View()) build.View()->SetInfoProvider(_infoProvider);
+        // Its cost lines come from the item generator; a tap on one asks the info provider.
+        if (build.View() && _container)
+            build.View()->Construct(*_container);
+        else if (build.View())
+            build.View()->SetInfoProvider(_infoProvider);
         build.Init(station->BuyWidgetPosition());
         build.Bind(*provider->CurrentTask(), *station);
         screen->RegisterWidget(build);

@@ -51,6 +51,7 @@ private:
     Engine::Handle<GameplayScreen> _screen;
     Engine::Camera* _camera = nullptr;
     IObjectOriginInfo* _infoProvider = nullptr;
+    Engine::Di::Container* _container = nullptr;
     UpgradeStatsView* _upgrades = nullptr;
     TrainUpgradeStationWidget* _depotLabel = nullptr;
     bool _isDepotLabelBound = false;

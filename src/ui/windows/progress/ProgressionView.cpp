@@ -9,6 +9,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "shared/factories/ItemGenerator.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/SumExtensions.h"
 #include "shared/util/extensions/UIExtensions.h"
@@ -86,6 +87,7 @@ ProgressionView& ProgressionView::Build(Engine::Ui::RectTransform& parent, const
 
 void ProgressionView::Construct(Engine::Di::Container& container) {
     SetInfoProvider(container.TryResolve<IObjectOriginInfo>());
+    _itemGenerator = container.TryResolve<Services::Items::ItemGenerator>();
 }
 
 void ProgressionView::SetInfoProvider(IObjectOriginInfo* infoProvider) { _infoProvider = infoProvider; }
@@ -133,9 +135,12 @@ void ProgressionView::ShowProgressStep() {
     if (_task && _progress) _progress->TimeStart(_task->Seconds(), _task->Progress());
 }
 
-ProgressionView::Line& ProgressionView::LineAt(size_t index) {
-    while (_items.size() <= index) {
-        auto& rect = UiLook::Rect("Cost" + std::to_string(_items.size()), *_content, {0.5f, 0.5f}, {LineWidth, LineHeight});
+Engine::ObjectTemplate ProgressionView::ResourceItemTemplate(std::string name) {
+    return Engine::ObjectTemplate(std::move(name), [](Engine::GameObject& root) {
+        auto& rect = root.AddComponent<Engine::Ui::RectTransform>();
+        rect.SetAnchor({0.5f, 0.5f}, {0.5f, 0.5f});
+        rect.SetSizeDelta({LineWidth, LineHeight});
+        rect.SetAnchoredPosition({0.0f, 0.0f});
         // The whole line is the search button: a tap shows where the resource comes from.
         UiLook::AddPanel(rect, UiLook::PanelInset);
         auto& search = rect.gameObject().AddComponent<Engine::Ui::Button>();
@@ -165,28 +170,41 @@ ProgressionView::Line& ProgressionView::LineAt(size_t index) {
         parts.Text = &text;
         parts.TextContainer = &holder.gameObject();
         parts.CompletedIcon = &doneRect.gameObject();
+        parts.CompletedText = &done;
         parts.Search = &search;
         parts.SearchIcon = &glassRect.gameObject();
         item.SetParts(parts);
-        _items.push_back({&item, &done, &text, &rect.gameObject(), &search});
-        const size_t index = _items.size() - 1;
-        item.SetInfoProviderObject([this, index] {
-            if (_infoProvider && index < _items.size()) _infoProvider->ShowObjectOrigin(_items[index].Type);
+    });
+}
+
+ProgressionView::Line* ProgressionView::LineAt(size_t index) {
+    while (_items.size() <= index) {
+        auto* item = _itemGenerator && _content
+                         ? _itemGenerator->CreateUIResourceItem<UIResourceItem>(_content->transform(), _useShortText)
+                         : nullptr;
+        if (!item) return nullptr;
+        item->gameObject().SetName("Cost" + std::to_string(_items.size()));
+        const auto& parts = item->GetParts();
+        _items.push_back({item, parts.CompletedText, parts.Text, &item->gameObject(), parts.Search});
+        const size_t made = _items.size() - 1;
+        item->SetInfoProviderObject([this, made] {
+            if (_infoProvider && made < _items.size()) _infoProvider->ShowObjectOrigin(_items[made].Type);
         });
     }
-    return _items[index];
+    return &_items[index];
 }
 
 void ProgressionView::ResourcesChanged(const std::vector<ResourcesAmounts>& amounts) {
     if (!_task) return;
     for (size_t i = 0; i < amounts.size(); ++i) {
-        auto& line = LineAt(i);
+        auto* line = LineAt(i);
+        if (!line) break;
         const auto type = static_cast<int32_t>(amounts[i].Required.Type);
-        line.Type = amounts[i].Required.Type;
-        line.Item->SetIcon(type);
-        line.Item->SetText(amounts[i].Available, amounts[i].Required.Amount, false, type);
+        line->Type = amounts[i].Required.Type;
+        line->Item->SetIcon(type);
+        line->Item->SetText(amounts[i].Available, amounts[i].Required.Amount, _useShortText, type);
         const int64_t required = type == 0 ? SumExtensions::Multiply(amounts[i].Required.Amount) : amounts[i].Required.Amount;
-        line.Done->SetText(SumExtensions::GetPriceNoSprite(required));
+        if (line->Done) line->Done->SetText(SumExtensions::GetPriceNoSprite(required));
     }
     while (_items.size() > amounts.size()) {
         Engine::GameObject::Destroy(_items.back().Root);

@@ -5,6 +5,7 @@
 // it builds: the countdown bar.
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/templates/ObjectTemplate.h"
 #include "platform/tween/Tween.h"
 #include "stations/progression/ResourcesAmounts.h"
 
@@ -22,6 +23,9 @@ class Text;
 namespace Game::Runtime::Gameplay::Stations {
 class ProgressionTask;
 }
+namespace Game::Runtime::Services::Items {
+class ItemGenerator;
+}
 
 namespace Game::Runtime::UI {
 
@@ -37,7 +41,11 @@ public:
     static ProgressionView& Build(Engine::Ui::RectTransform& parent, const std::string& name, float width,
                                   glm::vec2 position, bool showGetResourcesButton);
 
-    // The quests' navigation, which the cost lines ask where a resource comes from.
+    // One cost line (a `UIResourceItem`), made by the item generator under the view's content.
+    static Engine::ObjectTemplate ResourceItemTemplate(std::string name);
+
+    // The quests' navigation, which the cost lines ask where a resource comes from, and the item
+    // generator that makes the cost lines.
     void Construct(Engine::Di::Container& container);
     void InjectDependencies(Engine::Di::Container& container) override { Construct(container); }
     void SetInfoProvider(IObjectOriginInfo* infoProvider);
@@ -81,7 +89,7 @@ private:
         Engine::Ui::Button* Search = nullptr;
         Data::ResourceType Type = Data::ResourceType::Coin;
     };
-    Line& LineAt(size_t index);
+    Line* LineAt(size_t index);  // none when no line can be made
 
     UIButton* _runButton = nullptr;
     Engine::GameObject* _runButtonGlare = nullptr;
@@ -94,6 +102,9 @@ private:
     std::vector<Line> _items;
     Gameplay::Stations::ProgressionTask* _task = nullptr;
     IObjectOriginInfo* _infoProvider = nullptr;
+    Services::Items::ItemGenerator* _itemGenerator = nullptr;
+    // Lines read what is still missing rather than collected against needed; no view asks for it.
+    bool _useShortText = false;
     bool _showRunButton = true;
     bool _glare = false;
     Engine::TweenPtr _runButtonTween;
