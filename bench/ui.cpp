@@ -2,10 +2,14 @@
 // bar, two world-anchored labels and a quest card, about forty widgets; the same frame headless
 // with a held finger, unchanged, with one panel moving, with the world-anchored labels moving and
 // with a layer of switched-off widgets beside moving ones (placed by world anchors or by the game
-// itself); and the painting of one button face.
+// itself); whole headless frames laid out every frame or only when read; and the painting of one
+// button face.
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/HorizontalLayoutGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/LayoutElement.h"
@@ -295,6 +299,54 @@ static void BM_HudFrameHeldTouchWidgetsPlacedByTransform(benchmark::State& state
     SceneManager::UnloadAll();
 }
 BENCHMARK(BM_HudFrameHeldTouchWidgetsPlacedByTransform)->Unit(benchmark::kMicrosecond);
+
+// Whole headless frames through the frame loop with eight widgets that a placing step puts over
+// their points under a panning camera: laid out every frame, or only when read (the run that shows
+// nothing), each with the finger up (nothing reads the UI) or held (its touch is hit-tested).
+static void BM_HeadlessFramesLaidOutOnDemand(benchmark::State& state) {
+    const bool onDemand = state.range(0) != 0, held = state.range(1) != 0;
+    auto& layer = HudWithHiddenWidgetLayer();
+    std::vector<Transform*> placed;
+    for (int i = 0; i < 8; ++i) {
+        auto& widget = Box(layer, {0.5f, 0.5f}, {0, 0}, {120, 60});
+        Panel(Box(widget, {0.5f, 0.5f}, {0, 0}, {110, 50}), "panel_rounded", {1, 1, 1, 0.9f});
+        placed.push_back(&widget.transform());
+    }
+    float cameraX = 0.0f;
+    const auto camera = PanningCamera(cameraX);
+    Ui::UiSystem::Install();
+    const int placement = Ui::UiSystem::AddPlacement([&] {
+        for (size_t i = 0; i < placed.size(); ++i) {
+            const glm::vec3 screen = camera({i * 8.0f - 30.0f, 10.0f, 30.0f});
+            const glm::vec2 world = Ui::ScreenToWorld(glm::vec2(screen));
+            placed[i]->SetPosition({world.x, world.y, 0.0f});
+        }
+    });
+    FrameLoop::RunFrame(0.016f);
+    Ui::UiSystem::SetBuildsMeshes(false);
+    Ui::UiSystem::SetLayoutOnDemand(onDemand);
+    if (held) Input::SetFrame({{0, {540.0f, 1900.0f}, {0, 0}, TouchPhase::Stationary}});
+    bool over = false;
+    for (auto _ : state) {
+        cameraX = cameraX > 100.0f ? 0.0f : cameraX + 1.0f;
+        FrameLoop::RunFrame(0.016f);
+        if (held) over = Ui::EventSystem::IsPointerOverUI(glm::vec2(540.0f, 1900.0f));
+        benchmark::DoNotOptimize(over);
+    }
+    Input::SetFrame({});
+    Ui::UiSystem::SetLayoutOnDemand(false);
+    Ui::UiSystem::SetBuildsMeshes(true);
+    Ui::UiSystem::RemovePlacement(placement);
+    Ui::UiSystem::Uninstall();
+    SceneManager::UnloadAll();
+}
+BENCHMARK(BM_HeadlessFramesLaidOutOnDemand)
+    ->ArgNames({"on_demand", "held"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // Painting one 96 x 96 button face at start: a lip, a gradient body, a gloss band and a rim.
 static void BM_PaintButtonFace(benchmark::State& state) {

@@ -72,6 +72,8 @@ std::string Usage() {
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --network             headless and screenshot runs use the network too (they play offline\n"
            "                        otherwise, so a seed plays the same at any speed)\n"
+           "  --eager-layout        a headless run lays the UI out every frame, as a shown run does\n"
+           "                        (it lays it out only when something reads it otherwise)\n"
            "  --demo                show the engine demo scene instead of the game\n"
            "  --help                this text\n";
 }
@@ -153,6 +155,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             o.StartTime = static_cast<int64_t>(t);
         } else if (a == "--network") {
             o.Network = true;
+        } else if (a == "--eager-layout") {
+            o.EagerLayout = true;
         } else if (a == "--demo") {
             o.Demo = true;
         } else if (a == "--help" || a == "-h") {

@@ -40,6 +40,7 @@ struct LaunchOptions {
     bool TapFever = false;      // the remote tap-fever switch on for this run
     bool DevPanel = false;      // keep the development screen (three taps on its DEV tag open it)
     bool Network = false;       // headless and screenshot runs too use the machine's network
+    bool EagerLayout = false;   // a headless run lays the UI out every frame, as a shown run does
 
     std::optional<int64_t> StartTime;  // Unix seconds the game clock starts at; it then moves with game time
 };

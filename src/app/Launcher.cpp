@@ -560,6 +560,8 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
     if (screenshot || options.Headless || !window) {
         // Nothing draws the canvases until the screenshot's one frame.
         Engine::Ui::UiSystem::SetBuildsMeshes(screenshot);
+        // Without a picture nothing shows the UI: it is laid out when something reads it.
+        Engine::Ui::UiSystem::SetLayoutOnDemand(!screenshot && !options.EagerLayout);
         RunFrames(options, autopilot);
         if (screenshot) {
             if (!window) throw std::runtime_error("no offscreen context for the screenshot");
@@ -699,6 +701,7 @@ int Run(const LaunchOptions& options) {
         Engine::SceneLoader::UnloadAll();
         Engine::Async::Uninstall();
         Engine::Ui::UiSystem::Uninstall();
+        Engine::Ui::UiSystem::SetLayoutOnDemand(false);
         Engine::Tween::Uninstall();
         Engine::Physics::Uninstall();
         appScope->Dispose();

@@ -10,6 +10,7 @@
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/UiSystem.h"
 #include "platform/ui/WorldAnchor.h"
 
 #include <algorithm>
@@ -256,6 +257,7 @@ void RectTransform::SyncChain() const {
 }
 
 std::array<glm::vec3, 4> RectTransform::WorldCorners() const {
+    UiSystem::BringUpToDate();  // a reader of where the element stands on the screen
     SyncChain();
     const glm::vec4 r = Rect();
     const glm::mat4 m = transform().LocalToWorldMatrix();
@@ -275,6 +277,7 @@ glm::vec4 RectTransform::ScreenRect() const {
 }
 
 glm::vec2 RectTransform::ScreenToLocal(glm::vec2 screenPoint) const {
+    UiSystem::BringUpToDate();
     SyncChain();
     const glm::vec2 w = ScreenToWorld(screenPoint);
     return glm::vec2(transform().WorldToLocalMatrix() * glm::vec4(w, 0.0f, 1.0f));

@@ -173,6 +173,12 @@ void ScrollRect::SyncScrollbars() {
     }
 }
 
+bool ScrollRect::AtRest() const {
+    if (_dragging || !Content) return !_dragging;
+    if (Inertia && Velocity != glm::vec2(0.0f)) return false;
+    return Movement == MovementType::Unrestricted || Offset(glm::vec2(0.0f)) == glm::vec2(0.0f);
+}
+
 void ScrollRect::Tick(float dt) {
     SyncScrollbars();
     if (!Content || dt <= 0.0f) return;

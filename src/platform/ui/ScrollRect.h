@@ -42,6 +42,8 @@ public:
     glm::vec2 ScrollableSize() const;
     void StopMovement() { Velocity = glm::vec2(0.0f); }
     bool IsDragging() const { return _dragging; }
+    // Neither dragged, gliding nor out of its limits: a tick leaves it where it is.
+    bool AtRest() const;
 
     // One step of inertia and spring-back; the UI system calls it each frame in real time.
     void Tick(float deltaTime);

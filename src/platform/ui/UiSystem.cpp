@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <memory>
 
 namespace Engine::Ui {
 namespace {
@@ -68,9 +69,25 @@ struct CanvasTargets {
     std::vector<PutOff> putOff;
 };
 
+struct Placement {
+    int id;
+    int order;
+    std::shared_ptr<std::function<void()>> place;
+};
+
 struct SystemState {
     int inputHook = 0;
     int layoutHook = 0;
+    int touchHook = 0;
+    // On demand: a UiLayout step left waiting for a reader, with the real seconds it would have
+    // ticked the scroll views by.
+    bool onDemand = false;
+    bool waiting = false;
+    bool bringing = false;
+    float waitedDelta = 0.0f;
+    std::vector<Placement> placements;  // by order, then as added
+    std::vector<Placement> running;     // the steps of the placing under way
+    std::vector<Handle<ScrollRect>> seenScrolls;  // those the last layout ticked
     std::vector<CanvasTargets> targets;  // canvases from the lowest sort order
     std::vector<CanvasTargets> spare;
     std::vector<Target> gathered;
@@ -519,22 +536,94 @@ void DrawCanvases() {
 }
 }  // namespace
 
+namespace {
+void RunPlacements() {
+    auto& s = S();
+    // A step may add or remove steps: those run from the next time. The copy keeps its room.
+    s.running = s.placements;
+    for (const auto& p : s.running) (*p.place)();
+    s.running.clear();
+}
+
+bool ScrollsAtRest() {
+    for (const auto& h : S().seenScrolls)
+        if (ScrollRect* scroll = h.Get(); scroll && scroll->Enabled() && !scroll->AtRest()) return false;
+    return true;
+}
+
+void LayoutStep(float deltaTime) {
+    auto& s = S();
+    if (s.onDemand && ScrollsAtRest()) {
+        s.waiting = true;
+        s.waitedDelta = deltaTime;
+        return;
+    }
+    if (s.onDemand) {
+        s.waiting = false;  // what the steps read is brought up to date by this very step
+        RunPlacements();    // their own hooks stood aside
+    }
+    UiSystem::Update(deltaTime);
+}
+}  // namespace
+
 void UiSystem::Install() {
     Uninstall();
     auto& s = S();
+    // A frame whose touches will hit-test the UI brings it up to date first, before anything of
+    // the frame has moved: the touches meet the screen as the last frame left it.
+    s.touchHook = FrameLoop::AddHook(FramePhase::Input, [] {
+        if (S().waiting && !Input::Touches().empty()) BringUpToDate();
+    }, -1000);
     s.inputHook = FrameLoop::AddHook(FramePhase::Input, [] { EventSystem::Process(Input::Touches()); }, 100);
-    s.layoutHook = FrameLoop::AddHook(FramePhase::UiLayout, [] { Update(Time::UnscaledDeltaTime()); });
+    s.layoutHook = FrameLoop::AddHook(FramePhase::UiLayout, [] { LayoutStep(Time::UnscaledDeltaTime()); });
 }
 
 void UiSystem::Uninstall() {
     auto& s = S();
+    if (s.touchHook) FrameLoop::RemoveHook(s.touchHook);
     if (s.inputHook) FrameLoop::RemoveHook(s.inputHook);
     if (s.layoutHook) FrameLoop::RemoveHook(s.layoutHook);
-    s.inputHook = s.layoutHook = 0;
+    s.touchHook = s.inputHook = s.layoutHook = 0;
+    s.waiting = false;
+}
+
+void UiSystem::SetLayoutOnDemand(bool onDemand) {
+    auto& s = S();
+    if (!onDemand) BringUpToDate();
+    s.onDemand = onDemand;
+}
+
+bool UiSystem::LayoutOnDemand() { return S().onDemand; }
+
+void UiSystem::BringUpToDate() {
+    auto& s = S();
+    if (!s.waiting || s.bringing) return;
+    s.bringing = true;
+    RunPlacements();
+    Update(s.waitedDelta);
+    s.bringing = false;
+}
+
+int UiSystem::AddPlacement(std::function<void()> place, int order) {
+    auto shared = std::make_shared<std::function<void()>>(std::move(place));
+    // On demand the UI's own step runs it; without that step installed, nothing would.
+    const int id = FrameLoop::AddHook(FramePhase::UiLayout, [shared] {
+        if (!S().onDemand || !S().layoutHook) (*shared)();
+    }, order);
+    auto& list = S().placements;
+    auto at = std::upper_bound(list.begin(), list.end(), order, [](int o, const Placement& p) { return o < p.order; });
+    list.insert(at, Placement{id, order, std::move(shared)});
+    return id;
+}
+
+void UiSystem::RemovePlacement(int id) {
+    FrameLoop::RemoveHook(id);
+    std::erase_if(S().placements, [id](const Placement& p) { return p.id == id; });
 }
 
 void UiSystem::Update(float deltaTime) {
     auto& s = S();
+    s.waiting = false;
     WorldAnchor::Active(s.anchors);
     for (auto* anchor : s.anchors) anchor->Place();
     Canvas::Active(s.canvases);
@@ -544,7 +633,11 @@ void UiSystem::Update(float deltaTime) {
         RectTransform& root = canvas->Rect();
         LayoutPass(root, root.ParentRect(), RootParentSize(root), false);
     }
-    for (auto* scroll : s.scrolls) scroll->Tick(deltaTime);
+    s.seenScrolls.clear();
+    for (auto* scroll : s.scrolls) {
+        scroll->Tick(deltaTime);
+        s.seenScrolls.emplace_back(scroll);
+    }
     if (s.buildsMeshes) {
         DrawCanvases();
     } else {
@@ -560,6 +653,7 @@ void UiSystem::Update(float deltaTime) {
 void UiSystem::SetBuildsMeshes(bool build) { S().buildsMeshes = build; }
 
 void UiSystem::DrawLists(std::vector<const UiDrawList*>& out) {
+    BringUpToDate();
     out.clear();
     for (Canvas* c : Canvas::Active()) out.push_back(&c->DrawList());
 }
@@ -647,6 +741,7 @@ namespace {
 // Every hit under the point, topmost first, until `take` says it has what it wants.
 template <class Take>
 void VisitHits(glm::vec2 screenPoint, Take&& take) {
+    UiSystem::BringUpToDate();
     FreshTargets(screenPoint);
     const glm::vec2 world = ScreenToWorld(screenPoint);
     auto& canvases = S().targets;

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/hud/HudManager.h"
 
@@ -75,6 +76,7 @@ void Visit(const Engine::Ui::RectTransform& rect, const std::string& parentPath,
 }  // namespace
 
 Engine::Json::Value UiDump::Collect() {
+    Engine::Ui::UiSystem::BringUpToDate();  // a run that shows nothing lays out only when read
     Engine::Json::Value dump = Engine::Json::Value::object();
     const auto* hud = Engine::SceneManager::FindObjectOfType<HudManager>();
     dump["screen"] = hud ? hud->ActiveScreenName() : std::string();

@@ -6,6 +6,7 @@
 
 #include "ui/hud/ads/AdsButtonHolder.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiSystem.h"
 #include "ui/hud/path/LocationExitWidget.h"
 #include "world/exit/LocationExitManager.h"
 #include "ui/hud/path/RailwayDeadEndWidget.h"
@@ -64,17 +65,23 @@ void GameplayScreen::InjectDependencies(Engine::Di::Container& container) {
 void GameplayScreen::Awake() {
     // Before the UI's own layout, so widgets drawn this frame stand where their targets are now.
     Engine::Handle<GameplayScreen> self(this);
-    _placementHook = Engine::FrameLoop::AddHook(
+    _placementHook = Engine::Ui::UiSystem::AddPlacement(
+        [self] {
+            if (auto* screen = self.Get(); screen && screen->gameObject().ActiveInHierarchy()) screen->PlaceWidgets(false);
+        },
+        -10);
+    _followHook = Engine::FrameLoop::AddHook(
         Engine::FramePhase::UiLayout,
         [self] {
-            if (auto* screen = self.Get(); screen && screen->gameObject().ActiveInHierarchy()) screen->PlaceWidgets();
+            if (auto* screen = self.Get(); screen && screen->gameObject().ActiveInHierarchy()) screen->PlaceWidgets(true);
         },
         -10);
 }
 
 void GameplayScreen::OnDestroy() {
-    if (_placementHook) Engine::FrameLoop::RemoveHook(_placementHook);
-    _placementHook = 0;
+    if (_placementHook) Engine::Ui::UiSystem::RemovePlacement(_placementHook);
+    if (_followHook) Engine::FrameLoop::RemoveHook(_followHook);
+    _placementHook = _followHook = 0;
     _showHideElementsProvider.Dispose();
 }
 
@@ -283,8 +290,15 @@ void GameplayScreen::TryReplaceEmotion(Gameplay::Units::UnitEmotionType type, En
 }
 
 void GameplayScreen::PlaceWidgets() {
-    for (auto* widget : _widgets) widget->OnUpdate();
-    for (auto* smile : _smiles) smile->OnUpdate();
+    PlaceWidgets(false);
+    PlaceWidgets(true);
+}
+
+void GameplayScreen::PlaceWidgets(bool followsOverFrames) {
+    for (auto* widget : _widgets)
+        if (widget->FollowsOverFrames() == followsOverFrames) widget->OnUpdate();
+    if (!followsOverFrames)
+        for (auto* smile : _smiles) smile->OnUpdate();
 }
 
 void GameplayScreen::OpenSettings() {

@@ -224,6 +224,8 @@ private:
     Engine::Subscription _resourcesEndSubscription;
     std::vector<Engine::Subscription> _stationSubscriptions;
     int _placementHook = 0;
+    int _followHook = 0;
+    void PlaceWidgets(bool followsOverFrames);
 };
 
 }  // namespace Game::Runtime::UI

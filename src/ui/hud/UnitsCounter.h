@@ -58,6 +58,7 @@ public:
     // The counter's width for a seat total: one character step per digit plus one, and the frame.
     float WidthFor(int32_t totalUnitsCount) const;
     void OnUpdate() override;
+    bool FollowsOverFrames() const override { return true; }
     void Show();
     void Hide();
 
