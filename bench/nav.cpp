@@ -70,7 +70,7 @@ BENCHMARK(BM_NavPathAcrossTown)->Unit(benchmark::kMicrosecond);
 
 // A station stop: `group` passengers step off together and walk side by side to the exit across
 // the square, while `alone` others walk by themselves along the far paths and four stand waiting.
-// One iteration is one frame of the game loop (each walker's Update, the crowd's step).
+// One iteration is one frame of the game loop (each walker's Update, the walkers' step).
 static void BM_CrowdStationStop(benchmark::State& state) {
     const int group = static_cast<int>(state.range(0));
     const int alone = static_cast<int>(state.range(1));
@@ -114,3 +114,48 @@ static void BM_CrowdStationStop(benchmark::State& state) {
     NavMesh::Clear();
 }
 BENCHMARK(BM_CrowdStationStop)->Args({12, 4})->Args({0, 8})->Unit(benchmark::kMicrosecond);
+
+// 200 passengers waiting spread over a platform all walk to one door, as when a full platform
+// boards a train, and back to their spots again. One iteration is one frame of the game loop.
+static void BM_PassengersWalkToADoor(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    NavMeshBuilder builder;
+    builder.AddWalkableBox({0, 0, 0}, {30, 0.2f, 12});
+    builder.AddObstacleBox({-9, 1, 0}, {2, 2, 2});  // a kiosk on the platform
+    builder.Build();
+    Time::Reset();
+    auto& scene = SceneManager::CreateScene("Bench");
+    SceneManager::SetActiveScene(&scene);
+    std::vector<NavMeshAgent*> walkers;
+    std::vector<glm::vec3> spots;
+    for (int i = 0; i < count; ++i) {
+        const glm::vec3 spot(-13.0f + (i % 25) * 1.05f, 0.1f, -4.8f + (i / 25) * 1.05f);
+        auto& go = GameObject::Create("Passenger");
+        go.transform().SetPosition(spot);
+        auto& agent = go.AddComponent<NavMeshAgent>();
+        agent.Speed = 3.0f + (i % 7) / 7.0f;
+        agent.Radius = 0.3f;
+        agent.StoppingDistance = 0.6f;
+        agent.Acceleration = 60.0f;
+        agent.AngularSpeed = 360.0f;
+        walkers.push_back(&agent);
+        spots.push_back(spot);
+    }
+    FrameLoop::RunFrame(1.0f / 60.0f);  // on the mesh
+    const glm::vec3 door(12.0f, 0.1f, 5.4f);
+    bool toDoor = true;
+    auto send = [&] {
+        for (int i = 0; i < count; ++i) walkers[i]->SetDestination(toDoor ? door : spots[i]);
+        toDoor = !toDoor;
+    };
+    send();
+    int frame = 0;
+    for (auto _ : state) {
+        FrameLoop::RunFrame(1.0f / 60.0f);
+        if (++frame % 480 == 0) send();
+    }
+    state.counters["walkers"] = static_cast<double>(walkers.size());
+    SceneManager::UnloadAll();
+    NavMesh::Clear();
+}
+BENCHMARK(BM_PassengersWalkToADoor)->Arg(200)->Unit(benchmark::kMicrosecond);

@@ -174,7 +174,8 @@ TEST(SuctionScenario, WagonUncoupledMidJumpSendsItsJumpersBackToThePlatform) {
         EXPECT_TRUE(unit->IsAlive());
         EXPECT_FALSE(unit->IsInBallisticState());
         EXPECT_LT(unit->MyTransform().Position().y, 0.5f) << "back on the platform, not hanging in the air";
-        EXPECT_GT(unit->MyTransform().Position().z, 2.0f) << "on the platform side";
+        // The platform reaches from z = 1 (its track-side edge) to z = 5; the seats are at z = 0.
+        EXPECT_GT(unit->MyTransform().Position().z, 1.0f) << "on the platform side";
     }
 }
 

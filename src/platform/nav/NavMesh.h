@@ -1,20 +1,21 @@
 #pragma once
-// The navigation mesh of the loaded location and the crowd of agents on it. Queries answer
-// nothing while no mesh is built.
+// The navigation mesh of the loaded location and the walkers on it. Queries answer nothing while
+// no mesh is built.
 #include "platform/nav/NavMeshHit.h"
 
 #include <glm/glm.hpp>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
 class dtNavMesh;
 class dtNavMeshQuery;
-class dtCrowd;
-struct dtCrowdAgentParams;
 
 namespace Engine {
+
+class QueueWalkers;
 
 class NavMesh {
 public:
@@ -28,27 +29,25 @@ public:
     static void Clear();
 
     // Builder and agents only.
-    static void Adopt(dtNavMesh* mesh, float maxAgentRadius, int crowdStartSize);
+    // Walkers are put on the mesh within two of the widest walker's radii of where they stand.
+    static void Adopt(dtNavMesh* mesh, float widestWalker, int expectedWalkers);
     // A mesh being built on a worker thread: the next call of any kind here first waits for it
     // and adopts it (`finish` does that), so every answer is the one a mesh built at once gives.
     static void AdoptWhenBuilt(std::function<void()> finish);
     static dtNavMeshQuery* Query();
-    static dtCrowd* Crowd() { return _seen.pending ? TakeUpBuild().crowd : _seen.crowd; }
-    // Adds an agent to the crowd, making room when it is full (up to its most walkers); the
-    // agent's index, or -1. Growing keeps every agent's index, so Crowd() may change under it.
-    static int AddAgent(const glm::vec3& position, const dtCrowdAgentParams& params);
+    // The polygon nearest the point within `reach` across (and twice that up and down), or within
+    // a walker's placement reach for 0; 0 when there is none.
+    static uint64_t FindPolygon(const glm::vec3& point, float reach, glm::vec3& nearest);
+    static QueueWalkers* Walkers() { return _seen.pending ? TakeUpBuild().walkers : _seen.walkers; }
     static int Generation() { return _seen.pending ? TakeUpBuild().generation : _seen.generation; }  // changes with every build and clear
-    // Moves every agent once per frame, whichever agent asks first.
-    static void UpdateCrowd();
-    // Walkers that stand alone with nowhere to go sit a step out, which moves them exactly as the
-    // step would (on by default; off to compare the two).
-    static void SetStandersSitOut(bool sitOut);
+    // Moves every walker once per frame, whichever agent asks first.
+    static void StepWalkers();
 
 private:
-    // The crowd and generation as every walker asks for them several times a frame, read without
+    // The walkers and generation as every agent asks for them several times a frame, read without
     // a call: written again whenever either changes, and `pending` while a build waits.
     struct Seen {
-        dtCrowd* crowd;
+        QueueWalkers* walkers;
         int generation;
         bool pending;
     };

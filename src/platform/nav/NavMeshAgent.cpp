@@ -5,10 +5,7 @@
 #include "platform/core/SameBits.h"
 #include "platform/core/Time.h"
 #include "platform/nav/NavMesh.h"
-
-#include <DetourCommon.h>
-#include <DetourCrowd.h>
-#include <DetourNavMeshQuery.h>
+#include "platform/nav/QueueWalkers.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,26 +13,15 @@
 
 namespace Engine {
 namespace {
-// Within this the agent is put exactly on its destination, since the crowd only creeps closer.
+// Within this the agent is put exactly on its destination, since walkers slow down as they come
+// near and would only creep closer.
 constexpr float kArrivalSnap = 0.05f;
+// How far from a destination the mesh is looked for.
+constexpr float kDestinationReach = 2.0f;
 
-dtCrowdAgentParams MakeParams(float speed, float acceleration, float radius, float height) {
-    dtCrowdAgentParams p{};
-    p.radius = std::max(radius, 0.01f);
-    p.height = std::max(height, 0.01f);
-    p.maxAcceleration = std::max(acceleration, 0.0f);
-    p.maxSpeed = std::max(speed, 0.0f);
-    p.collisionQueryRange = p.radius * 12.0f;
-    p.pathOptimizationRange = p.radius * 30.0f;
-    p.separationWeight = 2.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                    DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-    p.obstacleAvoidanceType = 3;
-    p.queryFilterType = 0;
-    return p;
+QueueWalkers::Params MakeParams(float speed, float acceleration, float radius, float height) {
+    return {std::max(speed, 0.0f), std::max(acceleration, 0.0f), std::max(radius, 0.01f), std::max(height, 0.01f)};
 }
-
-glm::vec3 V(const float* p) { return {p[0], p[1], p[2]}; }
 }  // namespace
 
 void NavMeshAgent::OnEnable() { Place(transform().Position()); }
@@ -48,20 +34,17 @@ void NavMeshAgent::OnDisable() {
 
 bool NavMeshAgent::Place(const glm::vec3& position) {
     Remove();
-    dtCrowd* crowd = NavMesh::Crowd();
+    QueueWalkers* walkers = NavMesh::Walkers();
     _generation = NavMesh::Generation();
-    if (!crowd) return false;
-    const float* ext = crowd->getQueryHalfExtents();
-    dtPolyRef ref = 0;
+    if (!walkers) return false;
     glm::vec3 nearest;
-    NavMesh::Query()->findNearestPoly(&position.x, ext, crowd->getFilter(0), &ref, &nearest.x);
-    if (!ref) return false;
+    const uint64_t polygon = NavMesh::FindPolygon(position, 0.0f, nearest);
+    if (!polygon) return false;
     _pushed = CurrentParams();
-    const dtCrowdAgentParams params = MakeParams(Speed, Acceleration, Radius, Height);
-    _index = NavMesh::AddAgent(nearest, params);
+    _index = walkers->Add(nearest, polygon, MakeParams(Speed, Acceleration, Radius, Height));
     if (_index < 0) {
         Log::Warning("[NavMeshAgent] {}: the crowd is full ({} walkers), standing where it is", gameObject().Name(),
-                     NavMesh::Crowd()->getAgentCount());
+                     walkers->Count());
         return false;
     }
     transform().SetPosition(nearest);
@@ -69,37 +52,32 @@ bool NavMeshAgent::Place(const glm::vec3& position) {
 }
 
 void NavMeshAgent::Remove() {
-    if (_index >= 0 && _generation == NavMesh::Generation() && NavMesh::Crowd()) NavMesh::Crowd()->removeAgent(_index);
+    if (_index >= 0 && _generation == NavMesh::Generation() && NavMesh::Walkers()) NavMesh::Walkers()->Remove(_index);
     _index = -1;
 }
 
 bool NavMeshAgent::IsOnNavMesh() const {
-    if (_index < 0 || _generation != NavMesh::Generation() || !NavMesh::Crowd()) return false;
-    const dtCrowdAgent* ag = NavMesh::Crowd()->getAgent(_index);
-    return ag && ag->active && ag->state == DT_CROWDAGENT_STATE_WALKING;
+    if (_index < 0 || _generation != NavMesh::Generation() || !NavMesh::Walkers()) return false;
+    return NavMesh::Walkers()->Get(_index) != nullptr;
 }
 
 void NavMeshAgent::PushParams() {
     if (CurrentParams() == _pushed) return;
     _pushed = CurrentParams();
-    const dtCrowdAgentParams params = MakeParams(Speed, Acceleration, Radius, Height);
-    NavMesh::Crowd()->updateAgentParameters(_index, &params);
+    NavMesh::Walkers()->SetParams(_index, MakeParams(Speed, Acceleration, Radius, Height));
 }
 
 bool NavMeshAgent::RequestTarget() {
-    dtCrowd* crowd = NavMesh::Crowd();
     // A walker sent to the very same point again, on the same mesh, finds the same spot on it:
     // the search is only made for a new point (a queue asks for its places every frame).
     const int generation = NavMesh::Generation();
     if (!_target.kept || _target.generation != generation || !SameBits(_target.asked, _destination)) {
-        dtPolyRef ref = 0;
         glm::vec3 nearest(0.0f);
-        const float ext[3] = {2.0f, 4.0f, 2.0f};
-        NavMesh::Query()->findNearestPoly(&_destination.x, ext, crowd->getFilter(0), &ref, &nearest.x);
-        _target = {true, generation, _destination, nearest, ref};
+        const uint64_t polygon = NavMesh::FindPolygon(_destination, kDestinationReach, nearest);
+        _target = {true, generation, _destination, polygon ? nearest : glm::vec3(0.0f), polygon};
     }
-    if (!_target.ref || !crowd->requestMoveTarget(_index, static_cast<dtPolyRef>(_target.ref), &_target.nearest.x))
-        return false;
+    if (!_target.ref) return false;
+    NavMesh::Walkers()->RequestTarget(_index, _target.nearest, _target.ref);
     _destination = _target.nearest;
     return true;
 }
@@ -128,7 +106,7 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
 }
 
 void NavMeshAgent::ResetPath() {
-    if (IsOnNavMesh()) NavMesh::Crowd()->resetMoveTarget(_index);
+    if (IsOnNavMesh()) NavMesh::Walkers()->ResetTarget(_index, false);
     _hasDestination = false;
     _arrived = false;
 }
@@ -137,7 +115,7 @@ void NavMeshAgent::SetStopped(bool stopped) {
     if (_isStopped == stopped) return;
     _isStopped = stopped;
     if (!IsOnNavMesh()) return;
-    if (stopped) NavMesh::Crowd()->resetMoveTarget(_index);
+    if (stopped) NavMesh::Walkers()->ResetTarget(_index, true);
     else if (_hasDestination && !_arrived) RequestTarget();
 }
 
@@ -149,40 +127,28 @@ bool NavMeshAgent::Warp(const glm::vec3& position) {
 
 bool NavMeshAgent::PathPending() const {
     if (!IsOnNavMesh() || !_hasDestination || _arrived || _isStopped) return false;
-    const unsigned char state = NavMesh::Crowd()->getAgent(_index)->targetState;
-    return state == DT_CROWDAGENT_TARGET_REQUESTING || state == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-           state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+    return NavMesh::Walkers()->Get(_index)->target == QueueWalkers::Target::Requested;
 }
 
 bool NavMeshAgent::HasPath() const {
     if (!IsOnNavMesh() || !_hasDestination) return false;
     if (_arrived || _isStopped) return true;
-    return NavMesh::Crowd()->getAgent(_index)->targetState == DT_CROWDAGENT_TARGET_VALID;
+    return NavMesh::Walkers()->Get(_index)->target == QueueWalkers::Target::Valid;
 }
 
 float NavMeshAgent::RemainingDistance() const {
     if (!IsOnNavMesh() || !_hasDestination) return 0.0f;
-    const dtCrowdAgent* ag = NavMesh::Crowd()->getAgent(_index);
-    const glm::vec3 pos = V(ag->npos);
-    if (_arrived || _isStopped || ag->targetState != DT_CROWDAGENT_TARGET_VALID) {
+    const QueueWalkers::Walker& w = *NavMesh::Walkers()->Get(_index);
+    if (_arrived || _isStopped || w.target != QueueWalkers::Target::Valid) {
         if (PathPending()) return std::numeric_limits<float>::infinity();
-        return glm::length(_destination - pos);
+        return glm::length(_destination - w.position);
     }
-    float total = 0.0f;
-    glm::vec3 from = pos;
-    for (int i = 0; i < ag->ncorners; ++i) {
-        const glm::vec3 corner = V(&ag->cornerVerts[i * 3]);
-        total += glm::length(corner - from);
-        from = corner;
-    }
-    if (ag->ncorners == 0 || !(ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END))
-        total += glm::length(_destination - from);
-    return total;
+    return NavMesh::Walkers()->RemainingDistance(_index);
 }
 
 glm::vec3 NavMeshAgent::Velocity() const {
     if (!IsOnNavMesh()) return glm::vec3(0.0f);
-    return V(NavMesh::Crowd()->getAgent(_index)->vel);
+    return NavMesh::Walkers()->Get(_index)->velocity;
 }
 
 void NavMeshAgent::Turn(const glm::vec3& velocity, float dt) {
@@ -208,24 +174,36 @@ void NavMeshAgent::Update() {
     }
     if (!IsOnNavMesh()) return;
     PushParams();
-    NavMesh::UpdateCrowd();
-    dtCrowdAgent* ag = NavMesh::Crowd()->getEditableAgent(_index);
-    if (_hasDestination && !_arrived && !_isStopped && ag->targetState == DT_CROWDAGENT_TARGET_VALID) {
+    NavMesh::StepWalkers();
+    QueueWalkers& walkers = *NavMesh::Walkers();
+    const QueueWalkers::Walker* w = walkers.Get(_index);
+    using Target = QueueWalkers::Target;
+    if (_hasDestination && !_arrived && !_isStopped && w->target == Target::Valid) {
+        if (!w->partial) {
+            _reportedNoWay = false;
+        } else if (!_reportedNoWay) {
+            _reportedNoWay = true;
+            Log::Warning("[NavMeshAgent] {}: no way reaches ({:.1f}, {:.1f}, {:.1f}); walking as near as it goes",
+                         gameObject().Name(), _destination.x, _destination.y, _destination.z);
+        }
         const float remaining = RemainingDistance();
         if (remaining <= kArrivalSnap) {
-            dtVcopy(ag->npos, &_destination.x);
-            dtVset(ag->vel, 0.0f, 0.0f, 0.0f);
-            NavMesh::Crowd()->resetMoveTarget(_index);
+            walkers.SnapTo(_index, w->partial ? w->corners.back() : _destination);
             _arrived = true;
         } else if (remaining <= StoppingDistance) {
-            NavMesh::Crowd()->resetMoveTarget(_index);
+            walkers.ResetTarget(_index, true);
             _arrived = true;
         }
-    } else if (_hasDestination && !_isStopped && ag->targetState == DT_CROWDAGENT_TARGET_FAILED) {
+    } else if (_hasDestination && !_isStopped && w->target == Target::Failed) {
+        if (!_reportedNoWay) {
+            _reportedNoWay = true;
+            Log::Warning("[NavMeshAgent] {}: no way to ({:.1f}, {:.1f}, {:.1f}); standing where it is",
+                         gameObject().Name(), _destination.x, _destination.y, _destination.z);
+        }
         _hasDestination = false;
     }
-    transform().SetPosition(V(ag->npos));
-    if (UpdateRotation) Turn(V(ag->vel), Time::DeltaTime());
+    transform().SetPosition(w->position);
+    if (UpdateRotation) Turn(w->velocity, Time::DeltaTime());
 }
 
 }  // namespace Engine

@@ -1,8 +1,9 @@
 #pragma once
-// A unit walking the navigation mesh. While enabled it is one agent of the mesh's crowd: it walks
-// to its destination with its speed and acceleration, steps around other agents, turns toward
-// where it goes and stops within its stopping distance. It moves in Update with the frame's
-// scaled time, so a headless run with a fixed step walks exactly as a windowed one.
+// A unit walking the navigation mesh. While enabled it is one of the mesh's walkers: it plans its
+// way to its destination once, walks it with its speed and acceleration, queues behind walkers
+// bound for the same point and steps aside for others, turns toward where it goes and stops
+// within its stopping distance. It moves in Update with the frame's scaled time, so a headless
+// run with a fixed step walks exactly as a windowed one.
 #include "platform/core/Component.h"
 
 #include <glm/glm.hpp>
@@ -19,13 +20,15 @@ public:
     float StoppingDistance = 0.0f;
     float Radius = 0.5f;
     float Height = 2.0f;
-    int AvoidancePriority = 50;  // kept for callers; the crowd's avoidance weighs every agent alike
+    int AvoidancePriority = 50;  // kept for callers; walkers give way to each other alike
     bool UpdateRotation = true;
 
     // False when the agent or the point is off the mesh; the old path then stays.
     bool SetDestination(const glm::vec3& target);
     glm::vec3 Destination() const { return _destination; }
     // Along the path's corners; 0 without a destination, infinite while the path is computed.
+    // A destination no way reaches is said once in the log; the agent walks as near as it can
+    // get, or stands where it is when it cannot move at all.
     float RemainingDistance() const;
     bool HasPath() const;
     bool PathPending() const;
@@ -63,6 +66,7 @@ private:
         uint64_t ref = 0;  // the polygon; 0 when the point is off the mesh
     };
 
+    bool _reportedNoWay = false;
     int _index = -1;
     int _generation = -1;
     Params _pushed{};

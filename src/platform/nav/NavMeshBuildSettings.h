@@ -11,7 +11,7 @@ struct NavMeshBuildSettings {
     float AgentHeight = 2.0f;
     float AgentMaxClimb = 0.4f;
     float AgentMaxSlope = 45.0f;  // degrees
-    // Walkers the crowd has room for at first; it doubles when full, up to its most.
+    // Walkers the mesh keeps room for at first; it makes more as they come, up to its most.
     int CrowdStartSize = 32;
 };
 

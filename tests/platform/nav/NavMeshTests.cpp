@@ -5,9 +5,9 @@
 #include "platform/nav/NavMesh.h"
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
+#include "platform/nav/QueueWalkers.h"
 #include "platform/resources/Resources.h"
 
-#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 #include <gtest/gtest.h>
@@ -253,82 +253,6 @@ TEST_F(NavTest, AGrowingCrowdWalksEveryoneAsABigOneWould) {
     EXPECT_GT(glm::length(big[5].back() - big[5].front()), 4.0f);
 }
 
-// Walkers that stand with nowhere to go sit the crowd's steps out. Whatever happens around them
-// (walkers brushing past and pushing them, others arriving and standing, standers sent off
-// again, walkers leaving), every walker is where it would be if the crowd had stepped everyone,
-// to the bit, every frame.
-TEST_F(NavTest, StandersSittingOutMoveExactlyAsIfStepped) {
-    auto run = [&](bool sitOut) {
-        SceneManager::UnloadAll();
-        NavMesh::Clear();
-        Time::Reset();
-        scene = &SceneManager::CreateScene("Nav");
-        SceneManager::SetActiveScene(scene);
-        BuildTwoPlatforms();
-        NavMesh::SetStandersSitOut(sitOut);
-        std::vector<NavMeshAgent*> agents;
-        // A row of standers across the left platform, with room between them.
-        for (int i = 0; i < 6; ++i) agents.push_back(&Agent({-8.0f + i * 0.9f, 0.1f, 0.0f}));
-        std::vector<std::vector<glm::vec3>> traces(agents.size() + 10);
-        for (int frame = 0; frame < 520; ++frame) {
-            if (frame == 10)
-                // Two walkers cross the row, right through two standers' places.
-                for (float x : {-7.1f, -5.3f}) {
-                    auto& walker = Agent({x, 0.1f, -3.5f});
-                    EXPECT_TRUE(walker.SetDestination({x, 0.1f, 3.5f}));
-                    agents.push_back(&walker);
-                }
-            if (frame == 60) {
-                // One walks off to the far platform and stands there; one walks into the first stander's place.
-                auto& far = Agent({-3.6f, 0.1f, 3.0f});
-                EXPECT_TRUE(far.SetDestination({5.0f, 0.1f, -2.0f}));
-                agents.push_back(&far);
-                auto& near = Agent({-8.5f, 0.1f, 3.5f});
-                EXPECT_TRUE(near.SetDestination({-8.0f, 0.1f, 0.0f}));
-                agents.push_back(&near);
-            }
-            if (frame == 150) {
-                EXPECT_TRUE(agents[2]->SetDestination({-4.0f, 0.1f, -3.0f}));  // a stander sets off
-            }
-            if (frame == 200) {
-                GameObject::Destroy(&agents[4]->gameObject());
-                agents[4] = nullptr;
-            }
-            if (frame == 250) agents[0]->Warp({-8.0f, 0.1f, -2.0f});
-            if (frame == 300) agents.push_back(&Agent({-3.7f, 0.1f, 0.15f}));  // put down against the last stander
-            if (frame == 320) {
-                // Two standers on the far platform, and walkers passing them at arm's length and
-                // brushing one: near enough to be neighbours, some never near enough to touch.
-                for (float x : {3.0f, 6.0f}) agents.push_back(&Agent({x, 0.1f, 0.0f}));
-                for (float z : {1.6f, -2.2f, 0.5f}) {
-                    auto& passer = Agent({1.0f, 0.1f, z});
-                    EXPECT_TRUE(passer.SetDestination({8.5f, 0.1f, z}));
-                    agents.push_back(&passer);
-                }
-            }
-            FrameLoop::RunFrame(0.02f);
-            for (size_t i = 0; i < agents.size(); ++i)
-                if (agents[i]) traces[i].push_back(agents[i]->transform().Position());
-        }
-        NavMesh::SetStandersSitOut(true);
-        return traces;
-    };
-    const auto stepped = run(false);
-    const auto sat = run(true);
-    ASSERT_EQ(sat.size(), stepped.size());
-    for (size_t i = 0; i < stepped.size(); ++i) {
-        ASSERT_EQ(sat[i].size(), stepped[i].size()) << "walker " << i;
-        for (size_t f = 0; f < stepped[i].size(); ++f) {
-            ASSERT_EQ(std::memcmp(&sat[i][f], &stepped[i][f], sizeof(glm::vec3)), 0)
-                << "walker " << i << " frame " << f << ": " << sat[i][f].x << "," << sat[i][f].z << " against "
-                << stepped[i][f].x << "," << stepped[i][f].z;
-        }
-    }
-    // The walker put down against the last stander pushed it aside, and the stander sent off walked.
-    EXPECT_GT(glm::length(stepped[5].back() - stepped[5].front()), 0.05f);
-    EXPECT_GT(glm::length(stepped[2].back() - stepped[2].front()), 2.0f);
-}
-
 namespace {
 // The mesh's data as Detour holds it (one tile): polygons, their order and the detail meshes.
 std::vector<unsigned char> MeshBytes() {
@@ -370,7 +294,7 @@ TEST_F(NavTest, ABackgroundBuildGivesTheMeshBuiltAtOnceToTheFirstQuestion) {
              std::vector<glm::vec3> corners;
              return NavMesh::CalculatePath({-8, 0.1f, -3}, {-4, 0.1f, 3}, corners) && corners == expected;
          }},
-        {"Crowd", [] { return NavMesh::Crowd() != nullptr; }},
+        {"Walkers", [] { return NavMesh::Walkers() != nullptr; }},
     };
     for (const auto& c : cases) {
         NavMesh::Clear();
@@ -555,35 +479,35 @@ TEST_F(NavTest, ABakeIsTakenOnlyForTheAreasItWasMadeOf) {
     }
 }
 
-// Walkers read the crowd and the mesh's generation without a call, from values kept beside the
-// mesh's state: after every kind of change they name the crowd that now holds the walkers.
-TEST_F(NavTest, TheCrowdAndGenerationWalkersReadFollowEveryChange) {
+// Agents read the walkers and the mesh's generation without a call, from values kept beside the
+// mesh's state: after every kind of change they name the walkers that now hold them.
+TEST_F(NavTest, TheWalkersAndGenerationAgentsReadFollowEveryChange) {
     struct Case {
         const char* name;
         std::function<void()> change;
         bool generationMoves;
-        int capacity;  // of the crowd afterwards; 0 for none
+        int walkers;  // on the mesh afterwards; -1 for no mesh
     };
     NavMeshBuildSettings small;
     small.CrowdStartSize = 2;
     const std::vector<Case> cases{
-        {"cleared", [] { NavMesh::Clear(); }, true, 0},
-        {"built at once", [&] { BuildTwoPlatforms(small); }, true, 2},
+        {"cleared", [] { NavMesh::Clear(); }, true, -1},
+        {"built at once", [&] { BuildTwoPlatforms(small); }, true, 0},
         {"grown by a third walker",
          [&] {
              BuildTwoPlatforms(small);
              for (int i = 0; i < 3; ++i) ASSERT_TRUE(Agent({-8.0f + i, 0.1f, -3.0f}).IsOnNavMesh());
          },
-         true, 4},
+         true, 3},
         {"built in the background, taken up by a path query",
          [] {
              ASSERT_TRUE(Platforms().BuildInBackground());
              std::vector<glm::vec3> corners;
              NavMesh::CalculatePath({-8, 0.1f, -3}, {-4, 0.1f, 3}, corners);
          },
-         true, 32},
-        {"built in the background, taken up by the crowd itself",
-         [] { ASSERT_TRUE(Platforms().BuildInBackground()); }, true, 32},
+         true, 0},
+        {"built in the background, taken up by the walkers themselves",
+         [] { ASSERT_TRUE(Platforms().BuildInBackground()); }, true, 0},
         {"taken from its bake",
          [] {
              BakeFolder folder;
@@ -591,7 +515,7 @@ TEST_F(NavTest, TheCrowdAndGenerationWalkersReadFollowEveryChange) {
              folder.Put(platforms.BakedName(), platforms.Bake().value_or(""));
              ASSERT_TRUE(platforms.BuildInBackground());
          },
-         true, 32},
+         true, 0},
         {"a background build that fails",
          [] {
              NavMeshBuilder tooSmall;
@@ -599,7 +523,7 @@ TEST_F(NavTest, TheCrowdAndGenerationWalkersReadFollowEveryChange) {
              ASSERT_TRUE(tooSmall.BuildInBackground());
              NavMesh::SamplePosition({0, 0, 0}, 1.0f);
          },
-         false, 32},
+         false, 0},
     };
     LogCapture quiet;
     for (const auto& c : cases) {
@@ -610,15 +534,15 @@ TEST_F(NavTest, TheCrowdAndGenerationWalkersReadFollowEveryChange) {
         const int before = NavMesh::Generation();
         c.change();
         EXPECT_EQ(NavMesh::Generation() != before, c.generationMoves) << c.name;
-        dtCrowd* crowd = NavMesh::Crowd();
-        ASSERT_EQ(crowd != nullptr, c.capacity > 0) << c.name;
-        if (!crowd) continue;
-        EXPECT_EQ(crowd->getAgentCount(), c.capacity) << c.name;
-        // A walker put down now walks in that crowd.
+        QueueWalkers* walkers = NavMesh::Walkers();
+        ASSERT_EQ(walkers != nullptr, c.walkers >= 0) << c.name;
+        if (!walkers) continue;
+        EXPECT_EQ(walkers->Count(), c.walkers) << c.name;
+        // A walker put down now walks with them.
         auto& walker = Agent({-6, 0.1f, 2});
         ASSERT_TRUE(walker.SetDestination({-6, 0.1f, -2})) << c.name;
         for (int frame = 0; frame < 10; ++frame) FrameLoop::RunFrame(0.02f);
-        EXPECT_EQ(NavMesh::Crowd(), crowd) << c.name;
+        EXPECT_EQ(NavMesh::Walkers(), walkers) << c.name;
         EXPECT_GT(glm::length(walker.Velocity()), 0.1f) << c.name;
     }
 }
@@ -664,5 +588,169 @@ TEST_F(NavTest, ADestinationAskedAgainIsFoundOnTheMeshAsItIsNow) {
         const glm::vec3 got = walker.Destination();
         EXPECT_EQ(0, std::memcmp(&expected, &got, sizeof(glm::vec3))) << step.name;
         GameObject::DestroyImmediate(&fresh.gameObject());
+    }
+}
+
+namespace {
+// One platform 12 by 8 with a kiosk 2 by 2 in its middle, and a second platform apart from it.
+void BuildPlatformWithKiosk() {
+    NavMeshBuilder builder;
+    builder.AddWalkableBox({0, 0, 0}, {12, 0.2f, 8});
+    builder.AddObstacleBox({0, 1, 0}, {2, 2, 2});
+    builder.AddWalkableBox({20, 0, 0}, {6, 0.2f, 6});
+    ASSERT_TRUE(builder.Build());
+}
+
+float Apart(const NavMeshAgent& a, const NavMeshAgent& b) {
+    const glm::vec3 d = a.transform().Position() - b.transform().Position();
+    return glm::length(glm::vec2(d.x, d.z));
+}
+}  // namespace
+
+// A walker reaches its destination by the corners of its way: around the kiosk, never through it
+// (nor nearer its walls than its radius, less a little for the mesh's cells), at no more than its
+// speed, and it stands once there.
+TEST_F(NavTest, WalkersReachTheirDestinationsByTheCorners) {
+    BuildPlatformWithKiosk();
+    struct Case {
+        const char* name;
+        glm::vec3 from, to;
+        float shortest;  // the straight line, or more where the kiosk stands between
+    };
+    const std::vector<Case> cases{
+        {"straight across open ground", {-4, 0.1f, -3}, {4, 0.1f, -3}, 8.0f},
+        {"round the kiosk", {-4, 0.1f, 0}, {4, 0.1f, 0}, 8.6f},
+        {"round the kiosk's corner", {-3, 0.1f, -0.5f}, {0.5f, 0.1f, 3}, 5.0f},
+        {"a step away", {-4, 0.1f, 2}, {-3.6f, 0.1f, 2}, 0.4f},
+    };
+    for (const auto& c : cases) {
+        auto& agent = Agent(c.from);
+        ASSERT_TRUE(agent.IsOnNavMesh()) << c.name;
+        const auto trace = Walk(agent, c.to, 20.0f);
+        EXPECT_LE(agent.RemainingDistance(), agent.StoppingDistance) << c.name;
+        EXPECT_LT(glm::length(agent.transform().Position() - c.to), agent.StoppingDistance + 0.1f) << c.name;
+        EXPECT_LT(glm::length(agent.Velocity()), 0.05f) << c.name;
+        float walked = 0.0f;
+        for (size_t i = 1; i < trace.size(); ++i) {
+            walked += glm::length(trace[i] - trace[i - 1]);
+            EXPECT_LE(glm::length(trace[i] - trace[i - 1]), agent.Speed * 0.02f + 1e-3f) << c.name << " frame " << i;
+            EXPECT_FALSE(std::abs(trace[i].x) < 1.15f && std::abs(trace[i].z) < 1.15f)
+                << c.name << " walked into the kiosk at " << trace[i].x << "," << trace[i].z;
+        }
+        EXPECT_GT(walked, c.shortest - agent.StoppingDistance - 0.05f) << c.name;
+        EXPECT_LT(walked, c.shortest * 1.3f + 0.5f) << c.name;
+        GameObject::DestroyImmediate(&agent.gameObject());
+    }
+}
+
+// Walkers sent to one point walk there one after the other: nobody runs into the one ahead, and
+// once the first stands at the point the others wait behind it in lines with room between them
+// (one line for walkers that came one way, a line for each way they came).
+TEST_F(NavTest, WalkersBoundForOnePointQueueWithRoomBetween) {
+    BuildPlatformWithKiosk();
+    const glm::vec3 door{5.0f, 0.1f, -3.0f};
+    struct Case {
+        const char* name;
+        std::vector<glm::vec3> starts;
+    };
+    const std::vector<Case> cases{
+        {"in a row along the way", {{-5, 0.1f, -3}, {-4, 0.1f, -3}, {-3, 0.1f, -3}, {-2, 0.1f, -3}, {-1, 0.1f, -3}}},
+        {"in a row across the way", {{-3, 0.1f, -3.6f}, {-3, 0.1f, -2.8f}, {-3, 0.1f, -2.0f}, {-3, 0.1f, -1.2f}}},
+        {"scattered", {{-5, 0.1f, 3}, {-2, 0.1f, -2}, {2, 0.1f, 2.5f}, {-4.5f, 0.1f, -3.5f}, {1.5f, 0.1f, -3.3f}}},
+    };
+    for (const auto& c : cases) {
+        std::vector<NavMeshAgent*> agents;
+        for (const auto& at : c.starts) {
+            agents.push_back(&Agent(at));
+            agents.back()->Speed = 2.5f + 0.2f * static_cast<float>(agents.size());  // the back ones faster
+            ASSERT_TRUE(agents.back()->SetDestination(door)) << c.name;
+        }
+        float closest = 1e9f;
+        for (int frame = 0; frame < 600; ++frame) {
+            FrameLoop::RunFrame(0.02f);
+            for (size_t i = 0; i < agents.size(); ++i)
+                for (size_t j = i + 1; j < agents.size(); ++j) closest = std::min(closest, Apart(*agents[i], *agents[j]));
+        }
+        EXPECT_GT(closest, 0.5f) << c.name << ": walkers of radius 0.3 ran into each other";
+        // From the door outwards, each stands behind one nearer the door, with room and not far.
+        std::vector<NavMeshAgent*> line = agents;
+        std::sort(line.begin(), line.end(), [&](auto* a, auto* b) {
+            return glm::length(a->transform().Position() - door) < glm::length(b->transform().Position() - door);
+        });
+        EXPECT_LT(glm::length(line[0]->transform().Position() - door), line[0]->StoppingDistance + 0.05f) << c.name;
+        for (size_t i = 1; i < line.size(); ++i) {
+            float gap = 1e9f;
+            for (size_t j = 0; j < i; ++j) gap = std::min(gap, Apart(*line[i], *line[j]));
+            EXPECT_GT(gap, 0.75f) << c.name << " place " << i;
+            EXPECT_LT(gap, 1.3f) << c.name << " place " << i;
+            EXPECT_LT(glm::length(line[i]->Velocity()), 0.05f) << c.name << " place " << i;
+        }
+        for (auto* a : agents) GameObject::DestroyImmediate(&a->gameObject());
+    }
+}
+
+// The way is planned once for each destination: sending a walker to where it already goes keeps
+// its way, and a new destination, even halfway, is planned at the next step and walked.
+TEST_F(NavTest, AWalkerPlansItsWayAgainOnlyForANewDestination) {
+    BuildPlatformWithKiosk();
+    auto& agent = Agent({-4, 0.1f, 0});
+    struct Step {
+        const char* name;
+        glm::vec3 to;
+        bool pending;  // right after it is sent
+        int frames;    // walked afterwards
+    };
+    const std::vector<Step> steps{
+        {"sent off", {4, 0.1f, 0}, true, 1},
+        {"sent again where it goes", {4, 0.1f, 0}, false, 40},
+        {"and again on its way", {4, 0.1f, 0}, false, 10},
+        {"turned round halfway", {-4, 0.1f, -3}, true, 1},
+        {"sent again after the turn", {-4, 0.1f, -3}, false, 300},
+    };
+    for (const auto& step : steps) {
+        ASSERT_TRUE(agent.SetDestination(step.to)) << step.name;
+        EXPECT_EQ(agent.PathPending(), step.pending) << step.name;
+        EXPECT_EQ(std::isinf(agent.RemainingDistance()), step.pending) << step.name;
+        for (int frame = 0; frame < step.frames; ++frame) FrameLoop::RunFrame(0.02f);
+        EXPECT_FALSE(agent.PathPending()) << step.name;
+        EXPECT_TRUE(agent.HasPath()) << step.name;
+    }
+    EXPECT_LT(glm::length(agent.transform().Position() - glm::vec3(-4, 0.1f, -3)), agent.StoppingDistance + 0.05f);
+    EXPECT_LT(glm::length(agent.Velocity()), 0.05f);
+}
+
+// A destination on ground no way reaches (the second platform) is said once, however often the
+// walker is sent there; it walks to the nearest point it can reach and stands there, on the mesh.
+TEST_F(NavTest, AWalkerWithNoWayThereSaysSoOnceAndStandsSafely) {
+    BuildPlatformWithKiosk();
+    struct Case {
+        const char* name;
+        glm::vec3 from, to;
+        bool sentEveryFrame;
+    };
+    const std::vector<Case> cases{
+        {"sent once", {2, 0.1f, 2}, {20, 0.1f, 2}, false},
+        {"sent every frame", {-2, 0.1f, -3}, {20, 0.1f, -1}, true},
+        {"from behind the kiosk", {-4, 0.1f, 0}, {18, 0.1f, 0}, false},
+    };
+    for (const auto& c : cases) {
+        LogCapture log;
+        auto& agent = Agent(c.from);
+        ASSERT_TRUE(agent.SetDestination(c.to)) << c.name;
+        for (int frame = 0; frame < 400; ++frame) {
+            if (c.sentEveryFrame) agent.SetDestination(c.to);
+            FrameLoop::RunFrame(0.02f);
+        }
+        EXPECT_EQ(log.CountContaining("no way reaches"), 1u) << c.name;
+        const glm::vec3 at = agent.transform().Position();
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y) && std::isfinite(at.z)) << c.name;
+        EXPECT_TRUE(agent.IsOnNavMesh()) << c.name;
+        EXPECT_GT(at.x, 5.0f) << c.name << ": stopped short of the platform's edge nearest the target";
+        EXPECT_LT(at.x, 6.0f) << c.name << ": left the platform";
+        EXPECT_LT(glm::length(agent.Velocity()), 0.05f) << c.name;
+        const auto hit = NavMesh::SamplePosition(at, 0.3f);
+        ASSERT_TRUE(hit) << c.name;
+        EXPECT_LT(hit->Distance, 0.15f) << c.name;
+        GameObject::DestroyImmediate(&agent.gameObject());
     }
 }
