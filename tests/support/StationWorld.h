@@ -22,7 +22,7 @@
 #include "stations/ballistic/PassengerBallisticDispatcher.h"
 #include "stations/ballistic/PassengerBallisticLauncher.h"
 #include "stations/units/CharacterFactory.h"
-#include "support/ItemGeneratorKit.h"
+#include "ItemGeneratorKit.h"
 #include "train/interactor/ITrainBody.h"
 #include "train/interactor/ITrainLedger.h"
 #include "train/interactor/TrainBoardingSlot.h"
