@@ -43,11 +43,14 @@ std::vector<HudPlacement> GameplayScreenRows() {
         At("LocationStatsViewPanel/Buildings", TopMiddle, TopMiddle, {230.0f, 80.0f}, {0.0f, -90.0f}),
         At("LocationStatsViewPanel/Buildings/Caption", TopMiddle, {230.0f, 32.0f}),
         At("LocationStatsViewPanel/Buildings/Value", TopMiddle, {230.0f, 48.0f}, {0.0f, -30.0f}),
-        At("ShopButton", MiddleRight, {136.0f, 136.0f}, {-56.0f, 190.0f}),
+        // The event button stands between the location's growth and the shop, the button bar
+        // over the depot, and the depot above the idle upgrade row's lowered place.
+        At("LeaderboardEventButton", TopRight, TopRight, {230.0f, 330.0f}, {-16.0f, -388.0f}),
+        At("ShopButton", MiddleRight, {136.0f, 136.0f}, {-56.0f, 150.0f}),
         At("ShopButton/Notification", TopRight, {52.0f, 52.0f}, {-6.0f, -6.0f}),
         At("ShopButton/Caption", BottomMiddle, {150.0f, 46.0f}, {0.0f, -18.0f}),
         At("ShopButton/Caption/Text", Middle, {140.0f, 42.0f}),
-        At("HudButtons", BottomRight, BottomRight, {220.0f, 420.0f}, {-16.0f, 560.0f}),
+        At("HudButtons", BottomRight, BottomRight, {220.0f, 420.0f}, {-16.0f, 600.0f}),
         At("HudButtons/ButtonsBG", Middle, {190.0f, 400.0f}),
         At("HudButtons/OpenOverviewModeButton", Middle, {150.0f, 150.0f}, {0.0f, 95.0f}),
         At("HudButtons/CloseOverviewModeButton", Middle, {150.0f, 150.0f}, {0.0f, 95.0f}),
@@ -55,13 +58,15 @@ std::vector<HudPlacement> GameplayScreenRows() {
         At("HudButtons/LocationButtonActive", Middle, {250.0f, 110.0f}, {-230.0f, -95.0f}),
         At("HudButtons/LocationButtonActive/LocationPreviewButton", Middle, {230.0f, 96.0f}),
         At("HudButtons/LocationButtonActive/LocationPreviewButton/GlareClip/Glare", Middle, {48.0f, 120.0f}),
-        At("DepotButton", BottomRight, MiddleRight, {200.0f, 200.0f}, {-110.0f, 400.0f}),
+        At("DepotButton", BottomRight, MiddleRight, {200.0f, 200.0f}, {-110.0f, 500.0f}),
         At("DepotButton/Content/Button", Middle, {176.0f, 150.0f}, {0.0f, 14.0f}),
         At("DepotButton/Content/Button/Icon", Middle, {150.0f, 94.0f}, {0.0f, 12.0f}),
         At("DepotButton/Content/Counter", BottomMiddle, {150.0f, 48.0f}, {0.0f, 16.0f}),
         At("DepotButton/Content/Counter/Text", Middle, {140.0f, 44.0f}),
         At("DepotButton/Content/Notification", TopRight, {52.0f, 52.0f}, {-14.0f, -10.0f}),
         At("DepotButton/Content/Badge", TopRight, {1.0f, 1.0f}),
+        // The tap-fever ring beside the depot, clear of the idle upgrade row under it.
+        At("TapFeverEnergyIndicatorView", BottomRight, BottomRight, {200.0f, 200.0f}, {-330.0f, 418.0f}),
 
         // The top bar: the level star, the coins and the gems.
         At("PlayerStatsViewPanel", TopLeft, TopLeft, {860.0f, 150.0f}, {20.0f, -20.0f}),
@@ -81,7 +86,8 @@ std::vector<HudPlacement> GameplayScreenRows() {
         At("PlayerStatsViewPanel/ProfitMultiplierCoinView", TopLeft, Middle, {112.0f, 56.0f}, {236.0f, -130.0f}),
 
         // Under the top bar: the location's progress, the station toast under it.
-        At("LocationProgressView", TopMiddle, Middle, {640.0f, 90.0f}, {-110.0f, -228.0f}),
+        // Close under the counters, so the glow round its last star keeps clear of the quest card.
+        At("LocationProgressView", TopMiddle, Middle, {640.0f, 90.0f}, {-110.0f, -220.0f}),
         At("LocationProgressView/Bar", Middle, {540.0f, 34.0f}),
         At("LocationProgressView/Stars", Middle, {540.0f, 80.0f}),
         At("LocationProgressView/NextLocation", MiddleRight, MiddleLeft, {84.0f, 84.0f}, {6.0f, 0.0f}),
@@ -115,7 +121,7 @@ std::vector<HudPlacement> GameplayScreenRows() {
 
         // One milestone star of the progress bar.
         At("StationStatsPanelStar", Middle, {76.0f, 76.0f}, {0.0f, 0.0f}),
-        At("StationStatsPanelStar/EndPiece", Middle, {100.0f, 100.0f}, {0.0f, 0.0f}),
+        At("StationStatsPanelStar/EndPiece", Middle, {90.0f, 90.0f}, {0.0f, 0.0f}),
         At("StationStatsPanelStar/Level", Middle, {70.0f, 40.0f}, {0.0f, -4.0f}),
 
         // The world widgets: they follow their target, so only their own shape is set here.
