@@ -28,10 +28,18 @@ EventRewardItem& EventRewardItem::Create(Engine::Ui::RectTransform& parent, bool
     UiLook::AddPanel(root, UiLook::PanelInset);
     auto& item = root.gameObject().AddComponent<EventRewardItem>();
 
-    auto& icon = UiLook::Rect("Icon", root, {0.5f, 0.62f}, size * glm::vec2(0.62f, 0.52f));
+    // The picture over the upper part of the tile and the count in the strip under it, both held
+    // to the tile's edges: a tile its row resizes keeps its count clear of its picture.
+    const auto holdTo = [](Engine::Ui::RectTransform& rect, glm::vec2 min, glm::vec2 max) {
+        rect.SetAnchorMin(min);
+        rect.SetAnchorMax(max);
+        rect.SetOffsets(glm::vec2(0.0f), glm::vec2(0.0f));
+    };
+    auto& icon = UiLook::Fill("Icon", root);
+    holdTo(icon, {0.16f, 0.37f}, {0.84f, 0.93f});
     item._icon = &UiLook::AddIcon(icon, 0);
-    item._countText = &UiLook::AddLabel(root, "Count", "", UiLook::TextWindowBody, {size.x - 12.0f, size.y * 0.3f},
-                                        {0.0f, 0.0f}, {0.5f, 0.16f});
+    item._countText = &UiLook::AddLabel(root, "Count", "", UiLook::TextWindowBody, glm::vec2(0.0f));
+    holdTo(*item._countText->gameObject().GetComponent<Engine::Ui::RectTransform>(), {0.05f, 0.05f}, {0.95f, 0.35f});
     item._countText->Settings.Bold = true;
     item._countText->Settings.Wrap = false;
     item._countText->Settings.AutoSize = true;

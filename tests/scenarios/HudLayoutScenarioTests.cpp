@@ -1,7 +1,9 @@
 // Every text the player can see reads whole: over the HUD and the windows as the game boots and
 // opens them, on a phone in portrait and on a tall one, the glyphs each text lays out stay on the
 // screen and clear of the elements beside them (a "+" button over the last digit of an amount, a
-// timer bar over a label). A failure names the text and the element that covers it.
+// timer bar over a label). Every HUD button stands clear of the other pieces of the HUD and of the
+// dead ends' level pills that float over the world. A failure names the text or the button and
+// the element that covers it.
 #include "economy/wallet/CurrencyService.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "shared/time/TimeExtensions.h"
@@ -11,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "support/DrivingSceneFixture.h"
@@ -19,6 +22,18 @@
 #include "platform/ui/Button.h"
 #include "ui/windows/WindowManager.h"
 #include "platform/core/Scene.h"
+#include "platform/prefs/PlayerPrefs.h"
+#include "leaderboard/ILeaderboardUnlockedFlow.h"
+#include "frame/remote/RemoteConfigService.h"
+#include "support/IdleToggle.h"
+#include "ui/hud/idle/NitroViewBase.h"
+#include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
+#include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
+#include "ui/windows/leaderboard/LeaderboardRankView.h"
+#include "ui/hud/LeaderboardEventButtonView.h"
+#include "ui/hud/path/RailwayDeadEndWidget.h"
+#include "world/camera/VirtualCameraController.h"
+#include "world/rail/RailwayDeadEnd.h"
 
 #include <gtest/gtest.h>
 
@@ -36,22 +51,33 @@ struct Node {
     std::string Path;
     int Parent = -1;
     std::vector<int> Children;
-    glm::vec4 Box{0.0f};  // screen pixels: x, y, width, height
+    glm::vec4 Box{0.0f};  // screen pixels: x, y, width, height, cut to the masks it stands in
     bool Drawn = false;   // a picture or a text of its own shows
     bool FloatsInWorld = false;  // a widget that follows the world: it is judged on its own
     bool Layer = false;          // the world widgets' or the windows' layer: its content stands apart
+    glm::vec4 Clip{0.0f};        // what the masks above it let through
 };
+
+// The part of a rectangle inside another; empty (zero width or height) when they do not meet.
+glm::vec4 Cut(const glm::vec4& r, const glm::vec4& clip) {
+    const float x = std::max(r.x, clip.x), y = std::max(r.y, clip.y);
+    const float right = std::min(r.x + r.z, clip.x + clip.z), bottom = std::min(r.y + r.w, clip.y + clip.w);
+    return {x, y, std::max(0.0f, right - x), std::max(0.0f, bottom - y)};
+}
+bool Empty(const glm::vec4& r) { return r.z <= 0.0f || r.w <= 0.0f; }
 
 class UiTree {
 public:
     UiTree() {
+        const glm::vec4 everywhere{-1e9f, -1e9f, 2e9f, 2e9f};
         for (const Engine::Ui::Canvas* canvas : Engine::Ui::Canvas::Active())
-            if (canvas->gameObject().ActiveInHierarchy()) Visit(canvas->Rect(), -1, "", 1.0f);
+            if (canvas->gameObject().ActiveInHierarchy()) Visit(canvas->Rect(), -1, "", 1.0f, everywhere);
     }
     const std::vector<Node>& Nodes() const { return _nodes; }
 
 private:
-    void Visit(const Engine::Ui::RectTransform& rect, int parent, const std::string& parentPath, float alpha) {
+    // A scroll view's rows beyond its mask are not seen: each element keeps only what its masks show.
+    void Visit(const Engine::Ui::RectTransform& rect, int parent, const std::string& parentPath, float alpha, glm::vec4 clip) {
         const Engine::GameObject& object = rect.gameObject();
         if (!object.ActiveSelf()) return;
         if (const auto* group = object.GetComponent<Engine::Ui::CanvasGroup>()) alpha *= group->Alpha;
@@ -60,21 +86,28 @@ private:
         node.Rect = &rect;
         node.Path = parentPath.empty() ? object.Name() : parentPath + "/" + object.Name();
         node.Parent = parent;
-        node.Box = rect.ScreenRect();
+        node.Clip = clip;
+        node.Box = Cut(rect.ScreenRect(), clip);
+        if (object.GetComponent<Engine::Ui::RectMask>()) clip = Cut(clip, rect.ScreenRect());
         const auto* text = object.GetComponent<Engine::Ui::Text>();
         const auto* image = object.GetComponent<Engine::Ui::Image>();
-        node.Drawn = (text && text->Color.a * alpha > 0.01f && !Engine::RichText::PlainText(text->GetText()).empty()) ||
-                     (image && image->Color.a * alpha > 0.01f);
+        node.Drawn = !Empty(node.Box) &&
+                     ((text && text->Color.a * alpha > 0.01f && !Engine::RichText::PlainText(text->GetText()).empty()) ||
+                      (image && image->Color.a * alpha > 0.01f));
         node.FloatsInWorld = object.Name().rfind("WidgetsLayer_", 0) == 0 || object.Name() == "AllWidgets";
         const std::string& name = object.Name();
-        node.Layer = node.FloatsInWorld || name == "Windows" || name == "FullscreenWindows" ||
-                     (name.size() > 6 && name.compare(name.size() - 6, 6, "Window") == 0);
+        // Reward icons in flight and a tooltip pop over the rest on purpose, for a moment.
+        const auto endsWith = [&name](std::string_view end) {
+            return name.size() > end.size() && name.compare(name.size() - end.size(), end.size(), end) == 0;
+        };
+        node.Layer = node.FloatsInWorld || name == "Windows" || name == "FullscreenWindows" || name == "RewardFlights" ||
+                     endsWith("Window") || endsWith("Tooltip");
         const int index = static_cast<int>(_nodes.size());
         _nodes.push_back(node);
         if (parent >= 0) _nodes[static_cast<size_t>(parent)].Children.push_back(index);
         for (const Engine::Transform* child : object.transform().Children())
             if (const auto* childRect = child->gameObject().GetComponent<Engine::Ui::RectTransform>())
-                Visit(*childRect, index, node.Path, alpha);
+                Visit(*childRect, index, node.Path, alpha, clip);
     }
     std::vector<Node> _nodes;
 };
@@ -94,9 +127,13 @@ std::optional<glm::vec4> GlyphExtent(const Node& node) {
                std::max(box.w, quad.Rect.w)};
     }
     if (box.z <= box.x) return std::nullopt;
-    const glm::vec2 scale{node.Box.z / size.x, node.Box.w / size.y};
-    return glm::vec4{node.Box.x + box.x * scale.x, node.Box.y + box.y * scale.y, (box.z - box.x) * scale.x,
-                     (box.w - box.y) * scale.y};
+    const glm::vec4 rect = node.Rect->ScreenRect();
+    const glm::vec2 scale{rect.z / size.x, rect.w / size.y};
+    const glm::vec4 extent = Cut({rect.x + box.x * scale.x, rect.y + box.y * scale.y, (box.z - box.x) * scale.x,
+                                  (box.w - box.y) * scale.y},
+                                 node.Clip);
+    if (Empty(extent)) return std::nullopt;
+    return extent;
 }
 
 // Overlap of more than a couple of pixels each way: anti-aliased edges and outlines may touch.
@@ -171,7 +208,63 @@ std::vector<std::string> Collisions() {
     return faults;
 }
 
-class HudLayoutScenario : public SceneTest::DrivingScene {};
+// The piece of the HUD an element belongs to: what the builder put straight under the main
+// elements or the button bar, or one widget of a world layer; -1 outside them (the windows).
+int PieceOf(const std::vector<Node>& nodes, int index) {
+    for (int at = index; at >= 0; at = nodes[static_cast<size_t>(at)].Parent) {
+        const int parent = nodes[static_cast<size_t>(at)].Parent;
+        if (parent < 0) return -1;
+        const std::string& name = nodes[static_cast<size_t>(parent)].Rect->gameObject().Name();
+        if (name == "MainElements" || name == "ButtonBarElements" || name.rfind("WidgetsLayer_", 0) == 0) return at;
+    }
+    return -1;
+}
+bool InWorld(const std::vector<Node>& nodes, int piece) {
+    const int parent = nodes[static_cast<size_t>(piece)].Parent;
+    return parent >= 0 && nodes[static_cast<size_t>(parent)].FloatsInWorld;
+}
+
+// Every shown button of the HUD against what another piece draws: a ring, a panel or a text
+// over part of it hides what it says and takes the finger meant for it. A background that holds
+// the whole button is no collision; a dead end's level pill over the world counts whole.
+std::vector<std::string> ButtonCollisions() {
+    const UiTree tree;
+    const auto& nodes = tree.Nodes();
+    std::vector<std::string> faults;
+    for (size_t b = 0; b < nodes.size(); ++b) {
+        const Node& button = nodes[b];
+        if (!button.Rect->gameObject().GetComponent<Engine::Ui::Button>() || button.Box.z <= 0.0f || button.Box.w <= 0.0f)
+            continue;
+        const int buttonPiece = PieceOf(nodes, static_cast<int>(b));
+        if (buttonPiece < 0 || InWorld(nodes, buttonPiece)) continue;
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            const Node& other = nodes[i];
+            const int piece = PieceOf(nodes, static_cast<int>(i));
+            if (!other.Drawn || piece < 0 || piece == buttonPiece) continue;
+            const bool world = InWorld(nodes, piece);
+            if (world && other.Path.find("RailwayDeadEndWidget") == std::string::npos) continue;
+            const glm::vec4 box = GlyphExtent(other).value_or(other.Box);
+            if (!Covers(button.Box, box) || (!world && Contains(box, button.Box))) continue;
+            faults.push_back(other.Path + " covers the button " + button.Path + ": element " + Describe(box) + ", button " +
+                             Describe(button.Box));
+        }
+    }
+    return faults;
+}
+
+class HudLayoutScenario : public SceneTest::DrivingScene {
+protected:
+    // Both judgements at both screen sizes, each fault named with the state it was seen in.
+    void Judge(const std::string& state) {
+        for (auto [width, height] : {std::pair{720, 1280}, std::pair{720, 1560}}) {
+            Engine::Screen::SetSize(width, height);
+            Frames(1.0f, kDt);
+            for (const auto& fault : Collisions()) ADD_FAILURE() << state << " at " << width << "x" << height << ": " << fault;
+            for (const auto& fault : ButtonCollisions())
+                ADD_FAILURE() << state << " at " << width << "x" << height << ": " << fault;
+        }
+    }
+};
 
 using Game::Runtime::Util::Extensions::TimeExtensions;
 
@@ -185,14 +278,13 @@ TEST_F(HudLayoutScenario, EveryShownTextStaysOnTheScreenAndClearOfItsNeighbours)
                  std::string(level) + ",\"LastTime\":" + std::to_string(TimeExtensions::Now() - 3 * 3600));
     Engine::PlayerPrefs::SetString(Repository::GAME_STATE_KEY, save);
     StartGame();
+    // The leaderboard event opens on this location, as the remote switch has it, so its HUD button
+    // stands among the rest.
+    using Game::Runtime::Services::RemoteConfig::RemoteConfigService;
+    RemoteConfigService::LeaderboardStartsFromFirstLocation = true;
+    RemoteConfigService::OnRemoteStateChanged.Invoke();
     auto& windows = Get<Game::Runtime::UI::WindowManager>();
-    auto check = [](const char* state) {
-        for (auto [width, height] : {std::pair{720, 1280}, std::pair{720, 1560}}) {
-            Engine::Screen::SetSize(width, height);
-            Frames(1.0f, kDt);
-            for (const auto& fault : Collisions()) ADD_FAILURE() << state << " at " << width << "x" << height << ": " << fault;
-        }
-    };
+    auto check = [this](const char* state) { Judge(state); };
     auto closeAll = [&] {
         for (auto* window : std::vector(windows.OpenedWindows())) window->Close(false);
         Frames(1.0f, kDt);
@@ -207,5 +299,67 @@ TEST_F(HudLayoutScenario, EveryShownTextStaysOnTheScreenAndClearOfItsNeighbours)
     auto* stats = Get<Game::Runtime::UI::GameplayScreen>().PlayerStats();
     ASSERT_TRUE(stats && stats->_gemsBuyButton && stats->_gemsBuyButton->gameObject().ActiveInHierarchy())
         << "the counters' + buttons are part of what is judged";
+    ASSERT_TRUE(Get<Game::Runtime::UI::LeaderboardEventButtonView>().IsVisible())
+        << "the event button beside the location's growth is part of what is judged";
+    RemoteConfigService::LeaderboardStartsFromFirstLocation = false;
     check("the HUD");
+}
+
+// Idle driving keeps the upgrade row on the screen, lowered, and the tap-fever ring beside the
+// buttons of the right edge.
+TEST_F(HudLayoutScenario, TheIdleHudWithTheTapFeverRingReadsWhole) {
+    Game::Runtime::Services::RemoteConfig::RemoteConfigService::TapFever = true;
+    Engine::PlayerPrefs::SetInt("tap_fever_unlocked", 1);
+    StartAtLevelThree();
+    auto* toggle = TestSupport::ShowIdleToggle(GameScope(), Game::Runtime::Data::AutoModeVariant::A);
+    ASSERT_NE(toggle, nullptr);
+    toggle->PressButton();
+    Frames(4.0f, kDt);  // past the quest card's pop-in
+    auto* ring = Get<Game::Runtime::UI::GameplayScreen>()
+                     .gameObject()
+                     .GetComponentInChildren<Game::Runtime::Gameplay::UI::TapFever::TapFeverEnergyIndicatorView>(true);
+    ASSERT_TRUE(ring && ring->IsVisible()) << "the ring is part of what is judged";
+    Judge("the idle HUD");
+    Game::Runtime::Services::RemoteConfig::RemoteConfigService::TapFever = false;
+}
+
+// The event window's table: each row's rank, flag, name, reward tiles with their counts and
+// score stand apart, the player's pinned row too.
+TEST_F(HudLayoutScenario, TheLeaderboardEventWindowReadsWhole) {
+    StartAtLevelThree();
+    auto& window = Get<Game::Runtime::UI::LeaderboardEventUnlockedWindow>();
+    Get<Game::Runtime::Gameplay::Leaderboard::ILeaderboardUnlockedFlow>().ShowAsync().Forget();
+    ASSERT_TRUE(RunUntil([&] { return window.IsOpen(); }, 5.0f)) << "no event window";
+    Frames(1.0f, kDt);
+    ASSERT_NE(window.gameObject().GetComponentInChildren<Game::Runtime::UI::LeaderboardRankView>(), nullptr) << "the table has rows";
+    Judge("the event window");
+}
+
+// The lines not open yet, seen from many places: their level pills never stand under a HUD
+// button. The map camera looks at points around each dead end, so its pill crosses the screen.
+TEST_F(HudLayoutScenario, TheDeadEndsLevelPillsKeepClearOfTheHudButtons) {
+    StartAtLevelThree();
+    Engine::Screen::SetSize(720, 1280);
+    auto& screen = Get<Game::Runtime::UI::GameplayScreen>();
+    std::vector<glm::vec3> deadEnds;
+    for (auto* widget : screen.gameObject().GetComponentsInChildren<Game::Runtime::UI::RailwayDeadEndWidget>())
+        if (widget->IsShown() && widget->DeadEnd()) deadEnds.push_back(widget->DeadEnd()->WidgetWorldPosition());
+    ASSERT_FALSE(deadEnds.empty()) << "Green at level three has lines to open";
+    auto& camera = Get<Game::Runtime::Gameplay::World::VirtualCameraController>();
+    auto& target = Engine::GameObject::Create("LookAt");
+    int seen = 0;
+    for (const glm::vec3& deadEnd : deadEnds)
+        for (float dx : {-24.0f, 0.0f, 24.0f})
+            for (float dz : {-36.0f, -12.0f, 12.0f, 36.0f}) {
+                target.transform().SetPosition(deadEnd + glm::vec3(dx, 0.0f, dz));
+                camera.ActiveOverviewMapCamera(target.transform());
+                camera.SetOverviewMapCameraFOV(-1.0f);
+                Frames(1.5f, kDt);
+                for (const auto& fault : ButtonCollisions())
+                    if (fault.find("RailwayDeadEndWidget") != std::string::npos) {
+                        ADD_FAILURE() << "looking at " << target.transform().Position().x << ", "
+                                      << target.transform().Position().z << ": " << fault;
+                        if (++seen >= 5) return;
+                    }
+            }
 }

@@ -31,6 +31,7 @@
 #include "ui/hud/quests/GameQuestPanel.h"
 #include "ui/hud/quests/MainQuestScreenViewContainer.h"
 #include "world/camera/MainCameraHolder.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "train/player/PlayerStatsViewPanel.h"
 #include "ui/hud/TrainStatsViewPanel.h"
@@ -297,8 +298,40 @@ void GameplayScreen::PlaceWidgets() {
 void GameplayScreen::PlaceWidgets(bool followsOverFrames) {
     for (auto* widget : _widgets)
         if (widget->FollowsOverFrames() == followsOverFrames) widget->OnUpdate();
-    if (!followsOverFrames)
+    if (!followsOverFrames) {
         for (auto* smile : _smiles) smile->OnUpdate();
+        KeepDeadEndsClearOfButtons();
+    }
+}
+
+void GameplayScreen::KeepDeadEndsClearOfButtons() {
+    if (_deadEndWidgets.empty()) return;
+    // Offer and ad buttons come and go, so the HUD's buttons are gathered again twice a second.
+    const int64_t frame = Engine::Time::FrameCount();
+    if (_hudButtonsFrame < 0 || frame - _hudButtonsFrame >= 30) {
+        _hudButtonsFrame = frame;
+        _hudButtons.clear();
+        if (auto* safe = transform().Find("SafeArea"))
+            for (auto* button : safe->gameObject().GetComponentsInChildren<Engine::Ui::Button>())
+                _hudButtons.emplace_back(button);
+    }
+    for (auto* widget : _deadEndWidgets) {
+        if (!widget || !widget->gameObject().ActiveInHierarchy()) continue;
+        const glm::vec4 pill = widget->PillScreenRect();
+        bool covered = false;
+        for (const auto& handle : _hudButtons) {
+            const auto* button = handle.Get();
+            const auto* rect = button ? button->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+            if (!rect || !button->gameObject().ActiveInHierarchy()) continue;
+            const glm::vec4 box = rect->ScreenRect();
+            if (std::min(box.x + box.z, pill.x + pill.z) > std::max(box.x, pill.x) &&
+                std::min(box.y + box.w, pill.y + pill.w) > std::max(box.y, pill.y)) {
+                covered = true;
+                break;
+            }
+        }
+        widget->SetUnderHudButton(covered);
+    }
 }
 
 void GameplayScreen::OpenSettings() {

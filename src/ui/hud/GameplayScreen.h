@@ -17,6 +17,9 @@
 
 namespace Engine {
 class Transform;
+namespace Ui {
+class Button;
+}
 namespace Di {
 class Container;
 }
@@ -155,6 +158,8 @@ public:
     const std::vector<Gameplay::Units::UnitSmileWidget*>& ShownEmotions() const { return _smiles; }
     // Places every registered widget over its world point (once per frame, after movement).
     void PlaceWidgets();
+    // A dead end's level pill steps back while a HUD button stands over it.
+    void KeepDeadEndsClearOfButtons();
 
     void OpenSettings();
     // The HUD shop button: the shop opened from the game screen.
@@ -211,6 +216,8 @@ private:
     void RemoveActorWidget(Gameplay::Units::IActorView& view);
     std::map<const void*, Engine::Subscription> _reclaimSubscriptions;
     std::vector<RailwayDeadEndWidget*> _deadEndWidgets;
+    std::vector<Engine::Handle<Engine::Ui::Button>> _hudButtons;  // gathered again now and then
+    int64_t _hudButtonsFrame = -1;
     std::vector<LocationExitWidget*> _exitWidgets;
     void OnSmileHide(Gameplay::Units::UnitSmileWidget& widget);
     std::vector<Gameplay::Units::UnitSmileWidget*> _smiles;

@@ -44,6 +44,7 @@
 #include "ui/windows/online/NoConnectionOverlay.h"
 #include "ui/hud/HudButton.h"
 #include "ui/hud/HudButtonsController.h"
+#include "ui/hud/HudLayout.h"
 #include "ui/hud/HudManager.h"
 #include "ui/hud/LocationMapScreen.h"
 #include "ui/hud/QuestAreaWidget.h"
@@ -92,36 +93,36 @@ Engine::GameObject& Overlay(const char* name, RectTransform& parent, glm::vec4 c
     return rect.gameObject();
 }
 
-ButtonSpec Round(UIButton::ButtonStyle style, const char* icon, glm::vec2 anchor, glm::vec2 position, float size = 150.0f) {
+// Every placement of the gameplay screen comes from its layout table.
+const HudLayout& Layout() { return HudLayout::GameplayScreen(); }
+
+ButtonSpec Round(UIButton::ButtonStyle style, const char* icon, std::string_view path) {
     ButtonSpec spec;
     spec.Style = style;
-    spec.Size = {size, size};
-    spec.Anchor = anchor;
-    spec.Position = position;
     spec.Icon = icon;
-    spec.IconSize = size * 0.6f;
+    spec = Layout().Button(path, spec);
+    spec.IconSize = spec.Size.x * 0.6f;
     return spec;
 }
 
 // The bar on the right edge: the gated pair on a shared background, the close-overview button
 // where the open-overview one stands, and the big "Travel" call over the location button.
 HudButtonsController& BuildButtonBar(RectTransform& parent) {
-    auto& bar = UiLook::Rect("HudButtons", parent, {1.0f, 0.0f}, {1.0f, 0.0f}, {220.0f, 420.0f}, {-16.0f, 560.0f});
+    auto& bar = Layout().Rect("HudButtons", parent);
     auto& controller = bar.gameObject().AddComponent<HudButtonsController>();
 
-    auto& background = UiLook::Rect("ButtonsBG", bar, {0.5f, 0.5f}, {190.0f, 400.0f});
+    auto& background = Layout().Rect("HudButtons/ButtonsBG", bar);
     UiLook::AddPanel(background, UiLook::PanelDark).RaycastTarget = false;
     controller._buttonsBG.push_back(&background.gameObject());
 
-    const glm::vec2 top{0.0f, 95.0f}, bottom{0.0f, -95.0f};
-    controller.OpenOverviewModeButton =
-        &ButtonBuilder::Create(bar, "OpenOverviewModeButton", Round(UIButton::ButtonStyle::Blue, "ui/icon_map", {0.5f, 0.5f}, top));
+    controller.OpenOverviewModeButton = &ButtonBuilder::Create(
+        bar, "OpenOverviewModeButton", Round(UIButton::ButtonStyle::Blue, "ui/icon_map", "HudButtons/OpenOverviewModeButton"));
     controller.CloseOverviewModeButton = &ButtonBuilder::Create(
-        bar, "CloseOverviewModeButton", Round(UIButton::ButtonStyle::Red, "ui/icon_back", {0.5f, 0.5f}, top));
+        bar, "CloseOverviewModeButton", Round(UIButton::ButtonStyle::Red, "ui/icon_back", "HudButtons/CloseOverviewModeButton"));
     controller.SelectLocationButton = &ButtonBuilder::Create(
-        bar, "SelectLocationButton", Round(UIButton::ButtonStyle::Green, "ui/icon_location", {0.5f, 0.5f}, bottom));
+        bar, "SelectLocationButton", Round(UIButton::ButtonStyle::Green, "ui/icon_location", "HudButtons/SelectLocationButton"));
 
-    auto& highlight = UiLook::Rect("LocationButtonActive", bar, {0.5f, 0.5f}, {250.0f, 110.0f}, {-230.0f, -95.0f});
+    auto& highlight = Layout().Rect("HudButtons/LocationButtonActive", bar);
     auto& glow = highlight.gameObject().AddComponent<Engine::Ui::Image>();
     glow.SetSprite(UiLook::Sprite(UiLook::PanelDark));
     glow.Type = Engine::Ui::ImageType::Sliced;
@@ -129,15 +130,15 @@ HudButtonsController& BuildButtonBar(RectTransform& parent) {
     glow.RaycastTarget = false;
     ButtonSpec travel;
     travel.Style = UIButton::ButtonStyle::Yellow;
-    travel.Size = {230.0f, 96.0f};
     travel.Text = "Travel";
+    travel = Layout().Button("HudButtons/LocationButtonActive/LocationPreviewButton", travel);
     controller.LocationPreviewButton = &ButtonBuilder::Create(highlight, "LocationPreviewButton", travel);
     {
         // A light sweep over the call to travel, clipped to the button.
         auto& travelRect = *controller.LocationPreviewButton->gameObject().GetComponent<RectTransform>();
         auto& clip = UiLook::Fill("GlareClip", travelRect, 8.0f);
         clip.gameObject().AddComponent<Engine::Ui::RectMask>();
-        auto& sweep = UiLook::Rect("Glare", clip, {0.5f, 0.5f}, {48.0f, 120.0f});
+        auto& sweep = Layout().Rect("HudButtons/LocationButtonActive/LocationPreviewButton/GlareClip/Glare", clip);
         UiLook::AddIcon(sweep, "ui/glare").PreserveAspect = false;
         auto& glare = clip.gameObject().AddComponent<Glare>();
         glare._glare = &sweep;
@@ -150,16 +151,16 @@ HudButtonsController& BuildButtonBar(RectTransform& parent) {
 }
 
 HudButton& BuildSideQuestButton(RectTransform& parent) {
-    ButtonSpec spec = Round(UIButton::ButtonStyle::Purple, "ui/icon_map", {0.0f, 0.0f}, {100.0f, 640.0f}, 140.0f);
+    ButtonSpec spec = Round(UIButton::ButtonStyle::Purple, "ui/icon_map", "SideQuestMenuButton");
     auto& button = ButtonBuilder::Create<HudButton>(parent, "SideQuestMenuButton", spec);
     auto& rect = *button.gameObject().GetComponent<RectTransform>();
-    auto& alert = UiLook::Rect("Alert", rect, {1.0f, 1.0f}, {56.0f, 56.0f}, {-8.0f, -8.0f});
+    auto& alert = Layout().Rect("SideQuestMenuButton/Alert", rect);
     UiLook::AddIcon(alert, UiLook::Badge);
-    auto& count = UiLook::AddLabel(alert, "Count", "", UiLook::TextBadge, {56.0f, 56.0f});
+    auto& count = Layout().Label("SideQuestMenuButton/Alert/Count", alert, "", UiLook::TextBadge);
     alert.gameObject().AddComponent<Alert>()._content = &alert;
-    auto& timerBg = UiLook::Rect("TimerBG", rect, {0.5f, 0.0f}, {150.0f, 50.0f}, {0.0f, -10.0f});
+    auto& timerBg = Layout().Rect("SideQuestMenuButton/TimerBG", rect);
     UiLook::AddPanel(timerBg, UiLook::PanelDark).RaycastTarget = false;
-    auto& timer = UiLook::AddLabel(timerBg, "Timer", "", UiLook::TextHudLabel, {140.0f, 46.0f});
+    auto& timer = Layout().Label("SideQuestMenuButton/TimerBG/Timer", timerBg, "", UiLook::TextHudLabel);
     button.SetHudParts(&alert.gameObject(), &count, &timer, &timerBg.gameObject());
     // The side-quest view shows it once side quests run.
     button.gameObject().SetActive(false);
@@ -170,14 +171,15 @@ HudButton& BuildSideQuestButton(RectTransform& parent) {
 // one. It takes no touches, so the show's camera flight is not interrupted by it.
 void BuildLevelUpPanel(RectTransform& parent) {
     namespace Elements = Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements;
-    auto& rect = UiLook::Rect("LevelUpPanel", parent, {0.5f, 1.0f}, {0.5f, 1.0f}, {700.0f, 300.0f}, {0.0f, -260.0f});
-    auto& ribbon = UiLook::Rect("Ribbon", rect, {0.5f, 0.0f}, {0.5f, 0.5f}, {660.0f, 150.0f}, {0.0f, 80.0f});
+    const HudLayout& layout = HudLayout::HudRoot();
+    auto& rect = layout.Rect("LevelUpPanel", parent);
+    auto& ribbon = layout.Rect("LevelUpPanel/Ribbon", rect);
     UiLook::AddPanel(ribbon, UiLook::ButtonSpriteName(6)).RaycastTarget = false;
-    auto& title = UiLook::AddLabel(ribbon, "Title", "", UiLook::TextWindowTitle, {600.0f, 110.0f}, {0.0f, 6.0f});
-    auto& star = UiLook::Rect("Star", rect, {0.5f, 1.0f}, {0.5f, 0.5f}, {150.0f, 150.0f}, {0.0f, -70.0f});
+    auto& title = layout.Label("LevelUpPanel/Ribbon/Title", ribbon, "", UiLook::TextWindowTitle);
+    auto& star = layout.Rect("LevelUpPanel/Star", rect);
     UiLook::AddIcon(star, 3).RaycastTarget = false;
-    auto& level = UiLook::AddLabel(star, "Level", "", UiLook::TextHudValue, {120.0f, 90.0f}, {0.0f, -4.0f});
-    auto& glow = UiLook::Rect("Glow", rect, {0.5f, 1.0f}, {0.5f, 0.5f}, {240.0f, 240.0f}, {0.0f, -70.0f});
+    auto& level = layout.Label("LevelUpPanel/Star/Level", star, "", UiLook::TextHudValue);
+    auto& glow = layout.Rect("LevelUpPanel/Glow", rect);
     UiLook::AddIcon(glow, "circle", {1.0f, 0.9f, 0.4f, 0.35f}).RaycastTarget = false;
     glow.transform().SetAsFirstSibling();
     auto& panel = rect.gameObject().AddComponent<Elements::LevelUpPanel>();
@@ -186,13 +188,12 @@ void BuildLevelUpPanel(RectTransform& parent) {
 
 // One counter of the top bar: a dark pill with the currency's icon standing over its left end and
 // the amount in outlined white.
-Engine::Ui::Text& BuildCounter(RectTransform& parent, const char* name, int icon, glm::vec2 position, float width) {
-    auto& pill = UiLook::Rect(name, parent, {0.0f, 1.0f}, {0.0f, 0.5f}, {width, 76.0f}, position);
+Engine::Ui::Text& BuildCounter(RectTransform& parent, const std::string& path, int icon) {
+    auto& pill = Layout().Rect(path, parent);
     UiLook::AddPanel(pill, UiLook::PanelDark).RaycastTarget = false;
-    auto& iconRect = UiLook::Rect("Icon", pill, {0.0f, 0.5f}, {96.0f, 96.0f}, {-6.0f, 0.0f});
+    auto& iconRect = Layout().Rect(path + "/Icon", pill);
     UiLook::AddIcon(iconRect, icon).RaycastTarget = false;
-    // The amount keeps to the room between the icon (to 90) and the "+" button (from width - 64).
-    auto& text = UiLook::AddLabel(pill, "Text", "0", UiLook::TextHudValue, {width - 170.0f, 70.0f}, {19.0f, 0.0f});
+    auto& text = Layout().Label(path + "/Text", pill, "0", UiLook::TextHudValue);
     text.Settings.AutoSize = true;
     text.Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
     return text;
@@ -201,20 +202,20 @@ Engine::Ui::Text& BuildCounter(RectTransform& parent, const char* name, int icon
 // The player's standing along the top: the general level on a star, the location's coins and the gems.
 Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(RectTransform& parent) {
     namespace View = Game::Runtime::Gameplay::Player::View;
-    auto& rect = UiLook::Rect("PlayerStatsViewPanel", parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {860.0f, 150.0f}, {20.0f, -20.0f});
+    auto& rect = Layout().Rect("PlayerStatsViewPanel", parent);
     auto& panel = rect.gameObject().AddComponent<View::PlayerStatsViewPanel>();
 
-    auto& star = UiLook::Rect("ProgressionLevel", rect, {0.0f, 1.0f}, {0.0f, 1.0f}, {124.0f, 124.0f}, {0.0f, 0.0f});
+    auto& star = Layout().Rect("PlayerStatsViewPanel/ProgressionLevel", rect);
     UiLook::AddIcon(star, 3).RaycastTarget = false;
-    panel._progressionLevel = &UiLook::AddLabel(star, "Level", "1", UiLook::TextHudValue, {100.0f, 70.0f}, {0.0f, -6.0f});
+    panel._progressionLevel = &Layout().Label("PlayerStatsViewPanel/ProgressionLevel/Level", star, "1", UiLook::TextHudValue);
     panel._progressionLevel->Settings.AutoSize = true;
     panel._progressionLevel->Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
-    panel._lvlText = &UiLook::AddLabel(star, "LvlText", "", UiLook::TextHudLabel, {120.0f, 40.0f}, {0.0f, -6.0f}, {0.5f, 0.0f});
+    panel._lvlText = &Layout().Label("PlayerStatsViewPanel/ProgressionLevel/LvlText", star, "", UiLook::TextHudLabel);
 
-    panel._moneyText = &BuildCounter(rect, "Coins", 0, {190.0f, -62.0f}, 330.0f);
-    panel._gemsText = &BuildCounter(rect, "Gems", 10, {580.0f, -62.0f}, 250.0f);
+    panel._moneyText = &BuildCounter(rect, "PlayerStatsViewPanel/Coins", 0);
+    panel._gemsText = &BuildCounter(rect, "PlayerStatsViewPanel/Gems", 10);
     // Under the coin counter's icon: by how much coin income is multiplied while a booster runs.
-    ProfitMultiplierCoinView::Build(rect, {236.0f, -130.0f});
+    ProfitMultiplierCoinView::Build(rect, Layout().At("PlayerStatsViewPanel/ProfitMultiplierCoinView").Position);
     // Reward icons land on the counters' icons, which bounce as they arrive.
     for (auto [name, currency] : {std::pair{"Coins/Icon", Game::Runtime::Data::CurrencyType::Soft},
                                   std::pair{"Gems/Icon", Game::Runtime::Data::CurrencyType::Hard}}) {
@@ -230,9 +231,8 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
         if (!pill) continue;
         ButtonSpec plus;
         plus.Style = UIButton::ButtonStyle::Green;
-        plus.Size = {64.0f, 64.0f};
-        plus.Anchor = {1.0f, 0.5f};
         plus.Text = "+";
+        plus = Layout().Button(std::string("PlayerStatsViewPanel/") + parentName + "/BuyButton", plus);
         auto& button = ButtonBuilder::Create(*pill->gameObject().GetComponent<RectTransform>(), "BuyButton", plus);
         *field = button.gameObject().GetComponent<Engine::Ui::Button>();
         button.gameObject().SetActive(false);
@@ -244,13 +244,13 @@ Game::Runtime::Gameplay::Player::View::PlayerStatsViewPanel& BuildPlayerStats(Re
 // the shop is free.
 UIButton& BuildShopButton(RectTransform& main) {
     auto& button = ButtonBuilder::Create(
-        main, "ShopButton", Round(UIButton::ButtonStyle::Yellow, "ui/icon_shop", {1.0f, 0.5f}, {-56.0f, 190.0f}, 136.0f));
+        main, "ShopButton", Round(UIButton::ButtonStyle::Yellow, "ui/icon_shop", "ShopButton"));
     auto& rect = *button.gameObject().GetComponent<RectTransform>();
-    auto& mark = UiLook::Rect("Notification", rect, {1.0f, 1.0f}, {52.0f, 52.0f}, {-6.0f, -6.0f});
+    auto& mark = Layout().Rect("ShopButton/Notification", rect);
     UiLook::AddIcon(mark, UiLook::Badge).RaycastTarget = false;
-    auto& caption = UiLook::Rect("Caption", rect, {0.5f, 0.0f}, {150.0f, 46.0f}, {0.0f, -18.0f});
+    auto& caption = Layout().Rect("ShopButton/Caption", rect);
     UiLook::AddPanel(caption, UiLook::PanelDark).RaycastTarget = false;
-    UiLook::AddLabel(caption, "Text", LocKeys::Shop(), UiLook::TextHudLabel, {140.0f, 42.0f}).Settings.AutoSize = true;
+    Layout().Label("ShopButton/Caption/Text", caption, LocKeys::Shop(), UiLook::TextHudLabel).Settings.AutoSize = true;
     auto& notifier = button.gameObject().AddComponent<ShopIconNotifier>();
     notifier._notification = &mark.gameObject();
     mark.gameObject().SetActive(false);
@@ -262,29 +262,26 @@ UIButton& BuildShopButton(RectTransform& main) {
 CustomizationOpenButton& BuildDepotButton(RectTransform& main) {
     CustomizationSprites::Install();
     // Held to the bottom like the bar above it, so the two keep their gap on tall screens.
-    auto& holder = UiLook::Rect("DepotButton", main, {1.0f, 0.0f}, {1.0f, 0.5f}, {200.0f, 200.0f}, {-110.0f, 400.0f});
+    auto& holder = Layout().Rect("DepotButton", main);
     auto& open = holder.gameObject().AddComponent<CustomizationOpenButton>();
     auto& content = UiLook::Fill("Content", holder);
     ButtonSpec spec;
     spec.Style = UIButton::ButtonStyle::Blue;
-    spec.Size = {176.0f, 150.0f};
-    spec.Anchor = {0.5f, 0.5f};
-    spec.Position = {0.0f, 14.0f};
-    auto& button = ButtonBuilder::Create(content, "Button", spec);
+    auto& button = ButtonBuilder::Create(content, "Button", Layout().Button("DepotButton/Content/Button", spec));
     auto& rect = *button.gameObject().GetComponent<RectTransform>();
-    auto& iconRect = UiLook::Rect("Icon", rect, {0.5f, 0.5f}, {150.0f, 94.0f}, {0.0f, 12.0f});
+    auto& iconRect = Layout().Rect("DepotButton/Content/Button/Icon", rect);
     auto& icon = iconRect.gameObject().AddComponent<Engine::Ui::Image>();
     icon.PreserveAspect = true;
     icon.RaycastTarget = false;
     icon.SetSprite(UiLook::Sprite("skins/L1"));
-    auto& caption = UiLook::Rect("Counter", content, {0.5f, 0.0f}, {150.0f, 48.0f}, {0.0f, 16.0f});
+    auto& caption = Layout().Rect("DepotButton/Content/Counter", content);
     UiLook::AddPanel(caption, UiLook::PanelDark).RaycastTarget = false;
-    auto& counter = UiLook::AddLabel(caption, "Text", "1/1", UiLook::TextHudLabel, {140.0f, 44.0f});
+    auto& counter = Layout().Label("DepotButton/Content/Counter/Text", caption, "1/1", UiLook::TextHudLabel);
     counter.Settings.AutoSize = true;
     counter.RaycastTarget = false;
-    auto& mark = UiLook::Rect("Notification", content, {1.0f, 1.0f}, {52.0f, 52.0f}, {-14.0f, -10.0f});
+    auto& mark = Layout().Rect("DepotButton/Content/Notification", content);
     UiLook::AddIcon(mark, UiLook::Badge).RaycastTarget = false;
-    auto& badgeHolder = UiLook::Rect("Badge", content, {1.0f, 1.0f}, {1.0f, 1.0f});
+    auto& badgeHolder = Layout().Rect("DepotButton/Content/Badge", content);
     auto& badgeView = badgeHolder.gameObject().AddComponent<CustomizationButtonNotificationBadgeView>();
     badgeView._badge = &mark.gameObject();
     mark.gameObject().SetActive(false);
@@ -297,24 +294,23 @@ CustomizationOpenButton& BuildDepotButton(RectTransform& main) {
 
 // The 3-minute time warp on the left, under the offer buttons: its name over what a press does.
 TimeWarpButtonView& BuildTimeWarpButton(RectTransform& main) {
-    auto& holder = UiLook::Rect("TimeWarp", main, {0.0f, 0.5f}, {230.0f, 130.0f}, {130.0f, -30.0f});
+    auto& holder = Layout().Rect("TimeWarp", main);
     ButtonSpec spec;
     spec.Style = UIButton::ButtonStyle::Blue;
-    spec.Size = {210.0f, 120.0f};
     spec.Icon = "";
-    auto& button = ButtonBuilder::Create(holder, "TimeWarpButton", spec);
+    auto& button = ButtonBuilder::Create(holder, "TimeWarpButton", Layout().Button("TimeWarp/TimeWarpButton", spec));
     auto& rect = *button.gameObject().GetComponent<RectTransform>();
-    auto& clock = UiLook::Rect("Clock", rect, {0.0f, 0.5f}, {0.5f, 0.5f}, {72.0f, 72.0f}, {4.0f, 0.0f});
+    auto& clock = Layout().Rect("TimeWarp/TimeWarpButton/Clock", rect);
     UiLook::AddIcon(clock, 13).RaycastTarget = false;
     auto& view = holder.gameObject().AddComponent<TimeWarpButtonView>();
     view._pressButton = &button;
     view._buttonBg = button.gameObject().GetComponent<Engine::Ui::Image>();
     view._idleColor = {1.0f, 1.0f, 1.0f, 1.0f};
     view._activeColor = {0.75f, 1.0f, 0.75f, 1.0f};
-    view._descriptionText = &UiLook::AddLabel(rect, "Description", "", UiLook::TextHudLabel, {160.0f, 44.0f}, {22.0f, 24.0f});
+    view._descriptionText = &Layout().Label("TimeWarp/TimeWarpButton/Description", rect, "", UiLook::TextHudLabel);
     view._descriptionText->Settings.AutoSize = true;
     view._descriptionText->Settings.MaxSize = 34.0f;
-    view._stateText = &UiLook::AddLabel(rect, "State", "", UiLook::TextHudValue, {160.0f, 54.0f}, {22.0f, -22.0f});
+    view._stateText = &Layout().Label("TimeWarp/TimeWarpButton/State", rect, "", UiLook::TextHudValue);
     view._stateText->Settings.AutoSize = true;
     view._stateText->Settings.MaxSize = 44.0f;
     return view;
@@ -322,21 +318,20 @@ TimeWarpButtonView& BuildTimeWarpButton(RectTransform& main) {
 
 // The passenger counter over the train, in the lowest widget layer so station texts stand above it.
 Game::Runtime::Gameplay::Train::View::TrainStatsViewPanel& BuildTrainStats(RectTransform& layer) {
-    auto& rect = UiLook::Rect("TrainStatsViewPanel", layer, {0.5f, 0.5f}, {10.0f, 10.0f});
+    auto& rect = Layout().Rect("TrainStatsViewPanel", layer);
     auto& panel = rect.gameObject().AddComponent<Game::Runtime::Gameplay::Train::View::TrainStatsViewPanel>();
-    auto& counterRect = UiLook::Rect("UnitsCounter", rect, {0.5f, 0.5f}, {200.0f, 80.0f});
+    auto& counterRect = Layout().Rect("TrainStatsViewPanel/UnitsCounter", rect);
     auto& counter = counterRect.gameObject().AddComponent<UnitsCounter>();
     counter._canvasGroup = &counterRect.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
     auto& content = UiLook::Fill("Content", counterRect);
-    auto& bg = UiLook::Rect("BG", content, {0.5f, 1.0f}, {0.5f, 1.0f}, {122.0f, 80.0f}, {0.0f, 0.0f});
+    auto& bg = Layout().Rect("TrainStatsViewPanel/UnitsCounter/Content/BG", content);
     auto& bgImage = UiLook::AddPanel(bg, UiLook::PanelDark);
     bgImage.RaycastTarget = false;
     counter._bgImage = &bgImage;
-    counter._allCount = &UiLook::AddLabel(bg, "AllCount", "0/0", UiLook::TextHudValue, {200.0f, 70.0f}, {0.0f, -5.0f},
-                                          {0.5f, 1.0f});
-    auto& special = UiLook::Rect("SpecialPassengers", bg, {0.5f, 1.0f}, {0.5f, 1.0f}, {200.0f, 300.0f}, {0.0f, -80.0f});
+    counter._allCount = &Layout().Label("TrainStatsViewPanel/UnitsCounter/Content/BG/AllCount", bg, "0/0", UiLook::TextHudValue);
+    auto& special = Layout().Rect("TrainStatsViewPanel/UnitsCounter/Content/BG/SpecialPassengers", bg);
     counter._specialPassengerCountText =
-        &UiLook::AddLabel(special, "Count", "", UiLook::TextHudValue, {200.0f, 300.0f}, {0.0f, 0.0f}, {0.5f, 1.0f});
+        &Layout().Label("TrainStatsViewPanel/UnitsCounter/Content/BG/SpecialPassengers/Count", special, "", UiLook::TextHudValue);
     counter._specialPassengerCountText->Settings.AlignY = Engine::TextAlignY::Top;
     counter._specialPassengerCounterView = &special.gameObject();
     special.gameObject().SetActive(false);
@@ -348,9 +343,9 @@ Game::Runtime::Gameplay::Train::View::TrainStatsViewPanel& BuildTrainStats(RectT
 }
 
 StationInfoTextWidget& BuildStationInfo(RectTransform& layer) {
-    auto& rect = UiLook::Rect("StationInfoTextWidget", layer, {0.5f, 0.5f}, {0.5f, 0.0f}, {520.0f, 110.0f}, {0.0f, 0.0f});
+    auto& rect = Layout().Rect("StationInfoTextWidget", layer);
     UiLook::AddPanel(rect, UiLook::PanelDark).RaycastTarget = false;
-    auto& text = UiLook::AddLabel(rect, "Text", "", UiLook::TextWidget, {480.0f, 96.0f});
+    auto& text = Layout().Label("StationInfoTextWidget/Text", rect, "", UiLook::TextWidget);
     text.Settings.AutoSize = true;
     text.Settings.MaxSize = UiLook::Look(UiLook::TextWidget).Size;
     auto& widget = rect.gameObject().AddComponent<StationInfoTextWidget>();
@@ -361,12 +356,12 @@ StationInfoTextWidget& BuildStationInfo(RectTransform& layer) {
 // One row of the resource list: the kind's icon over the left end of a dark pill and its amount.
 Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements::ResourcesUIItem& BuildResourceRow(RectTransform& content) {
     namespace Elements = Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements;
-    auto& row = UiLook::Rect("ResourcesUIItem", content, {0.0f, 1.0f}, {0.0f, 1.0f}, {230.0f, 76.0f}, {0.0f, 0.0f});
+    auto& row = Layout().Rect("ResourcesUIItem", content);
     UiLook::AddPanel(row, UiLook::PanelDark).RaycastTarget = false;
-    auto& iconRect = UiLook::Rect("Icon", row, {0.0f, 0.5f}, {84.0f, 84.0f}, {-4.0f, 0.0f});
+    auto& iconRect = Layout().Rect("ResourcesUIItem/Icon", row);
     auto& icon = UiLook::AddIcon(iconRect, 0);
     icon.RaycastTarget = false;
-    auto& text = UiLook::AddLabel(row, "Amount", "0", UiLook::TextHudValue, {140.0f, 68.0f}, {40.0f, 0.0f});
+    auto& text = Layout().Label("ResourcesUIItem/Amount", row, "0", UiLook::TextHudValue);
     text.Settings.AutoSize = true;
     text.Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
     auto& item = row.gameObject().AddComponent<Elements::ResourcesUIItem>();
@@ -376,12 +371,12 @@ Game::App::Scripts::Runtime::Gameplay::UI::HUD::Elements::ResourcesUIItem& Build
 
 // The resource list down the left edge, under the coins, with its expand toggle below it.
 ResourcesStatsViewPanel& BuildResources(RectTransform& parent, RectTransform* coins) {
-    auto& rect = UiLook::Rect("ResourcesStatsViewPanel", parent, {0.0f, 1.0f}, {0.0f, 1.0f}, {250.0f, 600.0f}, {24.0f, -290.0f});
+    auto& rect = Layout().Rect("ResourcesStatsViewPanel", parent);
     auto& panel = rect.gameObject().AddComponent<ResourcesStatsViewPanel>();
-    auto& content = UiLook::Rect("Content", rect, {0.0f, 1.0f}, {0.0f, 1.0f}, {250.0f, 600.0f}, {0.0f, 0.0f});
-    auto& view = UiLook::Rect("ScrollView", content, {0.0f, 1.0f}, {0.0f, 1.0f}, {250.0f, 0.0f}, {0.0f, 0.0f});
+    auto& content = Layout().Rect("ResourcesStatsViewPanel/Content", rect);
+    auto& view = Layout().Rect("ResourcesStatsViewPanel/Content/ScrollView", content);
     view.gameObject().AddComponent<Engine::Ui::RectMask>();
-    auto& rows = UiLook::Rect("Rows", view, {0.0f, 1.0f}, {0.0f, 1.0f}, {250.0f, 600.0f}, {0.0f, 0.0f});
+    auto& rows = Layout().Rect("ResourcesStatsViewPanel/Content/ScrollView/Rows", view);
     auto& layout = rows.gameObject().AddComponent<Engine::Ui::VerticalLayoutGroup>();
     layout.Spacing = 8.0f;
     layout.Pad.Top = 4.0f;
@@ -393,18 +388,17 @@ ResourcesStatsViewPanel& BuildResources(RectTransform& parent, RectTransform* co
     scroll.Vertical = false;
     ButtonSpec toggle;
     toggle.Style = UIButton::ButtonStyle::Gray;
-    toggle.Size = {88.0f, 56.0f};
-    toggle.Anchor = {0.0f, 1.0f};
     toggle.Icon = "ui/icon_back";
     toggle.IconSize = 40.0f;
-    auto& toggleRect = UiLook::Rect("ToggleHolder", content, {0.0f, 1.0f}, {0.0f, 1.0f}, {88.0f, 56.0f}, {70.0f, 0.0f});
+    toggle = Layout().Button("ResourcesStatsViewPanel/Content/ToggleHolder/ToggleButton", toggle);
+    auto& toggleRect = Layout().Rect("ResourcesStatsViewPanel/Content/ToggleHolder", content);
     auto& toggleButton = ButtonBuilder::Create(toggleRect, "ToggleButton", toggle);
     toggleButton.transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
     toggleRect.gameObject().SetActive(false);
-    auto& end = UiLook::Rect("EndAnchor", content, {0.0f, 1.0f}, {0.0f, 1.0f}, {10.0f, 10.0f}, {0.0f, 0.0f});
+    auto& end = Layout().Rect("ResourcesStatsViewPanel/Content/EndAnchor", content);
 
     panel._itemPrefab = [](RectTransform& parent) -> ResourcesStatsViewPanel::Row& { return BuildResourceRow(parent); };
-    panel._rowHeight = 76.0f;
+    panel._rowHeight = Layout().At("ResourcesUIItem").Size.y;
     panel._content = &rows;
     panel._scrollRect = &scroll;
     panel._toggleButton = toggleButton.gameObject().GetComponent<Engine::Ui::Button>();
@@ -419,17 +413,17 @@ ResourcesStatsViewPanel& BuildResources(RectTransform& parent, RectTransform* co
 
 // One milestone star: a grey star that turns gold once reached, with the level it brings.
 StationStatsPanelStar& BuildStar(RectTransform& parent) {
-    auto& rect = UiLook::Rect("StationStatsPanelStar", parent, {0.5f, 0.5f}, {76.0f, 76.0f}, {0.0f, 0.0f});
+    auto& rect = Layout().Rect("StationStatsPanelStar", parent);
     auto& star = rect.gameObject().AddComponent<StationStatsPanelStar>();
     auto& open = UiLook::Fill("StarView", rect);
     UiLook::AddIcon(open, 3, {0.55f, 0.58f, 0.66f, 1.0f}).RaycastTarget = false;
     auto& done = UiLook::Fill("CompletedView", rect);
     UiLook::AddIcon(done, 3).RaycastTarget = false;
-    auto& end = UiLook::Rect("EndPiece", rect, {0.5f, 0.5f}, {100.0f, 100.0f}, {0.0f, 0.0f});
+    auto& end = Layout().Rect("StationStatsPanelStar/EndPiece", rect);
     UiLook::AddIcon(end, "circle", {1.0f, 0.85f, 0.3f, 0.35f}).RaycastTarget = false;
     end.transform().SetAsFirstSibling();
     end.gameObject().SetActive(false);
-    star._levelText = &UiLook::AddLabel(rect, "Level", "", UiLook::TextHudLabel, {70.0f, 40.0f}, {0.0f, -4.0f});
+    star._levelText = &Layout().Label("StationStatsPanelStar/Level", rect, "", UiLook::TextHudLabel);
     star._starView = &open.gameObject();
     star._completedView = &done.gameObject();
     star._endPiece = &end.gameObject();
@@ -441,8 +435,8 @@ StationStatsPanelStar& BuildStar(RectTransform& parent) {
 // location's pin at the end.
 LocationProgressView& BuildLocationProgress(RectTransform& parent) {
     // Left of the middle: the picture at its end stays clear of the settings button above it.
-    auto& rect = UiLook::Rect("LocationProgressView", parent, {0.5f, 1.0f}, {0.5f, 0.5f}, {640.0f, 90.0f}, {-110.0f, -228.0f});
-    auto& track = UiLook::Rect("Bar", rect, {0.5f, 0.5f}, {540.0f, 34.0f}, {0.0f, 0.0f});
+    auto& rect = Layout().Rect("LocationProgressView", parent);
+    auto& track = Layout().Rect("LocationProgressView/Bar", rect);
     UiLook::AddPanel(track, UiLook::PanelDark).RaycastTarget = false;
     auto& fillRect = UiLook::Fill("Fill", track, 5.0f);
     auto& fill = fillRect.gameObject().AddComponent<Engine::Ui::Image>();
@@ -451,9 +445,9 @@ LocationProgressView& BuildLocationProgress(RectTransform& parent) {
     fill.RaycastTarget = false;
     auto& bar = track.gameObject().AddComponent<UIProgressBarWithPercentage>();
     bar.SetParts(fill);
-    auto& stars = UiLook::Rect("Stars", rect, {0.5f, 0.5f}, {540.0f, 80.0f}, {0.0f, 0.0f});
+    auto& stars = Layout().Rect("LocationProgressView/Stars", rect);
     // The next location's picture, a square cut of it in a gold frame like the stars before it.
-    auto& preview = UiLook::Rect("NextLocation", rect, {1.0f, 0.5f}, {0.0f, 0.5f}, {84.0f, 84.0f}, {6.0f, 0.0f});
+    auto& preview = Layout().Rect("LocationProgressView/NextLocation", rect);
     UiLook::AddPanel(preview, UiLook::ButtonSpriteName(static_cast<int>(UIButton::ButtonStyle::Yellow))).RaycastTarget = false;
     auto& picture = UiLook::Fill("Picture", preview, 8.0f);
     auto& previewImage = UiLook::AddIcon(picture, 15);
@@ -468,19 +462,19 @@ LocationProgressView& BuildLocationProgress(RectTransform& parent) {
 
 // The toast of a station that opened or was upgraded, sliding in under the progress bar.
 StationLevelUpPanelNew& BuildStationToast(RectTransform& parent) {
-    auto& rect = UiLook::Rect("StationLevelUpPanelNew", parent, {0.5f, 1.0f}, {0.5f, 0.5f}, {760.0f, 120.0f}, {0.0f, -330.0f});
+    auto& rect = Layout().Rect("StationLevelUpPanelNew", parent);
     auto& group = rect.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
     group.BlocksRaycasts = false;
-    auto& bg = UiLook::Rect("MainBG", rect, {0.5f, 0.5f}, {760.0f, 120.0f}, {0.0f, 0.0f});
+    auto& bg = Layout().Rect("StationLevelUpPanelNew/MainBG", rect);
     UiLook::AddPanel(bg, UiLook::PanelDark).RaycastTarget = false;
-    auto& iconRect = UiLook::Rect("Icon", bg, {0.0f, 0.5f}, {100.0f, 100.0f}, {70.0f, 0.0f});
+    auto& iconRect = Layout().Rect("StationLevelUpPanelNew/MainBG/Icon", bg);
     auto& icon = UiLook::AddIcon(iconRect, 0);
     icon.RaycastTarget = false;
-    auto& text = UiLook::AddLabel(bg, "StationName", "", UiLook::TextHudValue, {560.0f, 100.0f}, {50.0f, 0.0f});
+    auto& text = Layout().Label("StationLevelUpPanelNew/MainBG/StationName", bg, "", UiLook::TextHudValue);
     text.Settings.AutoSize = true;
     text.Settings.MaxSize = UiLook::Look(UiLook::TextHudValue).Size;
     // Gems come with stations only under the remote flag; the marker says so.
-    auto& gems = UiLook::Rect("GemsAddView", bg, {1.0f, 1.0f}, {64.0f, 64.0f}, {-8.0f, -8.0f});
+    auto& gems = Layout().Rect("StationLevelUpPanelNew/MainBG/GemsAddView", bg);
     UiLook::AddIcon(gems, 10).RaycastTarget = false;
     auto& marker = rect.gameObject().AddComponent<GemsAddView>();
     marker._container = &gems.gameObject();
@@ -495,18 +489,19 @@ StationLevelUpPanelNew& BuildStationToast(RectTransform& parent) {
 // The location's growth at the right edge under the settings: its residents and its finished
 // buildings, each a caption over its number.
 Game::Runtime::Gameplay::Player::View::LocationStatsViewPanel& BuildLocationStats(RectTransform& parent) {
-    auto& rect = UiLook::Rect("LocationStatsViewPanel", parent, {1.0f, 1.0f}, {1.0f, 1.0f}, {250.0f, 176.0f}, {-24.0f, -300.0f});
+    auto& rect = Layout().Rect("LocationStatsViewPanel", parent);
     UiLook::AddPanel(rect, UiLook::PanelDark).RaycastTarget = false;
     auto& panel = rect.gameObject().AddComponent<Game::Runtime::Gameplay::Player::View::LocationStatsViewPanel>();
-    const auto row = [&rect](const char* name, float top, Engine::Ui::Text*& caption, Engine::Ui::Text*& value) {
-        auto& line = UiLook::Rect(name, rect, {0.5f, 1.0f}, {0.5f, 1.0f}, {230.0f, 80.0f}, {0.0f, top});
-        caption = &UiLook::AddLabel(line, "Caption", "", UiLook::TextHudLabel, {230.0f, 32.0f}, {0.0f, 0.0f}, {0.5f, 1.0f});
+    const auto row = [&rect](const char* name, Engine::Ui::Text*& caption, Engine::Ui::Text*& value) {
+        const std::string path = std::string("LocationStatsViewPanel/") + name;
+        auto& line = Layout().Rect(path, rect);
+        caption = &Layout().Label(path + "/Caption", line, "", UiLook::TextHudLabel);
         caption->Settings.AutoSize = true;
         caption->Settings.MaxSize = UiLook::Look(UiLook::TextHudLabel).Size;
-        value = &UiLook::AddLabel(line, "Value", "0", UiLook::TextHudValue, {230.0f, 48.0f}, {0.0f, -30.0f}, {0.5f, 1.0f});
+        value = &Layout().Label(path + "/Value", line, "0", UiLook::TextHudValue);
     };
-    row("Residents", -6.0f, panel._totalResidentsText, panel._peopleStatusText);
-    row("Buildings", -90.0f, panel._buildingsText, panel._buildingsStatusText);
+    row("Residents", panel._totalResidentsText, panel._peopleStatusText);
+    row("Buildings", panel._buildingsText, panel._buildingsStatusText);
     return panel;
 }
 
@@ -532,7 +527,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     parts.WidgetsLayer2 = &UiLook::Fill("WidgetsLayer_2", widgets).transform();
     parts.TrainStats = &BuildTrainStats(*parts.WidgetsLayer0->gameObject().GetComponent<RectTransform>());
     parts.StationInfoText = &BuildStationInfo(layer1);
-    auto& quest = UiLook::Rect("QuestAreaWidget", layer1, {0.5f, 0.5f}, {420.0f, 100.0f});
+    auto& quest = Layout().Rect("QuestAreaWidget", layer1);
     parts.QuestArea = &quest.gameObject().AddComponent<QuestAreaWidget>();
 
     // Everything the player presses, kept clear of the notch.
@@ -543,7 +538,7 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
     gameplay.ElementGroups()._mainElements.push_back(&mainGroup);
 
     parts.SettingsButton = &ButtonBuilder::Create(
-        main, "SettingsButton", Round(UIButton::ButtonStyle::Gray, "ui/icon_settings", {1.0f, 1.0f}, {-72.0f, -72.0f}, 136.0f));
+        main, "SettingsButton", Round(UIButton::ButtonStyle::Gray, "ui/icon_settings", "SettingsButton"));
     // The button bar stays in the overview too: its close button leads back to driving.
     auto& barElements = UiLook::Fill("ButtonBarElements", safe);
     auto& barGroup = barElements.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
@@ -611,16 +606,16 @@ HudObjects HudBuilder::Build(Engine::Ui::Canvas& canvas) {
 
     auto& loading = Overlay("LoadingFadeScreen", hudRect, {0.03f, 0.05f, 0.1f, 0.6f});
     auto& loadingRect = *loading.GetComponent<RectTransform>();
-    auto& loadingPill = UiLook::Rect("Panel", loadingRect, {0.5f, 0.5f}, {420.0f, 140.0f});
+    auto& loadingPill = HudLayout::HudRoot().Rect("LoadingFadeScreen/Panel", loadingRect);
     UiLook::AddPanel(loadingPill, UiLook::PanelDark).RaycastTarget = false;
-    auto& spinner = UiLook::Rect("Spinner", loadingPill, {0.0f, 0.5f}, {96.0f, 96.0f}, {80.0f, 0.0f});
+    auto& spinner = HudLayout::HudRoot().Rect("LoadingFadeScreen/Panel/Spinner", loadingPill);
     auto& ring = spinner.gameObject().AddComponent<RoundedRadialProgress>();
     ring.thickness = 14.0f;
     ring.SetProgress(0.7f);
     ring.Color = {1.0f, 0.82f, 0.25f, 1.0f};
     ring.RaycastTarget = false;
     spinner.gameObject().AddComponent<Game::Runtime::Gameplay::UI::Util::RotateUIElement>()._rotateSpeed = -300.0f;
-    UiLook::AddLabel(loadingPill, "Text", "...", UiLook::TextHudValue, {240.0f, 120.0f}, {50.0f, 0.0f});
+    HudLayout::HudRoot().Label("LoadingFadeScreen/Panel/Text", loadingPill, "...", UiLook::TextHudValue);
     loading.SetActive(false);
     hudParts.LoadingFadeScreen = &loading;
 

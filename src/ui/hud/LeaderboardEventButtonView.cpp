@@ -8,6 +8,7 @@
 #include "platform/ui/UiTweens.h"
 #include "shared/texts/LocalizationExtension.h"
 #include "ui/buttons/ButtonBuilder.h"
+#include "ui/hud/HudLayout.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/elements/UIProgressBarWithPercentage.h"
 #include "ui/look/UiLook.h"
@@ -22,9 +23,8 @@ using Util::Extensions::LocalizationExtension;
 
 LeaderboardEventButtonView& LeaderboardEventButtonView::Build(Engine::Ui::RectTransform& parent) {
     LeaderboardSprites::Install();
-    // On the right under the settings and the level bar, above the button bar.
-    auto& root = UiLook::Rect("LeaderboardEventButton", parent, {1.0f, 1.0f}, {1.0f, 1.0f}, {230.0f, 330.0f},
-                              {-16.0f, -260.0f});
+    // On the right under the location's growth, above the shop.
+    auto& root = HudLayout::GameplayScreen().Rect("LeaderboardEventButton", parent);
     auto& view = root.gameObject().AddComponent<LeaderboardEventButtonView>();
     auto& content = UiLook::Fill("Content", root);
     view._content = &content.gameObject();

@@ -21,9 +21,10 @@ DirectionControl& DirectionControl::Build(RectTransform& parent) {
     UiLook::Install();
     ButtonSpec spec;
     spec.Style = UIButton::ButtonStyle::Gray;
-    spec.Size = {150.0f, 300.0f};
+    // Over the idle toggle and under the time warp.
+    spec.Size = {150.0f, 280.0f};
     spec.Anchor = {0.0f, 0.0f};
-    spec.Position = {110.0f, 470.0f};
+    spec.Position = {110.0f, 584.0f};
     auto& toggle = ButtonBuilder::Create(parent, "DirectionControl", spec);
     auto& rect = *toggle.gameObject().GetComponent<RectTransform>();
 

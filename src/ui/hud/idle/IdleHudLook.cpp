@@ -22,7 +22,8 @@ RectTransform& IdleHudLook::ToggleRoot(Engine::GameObject& root) {
     rect->SetAnchorMax(glm::vec2(0.0f));
     rect->SetPivot(glm::vec2(0.0f));
     rect->SetSizeDelta(ToggleSize);
-    rect->SetAnchoredPosition({28.0f, 236.0f});
+    // Above the upgrade row's lowered place in idle driving.
+    rect->SetAnchoredPosition({48.0f, 424.0f});
     return *rect;
 }
 

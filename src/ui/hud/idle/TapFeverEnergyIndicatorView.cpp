@@ -8,6 +8,7 @@
 #include "platform/ui/UiParticles.h"
 #include "shared/util/EnergySuctionFx.h"
 #include "ui/elements/RoundedRadialProgress.h"
+#include "ui/hud/HudLayout.h"
 #include "ui/hud/idle/IdleHudLook.h"
 #include "ui/look/UiLook.h"
 
@@ -22,8 +23,7 @@ void Stop(Engine::TweenPtr& tween) {
 
 TapFeverEnergyIndicatorView& TapFeverEnergyIndicatorView::Build(Engine::Ui::RectTransform& parent) {
     using Runtime::UI::UiLook;
-    auto& holder = UiLook::Rect("TapFeverEnergyIndicatorView", parent, {1.0f, 0.0f}, {1.0f, 0.0f}, {200.0f, 200.0f},
-                                {-40.0f, 226.0f});
+    auto& holder = Runtime::UI::HudLayout::GameplayScreen().Rect("TapFeverEnergyIndicatorView", parent);
     auto& view = holder.gameObject().AddComponent<TapFeverEnergyIndicatorView>();
     auto& root = UiLook::Fill("Root", holder);
     view.Root = &root.transform();

@@ -1,7 +1,9 @@
 #include "ui/hud/path/RailwayDeadEndWidget.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiTweens.h"
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
 #include "ui/look/UiLook.h"
@@ -18,6 +20,8 @@ Engine::ObjectTemplate RailwayDeadEndWidget::Template(std::string name) {
         rect.SetSizeDelta({190.0f, 132.0f});
         rect.SetAnchoredPosition({0.0f, 0.0f});
         auto& widget = root.AddComponent<RailwayDeadEndWidget>();
+        widget._group = &root.AddComponent<Engine::Ui::CanvasGroup>();
+        widget._group->BlocksRaycasts = false;
         auto& pill = UiLook::Rect("Pill", rect, {0.5f, 0.5f}, {190.0f, 132.0f});
         UiLook::AddPanel(pill, UiLook::PanelDark).RaycastTarget = false;
         widget._requireText = &UiLook::AddLabel(pill, "Require", "", UiLook::TextHudLabel, {176.0f, 40.0f}, {0.0f, -10.0f}, {0.5f, 1.0f});
@@ -42,6 +46,18 @@ void RailwayDeadEndWidget::Init(Gameplay::World::RailwayDeadEnd& deadEnd) {
 void RailwayDeadEndWidget::OnChangeActive(bool active) {
     _isShown = active;
     gameObject().SetActive(active);
+}
+
+glm::vec4 RailwayDeadEndWidget::PillScreenRect() const {
+    const auto* rect = gameObject().GetComponent<Engine::Ui::RectTransform>();
+    return rect ? rect->ScreenRect() : glm::vec4(0.0f);
+}
+
+void RailwayDeadEndWidget::SetUnderHudButton(bool covered) {
+    if (covered == _underHudButton || !_group) return;
+    _underHudButton = covered;
+    if (_fade && _fade->IsActive()) _fade->Kill();
+    _fade = Engine::Ui::UiTweens::Fade(*_group, covered ? 0.0f : 1.0f, 0.15f);
 }
 
 glm::vec3 RailwayDeadEndWidget::TargetPoint() const {

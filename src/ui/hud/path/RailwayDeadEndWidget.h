@@ -7,6 +7,7 @@
 #include "ui/hud/BaseWidget.h"
 
 namespace Engine::Ui {
+class CanvasGroup;
 class RectTransform;
 class Text;
 }  // namespace Engine::Ui
@@ -25,12 +26,20 @@ public:
     void OnChangeActive(bool active);
     glm::vec3 TargetPoint() const override;
     Gameplay::World::RailwayDeadEnd* DeadEnd() const { return _deadEnd.Get(); }
+    // Where the pill stands on the screen, in pixels.
+    glm::vec4 PillScreenRect() const;
+    // Under a HUD button the pill fades out, so no level reads half hidden; it comes back once clear.
+    void SetUnderHudButton(bool covered);
 
     Engine::Ui::Text* _text = nullptr;
     Engine::Ui::Text* _requireText = nullptr;
 
+    Engine::Ui::CanvasGroup* _group = nullptr;
+
 private:
     Engine::Handle<Gameplay::World::RailwayDeadEnd> _deadEnd;
+    Engine::TweenPtr _fade;
+    bool _underHudButton = false;
     Engine::Subscription _activeSubscription;
 };
 

@@ -125,6 +125,30 @@ void LeaderboardRankView::Bind(int32_t rank, const std::string& name, const std:
     if (_rawButton) _rawButton->Interactable = isPlayer;
 }
 
+void LeaderboardRankView::LateUpdate() {
+    auto* nameRect = _rawButton ? _rawButton->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    auto* rowRect = gameObject().GetComponent<Engine::Ui::RectTransform>();
+    if (!nameRect || !rowRect || !_nameText || !_rewardContainer) return;
+    // In the row's own units from its left edge; the rewards stand round the middle of their slot.
+    const float rowWidth = rowRect->SizeDelta().x;
+    const auto* bg = _scoreBg ? _scoreBg->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    float end = rowWidth - 18.0f - (bg ? bg->SizeDelta().x : _scoreBgMinWidth);
+    const glm::vec2 slot = _rewardContainer->SizeDelta();
+    const float slotMiddle = rowWidth + _rewardContainer->AnchoredPosition().x + slot.x * (0.5f - _rewardContainer->Pivot().x);
+    for (const auto* child : _rewardContainer->transform().Children()) {
+        const auto* reward = child->gameObject().GetComponent<Engine::Ui::RectTransform>();
+        if (!reward || !child->gameObject().ActiveSelf()) continue;
+        end = std::min(end, slotMiddle + reward->AnchoredPosition().x - reward->SizeDelta().x * 0.5f);
+    }
+    const float left = nameRect->AnchoredPosition().x;
+    const float width = std::max(140.0f, end - 12.0f - left);
+    if (width == _nameWidth) return;
+    _nameWidth = width;
+    nameRect->SetSizeDelta({width, nameRect->SizeDelta().y});
+    if (auto* textRect = _nameText->gameObject().GetComponent<Engine::Ui::RectTransform>())
+        textRect->SetSizeDelta({width, textRect->SizeDelta().y});
+}
+
 void LeaderboardRankView::BeginRewards(int32_t rank) {
     _boundRewardsRank = rank;
     if (!_rewardContainer) return;

@@ -50,6 +50,9 @@ public:
 protected:
     void Awake() override;
     void OnDestroy() override;
+    // The name takes the room up to the row's first reward, or up to the score when the place has
+    // none: a place of one reward shows its name large, one of four keeps it short of them.
+    void LateUpdate() override;
 
 private:
     Engine::Ui::Image* _rowBackground = nullptr;
@@ -67,6 +70,7 @@ private:
     int32_t _boundRewardsRank = -1;
     bool _isPlayer = false;
     int32_t _shownMedal = 0;
+    float _nameWidth = 0.0f;
     Engine::Subscription _click;
 };
 

@@ -83,7 +83,7 @@ UpgradeStatsButton& UpgradeStatsButton::Build(Engine::Ui::RectTransform& parent,
     gems.Style = UIButton::ButtonStyle::Blue;
     gems.Size = {170.0f, 74.0f};
     gems.Anchor = {0.5f, 1.0f};
-    gems.Position = {0.0f, 40.0f};
+    gems.Position = {0.0f, 48.0f};  // its lower edge clear of the name on the ribbon
     gems.Text = std::string(Util::Extensions::SumExtensions::GemSprite) + " 10";
     self._gemsButton = &ButtonBuilder::Create(card, "GemsButton", gems);
     self._gemsButton->gameObject().SetActive(false);

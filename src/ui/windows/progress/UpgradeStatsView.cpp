@@ -28,7 +28,9 @@ constexpr std::array<UpgradeStatsType, 3> Stats{UpgradeStatsType::Speed, Upgrade
 }
 
 UpgradeStatsView& UpgradeStatsView::Build(Engine::Ui::RectTransform& parent) {
-    auto& row = UiLook::Rect("UpgradeStatsView", parent, {0.5f, 0.0f}, {1040.0f, 420.0f}, {0.0f, 250.0f});
+    // At a depot the row stands high enough that idle driving's lowering keeps its cards whole
+    // above the bottom edge.
+    auto& row = UiLook::Rect("UpgradeStatsView", parent, {0.5f, 0.0f}, {1040.0f, 420.0f}, {0.0f, 460.0f});
     auto& view = row.gameObject().AddComponent<UpgradeStatsView>();
     view._group = &row.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
     view._moveRoot = &row;
