@@ -15,7 +15,7 @@
 #include "platform/ui/Text.h"
 #include "support/DrivingSceneFixture.h"
 #include "train/player/PlayerStatsViewPanel.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 #include "platform/ui/Button.h"
 #include "ui/windows/WindowManager.h"
 #include "platform/core/Scene.h"

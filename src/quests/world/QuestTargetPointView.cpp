@@ -5,8 +5,8 @@
 #include "platform/di/Container.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/QuestAreaWidget.h"
+#include "hud/GameplayScreen.h"
+#include "hud/QuestAreaWidget.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 

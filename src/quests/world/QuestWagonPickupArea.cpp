@@ -7,8 +7,8 @@
 #include "platform/physics/BoxCollider.h"
 #include "quests/world/QuestWagonAreaView.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/QuestAreaWidget.h"
+#include "hud/GameplayScreen.h"
+#include "hud/QuestAreaWidget.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
-#include "ui/hud/HudEventMediator.h"
+#include "ui/windows/HudEventMediator.h"
 #include "world/audio/AudioManager.h"
 
 namespace Game::Runtime::UI {

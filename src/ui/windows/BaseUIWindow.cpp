@@ -9,7 +9,7 @@
 #include "shared/input/InputHandler.h"
 #include "shared/util/extensions/UIExtensions.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/HudEventMediator.h"
+#include "ui/windows/HudEventMediator.h"
 #include "world/audio/AudioManager.h"
 
 namespace Game::Runtime::UI {

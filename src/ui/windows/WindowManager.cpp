@@ -5,7 +5,7 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Container.h"
 #include "shared/factories/ItemGenerator.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 
 #include <algorithm>
 

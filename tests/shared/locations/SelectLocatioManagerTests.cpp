@@ -3,7 +3,7 @@
 #include "frame/providers/ProvidersFixture.h"
 #include "shared/factories/ItemGenerator.h"
 #include "shared/ticks/UpdateEntityService.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 #include "ui/windows/WindowManager.h"
 
 namespace ProvidersTesting {
