@@ -176,6 +176,7 @@
 #include "train/view/TrainModels.h"
 #include "ui/floating/PopupFactory.h"
 #include "ui/floating/PopupManager.h"
+#include "composition/adapters/FloatingTextsAdapter.h"
 #include "world/build/WorldTemplates.h"
 #include "world/camera/MainCameraHolder.h"
 #include "world/camera/VirtualCameraController.h"
@@ -291,7 +292,8 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     camera.gameObject().SetTag("MainCamera");
     camera.gameObject().AddComponent<Engine::CameraBrain>();
     container.BindFactory<Gameplay::World::MainCameraHolder>(
-        [&camera](Container&) { return std::make_unique<Gameplay::World::MainCameraHolder>(camera); });
+        [&camera](Container&) { return std::make_unique<Gameplay::World::MainCameraHolder>(camera); },
+        Form::SelfAndInterfaces);
 
     auto& canvas = AddObject<Engine::Ui::Canvas>("HudCanvas");
     canvas.FitScreen();
@@ -309,13 +311,15 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     container.BindInstance(*hud.Hud);
     // Sits on the HUD canvas: the canvases under it are the ones it tests.
     container.BindInstance(canvas.gameObject().AddComponent<Services::Input::UIElementInteractor>());
-    container.BindInstance(*hud.Gameplay);
+    container.BindInstance<UI::GameplayScreen, UI::IWorldWidgetRegistry, UI::IWindowsHost>(*hud.Gameplay,
+                                                                                        Form::SelfAndInterfaces);
     auto& progressHud = UI::ProgressHud::Build(*hud.Gameplay);
     container.BindInstance(progressHud);
     container.BindInstance(progressHud.Upgrades(), Form::SelfAndInterfaces);
     container.BindInstance(progressHud.DepotLabel(), Form::SelfAndInterfaces);
     container.BindInstance(progressHud.Menu(), Form::SelfAndInterfaces);
     container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent), Form::SelfAndInterfaces);
+    container.BindTo<TrainArea::Stats::IFloatingTexts, FloatingTextsAdapter>(When::FirstUse);
     container.BindInstance(AddObject<Gameplay::World::WorldTag>("World"));
     auto& cameraRig = AddObject<Gameplay::World::VirtualCameraController>("VirtualCameraController");
     cameraRig._mainCamera = &camera.transform();

@@ -5,6 +5,8 @@
 #include "platform/core/Event.h"
 #include "platform/core/GameObject.h"
 #include "ui/windows/BaseHudScreen.h"
+#include "ui/windows/IWindowsHost.h"
+#include "ui/widgets/IWorldWidgetRegistry.h"
 #include "shared/pools/UniversalPoolGO.h"
 #include "stations/units/IActorView.h"
 #include "stations/units/views/UnitSmileWidget.h"
@@ -67,7 +69,7 @@ class CustomizationOpenButton;
 class StationInfoTextWidget;
 class UIButton;
 
-class GameplayScreen final : public BaseHudScreen {
+class GameplayScreen final : public BaseHudScreen, public IWorldWidgetRegistry, public IWindowsHost {
 public:
     // The scene's parts, set when the HUD is built.
     struct Parts {
@@ -124,8 +126,8 @@ public:
     }
 
     // The widget registry. Widgets stay until they are removed (quest zones, actors) or the scene ends.
-    void RegisterWidget(IUpdatableWidget& widget);
-    void RemoveWidget(IUpdatableWidget& widget);
+    void RegisterWidget(IUpdatableWidget& widget) override;
+    void RemoveWidget(IUpdatableWidget& widget) override;
     size_t WidgetCount() const { return _widgets.size(); }
     void BindQuestWidget();
     // An order's zone icon and a quest actor's status widget: adopted into their widget layers
@@ -172,8 +174,9 @@ public:
     }
 
     Engine::Transform& WidgetLayer_0() const;
-    Engine::Transform& WidgetLayer(int layer) const;
-    Engine::Transform& WindowsRoot() const;
+    Engine::Transform& WidgetLayer(int layer) const override;
+    Engine::Transform& WindowsRoot() const override;
+    bool IsHostShown() const override { return IsActive(); }
     Engine::Transform& NitroRoot() const;
     HudButtonsController* HudButtons() const { return _parts.HudButtons; }
     QuestAreaWidget* QuestArea() const { return _parts.QuestArea; }

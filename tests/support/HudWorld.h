@@ -104,7 +104,8 @@ public:
         container.BindInstance(library);
         container.BindInstance(*input);
         container.BindFactory<Game::Runtime::Gameplay::World::MainCameraHolder>(
-            [this](Engine::Di::Container&) { return std::make_unique<Game::Runtime::Gameplay::World::MainCameraHolder>(*camera); });
+            [this](Engine::Di::Container&) { return std::make_unique<Game::Runtime::Gameplay::World::MainCameraHolder>(*camera); },
+            Engine::Di::Form::SelfAndInterfaces);
         container.Bind<Factories::Factory>();
         container.Bind<Game::Runtime::Services::Entities::UpdateEntityService>();
         container.Bind<Factories::TrainWagonFactory>();
@@ -116,7 +117,8 @@ public:
         container.Bind<Game::Runtime::Systems::TutorialService>();
         container.Bind<Game::Runtime::UI::HudEventMediator>();
         container.BindInstance(*hudManager);
-        container.BindInstance(*gameplay);
+        container.BindInstance<Game::Runtime::UI::GameplayScreen, Game::Runtime::UI::IWorldWidgetRegistry,
+                               Game::Runtime::UI::IWindowsHost>(*gameplay, Engine::Di::Form::SelfAndInterfaces);
         container.Bind<Game::Runtime::UI::WindowManager>(Engine::Di::Form::SelfAndInterfaces);
         container.Build();
         container.InjectGameObject(canvasObject);

@@ -7,14 +7,14 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/RectTransform.h"
 #include "shared/util/extensions/UIExtensions.h"
-#include "world/camera/MainCameraHolder.h"
+#include "ui/widgets/IWorldCamera.h"
 
 namespace Game::Runtime::UI {
 
 using Util::Extensions::UIExtensions;
 
 void BaseWidget::InjectDependencies(Engine::Di::Container& container) {
-    if (auto* holder = container.TryResolve<Gameplay::World::MainCameraHolder>()) _cameraMain = &holder->Camera();
+    if (auto* holder = container.TryResolve<IWorldCamera>()) _cameraMain = &holder->Camera();
 }
 
 void BaseWidget::Awake() {

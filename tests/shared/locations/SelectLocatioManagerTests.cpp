@@ -27,7 +27,8 @@ TEST_F(ProvidersTest, LocationMenuOffersTheNextMapOnlyFromAFinishedOne) {
     hudScope.Bind<Factories::QuestTriggerFactory>();
     hudScope.Bind<Game::Runtime::Services::Items::ItemGenerator>();
     Game::Runtime::UI::GameplayScreen screen;
-    hudScope.BindInstance(screen);
+    hudScope.BindInstance<Game::Runtime::UI::GameplayScreen, Game::Runtime::UI::IWindowsHost>(screen,
+                                                                                          Engine::Di::Form::SelfAndInterfaces);
     hudScope.Bind<Game::Runtime::UI::WindowManager>();
     hudScope.Build();
     auto& windows = hudScope.Resolve<Game::Runtime::UI::WindowManager>();
