@@ -112,6 +112,7 @@
 #include "hud/windows/quests/EventQuestStartPresentation.h"
 #include "platform/ui/RectTransform.h"
 #include "hud/GameplayScreen.h"
+#include "hud/QuestAreaWidget.h"
 #include "ui/windows/HudEventMediator.h"
 #include "hud/HudBuilder.h"
 #include "hud/HudManager.h"
@@ -313,6 +314,9 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     container.BindInstance(canvas.gameObject().AddComponent<Services::Input::UIElementInteractor>());
     container.BindInstance<UI::GameplayScreen, UI::IWorldWidgetRegistry, UI::IWindowsHost>(*hud.Gameplay,
                                                                                         Form::SelfAndInterfaces);
+    // The quest areas' hint over the world is the screen's quest area widget.
+    if (auto* questArea = hud.Gameplay->QuestArea())
+        container.BindInstance<UI::QuestAreaWidget, Quests::IQuestAreaHint>(*questArea, Form::Interfaces);
     auto& progressHud = UI::ProgressHud::Build(*hud.Gameplay);
     container.BindInstance(progressHud);
     container.BindInstance(progressHud.Upgrades(), Form::SelfAndInterfaces);
