@@ -18,7 +18,7 @@
 #include "train/autopilot/IdleAutopilot.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/nitro/NitroController.h"
-#include "ui/hud/idle/NitroViewBase.h"
+#include "hud/idle/NitroViewBase.h"
 #include "world/map/MapController.h"
 
 #include <benchmark/benchmark.h>

@@ -6,7 +6,7 @@
 #include "shared/time/TimeExtensions.h"
 #include "shared/timing/TimeInvoker.h"
 #include "stations/progression/ProgressionTask.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 
 #include <benchmark/benchmark.h>
 

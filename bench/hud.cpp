@@ -7,7 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ui/hud/BaseWidget.h"
+#include "ui/widgets/BaseWidget.h"
 #include "ui/look/UiLook.h"
 
 #include <benchmark/benchmark.h>

@@ -10,7 +10,7 @@
 #include "stations/units/views/PassengerUnitView.h"
 #include "stations/units/views/UnitAnimation.h"
 #include "ui/rewardfly/RewardAnimationProvider.h"
-#include "ui/windows/UiTemplates.h"
+#include "hud/windows/UiTemplates.h"
 
 #include <benchmark/benchmark.h>
 

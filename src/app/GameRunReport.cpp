@@ -12,8 +12,8 @@
 #include "platform/sdk/MediationSdk.h"
 #include "shared/time/TimeExtensions.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/windows/shop/ShopWindow.h"
+#include "hud/GameplayScreen.h"
+#include "hud/windows/shop/ShopWindow.h"
 
 namespace Game::App {
 namespace {

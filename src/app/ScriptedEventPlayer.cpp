@@ -7,13 +7,13 @@
 #include "platform/di/Container.h"
 #include "platform/ui/RectTransform.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/LeaderboardEventButtonView.h"
+#include "leaderboard/ui/LeaderboardEventButtonView.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/leaderboard/LeaderboardEventRewardWindow.h"
-#include "ui/windows/leaderboard/LeaderboardEventTutorialWindow.h"
-#include "ui/windows/leaderboard/LeaderboardEventUnlockedView.h"
-#include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
-#include "ui/windows/leaderboard/LeaderboardScoreBoosterView.h"
+#include "leaderboard/ui/LeaderboardEventRewardWindow.h"
+#include "leaderboard/ui/LeaderboardEventTutorialWindow.h"
+#include "leaderboard/ui/LeaderboardEventUnlockedView.h"
+#include "leaderboard/ui/LeaderboardEventUnlockedWindow.h"
+#include "leaderboard/ui/LeaderboardScoreBoosterView.h"
 
 namespace Game::App {
 

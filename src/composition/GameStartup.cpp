@@ -26,10 +26,10 @@
 #include "shared/input/InputHandler.h"
 #include "stations/units/CharacterFactory.h"
 #include "train/TrainController.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TrainStatsViewPanel.h"
-#include "ui/hud/UnitsCounter.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TrainStatsViewPanel.h"
+#include "hud/UnitsCounter.h"
 #include "train/input/PlayerController.h"
 #include "train/interactor/TrainStatsLedger.h"
 #include "stations/StationController.h"
@@ -47,7 +47,7 @@
 #include "composition/adapters/TrainUpgradeAdapter.h"
 #include "train/upgrades/UpgradeManager.h"
 #include "ui/floating/PopupManager.h"
-#include "ui/windows/progress/ProgressHud.h"
+#include "hud/windows/progress/ProgressHud.h"
 #include "world/rail/PathManager.h"
 
 #include <algorithm>

@@ -23,7 +23,7 @@
 #include "quests/main/QuestManager.h"
 #include "shared/scenes/SceneService.h"
 #include "train/stats/GameStatsCalculator.h"
-#include "ui/hud/HudManager.h"
+#include "hud/HudManager.h"
 #include "world/map/WorldTag.h"
 
 #include <cstdint>

@@ -7,7 +7,7 @@
 #include "shared/SharedInstaller.h"
 #include "stations/StationsInstaller.h"
 #include "train/TrainInstaller.h"
-#include "ui/UiInstaller.h"
+#include "hud/HudInstaller.h"
 #include "leaderboard/IEventRewardEconomy.h"
 
 #include "composition/adapters/MainCameraGateAdapter.h"
@@ -15,7 +15,7 @@
 #include "customization/CustomizationPresenter.h"
 #include "customization/SkinEquipSystem.h"
 #include "customization/TrainSlotViewFactory.h"
-#include "ui/windows/customization/CustomizationWindowBuilder.h"
+#include "customization/ui/CustomizationWindowBuilder.h"
 #include "customization/SkinService.h"
 #include "customization/showcase/GameplayLightGate.h"
 #include "economy/ads/AdsAdapter.h"
@@ -63,38 +63,38 @@
 #include "composition/adapters/TutorialQuestsAdapter.h"
 #include "flow/gates/UnlockGateSystem.h"
 #include "leaderboard/LeaderboardEventRewardCoordinator.h"
-#include "ui/hud/quests/MainQuestViewItem.h"
-#include "ui/windows/leaderboard/LeaderboardTemplates.h"
+#include "quests/ui/MainQuestViewItem.h"
+#include "leaderboard/ui/LeaderboardTemplates.h"
 #include "quests/main/QuestManager.h"
 #include "quests/navigation/QuestShowInfoProvider.h"
 #include "quests/side/SideQuestTemplates.h"
 #include "quests/world/QuestTemplates.h"
 #include "stations/progression/ProgressionManager.h"
-#include "ui/windows/online/GdprWindow.h"
-#include "ui/development/DevelopmentPanel.h"
-#include "ui/windows/quests/EventQuestFailPresentation.h"
-#include "ui/windows/quests/EventQuestStartPresentation.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudEventMediator.h"
-#include "ui/hud/HudBuilder.h"
-#include "ui/hud/HudManager.h"
-#include "ui/presenters/IdleUpgradePanelPresentation.h"
-#include "ui/presenters/LevelUpPresentation.h"
-#include "ui/hud/idle/NitroViewFactory.h"
-#include "ui/presenters/NotEnoughGemsPresentation.h"
-#include "ui/presenters/OfferPopupPresentation.h"
-#include "ui/presenters/OfflineEarningsPresentation.h"
-#include "ui/windows/progress/ProgressionTaskPresentation.h"
-#include "ui/presenters/PurchasesPresentation.h"
+#include "hud/windows/online/GdprWindow.h"
+#include "hud/development/DevelopmentPanel.h"
+#include "hud/windows/quests/EventQuestFailPresentation.h"
+#include "hud/windows/quests/EventQuestStartPresentation.h"
+#include "hud/GameplayScreen.h"
+#include "ui/windows/HudEventMediator.h"
+#include "hud/HudBuilder.h"
+#include "hud/HudManager.h"
+#include "hud/presenters/IdleUpgradePanelPresentation.h"
+#include "hud/presenters/LevelUpPresentation.h"
+#include "hud/idle/NitroViewFactory.h"
+#include "hud/presenters/NotEnoughGemsPresentation.h"
+#include "hud/presenters/OfferPopupPresentation.h"
+#include "hud/presenters/OfflineEarningsPresentation.h"
+#include "hud/windows/progress/ProgressionTaskPresentation.h"
+#include "hud/presenters/PurchasesPresentation.h"
 #include "economy/ads/RefillNitroPresentation.h"
-#include "ui/presenters/RewardPresentation.h"
-#include "ui/presenters/TimeWarpUsePresentation.h"
-#include "ui/windows/UiTemplates.h"
+#include "hud/presenters/RewardPresentation.h"
+#include "hud/presenters/TimeWarpUsePresentation.h"
+#include "hud/windows/UiTemplates.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/progress/ProgressHud.h"
-#include "ui/windows/progress/StationMenuPopup.h"
-#include "ui/windows/progress/TrainUpgradeStationWidget.h"
-#include "ui/windows/progress/UpgradeStatsView.h"
+#include "hud/windows/progress/ProgressHud.h"
+#include "hud/windows/progress/StationMenuPopup.h"
+#include "hud/windows/progress/TrainUpgradeStationWidget.h"
+#include "hud/windows/progress/UpgradeStatsView.h"
 #include "train/upgrades/UpgradeManager.h"
 #include "world/arrows/ArrowIndicatorService.h"
 #include "world/audio/AudioManager.h"
@@ -134,6 +134,7 @@
 #include "train/view/TrainModels.h"
 #include "ui/floating/PopupFactory.h"
 #include "ui/floating/PopupManager.h"
+#include "composition/adapters/FloatingTextsAdapter.h"
 #include "world/build/WorldTemplates.h"
 #include "world/camera/MainCameraHolder.h"
 #include "world/camera/VirtualCameraController.h"
@@ -254,7 +255,8 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     camera.gameObject().SetTag("MainCamera");
     camera.gameObject().AddComponent<Engine::CameraBrain>();
     container.BindFactory<Gameplay::World::MainCameraHolder>(
-        [&camera](Container&) { return std::make_unique<Gameplay::World::MainCameraHolder>(camera); });
+        [&camera](Container&) { return std::make_unique<Gameplay::World::MainCameraHolder>(camera); },
+        Form::SelfAndInterfaces);
 
     auto& canvas = AddObject<Engine::Ui::Canvas>("HudCanvas");
     canvas.FitScreen();
@@ -272,13 +274,18 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     container.BindInstance(*hud.Hud);
     // Sits on the HUD canvas: the canvases under it are the ones it tests.
     container.BindInstance(canvas.gameObject().AddComponent<Services::Input::UIElementInteractor>());
-    container.BindInstance(*hud.Gameplay);
+    container.BindInstance<UI::GameplayScreen, UI::IWorldWidgetRegistry, UI::IWindowsHost>(*hud.Gameplay,
+                                                                                        Form::SelfAndInterfaces);
+    // The quest areas' hint over the world is the screen's quest area widget.
+    if (auto* questArea = hud.Gameplay->QuestArea())
+        container.BindInstance<UI::QuestAreaWidget, Quests::IQuestAreaHint>(*questArea, Form::Interfaces);
     auto& progressHud = UI::ProgressHud::Build(*hud.Gameplay);
     container.BindInstance(progressHud);
     container.BindInstance(progressHud.Upgrades(), Form::SelfAndInterfaces);
     container.BindInstance(progressHud.DepotLabel(), Form::SelfAndInterfaces);
     container.BindInstance(progressHud.Menu(), Form::SelfAndInterfaces);
     container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent), Form::SelfAndInterfaces);
+    container.BindTo<TrainArea::Stats::IFloatingTexts, FloatingTextsAdapter>(When::FirstUse);
     container.BindInstance(AddObject<Gameplay::World::WorldTag>("World"));
     auto& cameraRig = AddObject<Gameplay::World::VirtualCameraController>("VirtualCameraController");
     cameraRig._mainCamera = &camera.transform();

@@ -2,8 +2,8 @@
 
 #include "platform/ui/RectTransform.h"
 #include "shared/factories/Factory.h"
-#include "ui/windows/customization/CustomizationWindowBuilder.h"
-#include "ui/windows/customization/SkinBonusView.h"
+#include "customization/ui/CustomizationWindowBuilder.h"
+#include "customization/ui/SkinBonusView.h"
 
 namespace Game::Runtime::Gameplay::Customization {
 

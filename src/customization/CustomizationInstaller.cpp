@@ -28,8 +28,8 @@
 #include "economy/store/PurchasesSystem.h"
 #include "shared/factories/ItemGenerator.h"
 #include "frame/save/SaveLoadManager.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudManager.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudManager.h"
 
 namespace Game::Runtime::Gameplay::Customization {
 

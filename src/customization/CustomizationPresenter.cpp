@@ -8,12 +8,12 @@
 #include "shared/analytics/GameAnalyticsService.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/SumExtensions.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/windows/customization/CustomizationWindow.h"
-#include "ui/windows/customization/SkinInteractButton.h"
-#include "ui/windows/customization/SkinPreviewPanel.h"
-#include "ui/windows/customization/TrainDepotView.h"
-#include "ui/windows/customization/TrainSlotView.h"
+#include "hud/GameplayScreen.h"
+#include "customization/ui/CustomizationWindow.h"
+#include "customization/ui/SkinInteractButton.h"
+#include "customization/ui/SkinPreviewPanel.h"
+#include "customization/ui/TrainDepotView.h"
+#include "customization/ui/TrainSlotView.h"
 #include "world/audio/AudioManager.h"
 
 #include <fmt/format.h>

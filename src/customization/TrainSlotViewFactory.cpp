@@ -2,8 +2,8 @@
 
 #include "platform/ui/RectTransform.h"
 #include "shared/factories/Factory.h"
-#include "ui/windows/customization/CustomizationWindowBuilder.h"
-#include "ui/windows/customization/TrainSlotView.h"
+#include "customization/ui/CustomizationWindowBuilder.h"
+#include "customization/ui/TrainSlotView.h"
 
 namespace Game::Runtime::Gameplay::Customization {
 

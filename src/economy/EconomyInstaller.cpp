@@ -21,8 +21,8 @@
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/save/data/GameStateData.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/presenters/TimeWarpUsePresentation.h"
+#include "hud/GameplayScreen.h"
+#include "hud/presenters/TimeWarpUsePresentation.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Game::Runtime::Services::Economy {

@@ -6,7 +6,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/hud/LeaderboardEventButtonView.h"
+#include "leaderboard/ui/LeaderboardEventButtonView.h"
 #include "world/camera/MainCameraHolder.h"
 
 #include <algorithm>

@@ -11,10 +11,10 @@
 #include "leaderboard/ScoreBoosterSystem.h"
 #include "platform/data/Json.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "ui/hud/LeaderboardEventButtonView.h"
+#include "leaderboard/ui/LeaderboardEventButtonView.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/leaderboard/LeaderboardEventLockedWindow.h"
-#include "ui/windows/leaderboard/LeaderboardEventTutorialWindow.h"
+#include "leaderboard/ui/LeaderboardEventLockedWindow.h"
+#include "leaderboard/ui/LeaderboardEventTutorialWindow.h"
 
 #include <fmt/format.h>
 

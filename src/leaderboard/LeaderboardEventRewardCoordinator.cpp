@@ -12,8 +12,8 @@
 #include "platform/core/Log.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/leaderboard/LeaderboardEventRewardWindow.h"
-#include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
+#include "leaderboard/ui/LeaderboardEventRewardWindow.h"
+#include "leaderboard/ui/LeaderboardEventUnlockedWindow.h"
 
 #include <algorithm>
 #include <memory>

@@ -18,13 +18,13 @@
 #include "shared/texts/LocalizationExtension.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/leaderboard/ChangeNameWindow.h"
-#include "ui/windows/leaderboard/LeaderboardEventTutorialWindow.h"
-#include "ui/windows/leaderboard/LeaderboardMilestoneBar.h"
-#include "ui/windows/leaderboard/LeaderboardRankView.h"
-#include "ui/windows/leaderboard/LeaderboardEventUnlockedView.h"
-#include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
-#include "ui/windows/leaderboard/LeaderboardUi.h"
+#include "leaderboard/ui/ChangeNameWindow.h"
+#include "leaderboard/ui/LeaderboardEventTutorialWindow.h"
+#include "leaderboard/ui/LeaderboardMilestoneBar.h"
+#include "leaderboard/ui/LeaderboardRankView.h"
+#include "leaderboard/ui/LeaderboardEventUnlockedView.h"
+#include "leaderboard/ui/LeaderboardEventUnlockedWindow.h"
+#include "leaderboard/ui/LeaderboardUi.h"
 
 #include <algorithm>
 

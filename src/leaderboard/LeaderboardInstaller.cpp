@@ -34,9 +34,9 @@
 #include "frame/save/SaveLoadManager.h"
 #include "leaderboard/IEventRewardEconomy.h"
 #include "train/stats/TrainStatsModifierSystem.h"
-#include "ui/hud/LeaderboardEventButtonView.h"
+#include "leaderboard/ui/LeaderboardEventButtonView.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/leaderboard/LeaderboardEventUnlockedWindow.h"
+#include "leaderboard/ui/LeaderboardEventUnlockedWindow.h"
 #include "world/camera/MainCameraHolder.h"
 
 namespace Game::Runtime::Gameplay::Leaderboard {

@@ -49,8 +49,8 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "stations/view/StationSignView.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/StationInfoTextWidget.h"
+#include "hud/GameplayScreen.h"
+#include "hud/StationInfoTextWidget.h"
 #include "world/camera/MainCameraHolder.h"
 #include "world/triggers/TrainTrigger.h"
 

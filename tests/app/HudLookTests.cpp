@@ -9,7 +9,7 @@
 #include "ui/elements/ResourcesUIItem.h"
 #include "ui/elements/StateImage.h"
 #include "ui/look/UiLook.h"
-#include "ui/windows/SettingsPanel.h"
+#include "hud/windows/SettingsPanel.h"
 
 #include <gtest/gtest.h>
 #include <stb_image.h>

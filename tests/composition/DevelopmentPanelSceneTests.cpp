@@ -13,14 +13,14 @@
 #include "train/wagons/WagonView.h"
 #include "train/autopilot/IdleAutopilot.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/development/DevelopmentPanel.h"
-#include "ui/development/LeaderboardDevPanel.h"
-#include "ui/development/LevelDevPanel.h"
-#include "ui/development/NitroDevPanel.h"
-#include "ui/development/QuestDevPanel.h"
-#include "ui/development/SwitchSkinDevPanel.h"
-#include "ui/development/TapButton.h"
-#include "ui/hud/HudManager.h"
+#include "hud/development/DevelopmentPanel.h"
+#include "hud/development/LeaderboardDevPanel.h"
+#include "hud/development/LevelDevPanel.h"
+#include "hud/development/NitroDevPanel.h"
+#include "hud/development/QuestDevPanel.h"
+#include "hud/development/SwitchSkinDevPanel.h"
+#include "hud/development/TapButton.h"
+#include "hud/HudManager.h"
 
 #include <gtest/gtest.h>
 

@@ -25,9 +25,9 @@
 #include "shared/analytics/GameAnalyticsService.h"
 #include "ui/elements/ChangeSettingsButton.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudManager.h"
-#include "ui/windows/SettingsPanel.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudManager.h"
+#include "hud/windows/SettingsPanel.h"
 #include "ui/windows/WindowManager.h"
 #include "world/audio/AudioManager.h"
 

@@ -11,11 +11,11 @@
 #include "support/GameSceneFixture.h"
 #include "support/LocalHttpServer.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudManager.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudManager.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/economy/NoAdsPopupWindow.h"
-#include "ui/windows/online/NoConnectionOverlay.h"
+#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "hud/windows/online/NoConnectionOverlay.h"
 
 #include <vector>
 
@@ -126,9 +126,9 @@ TEST_F(OnlineScene, PlayOfflineOffersTheAdFreePurchaseAndAPlayerWhoOwnsItIsNever
 #include "platform/ui/Text.h"
 #include "shared/consent/ConsentService.h"
 #include "ui/elements/ChangeSettingsButton.h"
-#include "ui/windows/SettingsPanel.h"
-#include "ui/windows/online/GdprWindow.h"
-#include "ui/windows/online/RateUsWindow.h"
+#include "hud/windows/SettingsPanel.h"
+#include "hud/windows/online/GdprWindow.h"
+#include "hud/windows/online/RateUsWindow.h"
 
 namespace {
 

@@ -16,9 +16,9 @@
 #include "train/stats/TrainStatsService.h"
 #include "train/upgrades/UpgradeManager.h"
 #include "train/wagons/BaseWagonController.h"
-#include "ui/windows/progress/ProgressHud.h"
-#include "ui/windows/progress/UpgradeStatsButton.h"
-#include "ui/windows/progress/UpgradeStatsView.h"
+#include "hud/windows/progress/ProgressHud.h"
+#include "hud/windows/progress/UpgradeStatsButton.h"
+#include "hud/windows/progress/UpgradeStatsView.h"
 
 #include <gtest/gtest.h>
 

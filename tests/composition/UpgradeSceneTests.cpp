@@ -7,9 +7,9 @@
 #include "train/TrainController.h"
 #include "train/upgrades/UpgradeManager.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/windows/progress/ProgressHud.h"
-#include "ui/windows/progress/UpgradeStatsButton.h"
-#include "ui/windows/progress/UpgradeStatsView.h"
+#include "hud/windows/progress/ProgressHud.h"
+#include "hud/windows/progress/UpgradeStatsButton.h"
+#include "hud/windows/progress/UpgradeStatsView.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "customization/showcase/ShowcaseCamera.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
-#include "ui/windows/customization/SkinBonusView.h"
+#include "customization/ui/SkinBonusView.h"
 
 #include <gtest/gtest.h>
 

@@ -10,14 +10,14 @@
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/offers/MainScreenOffersView.h"
+#include "economy/ui/offers/MainScreenOffersView.h"
 #include "platform/core/Scene.h"
-#include "ui/presenters/OfferPopupPresentation.h"
+#include "hud/presenters/OfferPopupPresentation.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/economy/NoAdsPopup.h"
-#include "ui/windows/economy/NoAdsPopupWindow.h"
-#include "ui/windows/economy/NotEnoughGemsWindow.h"
-#include "ui/windows/economy/TextInfoWindow.h"
+#include "hud/windows/economy/NoAdsPopup.h"
+#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "hud/windows/economy/NotEnoughGemsWindow.h"
+#include "hud/windows/economy/TextInfoWindow.h"
 
 namespace EconomyTest {
 

@@ -5,7 +5,7 @@
 #include "economy/offers/OffersService.h"
 #include "frame/save/data/GameStateData.h"
 #include "shared/time/TimeExtensions.h"
-#include "ui/presenters/OfferPopupPresentation.h"
+#include "hud/presenters/OfferPopupPresentation.h"
 
 namespace EconomyTest {
 

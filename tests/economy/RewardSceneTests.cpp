@@ -9,7 +9,7 @@
 #include "economy/wallet/LocationResourcesService.h"
 #include "economy/wallet/ResourcesSystem.h"
 #include "frame/providers/TrainStatsDataProvider.h"
-#include "ui/presenters/NotEnoughGemsPresentation.h"
+#include "hud/presenters/NotEnoughGemsPresentation.h"
 
 #include <limits>
 #include <vector>

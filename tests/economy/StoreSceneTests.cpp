@@ -19,7 +19,7 @@
 #include "platform/core/Log.h"
 #include "platform/sdk/AttributionSdk.h"
 #include "shared/analytics/AttributionValidationHelper.h"
-#include "ui/presenters/PurchasesPresentation.h"
+#include "hud/presenters/PurchasesPresentation.h"
 
 #include <memory>
 #include <optional>

@@ -11,14 +11,14 @@
 #include "platform/sdk/MediationSdk.h"
 #include "support/HudSceneFixture.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/ads/AdsButtonHolder.h"
-#include "ui/hud/ads/AdsButtonSlot.h"
-#include "ui/hud/ads/AdsButtonView.h"
+#include "hud/GameplayScreen.h"
+#include "economy/ui/ads/AdsButtonHolder.h"
+#include "economy/ui/ads/AdsButtonSlot.h"
+#include "economy/ui/ads/AdsButtonView.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/economy/NotEnoughGemsWindow.h"
-#include "ui/windows/quests/EventQuestFailWindow.h"
-#include "ui/windows/quests/EventQuestStartWindow.h"
+#include "hud/windows/economy/NotEnoughGemsWindow.h"
+#include "hud/windows/quests/EventQuestFailWindow.h"
+#include "hud/windows/quests/EventQuestStartWindow.h"
 
 #include <cstdio>
 #include <optional>

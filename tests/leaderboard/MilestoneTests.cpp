@@ -6,8 +6,8 @@
 #include "leaderboard/EventScoreFlyDispatcher.h"
 #include "leaderboard/EventScoreLandingZone.h"
 #include "leaderboard/MilestoneAnimationPlanner.h"
-#include "ui/windows/leaderboard/LeaderboardMilestoneBar.h"
-#include "ui/windows/leaderboard/LeaderboardScoreBoosterView.h"
+#include "leaderboard/ui/LeaderboardMilestoneBar.h"
+#include "leaderboard/ui/LeaderboardScoreBoosterView.h"
 
 #include <gtest/gtest.h>
 

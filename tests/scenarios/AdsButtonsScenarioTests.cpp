@@ -23,14 +23,14 @@
 #include "support/DrivingSceneFixture.h"
 #include "train/upgrades/UpgradeManager.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/ads/AdsButtonHolder.h"
-#include "ui/hud/ads/AdsButtonSlot.h"
-#include "ui/hud/ads/AdsButtonView.h"
-#include "ui/windows/ads/AdsButtonWindow.h"
-#include "ui/windows/progress/ProgressHud.h"
-#include "ui/windows/progress/UpgradeStatsButton.h"
-#include "ui/windows/progress/UpgradeStatsView.h"
+#include "hud/GameplayScreen.h"
+#include "economy/ui/ads/AdsButtonHolder.h"
+#include "economy/ui/ads/AdsButtonSlot.h"
+#include "economy/ui/ads/AdsButtonView.h"
+#include "hud/windows/ads/AdsButtonWindow.h"
+#include "hud/windows/progress/ProgressHud.h"
+#include "hud/windows/progress/UpgradeStatsButton.h"
+#include "hud/windows/progress/UpgradeStatsView.h"
 
 #include <cstdio>
 #include <string>

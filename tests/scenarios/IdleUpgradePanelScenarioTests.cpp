@@ -12,10 +12,10 @@
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/nitro/NitroController.h"
 #include "train/nitro/NitroService.h"
-#include "ui/hud/idle/NitroViewBase.h"
-#include "ui/windows/progress/UpgradeStatsButton.h"
-#include "ui/windows/progress/UpgradeStatsView.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/idle/NitroViewBase.h"
+#include "hud/windows/progress/UpgradeStatsButton.h"
+#include "hud/windows/progress/UpgradeStatsView.h"
+#include "hud/GameplayScreen.h"
 
 #include <gtest/gtest.h>
 

@@ -13,7 +13,7 @@
 #include "platform/sdk/AnalyticsRecorder.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/save/SaveLoadManager.h"
-#include "ui/hud/direction/DirectionControl.h"
+#include "hud/direction/DirectionControl.h"
 #include "world/sync/TrainSyncPositionTrigger.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/RectTransform.h"
@@ -36,9 +36,9 @@
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/stats/TrainStatsService.h"
 #include "train/wagons/HeadWagonController.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/path/SelectPathButton.h"
-#include "ui/hud/path/SelectPathViewPanel.h"
+#include "hud/GameplayScreen.h"
+#include "hud/path/SelectPathButton.h"
+#include "hud/path/SelectPathViewPanel.h"
 
 #include <filesystem>
 #include <fstream>

@@ -17,8 +17,8 @@
 #include "stations/units/SimplePassenger.h"
 #include "stations/units/views/ActorInfoWidget.h"
 #include "stations/units/views/PassengerLook.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/quests/QuestZoneWidget.h"
+#include "hud/GameplayScreen.h"
+#include "quests/ui/QuestZoneWidget.h"
 #include "world/map/MapController.h"
 
 #include "support/GameSceneFixture.h"

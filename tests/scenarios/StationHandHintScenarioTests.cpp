@@ -12,10 +12,10 @@
 #include "stations/progression/ProgressionTask.h"
 #include "support/DrivingSceneFixture.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/windows/progress/ProgressHud.h"
-#include "ui/windows/progress/ProgressionView.h"
-#include "ui/windows/progress/StationMenuPopup.h"
-#include "ui/windows/progress/StationMenuWidget.h"
+#include "hud/windows/progress/ProgressHud.h"
+#include "hud/windows/progress/ProgressionView.h"
+#include "hud/windows/progress/StationMenuPopup.h"
+#include "hud/windows/progress/StationMenuWidget.h"
 
 #include <gtest/gtest.h>
 

@@ -15,8 +15,8 @@
 #include "stations/units/IUnit.h"
 #include "stations/view/StationSignView.h"
 #include "stations/view/StationView.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/StationInfoTextWidget.h"
+#include "hud/GameplayScreen.h"
+#include "hud/StationInfoTextWidget.h"
 #include "world/map/MapController.h"
 
 #include "support/GameSceneFixture.h"

@@ -41,11 +41,11 @@
 #include "train/nitro/NitroController.h"
 #include "train/tapfever/TapFeverController.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudButtonsController.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
-#include "ui/hud/idle/NitroViewBase.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudButtonsController.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
+#include "hud/idle/NitroViewBase.h"
 #include "ui/tutorial/TutorialPointer.h"
 
 #include <gtest/gtest.h>

@@ -15,9 +15,9 @@
 #include "stations/units/views/UnitAnimation.h"
 #include "stations/units/views/UnitSmileWidget.h"
 #include "train/stats/TrainStatsService.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/TrainStatsViewPanel.h"
-#include "ui/hud/UnitsCounter.h"
+#include "hud/GameplayScreen.h"
+#include "hud/TrainStatsViewPanel.h"
+#include "hud/UnitsCounter.h"
 
 #include "support/GameSceneFixture.h"
 

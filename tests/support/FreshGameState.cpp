@@ -29,7 +29,7 @@
 #include "shared/localization/Localization.h"
 #include "shared/time/TimeExtensions.h"
 #include "shared/time/TimeSync.h"
-#include "ui/hud/HudManager.h"
+#include "hud/HudManager.h"
 #include "world/audio/AudioManager.h"
 #include "world/crossings/RailwayCrossingController.h"
 

@@ -26,12 +26,12 @@
 #include "shared/input/InputHandler.h"
 #include "shared/ticks/UpdateEntityService.h"
 #include "ui/buttons/ButtonBuilder.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudBuilder.h"
-#include "ui/hud/HudEventMediator.h"
-#include "ui/hud/HudManager.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudBuilder.h"
+#include "ui/windows/HudEventMediator.h"
+#include "hud/HudManager.h"
 #include "ui/windows/BaseUIWindow.h"
-#include "ui/windows/UiTemplates.h"
+#include "hud/windows/UiTemplates.h"
 #include "ui/windows/WindowLayout.h"
 #include "ui/windows/WindowManager.h"
 #include "world/camera/MainCameraHolder.h"
@@ -109,7 +109,8 @@ public:
         container.BindInstance(library);
         container.BindInstance(*input);
         container.BindFactory<Game::Runtime::Gameplay::World::MainCameraHolder>(
-            [this](Engine::Di::Container&) { return std::make_unique<Game::Runtime::Gameplay::World::MainCameraHolder>(*camera); });
+            [this](Engine::Di::Container&) { return std::make_unique<Game::Runtime::Gameplay::World::MainCameraHolder>(*camera); },
+            Engine::Di::Form::SelfAndInterfaces);
         container.Bind<Factories::Factory>();
         container.Bind<Game::Runtime::Services::Entities::UpdateEntityService>();
         container.Bind<Factories::TrainWagonFactory>();
@@ -121,7 +122,8 @@ public:
         container.Bind<Game::Runtime::Systems::TutorialService>();
         container.Bind<Game::Runtime::UI::HudEventMediator>();
         container.BindInstance(*hudManager);
-        container.BindInstance(*gameplay);
+        container.BindInstance<Game::Runtime::UI::GameplayScreen, Game::Runtime::UI::IWorldWidgetRegistry,
+                               Game::Runtime::UI::IWindowsHost>(*gameplay, Engine::Di::Form::SelfAndInterfaces);
         container.Bind<Game::Runtime::UI::WindowManager>(Engine::Di::Form::SelfAndInterfaces);
         container.Build();
         container.InjectGameObject(canvasObject);

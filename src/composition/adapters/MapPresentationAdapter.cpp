@@ -2,7 +2,7 @@
 
 #include "train/input/PlayerController.h"
 
-#include "ui/windows/progress/ProgressHud.h"
+#include "hud/windows/progress/ProgressHud.h"
 
 #include "flow/levelup/LevelUpSystem.h"
 
@@ -13,10 +13,10 @@
 #include "shared/time/PlayerTimeService.h"
 #include "train/TrainController.h"
 #include "ui/elements/LevelUpPanel.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudButtonsController.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudButtonsController.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
 #include "ui/windows/WindowManager.h"
 #include "world/audio/AudioManager.h"
 #include "world/camera/VirtualCameraController.h"

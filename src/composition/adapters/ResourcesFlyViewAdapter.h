@@ -2,7 +2,7 @@
 // The wallet's resource flights on the gameplay screen: the reward presenter brings the kind's
 // counter into view and flies the icons to it.
 #include "frame/providers/IResourcesFlyView.h"
-#include "ui/presenters/RewardPresentation.h"
+#include "hud/presenters/RewardPresentation.h"
 
 #include <utility>
 

@@ -3,10 +3,10 @@
 #include "platform/core/Transform.h"
 #include "quests/main/IMainQuestWorker.h"
 #include "quests/main/QuestManager.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/quests/GameQuestPanel.h"
-#include "ui/hud/quests/MainQuestScreenViewContainer.h"
-#include "ui/hud/quests/MainQuestViewItem.h"
+#include "hud/GameplayScreen.h"
+#include "quests/ui/GameQuestPanel.h"
+#include "quests/ui/MainQuestScreenViewContainer.h"
+#include "quests/ui/MainQuestViewItem.h"
 
 namespace Game::Runtime::Boot {
 

@@ -3,7 +3,7 @@
 #include "composition/boot/AppStartup.h"
 #include "composition/boot/LoadingScreenProvider.h"
 #include "platform/ui/Canvas.h"
-#include "ui/windows/online/GdprWindow.h"
+#include "hud/windows/online/GdprWindow.h"
 
 namespace Game::Runtime::Boot {
 

@@ -1,5 +1,6 @@
 #include "composition/boot/GlobalInstaller.h"
 
+#include "composition/adapters/UiSoundsAdapter.h"
 #include "economy/ads/IAdSdk.h"
 #include "economy/ads/MediationAdSdk.h"
 #include "frame/save/Repository.h"
@@ -21,6 +22,8 @@ void GlobalInstaller::InstallBindings(Engine::Di::Container& container) {
     container.Bind<Services::Scenes::SceneService>();
     container.Bind<Services::SaveLoad::Repository>();
     container.BindTo<Services::Ads::IAdSdk, Services::Ads::MediationAdSdk>();
+    // App-wide: windows of any scene may still close while the scene goes.
+    container.BindTo<UI::IUiSounds, UiSoundsAdapter>(When::FirstUse);
 }
 
 }  // namespace Game::Runtime::Boot

@@ -15,9 +15,9 @@
 #include "platform/ui/RectTransform.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "train/mode/IAutoModeVariantProvider.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/economy/NoAdsPopupWindow.h"
+#include "hud/windows/economy/NoAdsPopupWindow.h"
 
 namespace Game::Runtime::Services::Economy {
 

@@ -8,7 +8,7 @@
 #include "platform/di/Container.h"
 #include "shared/timing/SyncedTimer.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/ads/AdsButtonWindow.h"
+#include "hud/windows/ads/AdsButtonWindow.h"
 
 #include <algorithm>
 

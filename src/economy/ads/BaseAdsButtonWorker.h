@@ -7,7 +7,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Event.h"
 #include "platform/core/Object.h"
-#include "ui/hud/ads/IAdsButtonModel.h"
+#include "economy/ui/ads/IAdsButtonModel.h"
 
 #include <glm/vec3.hpp>
 

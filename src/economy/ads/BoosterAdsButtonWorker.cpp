@@ -5,7 +5,7 @@
 #include "economy/boosters/BoosterManager.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "ui/windows/ads/AdsButtonWindow.h"
+#include "hud/windows/ads/AdsButtonWindow.h"
 
 #include <cmath>
 #include <fmt/format.h>

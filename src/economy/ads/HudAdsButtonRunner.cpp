@@ -10,7 +10,7 @@
 #include "shared/time/TimeExtensions.h"
 #include "shared/timing/SyncedTimer.h"
 #include "train/mode/IAutoModeVariantProvider.h"
-#include "ui/hud/ads/AdsButtonHolder.h"
+#include "economy/ui/ads/AdsButtonHolder.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -3,7 +3,7 @@
 #include "economy/offers/OfferAvailabilitySystem.h"
 #include "economy/offers/OffersService.h"
 #include "platform/async/Async.h"
-#include "ui/presenters/OfferPopupPresentation.h"
+#include "hud/presenters/OfferPopupPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 

@@ -8,7 +8,7 @@
 #include "economy/store/PurchasesSystem.h"
 #include "frame/constants/GameConstants.h"
 #include "frame/save/SaveLoadManager.h"
-#include "ui/presenters/PurchasesPresentation.h"
+#include "hud/presenters/PurchasesPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 

@@ -2,7 +2,7 @@
 
 #include "economy/wallet/CurrencyService.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "ui/presenters/NotEnoughGemsPresentation.h"
+#include "hud/presenters/NotEnoughGemsPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 

@@ -4,7 +4,7 @@
 #include "economy/wallet/LocationResourcesService.h"
 #include "frame/save/SaveLoadManager.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "ui/presenters/RewardPresentation.h"
+#include "hud/presenters/RewardPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 

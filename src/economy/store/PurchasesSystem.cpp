@@ -6,7 +6,7 @@
 #include "platform/async/OperationCanceled.h"
 #include "platform/core/Log.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "ui/presenters/PurchasesPresentation.h"
+#include "hud/presenters/PurchasesPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 

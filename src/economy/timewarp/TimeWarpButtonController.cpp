@@ -10,12 +10,12 @@
 #include "platform/async/OperationCanceled.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudButtonsController.h"
-#include "ui/hud/offers/TimeWarpButtonView.h"
-#include "ui/presenters/TimeWarpUsePresentation.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudButtonsController.h"
+#include "economy/ui/offers/TimeWarpButtonView.h"
+#include "hud/presenters/TimeWarpUsePresentation.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/shop/TimeWarpOfferWindow.h"
+#include "economy/ui/shop/TimeWarpOfferWindow.h"
 
 namespace Game::Runtime::Services::Economy {
 

@@ -1,7 +1,7 @@
 #include "economy/wallet/ResourcesSystem.h"
 
 #include "frame/providers/TrainStatsDataProvider.h"
-#include "ui/presenters/RewardPresentation.h"
+#include "hud/presenters/RewardPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 

@@ -11,7 +11,7 @@
 #include "frame/save/SaveLoadManager.h"
 #include "stations/StationController.h"
 #include "train/stats/TrainStatsModifierSystem.h"
-#include "ui/presenters/LevelUpPresentation.h"
+#include "hud/presenters/LevelUpPresentation.h"
 #include "world/rail/PathManager.h"
 
 #include <fmt/format.h>

@@ -7,7 +7,7 @@
 #include "platform/core/Event.h"
 #include "shared/locations/ChainEntry.h"
 #include "shared/locations/LocationViewData.h"
-#include "ui/hud/LocationScrollItemData.h"
+#include "hud/LocationScrollItemData.h"
 
 #include <string>
 #include <vector>

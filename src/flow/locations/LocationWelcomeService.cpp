@@ -5,8 +5,8 @@
 #include "platform/core/Log.h"
 #include "shared/texts/LocalizationExtension.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/flow/LocationPreviews.h"
-#include "ui/windows/flow/WelcomeWindow.h"
+#include "flow/ui/LocationPreviews.h"
+#include "hud/windows/flow/WelcomeWindow.h"
 
 namespace Game::Runtime::Systems {
 

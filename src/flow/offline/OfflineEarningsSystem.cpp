@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "shared/time/TimeExtensions.h"
 #include "train/stats/TrainStatsModifierSystem.h"
-#include "ui/presenters/OfflineEarningsPresentation.h"
+#include "hud/presenters/OfflineEarningsPresentation.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "frame/remote/RemoteConfigService.h"
 #include "stations/progression/ProgressionTask.h"
 #include "train/stats/TrainStatsModifierSystem.h"
-#include "ui/windows/progress/ProgressionTaskPresentation.h"
+#include "hud/windows/progress/ProgressionTaskPresentation.h"
 
 #include <algorithm>
 #include <cmath>

@@ -16,8 +16,8 @@
 #include "shared/input/InputHandler.h"
 #include "stations/StationController.h"
 #include "train/TrainController.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
 #include "world/map/MapController.h"
 #include "world/plots/BuildingPlotController.h"
 

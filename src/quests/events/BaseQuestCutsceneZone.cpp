@@ -6,8 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "shared/factories/ItemGenerator.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/quests/GameQuestPanel.h"
+#include "hud/GameplayScreen.h"
+#include "quests/ui/GameQuestPanel.h"
 #include "world/audio/AudioManager.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "quests/events/BaseCutsceneProgressView.h"
 #include "stations/units/views/UnitEmotionType.h"
 #include "shared/factories/ItemGenerator.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 
 #include <optional>
 #include <vector>

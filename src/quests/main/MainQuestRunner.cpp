@@ -13,9 +13,9 @@
 #include "quests/main/MainQuestWorkerFactory.h"
 #include "quests/main/QuestWorkerDataProvider.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/windows/online/RateUsWindow.h"
+#include "hud/windows/online/RateUsWindow.h"
 #include "world/map/MapController.h"
 
 #include <algorithm>

@@ -11,7 +11,7 @@
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 #include "world/map/MapController.h"
 #include "train/navigation/TrainNavigator.h"
 #include "world/arrows/ArrowIndicatorService.h"

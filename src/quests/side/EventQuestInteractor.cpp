@@ -15,7 +15,7 @@
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/wagons/SpecialWagonController.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 #include "world/audio/AudioManager.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"

@@ -4,8 +4,8 @@
 #include "platform/di/Container.h"
 #include "quests/side/SideQuestWorkers.h"
 #include "shared/util/extensions/CollectionExtension.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/quests/GameQuestPanel.h"
+#include "hud/GameplayScreen.h"
+#include "quests/ui/GameQuestPanel.h"
 
 #include <algorithm>
 

@@ -12,9 +12,9 @@
 #include "stations/progression/ProgressionTask.h"
 #include "train/autopilot/AutopilotContext.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/windows/progress/ProgressionView.h"
-#include "ui/windows/progress/ProgressionWidget.h"
+#include "hud/GameplayScreen.h"
+#include "hud/windows/progress/ProgressionView.h"
+#include "hud/windows/progress/ProgressionWidget.h"
 #include "world/map/MapController.h"
 #include "world/rail/RailwayDeadEnd.h"
 

@@ -8,7 +8,7 @@
 #include "stations/StationUpgradeProvider.h"
 #include "stations/progression/ProgressionTask.h"
 #include "train/autopilot/AutopilotContext.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 #include "world/map/MapController.h"
 
 namespace Game::Runtime::Gameplay::Quests {

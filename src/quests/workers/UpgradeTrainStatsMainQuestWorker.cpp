@@ -6,7 +6,7 @@
 #include "quests/navigation/QuestShowInfoProvider.h"
 #include "train/autopilot/AutopilotContext.h"
 #include "train/upgrades/UpgradeManager.h"
-#include "ui/windows/progress/UpgradeStatsView.h"
+#include "hud/windows/progress/UpgradeStatsView.h"
 #include "world/depot/TrainUpgradeStation.h"
 
 #include <algorithm>

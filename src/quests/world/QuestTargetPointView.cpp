@@ -5,8 +5,7 @@
 #include "platform/di/Container.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/QuestAreaWidget.h"
+#include "quests/world/IQuestAreaHint.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -37,24 +36,24 @@ void QuestTargetPointView::BuildTemplate(Engine::GameObject& root) {
 }
 
 void QuestTargetPointView::InjectDependencies(Engine::Di::Container& container) {
-    _gameplayScreen = container.TryResolve<UI::GameplayScreen>();
+    _questArea = container.TryResolve<IQuestAreaHint>();
 }
 
 bool QuestTargetPointView::IsShown() const { return _root && _root->ActiveSelf(); }
 
 void QuestTargetPointView::ActiveView() {
     if (_root) _root->SetActive(true);
-    if (_gameplayScreen && _gameplayScreen->QuestArea())
-        _gameplayScreen->QuestArea()->Bind(&transform(), _isDestination ? DestinationLabel : FromLabel);
+    if (_questArea)
+        _questArea->Bind(&transform(), _isDestination ? DestinationLabel : FromLabel);
 }
 
 void QuestTargetPointView::HideView() {
     if (_root) _root->SetActive(false);
-    if (_gameplayScreen && _gameplayScreen->QuestArea()) _gameplayScreen->QuestArea()->Unbind();
+    if (_questArea) _questArea->Unbind();
 }
 
 void QuestTargetPointView::Reclaim() {
-    if (_gameplayScreen && _gameplayScreen->QuestArea()) _gameplayScreen->QuestArea()->Unbind();
+    if (_questArea) _questArea->Unbind();
     Engine::GameObject::Destroy(&gameObject());
 }
 

@@ -6,11 +6,10 @@
 namespace Engine::Ui {
 class Image;
 }
-namespace Game::Runtime::UI {
-class GameplayScreen;
-}
 
 namespace Game::Runtime::Gameplay::Quests {
+
+class IQuestAreaHint;
 
 class QuestTargetPointView final : public Engine::Component {
 public:
@@ -37,7 +36,7 @@ protected:
     void Update() override;
 
 private:
-    Runtime::UI::GameplayScreen* _gameplayScreen = nullptr;
+    IQuestAreaHint* _questArea = nullptr;  // the HUD's hint over the area, when the scene has one
     bool _isDestination = false;
 };
 

@@ -7,15 +7,14 @@
 #include "platform/physics/BoxCollider.h"
 #include "quests/world/QuestWagonAreaView.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/QuestAreaWidget.h"
+#include "quests/world/IQuestAreaHint.h"
 
 #include <algorithm>
 
 namespace Game::Runtime::Gameplay::Quests {
 
 void QuestWagonPickupArea::InjectDependencies(Engine::Di::Container& container) {
-    _gameplayScreen = container.TryResolve<UI::GameplayScreen>();
+    _questArea = container.TryResolve<IQuestAreaHint>();
 }
 
 void QuestWagonPickupArea::Awake() {
@@ -37,12 +36,12 @@ void QuestWagonPickupArea::Init(float initTime, bool isAutoStartProcess) {
 
 void QuestWagonPickupArea::Show() {
     if (_view) _view->Show();
-    if (_gameplayScreen && _gameplayScreen->QuestArea()) _gameplayScreen->QuestArea()->Bind(&transform(), LabelText);
+    if (_questArea) _questArea->Bind(&transform(), LabelText);
 }
 
 void QuestWagonPickupArea::Hide() {
     if (_view) _view->Hide();
-    if (_gameplayScreen && _gameplayScreen->QuestArea()) _gameplayScreen->QuestArea()->Unbind();
+    if (_questArea) _questArea->Unbind();
 }
 
 void QuestWagonPickupArea::TriggerEnable(bool isActive) {
@@ -54,7 +53,7 @@ void QuestWagonPickupArea::SetViewType(Data::QuestWagonAreaViewType type) {
 }
 
 void QuestWagonPickupArea::Reclaim() {
-    if (_gameplayScreen && _gameplayScreen->QuestArea()) _gameplayScreen->QuestArea()->Unbind();
+    if (_questArea) _questArea->Unbind();
     Engine::GameObject::Destroy(&gameObject());
 }
 

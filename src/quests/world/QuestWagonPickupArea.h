@@ -12,12 +12,10 @@
 namespace Engine {
 class BoxCollider;
 }
-namespace Game::Runtime::UI {
-class GameplayScreen;
-}
 
 namespace Game::Runtime::Gameplay::Quests {
 
+class IQuestAreaHint;
 class QuestWagonAreaView;
 
 class QuestWagonPickupArea final : public Engine::Component, public Engine::ITriggerListener {
@@ -66,7 +64,7 @@ private:
     float _fullTime = 0.0f;
     bool _isCanPickupWagon = false;
     bool _isWork = false;
-    Runtime::UI::GameplayScreen* _gameplayScreen = nullptr;
+    IQuestAreaHint* _questArea = nullptr;  // the HUD's hint over the area, when the scene has one
 };
 
 }  // namespace Game::Runtime::Gameplay::Quests

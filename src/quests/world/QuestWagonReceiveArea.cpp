@@ -7,15 +7,14 @@
 #include "platform/physics/BoxCollider.h"
 #include "quests/world/QuestWagonAreaView.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/QuestAreaWidget.h"
+#include "quests/world/IQuestAreaHint.h"
 
 #include <algorithm>
 
 namespace Game::Runtime::Gameplay::Quests {
 
 void QuestWagonReceiveArea::InjectDependencies(Engine::Di::Container& container) {
-    _gameplayScreen = container.TryResolve<UI::GameplayScreen>();
+    _questArea = container.TryResolve<IQuestAreaHint>();
 }
 
 void QuestWagonReceiveArea::Awake() {
@@ -36,7 +35,7 @@ void QuestWagonReceiveArea::Init(float initTime) {
 void QuestWagonReceiveArea::Activate() {
     if (_view) _view->Show();
     _isCanReceiveWagon = true;
-    if (_gameplayScreen && _gameplayScreen->QuestArea()) _gameplayScreen->QuestArea()->Bind(&transform(), LabelText);
+    if (_questArea) _questArea->Bind(&transform(), LabelText);
 }
 
 void QuestWagonReceiveArea::TriggerEnable(bool isActive) {
@@ -44,7 +43,7 @@ void QuestWagonReceiveArea::TriggerEnable(bool isActive) {
 }
 
 void QuestWagonReceiveArea::Reclaim() {
-    if (_gameplayScreen && _gameplayScreen->QuestArea()) _gameplayScreen->QuestArea()->Unbind();
+    if (_questArea) _questArea->Unbind();
     Engine::GameObject::Destroy(&gameObject());
 }
 

@@ -10,12 +10,10 @@
 namespace Engine {
 class BoxCollider;
 }
-namespace Game::Runtime::UI {
-class GameplayScreen;
-}
 
 namespace Game::Runtime::Gameplay::Quests {
 
+class IQuestAreaHint;
 class QuestWagonAreaView;
 
 class QuestWagonReceiveArea final : public Engine::Component, public Engine::ITriggerListener {
@@ -54,7 +52,7 @@ private:
     bool _isActivate = false;
     float _fullTime = 0.0f;
     bool _isCanReceiveWagon = false;
-    Runtime::UI::GameplayScreen* _gameplayScreen = nullptr;
+    IQuestAreaHint* _questArea = nullptr;  // the HUD's hint over the area, when the scene has one
 };
 
 }  // namespace Game::Runtime::Gameplay::Quests

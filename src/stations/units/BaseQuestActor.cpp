@@ -5,7 +5,7 @@
 #include "stations/units/UnitEngine.h"
 #include "stations/units/views/ActorInfoWidget.h"
 #include "stations/units/views/ChangeQuestUnitSkin.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 
 namespace Game::Runtime::Gameplay::Units {
 

@@ -5,7 +5,7 @@
 // overview as well as from the train.
 #include "platform/core/Object.h"
 #include "platform/tween/Tween.h"
-#include "ui/hud/BaseWidget.h"
+#include "ui/widgets/BaseWidget.h"
 
 #include <glm/vec3.hpp>
 

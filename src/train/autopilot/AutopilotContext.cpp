@@ -7,8 +7,8 @@
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IDeliveryModeProvider.h"
 #include "stations/IStationMenu.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/windows/progress/UpgradeStatsView.h"
+#include "hud/GameplayScreen.h"
+#include "hud/windows/progress/UpgradeStatsView.h"
 #include "world/map/MapController.h"
 #include "world/depot/TrainUpgradeStation.h"
 

@@ -4,10 +4,10 @@
 #include "train/TrainController.h"
 #include "train/autopilot/AutopilotContext.h"
 #include "train/autopilot/PlayerViewState.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/windows/progress/UpgradeStatsView.h"
-#include "ui/windows/customization/CustomizationWindow.h"
-#include "ui/windows/shop/ShopWindow.h"
+#include "hud/GameplayScreen.h"
+#include "hud/windows/progress/UpgradeStatsView.h"
+#include "customization/ui/CustomizationWindow.h"
+#include "hud/windows/shop/ShopWindow.h"
 #include "world/map/MapController.h"
 
 namespace Game::Runtime::Gameplay::GameMode::Autopilot::Rules {

@@ -4,9 +4,9 @@
 #include "platform/di/Container.h"
 #include "train/input/PlayerController.h"
 #include "train/input/TrainControlState.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/LocationMapScreen.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudManager.h"
+#include "hud/LocationMapScreen.h"
 
 namespace Game::Runtime::Gameplay::Player::FSM::State {
 

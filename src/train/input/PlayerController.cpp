@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "train/TrainController.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
 

@@ -6,8 +6,8 @@
 #include "train/input/LocationMapState.h"
 #include "train/input/MapOverviewState.h"
 #include "train/input/PlayerController.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudButtonsController.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudButtonsController.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
 

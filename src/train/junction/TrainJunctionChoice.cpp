@@ -12,7 +12,7 @@
 #include "train/navigation/TrainNavigator.h"
 #include "train/stats/TrainStatsService.h"
 #include "train/wagons/HeadWagonController.h"
-#include "ui/hud/path/SelectPathViewPanel.h"
+#include "hud/path/SelectPathViewPanel.h"
 #include "world/rail/PathManager.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // The distance to the next station, hovering on the HUD; metres, or feet where speeds read in
 // miles per hour. It shows while the navigator wants distance info.
 #include "platform/core/Event.h"
-#include "ui/hud/BaseWidget.h"
+#include "ui/widgets/BaseWidget.h"
 
 #include <cstdint>
 #include <string>

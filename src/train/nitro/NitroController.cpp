@@ -11,8 +11,8 @@
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/nitro/NitroService.h"
 #include "ui/floating/PopupManager.h"
-#include "ui/hud/idle/NitroView.h"
-#include "ui/hud/idle/NitroViewFactory.h"
+#include "hud/idle/NitroView.h"
+#include "hud/idle/NitroViewFactory.h"
 #include "economy/ads/RefillNitroPresentation.h"
 
 #include <fmt/format.h>

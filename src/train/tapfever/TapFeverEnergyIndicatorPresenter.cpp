@@ -4,8 +4,8 @@
 #include "train/tapfever/TapFeverController.h"
 #include "train/tapfever/TapFeverSystem.h"
 #include "platform/core/GameObject.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
+#include "hud/GameplayScreen.h"
+#include "hud/idle/TapFeverEnergyIndicatorView.h"
 
 namespace Game::Runtime::Gameplay::GameMode::TapFever {
 

@@ -6,9 +6,9 @@
 #include "train/tapfever/TapFeverController.h"
 #include "customization/CustomizationPresenter.h"
 #include "ui/windows/WindowManager.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/windows/progress/StationMenuPopup.h"
-#include "ui/windows/shop/ShopWindow.h"
+#include "hud/GameplayScreen.h"
+#include "hud/windows/progress/StationMenuPopup.h"
+#include "hud/windows/shop/ShopWindow.h"
 
 namespace Game::Runtime::Systems::TapFever {
 

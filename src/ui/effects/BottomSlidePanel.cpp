@@ -3,12 +3,10 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTweens.h"
-#include "ui/hud/HudEventMediator.h"
-#include "world/audio/AudioManager.h"
+#include "ui/windows/HudEventMediator.h"
+#include "ui/windows/IUiSounds.h"
 
 namespace Game::Runtime::UI {
-
-using Gameplay::Audio::AudioManager;
 
 void BottomSlidePanel::Awake() {
     if (!_panelRoot) return;
@@ -17,14 +15,15 @@ void BottomSlidePanel::Awake() {
     _panelRoot->gameObject().SetActive(false);
 }
 
-void BottomSlidePanel::Init(HudEventMediator& mediator, Game::Inputs::InputHandler& inputHandler) {
+void BottomSlidePanel::Init(HudEventMediator& mediator, Game::Inputs::InputHandler& inputHandler, IUiSounds* sounds) {
     _hudMenuEventReceiver = &mediator;
+    _sounds = sounds;
     _inputHandler = &inputHandler;
 }
 
 void BottomSlidePanel::Show() {
     if (_hudMenuEventReceiver) _hudMenuEventReceiver->OpenMenu(this);
-    if (auto* audio = AudioManager::Instance) audio->PlayOpenWindowSound();
+    if (_sounds) _sounds->PlayOpenWindowSound();
     IsOpened = true;
     if (_closeTween && _closeTween->IsActive()) _closeTween->Kill();
     if (!_panelRoot) return;
@@ -37,7 +36,7 @@ void BottomSlidePanel::Show() {
 
 void BottomSlidePanel::Hide() {
     if (_hudMenuEventReceiver) _hudMenuEventReceiver->HideMenu(this, 0.0f);
-    if (auto* audio = AudioManager::Instance) audio->PlayCloseWindowSound();
+    if (_sounds) _sounds->PlayCloseWindowSound();
     IsOpened = false;
     IsOpenProcessCompleted = false;
     if (_openTween && _openTween->IsActive()) _openTween->Kill();

@@ -17,6 +17,7 @@ class InputHandler;
 namespace Game::Runtime::UI {
 
 class HudEventMediator;
+class IUiSounds;
 
 class BottomSlidePanel final : public Engine::Component {
 public:
@@ -28,7 +29,8 @@ public:
     Engine::Ui::RectTransform* _panelRoot = nullptr;
     Engine::Event<BottomSlidePanel&> OnAutoCloseEvent;
 
-    void Init(HudEventMediator& mediator, Game::Inputs::InputHandler& inputHandler);
+    // Without sounds the panel slides in silence.
+    void Init(HudEventMediator& mediator, Game::Inputs::InputHandler& inputHandler, IUiSounds* sounds = nullptr);
     void Show();
     void Hide();
     void OnTapScreen(const glm::vec3& screenPoint);
@@ -39,6 +41,7 @@ protected:
 
 private:
     HudEventMediator* _hudMenuEventReceiver = nullptr;
+    IUiSounds* _sounds = nullptr;
     Game::Inputs::InputHandler* _inputHandler = nullptr;
     Engine::TweenPtr _openTween, _closeTween;
     bool _isCanAutoClosePanel = true;

@@ -9,9 +9,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "ui/floating/PopupFactory.h"
-#include "ui/hud/GameplayScreen.h"
 #include "ui/look/UiLook.h"
-#include "world/camera/MainCameraHolder.h"
+#include "ui/widgets/IWorldCamera.h"
+#include "ui/widgets/IWorldWidgetRegistry.h"
 
 namespace Game::Runtime::UI {
 
@@ -31,12 +31,12 @@ Engine::ObjectTemplate PopupManager::PopupTemplate() {
 
 void PopupManager::InjectDependencies(Engine::Di::Container& container) {
     auto* factory = container.TryResolve<Services::Factories::PopupFactory>();
-    auto* holder = container.TryResolve<Gameplay::World::MainCameraHolder>();
+    auto* holder = container.TryResolve<IWorldCamera>();
     if (!factory || !holder) {
         Engine::Log::Warning("[PopupManager] No factory or camera: floating texts stay off");
         return;
     }
-    if (auto* screen = container.TryResolve<GameplayScreen>()) _uiPopupRoot = &screen->WidgetLayer(2);
+    if (auto* widgets = container.TryResolve<IWorldWidgetRegistry>()) _uiPopupRoot = &widgets->WidgetLayer(2);
     Engine::Camera* camera = &holder->Camera();
     // Canvas world space is screen pixels with y up, so the raise of a world popup adds upwards.
     auto worldToScreen = [camera](const glm::vec3& world) {

@@ -4,10 +4,12 @@
 #include "platform/core/Component.h"
 #include "platform/di/Hooks.h"
 #include "platform/templates/ObjectTemplate.h"
-#include "train/stats/IFloatingTexts.h"
 #include "ui/floating/PopupText.h"
 
+#include <glm/glm.hpp>
+
 #include <functional>
+#include <string>
 
 namespace Game::Runtime::Services::Factories {
 class PopupFactory;
@@ -15,9 +17,8 @@ class PopupFactory;
 
 namespace Game::Runtime::UI {
 
-class PopupManager final : public Engine::Component, public Gameplay::Train::Stats::IFloatingTexts {
+class PopupManager final : public Engine::Component {
 public:
-    using DiInterfaces = Engine::Di::Interfaces<Gameplay::Train::Stats::IFloatingTexts>;
     using Projection = std::function<glm::vec3(const glm::vec3&)>;
 
     // worldToScreen and viewportToScreen come from the game camera; screen and canvas heights
@@ -35,7 +36,7 @@ public:
     void ShowPopupOnScreen(const glm::vec3& viewportPosition, const std::string& text, const glm::vec4& color,
                            PopupSpredMode mode = PopupSpredMode::Min, float fadeDelay = -1.0f, bool upwards = true);
     void ShowWorldPopup(const glm::vec3& position, const std::string& text, const glm::vec4& color, float fadeDelay,
-                        bool upwards) override {
+                        bool upwards) {
         ShowPopup(PopupType::WORLD, position, text, color, PopupSpredMode::Min, fadeDelay, upwards);
     }
     // The game camera, the factory, the HUD's canvas and the top widget layer from the scene's container.

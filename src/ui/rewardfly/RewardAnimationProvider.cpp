@@ -14,7 +14,7 @@
 #include "ui/rewardfly/IUIResourceRewardTarget.h"
 #include "ui/rewardfly/ResourceIconProvider.h"
 #include "ui/rewardfly/UIRewardTarget.h"
-#include "world/audio/AudioManager.h"
+#include "ui/windows/IUiSounds.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -53,6 +53,7 @@ RewardAnimationProvider::~RewardAnimationProvider() = default;
 
 void RewardAnimationProvider::InjectDependencies(Engine::Di::Container& container) {
     if (auto* config = container.TryResolve<Data::Configs::MainConfig>()) _templates = config->Factory.UIItems.CurrencyItems;
+    _sounds = container.TryResolve<IUiSounds>();
 }
 
 void RewardAnimationProvider::Init(Services::Factories::Factory* itemGenerator, std::vector<UIRewardTarget*> targets,
@@ -176,7 +177,7 @@ void RewardAnimationProvider::Launch(std::shared_ptr<Flight> flight, CurrencyIte
         flight->Pay(value);
         --flight->inFlight;
         if (completed) {
-            if (auto* audio = Gameplay::Audio::AudioManager::Instance) {
+            if (auto* audio = provider->_sounds) {
                 if (auto* landed = item.Get()) {
                     if (landed->_kind == CurrencyType::Resource)
                         audio->PlayAddResourceSound();
@@ -215,7 +216,7 @@ void RewardAnimationProvider::LaunchSingle(CurrencyItemUI& icon, glm::vec3 start
         if (onArrive && amount > 0) onArrive(amount);
         if (onCompleted) onCompleted();
         if (completed)
-            if (auto* audio = Gameplay::Audio::AudioManager::Instance) audio->PlayAddResourceSound();
+            if (auto* audio = provider->_sounds) audio->PlayAddResourceSound();
         if (auto* landed = item.Get()) landed->Reclaim();
     });
     icon._motion = sequence;

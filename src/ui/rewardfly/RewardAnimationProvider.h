@@ -29,6 +29,7 @@ namespace Game::Runtime::UI {
 
 class CurrencyItemUI;
 class IUIResourceRewardTarget;
+class IUiSounds;
 class UIRewardTarget;
 
 class RewardAnimationProvider final : public Engine::Component {
@@ -89,6 +90,7 @@ private:
     Services::Factories::Factory* _itemGenerator = nullptr;
     std::vector<UIRewardTarget*> _targets;
     IUIResourceRewardTarget* _resourceRewardTarget = nullptr;
+    IUiSounds* _sounds = nullptr;  // a landing chimes through it
     std::vector<Data::Configs::CurrencyItem> _templates;
     std::map<Data::CurrencyType, std::unique_ptr<Services::ObjectPool::UniversalPoolGO<CurrencyItemUI>>> _pools;
     int32_t _flyingIcons = 0;

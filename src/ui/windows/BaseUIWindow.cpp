@@ -9,12 +9,11 @@
 #include "shared/input/InputHandler.h"
 #include "shared/util/extensions/UIExtensions.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/HudEventMediator.h"
-#include "world/audio/AudioManager.h"
+#include "ui/windows/HudEventMediator.h"
+#include "ui/windows/IUiSounds.h"
 
 namespace Game::Runtime::UI {
 
-using Gameplay::Audio::AudioManager;
 using Util::Extensions::UIExtensions;
 
 void BaseUIWindow::SetParts(Engine::Ui::RectTransform& container, UIButton* closeButton) {
@@ -27,6 +26,7 @@ void BaseUIWindow::Init(Engine::Di::Container& container) {
     if (!_canvasGroup) _canvasGroup = &gameObject().AddComponent<Engine::Ui::CanvasGroup>();
     _diContainer = &container;
     _hudMenuEventReceiver = container.TryResolve<HudEventMediator>();
+    _sounds = container.TryResolve<IUiSounds>();
     if (auto* input = container.TryResolve<Game::Inputs::InputHandler>()) {
         _inputHandler = input;
         _tapSubscription = input->OnClick.Subscribe([this](const glm::vec3& position) { OnTapScreen(position); });
@@ -43,9 +43,9 @@ void BaseUIWindow::Show() {
     if (_hudMenuEventReceiver) _hudMenuEventReceiver->OpenMenu(this);
     if (_isOpened) return;
     _isOpened = true;
-    if (auto* audio = AudioManager::Instance) {
-        audio->SetSFXVolume(AudioManager::Volume::Lower);
-        audio->PlayOpenWindowSound();
+    if (_sounds) {
+        _sounds->SetEffectsLevel(IUiSounds::EffectsLevel::Lower);
+        _sounds->PlayOpenWindowSound();
     }
     UIExtensions::KillActive(_tween);
     gameObject().SetActive(true);
@@ -68,9 +68,9 @@ void BaseUIWindow::Hide(bool withAnimation) {
     if (_hudMenuEventReceiver) _hudMenuEventReceiver->HideMenu(this, CloseDuration);
     if (!_isOpened) return;
     _isOpened = false;
-    if (auto* audio = AudioManager::Instance) {
-        audio->SetSFXVolume(AudioManager::Volume::Normal);
-        audio->PlayCloseWindowSound();
+    if (_sounds) {
+        _sounds->SetEffectsLevel(IUiSounds::EffectsLevel::Normal);
+        _sounds->PlayCloseWindowSound();
     }
     UIExtensions::KillActive(_tween);
     if (!withAnimation) {

@@ -24,6 +24,7 @@ class InputHandler;
 namespace Game::Runtime::UI {
 
 class HudEventMediator;
+class IUiSounds;
 class UIButton;
 
 class BaseUIWindow : public Engine::Component {
@@ -72,6 +73,7 @@ private:
     UIButton* _closeButton = nullptr;
     Engine::Ui::RectTransform* _container = nullptr;
     HudEventMediator* _hudMenuEventReceiver = nullptr;
+    IUiSounds* _sounds = nullptr;
     Engine::Handle<Game::Inputs::InputHandler> _inputHandler;
     Engine::TweenPtr _tween;
     Engine::Ui::CanvasGroup* _canvasGroup = nullptr;

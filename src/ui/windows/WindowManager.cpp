@@ -5,13 +5,13 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Container.h"
 #include "shared/factories/ItemGenerator.h"
-#include "ui/hud/GameplayScreen.h"
+#include "ui/windows/IWindowsHost.h"
 
 #include <algorithm>
 
 namespace Game::Runtime::UI {
 
-WindowManager::WindowManager(Services::Items::ItemGenerator& itemGenerator, GameplayScreen& gameplayScreen)
+WindowManager::WindowManager(Services::Items::ItemGenerator& itemGenerator, IWindowsHost& gameplayScreen)
     : _itemGenerator(itemGenerator), _gameplayScreen(gameplayScreen) {}
 
 WindowManager::~WindowManager() { Dispose(); }
@@ -24,7 +24,7 @@ void WindowManager::Dispose() {
 }
 
 bool WindowManager::CanOpen(bool isPriority) const {
-    if (!_gameplayScreen.IsActive()) return false;
+    if (!_gameplayScreen.IsHostShown()) return false;
     return isPriority || (_queue->waitingPriority == 0 && _openedWindows.empty());
 }
 

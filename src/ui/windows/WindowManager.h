@@ -26,11 +26,12 @@ class ItemGenerator;
 
 namespace Game::Runtime::UI {
 
-class GameplayScreen;
+class IWindowsHost;
 
 class WindowManager final : public Engine::Di::IDisposable {
 public:
-    WindowManager(Services::Items::ItemGenerator& itemGenerator, GameplayScreen& gameplayScreen);
+    // The host is the screen the windows open over (the gameplay screen).
+    WindowManager(Services::Items::ItemGenerator& itemGenerator, IWindowsHost& gameplayScreen);
     ~WindowManager() override;
 
     // Completes with the one window of class T, shown and in front of the others.
@@ -87,7 +88,7 @@ private:
     void OnWindowClose(BaseUIWindow& window);
 
     Services::Items::ItemGenerator& _itemGenerator;
-    GameplayScreen& _gameplayScreen;
+    IWindowsHost& _gameplayScreen;
     Engine::Transform* _windowsRoot = nullptr;
     std::map<std::type_index, Engine::Handle<BaseUIWindow>> _cashedWindows;
     std::vector<BaseUIWindow*> _openedWindows;

@@ -3,7 +3,7 @@
 #include "frame/providers/ProvidersFixture.h"
 #include "shared/factories/ItemGenerator.h"
 #include "shared/ticks/UpdateEntityService.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 #include "ui/windows/WindowManager.h"
 
 namespace ProvidersTesting {
@@ -27,7 +27,8 @@ TEST_F(ProvidersTest, LocationMenuOffersTheNextMapOnlyFromAFinishedOne) {
     hudScope.Bind<Factories::QuestTriggerFactory>();
     hudScope.Bind<Game::Runtime::Services::Items::ItemGenerator>();
     Game::Runtime::UI::GameplayScreen screen;
-    hudScope.BindInstance(screen);
+    hudScope.BindInstance<Game::Runtime::UI::GameplayScreen, Game::Runtime::UI::IWindowsHost>(screen,
+                                                                                          Engine::Di::Form::SelfAndInterfaces);
     hudScope.Bind<Game::Runtime::UI::WindowManager>();
     hudScope.Build();
     auto& windows = hudScope.Resolve<Game::Runtime::UI::WindowManager>();

@@ -10,12 +10,12 @@
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/stats/TrainStatsService.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/ResourcesStatsViewPanel.h"
-#include "ui/hud/TrainStatsViewPanel.h"
-#include "ui/hud/TutorialScreen.h"
-#include "ui/hud/UnitsCounter.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudManager.h"
+#include "hud/ResourcesStatsViewPanel.h"
+#include "hud/TrainStatsViewPanel.h"
+#include "hud/TutorialScreen.h"
+#include "hud/UnitsCounter.h"
 #include "world/camera/VirtualCameraController.h"
 
 namespace Game::Runtime::Systems {

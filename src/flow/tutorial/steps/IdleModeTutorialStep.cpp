@@ -7,10 +7,10 @@
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/nitro/NitroService.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
-#include "ui/hud/idle/NitroViewBase.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
+#include "hud/idle/NitroViewBase.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Game::Runtime::Systems {

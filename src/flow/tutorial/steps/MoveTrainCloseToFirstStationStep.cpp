@@ -1,8 +1,8 @@
 #include "flow/tutorial/steps/MoveTrainCloseToFirstStationStep.h"
 
 #include "train/TrainController.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
 
 namespace Game::Runtime::Systems {
 

@@ -2,8 +2,8 @@
 
 #include "platform/core/Screen.h"
 #include "platform/ui/RectTransform.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
 
 namespace Game::Runtime::Systems {
 

@@ -3,10 +3,10 @@
 #include "platform/di/Container.h"
 #include "shared/localization/LocKeys.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
-#include "ui/hud/path/SelectPathViewPanel.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
+#include "hud/path/SelectPathViewPanel.h"
 
 namespace Game::Runtime::Systems {
 

@@ -1,8 +1,8 @@
 #include "flow/tutorial/steps/ShowControlTrainStep.h"
 
 #include "shared/localization/LocKeys.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
 
 namespace Game::Runtime::Systems {
 

@@ -2,8 +2,8 @@
 
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "stations/StationController.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
 
 namespace Game::Runtime::Systems {
 

@@ -2,7 +2,7 @@
 
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "stations/StationController.h"
-#include "ui/hud/HudManager.h"
+#include "hud/HudManager.h"
 #include "world/camera/VirtualCameraController.h"
 
 namespace Game::Runtime::Systems {

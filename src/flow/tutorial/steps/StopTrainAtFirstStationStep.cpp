@@ -7,9 +7,9 @@
 #include "stations/StationController.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
 #include "world/camera/VirtualCameraController.h"
 
 namespace Game::Runtime::Systems {

@@ -4,8 +4,8 @@
 #include "platform/core/Transform.h"
 #include "platform/di/Container.h"
 #include "train/TrainController.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
 #include "world/rail/PathManager.h"
 
 namespace Game::Runtime::Systems {

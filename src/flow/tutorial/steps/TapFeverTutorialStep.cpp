@@ -15,10 +15,10 @@
 #include "train/input/MapOverviewState.h"
 #include "train/input/PlayerController.h"
 #include "train/tapfever/TapFeverController.h"
-#include "ui/hud/GameplayScreen.h"
-#include "ui/hud/HudManager.h"
-#include "ui/hud/TutorialScreen.h"
-#include "ui/hud/idle/TapFeverEnergyIndicatorView.h"
+#include "hud/GameplayScreen.h"
+#include "hud/HudManager.h"
+#include "hud/TutorialScreen.h"
+#include "hud/idle/TapFeverEnergyIndicatorView.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Game::Runtime::Systems {

@@ -4,7 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/templates/ObjectTemplate.h"
 #include "stations/units/ActorStatusType.h"
-#include "ui/hud/BaseWidget.h"
+#include "ui/widgets/BaseWidget.h"
 
 #include <string>
 #include <vector>

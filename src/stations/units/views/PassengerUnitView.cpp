@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Random.h"
 #include "platform/di/Container.h"
-#include "ui/hud/GameplayScreen.h"
+#include "hud/GameplayScreen.h"
 
 namespace Game::Runtime::Gameplay::Units {
 

@@ -5,7 +5,7 @@
 #include "platform/templates/ObjectTemplate.h"
 #include "shared/pools/IPoolableItem.h"
 #include "stations/units/views/UnitEmotionType.h"
-#include "ui/hud/BaseWidget.h"
+#include "ui/widgets/BaseWidget.h"
 
 #include <vector>
 

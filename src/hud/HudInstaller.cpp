@@ -1,0 +1,82 @@
+#include "hud/HudInstaller.h"
+
+#include "frame/config/MainConfig.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "train/mode/IAutoModeVariantProvider.h"
+#include "train/mode/IGameModeSwitcher.h"
+#include "train/nitro/NitroService.h"
+#include "hud/HudManager.h"
+#include "ui/windows/WindowManager.h"
+#include "platform/ui/RectTransform.h"
+#include "hud/GameplayScreen.h"
+#include "leaderboard/ui/LeaderboardEventButtonView.h"
+#include "hud/idle/NitroViewFactory.h"
+#include "hud/presenters/IdleUpgradePanelPresentation.h"
+#include "hud/presenters/LevelUpPresentation.h"
+#include "hud/presenters/NotEnoughGemsPresentation.h"
+#include "hud/presenters/OfferPopupPresentation.h"
+#include "hud/presenters/OfflineEarningsPresentation.h"
+#include "hud/presenters/PurchasesPresentation.h"
+#include "hud/presenters/RewardPresentation.h"
+#include "leaderboard/ui/LeaderboardEventUnlockedWindow.h"
+#include "hud/windows/progress/ProgressionTaskPresentation.h"
+#include "hud/windows/quests/EventQuestFailPresentation.h"
+#include "hud/windows/quests/EventQuestStartPresentation.h"
+
+#include <memory>
+
+namespace Game::Runtime::UI {
+
+using Engine::Di::Container;
+using Engine::Di::Form;
+using Engine::Di::When;
+using Installers::InstallStep;
+
+namespace {
+void BindPresentation(Container& container) {
+    container.Bind<RewardPresentation>();
+    container.Bind<PurchasesPresentation>();
+    container.Bind<ProgressionTaskPresentation>();
+    container.Bind<NotEnoughGemsPresentation>();
+    container.Bind<OfferPopupPresentation>();
+    container.Bind<LevelUpPresentation>();
+    container.Bind<OfflineEarningsPresentation>();
+    container.Bind<EventQuestStartPresentation>();
+    container.Bind<EventQuestFailPresentation>();
+    container.Bind<IdleUpgradePanelPresentation>(Form::SelfAndInterfaces);
+}
+
+void BindLeaderboard(Container& container) {
+    // The event's button on the gameplay screen and its full-screen window, under the pop-ups.
+    auto& gameplay = container.Resolve<GameplayScreen>();
+    auto& screen = *gameplay.gameObject().GetComponent<Engine::Ui::RectTransform>();
+    if (auto* main = gameplay.transform().Find("SafeArea/MainElements"))
+        container.BindInstance(LeaderboardEventButtonView::Build(*main->gameObject().GetComponent<Engine::Ui::RectTransform>()));
+    auto& eventWindow = LeaderboardEventUnlockedWindow::Build(screen);
+    eventWindow.transform().SetSiblingIndex(gameplay.WindowsRoot().GetSiblingIndex());
+    container.BindInstance(eventWindow);
+}
+}  // namespace
+
+void Install(Container& container, InstallStep step) {
+    switch (step) {
+        case InstallStep::Presentation:
+            BindPresentation(container);
+            break;
+        case InstallStep::Autopilot:
+            container.BindFactory<Gameplay::UI::Nitro::NitroViewFactory>(
+                [](Container& c) {
+                    return std::make_unique<Gameplay::UI::Nitro::NitroViewFactory>(
+                        c.Resolve<GameplayScreen>().NitroRoot(), c, c.Resolve<Data::Configs::MainConfig>());
+                },
+                Form::Self, When::FirstUse);
+            break;
+        case InstallStep::Leaderboard:
+            BindLeaderboard(container);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace Game::Runtime::UI
