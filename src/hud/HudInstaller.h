@@ -1,5 +1,5 @@
 #pragma once
-// The UI's bindings in the gameplay scope: the windows' presenters, the nitro views and the
+// The HUD's bindings in the gameplay scope: the windows' presenters, the nitro views and the
 // leaderboard event's button and window on the gameplay screen.
 #include "platform/di/Container.h"
 #include "shared/install/InstallStep.h"
