@@ -44,7 +44,7 @@
 #include "hud/windows/online/NoConnectionOverlay.h"
 #include "hud/HudButton.h"
 #include "hud/HudButtonsController.h"
-#include "ui/hud/HudLayout.h"
+#include "hud/HudLayout.h"
 #include "hud/HudManager.h"
 #include "hud/LocationMapScreen.h"
 #include "hud/QuestAreaWidget.h"

@@ -5,6 +5,7 @@
 #include "train/mode/IAutoModeVariantProvider.h"
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/nitro/NitroService.h"
+#include "hud/HudLayout.h"
 #include "hud/HudManager.h"
 #include "ui/windows/WindowManager.h"
 #include "platform/ui/RectTransform.h"
@@ -51,7 +52,9 @@ void BindLeaderboard(Container& container) {
     auto& gameplay = container.Resolve<GameplayScreen>();
     auto& screen = *gameplay.gameObject().GetComponent<Engine::Ui::RectTransform>();
     if (auto* main = gameplay.transform().Find("SafeArea/MainElements"))
-        container.BindInstance(LeaderboardEventButtonView::Build(*main->gameObject().GetComponent<Engine::Ui::RectTransform>()));
+        // On the right under the location's growth, above the shop.
+        container.BindInstance(LeaderboardEventButtonView::Build(HudLayout::GameplayScreen().Rect(
+            "LeaderboardEventButton", *main->gameObject().GetComponent<Engine::Ui::RectTransform>())));
     auto& eventWindow = LeaderboardEventUnlockedWindow::Build(screen);
     eventWindow.transform().SetSiblingIndex(gameplay.WindowsRoot().GetSiblingIndex());
     container.BindInstance(eventWindow);

@@ -1,4 +1,4 @@
-#include "ui/hud/HudLayout.h"
+#include "hud/HudLayout.h"
 
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"

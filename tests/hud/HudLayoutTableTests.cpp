@@ -1,7 +1,7 @@
 // The HUD's layout tables: the builder finds a row for every element it places, no row is given
 // twice, and a path a table lacks is reported with a safe place instead of breaking the HUD.
 #include "support/HudWorld.h"
-#include "ui/hud/HudLayout.h"
+#include "hud/HudLayout.h"
 
 #include "platform/core/Log.h"
 #include "platform/ui/RectTransform.h"

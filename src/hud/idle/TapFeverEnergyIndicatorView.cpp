@@ -8,7 +8,7 @@
 #include "platform/ui/UiParticles.h"
 #include "shared/util/EnergySuctionFx.h"
 #include "ui/elements/RoundedRadialProgress.h"
-#include "ui/hud/HudLayout.h"
+#include "hud/HudLayout.h"
 #include "hud/idle/IdleHudLook.h"
 #include "ui/look/UiLook.h"
 

@@ -8,7 +8,6 @@
 #include "platform/ui/UiTweens.h"
 #include "shared/texts/LocalizationExtension.h"
 #include "ui/buttons/ButtonBuilder.h"
-#include "ui/hud/HudLayout.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/elements/UIProgressBarWithPercentage.h"
 #include "ui/look/UiLook.h"
@@ -21,10 +20,8 @@ namespace Game::Runtime::UI {
 
 using Util::Extensions::LocalizationExtension;
 
-LeaderboardEventButtonView& LeaderboardEventButtonView::Build(Engine::Ui::RectTransform& parent) {
+LeaderboardEventButtonView& LeaderboardEventButtonView::Build(Engine::Ui::RectTransform& root) {
     LeaderboardSprites::Install();
-    // On the right under the location's growth, above the shop.
-    auto& root = HudLayout::GameplayScreen().Rect("LeaderboardEventButton", parent);
     auto& view = root.gameObject().AddComponent<LeaderboardEventButtonView>();
     auto& content = UiLook::Fill("Content", root);
     view._content = &content.gameObject();

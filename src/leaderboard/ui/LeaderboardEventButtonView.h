@@ -24,8 +24,9 @@ class UIProgressBarWithPercentage;
 
 class LeaderboardEventButtonView final : public Engine::Component {
 public:
-    // Builds the button under the screen's main elements, hidden until an event is shown.
-    static LeaderboardEventButtonView& Build(Engine::Ui::RectTransform& parent);
+    // Builds the button into `root`, its place on the screen (the HUD lays it out), hidden until an
+    // event is shown.
+    static LeaderboardEventButtonView& Build(Engine::Ui::RectTransform& root);
 
     void SetVisible(bool visible);
     bool IsVisible() const;
