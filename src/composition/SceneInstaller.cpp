@@ -8,6 +8,7 @@
 #include "stations/StationsInstaller.h"
 #include "train/TrainInstaller.h"
 #include "hud/HudInstaller.h"
+#include "hud/QuestAreaWidget.h"
 #include "leaderboard/IEventRewardEconomy.h"
 
 #include "composition/adapters/MainCameraGateAdapter.h"
