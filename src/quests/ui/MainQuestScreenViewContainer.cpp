@@ -102,9 +102,14 @@ void MainQuestScreenViewContainer::Fill(MainQuestViewItem& card, IMainQuestWorke
 
 void MainQuestScreenViewContainer::OnUpdateData(MainQuestRunner& runner) {
     // With no quest running (the last one rewarded, the next in its pause) the cards stay: a
-    // rewarded card plays out its completion and hides by itself.
+    // rewarded card plays out its completion and hides by itself. Their quests are gone from the
+    // runner, which frees them: the cards let go of them and no longer act for them.
     const auto active = runner.GetActiveQuests();
-    if (active.empty()) return;
+    if (active.empty()) {
+        for (auto& [worker, link] : _views) _leaving.push_back(std::move(link));
+        _views.clear();
+        return;
+    }
     _newItemList.clear();
     const size_t shown = std::min(active.size(), static_cast<size_t>(std::max(_maxItemCount, 1)));
     for (size_t i = 0; i < shown; ++i) {
@@ -148,6 +153,12 @@ void MainQuestScreenViewContainer::OnCompletedAll() {
     for (const auto& [worker, link] : _views) all.push_back(worker);
     for (auto* worker : all) Drop(worker);
     _views.clear();
+    auto leaving = std::move(_leaving);
+    _leaving.clear();
+    for (auto& link : leaving) {
+        link.Events.Clear();
+        if (link.Card) link.Card->Reclaim();
+    }
 }
 
 void MainQuestScreenViewContainer::Drop(IMainQuestWorker* worker) {
@@ -197,6 +208,14 @@ void MainQuestScreenViewContainer::OnCardInfo(MainQuestViewItem& card) {
 
 void MainQuestScreenViewContainer::OnCardHidden(MainQuestViewItem& card) {
     if (auto* worker = WorkerOf(card)) Drop(worker);
+    const auto leaving = std::find_if(_leaving.begin(), _leaving.end(), [&card](const CardLink& l) { return l.Card == &card; });
+    if (leaving != _leaving.end()) {
+        // As in Drop: the link goes before the card, which is in the middle of its own event.
+        auto link = std::move(*leaving);
+        _leaving.erase(leaving);
+        link.Events.Clear();
+        card.Reclaim();
+    }
     Layout();
 }
 

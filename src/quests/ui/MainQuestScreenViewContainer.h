@@ -82,6 +82,8 @@ private:
     int32_t _defaultMaxCount = 3;
     Engine::Ui::RectTransform* _container = nullptr;
     std::map<Gameplay::Quests::IMainQuestWorker*, CardLink> _views;
+    // Cards playing out their hide after their quest left the runner: they act for no quest.
+    std::vector<CardLink> _leaving;
     std::vector<MainQuestViewItem*> _newItemList;
     Services::Factories::Factory* _factory = nullptr;
     std::string _cardTemplate = CardTemplateName;
