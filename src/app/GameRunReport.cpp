@@ -6,6 +6,7 @@
 #include "economy/boosters/BoosterManager.h"
 #include "flow/offline/OfflineEarningsSystem.h"
 #include "quests/main/QuestManager.h"
+#include "train/stats/TrainStatsService.h"
 #include "frame/save/data/GameStateData.h"
 #include "platform/core/Scene.h"
 #include "platform/host/RunReport.h"
@@ -126,6 +127,7 @@ void GameRunReport::Install(Engine::Di::Container& appScope) {
         const auto* stats = CurrentRecord(state->TrainStats, state->CurrentLocation);
         return stats ? Engine::Json::Value(stats->Currency) : Engine::Json::Value(nullptr);
     });
+    Engine::RunReport::Add("coins_earned", [starts = _starts] { return Engine::Json::Value(starts->CoinsEarned); });
     Engine::RunReport::Add("gems", [state] { return Engine::Json::Value(state->Gems); });
     AddBoosterReport();
     AddShopReport(state);
@@ -169,6 +171,13 @@ void GameRunReport::OnLocationStarting(std::string_view location) {
     _starts->LastLocation = location;
 }
 
-void GameRunReport::OnPlaying() { _starts->StartedOnce = true; }
+void GameRunReport::OnPlaying() {
+    _starts->StartedOnce = true;
+    auto* startup = Boot::GameStartup::Current();
+    auto* stats = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Train::Stats::TrainStatsService>() : nullptr;
+    if (!stats) return;
+    _starts->Earnings = stats->OnAddMoneyEvent.Subscribe(
+        [starts = _starts.get()](int32_t amount) { starts->CoinsEarned += amount; });
+}
 
 }  // namespace Game::App

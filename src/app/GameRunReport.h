@@ -3,6 +3,7 @@
 // shop, skins and quest, and the starts of play the start sequence tells of. The game knows
 // nothing of it: it tells whoever is bound as its start observer.
 #include "composition/IGameStartObserver.h"
+#include "platform/core/Event.h"
 #include "platform/di/Container.h"
 
 #include <cstdint>
@@ -19,6 +20,10 @@ public:
         // Starts of play in another location than the start before.
         int32_t LocationsEntered = 0;
         std::string LastLocation;
+        // Coins the train earned in this run, in every location (the balance is what is left of
+        // them after the upgrades bought).
+        int64_t CoinsEarned = 0;
+        Engine::Subscription Earnings;
     };
 
     // Binds itself as the start observer and adds the fields, read when the run ends. Called
