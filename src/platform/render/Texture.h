@@ -44,14 +44,14 @@ struct RenderTargetFormat {
 class Texture {
 public:
     explicit Texture(Image image, std::string name = {}) : _image(std::move(image)), _name(std::move(name)) {}
-    // A copy shares no GPU state: it is uploaded on its own.
+    // A copy shares no GPU state: it is uploaded on its own, and keeps its pixels (how the
+    // original makes its own again may not fit the copy).
     Texture(const Texture& other)
         : LinearFilter(other.LinearFilter),
           Repeat(other.Repeat),
           Mipmaps(other.Mipmaps),
           UvScale(other.UvScale),
           _image(other.GetImage()),
-          _remake(other._remake),
           _name(other._name),
           _renderTarget(other._renderTarget),
           _rtWidth(other._rtWidth),
@@ -68,7 +68,7 @@ public:
         UvScale = other.UvScale;
         _format = other._format;
         _image = other.GetImage();
-        _remake = other._remake;
+        _remake = nullptr;
         _dropped = false;
         _patches.clear();
         _name = other._name;
