@@ -1,5 +1,6 @@
 #include "platform/render/Renderer.h"
 
+#include "platform/app/Application.h"
 #include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scene.h"
@@ -68,6 +69,7 @@ bool Renderer::Impl::Setup() {
     uiTexture = glGetUniformLocation(uiProgram, "uTexture");
     uiGrayscale = glGetUniformLocation(uiProgram, "uGrayscale");
     uiAlphaFromRed = glGetUniformLocation(uiProgram, "uAlphaFromRed");
+    uiUvScale = glGetUniformLocation(uiProgram, "uUvScale");
 
     const uint32_t white = 0xFFFFFFFFu;
     glGenTextures(1, &whiteTexture);
@@ -166,6 +168,18 @@ Renderer::Renderer(Window* window) : _impl(std::make_unique<Impl>()) {
         if (gpu.Ibo) live->deadBuffers.push_back(gpu.Ibo);
         if (gpu.Vao) live->deadVaos.push_back(gpu.Vao);
     };
+    // In the background the context may be taken: meshes read their arrays back while it lives,
+    // and let them go again at the next frame drawn with it.
+    _impl->pauseSubscription = Application::OnPause.Subscribe([impl = _impl.get()](bool paused) {
+        if (paused && Impl::s_live == impl) {
+            impl->window->MakeCurrent();
+            Mesh::RestoreAllCpuCopies();
+        }
+    });
+    Mesh::s_readBack = [](Mesh& mesh) {
+        Impl* live = Impl::s_live;
+        return live && live->ReadBack(mesh);
+    };
     Texture::s_releaseGpu = [](const Texture& t) {
         Impl* live = Impl::s_live;
         if (!live || t.GpuContext != live->context) return;
@@ -184,6 +198,7 @@ Renderer::~Renderer() {
     if (Impl::s_live == _impl.get()) {
         Impl::s_live = nullptr;
         Mesh::s_releaseGpu = nullptr;
+        Mesh::s_readBack = nullptr;
         Texture::s_releaseGpu = nullptr;
     }
     if (_impl->ready) _impl->Teardown();
@@ -206,17 +221,17 @@ Image Renderer::ReadPixels() const {
     const glm::ivec2 size = _impl->frameSize;
     image.Width = size.x;
     image.Height = size.y;
-    std::vector<uint8_t> raw(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    image.Rgba.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, _impl->frameFbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, raw.data());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.Rgba.data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    // GL's rows run bottom to top.
-    image.Rgba.resize(raw.size());
+    // GL's rows run bottom to top; turned over in place, a frame-sized copy is a lot on a phone.
     const size_t row = static_cast<size_t>(size.x) * 4;
-    for (int y = 0; y < size.y; ++y)
-        std::copy_n(raw.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(size.y - 1 - y) * row), row,
-                    image.Rgba.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * row));
+    for (int y = 0; y < size.y / 2; ++y)
+        std::swap_ranges(image.Rgba.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y) * row),
+                         image.Rgba.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(y + 1) * row),
+                         image.Rgba.begin() + static_cast<ptrdiff_t>(static_cast<size_t>(size.y - 1 - y) * row));
     return image;
 }
 

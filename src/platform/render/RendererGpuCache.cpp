@@ -1,11 +1,13 @@
 #include "platform/render/RendererImpl.h"
 
 #include "platform/core/Log.h"
+#include "platform/window/Window.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Engine {
 namespace {
@@ -74,6 +76,59 @@ void ApplySampler(const Texture& t, bool hasMipmaps) {
 }
 }  // namespace
 
+void Renderer::Impl::ApplyPatches(Texture& t) {
+    glBindTexture(GL_TEXTURE_2D, t.GpuHandle);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (const auto& patch : t.TakePatches()) {
+        const Image& p = patch.Picture;
+        glTexSubImage2D(GL_TEXTURE_2D, 0, patch.X, patch.Y, p.Width, p.Height, p.Channels == 1 ? GL_RED : GL_RGBA,
+                        GL_UNSIGNED_BYTE, p.Rgba.data());
+        ++stats.TexturePatches;
+    }
+    if (t.GpuSampler & 8u) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void Renderer::Impl::GrowOnGpu(Texture& t) {
+    // A larger texture, cleared, with the old one copied into its top left: what the CPU let go
+    // need not be made again.
+    GLint drawFbo = 0, readFbo = 0;
+    GLfloat clear[4] = {};
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawFbo);
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &readFbo);
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+    glDisable(GL_SCISSOR_TEST);
+    const bool coverage = t.Channels() == 1;
+    GLuint fresh = 0;
+    glGenTextures(1, &fresh);
+    glBindTexture(GL_TEXTURE_2D, fresh);
+    glTexImage2D(GL_TEXTURE_2D, 0, coverage ? GL_R8 : GL_RGBA8, t.Width(), t.Height(), 0, coverage ? GL_RED : GL_RGBA,
+                 GL_UNSIGNED_BYTE, nullptr);
+    GLuint fbo = 0;
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, fresh, 0);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.GpuHandle, 0);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, std::min(t.GpuWidth, t.Width()), std::min(t.GpuHeight, t.Height()));
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glDeleteFramebuffers(1, &fbo);
+    glDeleteTextures(1, &t.GpuHandle);
+    t.GpuHandle = fresh;
+    t.GpuWidth = t.Width();
+    t.GpuHeight = t.Height();
+    ApplySampler(t, false);
+    if (t.GpuSampler & 8u) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        ApplySampler(t, true);
+    }
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawFbo));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(readFbo));
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    if (scissor) glEnable(GL_SCISSOR_TEST);
+}
+
 GLuint Renderer::Impl::TextureName(const Texture* texture) {
     if (!texture) return whiteTexture;
     // GPU fields belong to the renderer even on a texture others hold as const.
@@ -83,9 +138,14 @@ GLuint Renderer::Impl::TextureName(const Texture* texture) {
         t.GpuVersion = 0;
         t.GpuSampler = 0;
         t.GpuContext = context;
+        (void)t.TakePatches();  // the whole picture goes to this context
     }
     if (t.IsRenderTarget()) return t.GpuHandle ? t.GpuHandle : whiteTexture;  // drawn by its camera
     if (t.GpuHandle && t.GpuVersion == t.Version()) {
+        if (t.GpuWidth != t.Width() || t.GpuHeight != t.Height()) [[unlikely]]
+            GrowOnGpu(t);
+        if (t.HasPatches()) [[unlikely]]
+            ApplyPatches(t);
         if (t.GpuSampler != SamplerBits(t)) {
             glBindTexture(GL_TEXTURE_2D, t.GpuHandle);
             const bool needMips = t.Mipmaps && !(t.GpuSampler & 8u);
@@ -102,6 +162,7 @@ GLuint Renderer::Impl::TextureName(const Texture* texture) {
     const Image& image = t.GetImage();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     bool mips = false;
+    ++stats.TextureUploads;
     if (image.Valid()) {
         if (image.Channels == 1)
             glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, image.Width, image.Height, 0, GL_RED, GL_UNSIGNED_BYTE, image.Rgba.data());
@@ -122,6 +183,11 @@ GLuint Renderer::Impl::TextureName(const Texture* texture) {
     t.GpuSampler = SamplerBits(t);
     if (!mips) t.GpuSampler &= ~8u;
     t.GpuVersion = t.Version();
+    t.GpuWidth = image.Valid() ? image.Width : 1;
+    t.GpuHeight = image.Valid() ? image.Height : 1;
+    (void)t.TakePatches();  // already in the pixels just sent
+    // The GPU has it now; pixels that can be made again need not stay.
+    t.DropPixels();
     return t.GpuHandle;
 }
 
@@ -224,7 +290,17 @@ void Renderer::Impl::ResolveRenderTarget(const Texture& t) {
 bool Renderer::Impl::EnsureMesh(Mesh& mesh) {
     auto& gpu = mesh.Gpu;
     if (gpu.Context != context) gpu = Mesh::GpuBuffers{};
-    if (gpu.Context == context && gpu.Version == mesh.Version()) return gpu.IndexCount > 0;
+    if (gpu.Context == context && gpu.Version == mesh.Version()) {
+        if (mesh.HoldsCpuCopy() && gpu.IndexCount > 0) mesh.DropCpuCopy();  // read back for a pause the context outlived
+        return gpu.IndexCount > 0;
+    }
+    if (!mesh.HoldsCpuCopy() && !mesh.RestoreCpuCopy()) {
+        WarnOnce(&mesh, "[Renderer] Mesh lost its arrays with an earlier context; not drawn");
+        gpu.Context = context;
+        gpu.Version = mesh.Version();
+        gpu.IndexCount = 0;
+        return false;
+    }
     gpu.Context = context;
     gpu.Version = mesh.Version();
     gpu.IndexCount = 0;
@@ -261,6 +337,44 @@ bool Renderer::Impl::EnsureMesh(Mesh& mesh) {
     glBindVertexArray(0);
     gpu.IndexCount = static_cast<uint32_t>(mesh.Indices.size());
     gpu.LocalBounds = mesh.ComputeBounds();
+    mesh.DropCpuCopy();  // kept where the game reads them
+    return true;
+}
+
+bool Renderer::Impl::ReadBack(Mesh& mesh) {
+    const auto& gpu = mesh.Gpu;
+    if (gpu.Context != context || !gpu.Vbo || !gpu.Ibo) return false;
+    const size_t vertexCount = mesh.VertexCount();
+    const size_t indexCount = gpu.IndexCount;
+    window->MakeCurrent();
+    std::vector<GpuVertex> vertices(vertexCount);
+    std::vector<uint32_t> indices(indexCount);
+    auto read = [](GLuint buffer, void* out, size_t bytes) {
+        if (bytes == 0) return true;
+        glBindBuffer(GL_COPY_READ_BUFFER, buffer);
+        const void* mapped = glMapBufferRange(GL_COPY_READ_BUFFER, 0, static_cast<GLsizeiptr>(bytes), GL_MAP_READ_BIT);
+        if (!mapped) return false;
+        std::memcpy(out, mapped, bytes);
+        const bool intact = glUnmapBuffer(GL_COPY_READ_BUFFER) == GL_TRUE;
+        glBindBuffer(GL_COPY_READ_BUFFER, 0);
+        return intact;
+    };
+    if (!read(gpu.Vbo, vertices.data(), vertices.size() * sizeof(GpuVertex)) ||
+        !read(gpu.Ibo, indices.data(), indices.size() * sizeof(uint32_t)))
+        return false;
+    mesh.Positions.resize(vertexCount);
+    mesh.Normals.resize(vertexCount);
+    mesh.Uvs.resize(vertexCount);
+    mesh.Colors.resize(vertexCount);
+    for (size_t i = 0; i < vertexCount; ++i) {
+        const GpuVertex& v = vertices[i];
+        mesh.Positions[i] = v.position;
+        mesh.Normals[i] = v.normal;
+        mesh.Uvs[i] = v.uv;
+        // Colours come back at the eight bits a channel the GPU keeps, which pack to the same bytes.
+        mesh.Colors[i] = glm::vec4(v.color & 0xFFu, (v.color >> 8) & 0xFFu, (v.color >> 16) & 0xFFu, v.color >> 24) / 255.0f;
+    }
+    mesh.Indices = std::move(indices);
     return true;
 }
 

@@ -4,6 +4,7 @@
 // the UI pass (UiPass.cpp). Only the renderer includes this.
 #include "platform/render/Renderer.h"
 
+#include "platform/core/Event.h"
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -47,6 +48,7 @@ struct Renderer::Impl {
     uint32_t context = 0;
     int hook = 0;
     UiProvider uiProvider;
+    Subscription pauseSubscription;  // a phone may take the context while in the background
     RenderStats stats;
     bool frameDrawn = false;
 
@@ -95,7 +97,7 @@ struct Renderer::Impl {
     struct {
         GLint viewProjection, cameraPosition, texture, additive, fog, fogColor, fogRange;
     } fx{};
-    GLint uiScreen = -1, uiTexture = -1, uiGrayscale = -1, uiAlphaFromRed = -1;
+    GLint uiScreen = -1, uiTexture = -1, uiGrayscale = -1, uiAlphaFromRed = -1, uiUvScale = -1;
 
     bool Setup();
     void Teardown();
@@ -107,12 +109,16 @@ struct Renderer::Impl {
     void EnsureFrameBuffer(glm::ivec2 size);
     void EnsureShadowMap(int size);
     GLuint TextureName(const Texture* texture);
+    void ApplyPatches(Texture& texture);
+    void GrowOnGpu(Texture& texture);
     bool EnsureRenderTarget(Texture& target);
     void ReleaseRenderTarget(Texture& target);
     // Where a camera drawing into `target` draws (its multisampled buffer when it has one).
     GLuint DrawFramebuffer(const Texture& target) const;
     void ResolveRenderTarget(const Texture& target);
     bool EnsureMesh(Mesh& mesh);
+    // Fills a mesh's arrays from its buffers in this context.
+    bool ReadBack(Mesh& mesh);
 
     struct Draw {
         MeshRenderer* renderer;

@@ -19,6 +19,7 @@ void SkinnedMeshRenderer::SetMesh(Mesh base, std::vector<BlendShape> shapes) {
     }
     _weights.assign(_shapes.size(), 0.0f);
     _shaped = std::make_shared<Mesh>(_base);
+    _shaped->KeepCpuCopy = true;  // reshaped on the CPU at every weight change
     _renderer = gameObject().GetComponent<MeshRenderer>();
     if (!_renderer) _renderer = &gameObject().AddComponent<MeshRenderer>();
     _renderer->Mesh = _shaped;

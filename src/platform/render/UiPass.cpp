@@ -50,6 +50,8 @@ void Renderer::Impl::DrawUi() {
                 glDisable(GL_SCISSOR_TEST);
             }
             glBindTexture(GL_TEXTURE_2D, TextureName(cmd.Texture));
+            const glm::vec2 uvScale = cmd.Texture ? cmd.Texture->UvScale : glm::vec2(1.0f);
+            glUniform2f(uiUvScale, uvScale.x, uvScale.y);
             if (cmd.Additive)
                 glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             else

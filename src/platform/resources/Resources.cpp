@@ -111,6 +111,8 @@ std::shared_ptr<Texture> Resources::LoadTexture(std::string_view relative, bool 
         texture = std::make_shared<Texture>(std::move(*image), std::string(relative));
         texture->Repeat = repeat;
         texture->Mipmaps = mipmaps;
+        // Once the GPU has it the file is the copy: decoded again when a new context needs it.
+        texture->SetRemake([name = std::string(relative)] { return LoadImage(name).value_or(Image{}); });
     }
     cache.emplace(std::move(key), texture);
     return texture;

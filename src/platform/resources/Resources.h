@@ -25,7 +25,8 @@ public:
     // A PNG or JPG picture by relative path ("ui/stripes.png"), decoded once and cached per name
     // and sampling. Null with one error line when it is missing or cannot be decoded (and again
     // null, silently, on later asks for the same name). `repeat` wraps instead of clamping (tiled
-    // pictures), `mipmaps` gives it a mipmap chain.
+    // pictures), `mipmaps` gives it a mipmap chain. Its pixels leave the CPU once the GPU has
+    // them, and are decoded from the file again when read.
     static std::shared_ptr<Texture> LoadTexture(std::string_view relative, bool repeat = false, bool mipmaps = false);
     // The decoded RGBA pixels of a picture asset, uncached; nothing with one error line.
     static std::optional<Image> LoadImage(std::string_view relative);

@@ -32,11 +32,18 @@ FontSet::FontSet(std::unique_ptr<Font> regular, std::unique_ptr<Font> bold, int 
     : _regular(std::move(regular)), _bold(std::move(bold)), _size(atlasSize) {
     if (!_regular && _bold) _regular = std::move(_bold);
     Image image;
-    image.Width = image.Height = _size;
     image.Channels = 1;  // coverage only
-    image.Rgba.assign(static_cast<size_t>(_size) * _size, 0);
     _atlas = std::make_shared<Texture>(std::move(image), "GlyphAtlas");
     ResetAtlas();
+    // The texture may outlive the set (a draw list holding it): it then keeps its pixels.
+    _atlas->SetRemake([this] { return Rerasterise(); });
+}
+
+FontSet::~FontSet() {
+    if (_atlas.use_count() > 1) {
+        (void)_atlas->GetImage();
+        _atlas->SetRemake(nullptr);
+    }
 }
 
 float FontSet::BucketFor(float size) {
@@ -45,15 +52,28 @@ float FontSet::BucketFor(float size) {
     return kBuckets.back();
 }
 
+Image FontSet::SolidBlock() {
+    Image block;
+    block.Width = block.Height = 8;
+    block.Channels = 1;
+    block.Rgba.assign(64, 255);
+    return block;
+}
+
 void FontSet::ResetAtlas() {
-    Image& img = _atlas->EditImage();
-    std::fill(img.Rgba.begin(), img.Rgba.end(), 0);
     _cache.clear();
     _penX = _penY = _rowHeight = 0;
+    _usedWidth = _usedHeight = 0;
     int x = 0, y = 0;
     Allocate(8, 8, x, y);
-    for (int j = 0; j < 8; ++j)
-        for (int i = 0; i < 8; ++i) *img.Pixel(x + i, y + j) = 255;
+    _solidX = x;
+    _solidY = y;
+    // Starting over: a blank picture as small as the block, growing with the glyphs.
+    Image& img = _atlas->EditImage();
+    img.Width = _atlas->Width();
+    img.Height = _atlas->Height();
+    img.Rgba.assign(static_cast<size_t>(img.Width) * static_cast<size_t>(img.Height), 0);
+    _atlas->Patch(x, y, SolidBlock());
     const float s = static_cast<float>(_size);
     _solidUv = {(x + 2.0f) / s, (y + 2.0f) / s, (x + 6.0f) / s, (y + 6.0f) / s};
 }
@@ -69,7 +89,40 @@ bool FontSet::Allocate(int w, int h, int& x, int& y) {
     y = _penY + kPadding / 2;
     _penX += w + kPadding;
     _rowHeight = std::max(_rowHeight, h);
+    _usedWidth = std::max(_usedWidth, _penX);
+    _usedHeight = std::max(_usedHeight, _penY + h + kPadding);
+    FitTexture();
     return true;
+}
+
+void FontSet::FitTexture() {
+    const int w = Texture::FitSize(_usedWidth, _size, false), h = Texture::FitSize(_usedHeight, _size, true);
+    if (w == _atlas->Width() && h == _atlas->Height()) return;
+    _atlas->Grow(w, h);
+    _atlas->UvScale = {static_cast<float>(_size) / static_cast<float>(w), static_cast<float>(_size) / static_cast<float>(h)};
+}
+
+Image FontSet::Rerasterise() const {
+    Image img;
+    img.Width = _atlas->Width();
+    img.Height = _atlas->Height();
+    img.Channels = 1;
+    img.Rgba.assign(static_cast<size_t>(img.Width) * static_cast<size_t>(img.Height), 0);
+    auto put = [&img](const std::vector<uint8_t>& coverage, int w, int h, int x, int y) {
+        if (x < 0 || y < 0 || x + w > img.Width || y + h > img.Height || coverage.size() < static_cast<size_t>(w) * h) return;
+        for (int j = 0; j < h; ++j)
+            std::copy_n(coverage.begin() + static_cast<ptrdiff_t>(j) * w, w, img.Pixel(x, y + j));
+    };
+    put(SolidBlock().Rgba, 8, 8, _solidX, _solidY);
+    for (const auto& [key, e] : _cache) {
+        if (!e.Placed) continue;
+        const bool bold = (key >> 40) & 1u;
+        const auto bucket = static_cast<float>((key >> 32) & 0xFFu);
+        const auto codepoint = static_cast<char32_t>(key & 0xFFFFFFFFu);
+        const Font::Bitmap bmp = Face(bold)->Rasterize(codepoint, bucket);
+        put(bmp.Coverage, bmp.Width, bmp.Height, e.X, e.Y);
+    }
+    return img;
 }
 
 GlyphQuad FontSet::Glyph(char32_t codepoint, bool bold, float size) {
@@ -97,9 +150,15 @@ GlyphQuad FontSet::Glyph(char32_t codepoint, bool bold, float size) {
                     ++_generation;
                     if (!Allocate(bmp.Width, bmp.Height, x, y)) return {};
                 }
-                Image& img = _atlas->EditImage();
-                for (int j = 0; j < bmp.Height; ++j)
-                    std::copy_n(bmp.Coverage.begin() + static_cast<ptrdiff_t>(j) * bmp.Width, bmp.Width, img.Pixel(x, y + j));
+                Image glyph;
+                glyph.Width = bmp.Width;
+                glyph.Height = bmp.Height;
+                glyph.Channels = 1;
+                glyph.Rgba = std::move(bmp.Coverage);
+                _atlas->Patch(x, y, std::move(glyph));
+                e.X = x;
+                e.Y = y;
+                e.Placed = true;
                 const float s = static_cast<float>(_size);
                 e.Uv = {x / s, y / s, (x + bmp.Width) / s, (y + bmp.Height) / s};
                 e.Box = {static_cast<float>(bmp.OffsetX), static_cast<float>(bmp.OffsetY),

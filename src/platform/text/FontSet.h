@@ -2,7 +2,10 @@
 // The game's regular and bold faces with one glyph atlas texture between them. Glyphs are
 // rasterised on first use at the nearest larger of a few pixel sizes and scaled from there;
 // the atlas is a one-channel texture of coverage (draw with AlphaFromRed). Without a font file every glyph is a box,
-// so layout and tests still work.
+// so layout and tests still work. Glyph UVs are measured in the atlas's room (its size); the
+// texture holds the smallest power-of-two part that covers the glyphs so far and grows with
+// them. New glyphs go to the GPU by themselves; the CPU lets go of the pixels once the GPU has
+// them and rasterises them again from the faces when they are read.
 #include "platform/render/Texture.h"
 #include "platform/text/Font.h"
 
@@ -27,6 +30,9 @@ public:
     // DejaVu Sans and DejaVu Sans Bold, looked up under "<assets>/fonts/" and then the system fonts.
     static FontSet& Default();
     FontSet(std::unique_ptr<Font> regular, std::unique_ptr<Font> bold, int atlasSize = 2048);
+    ~FontSet();
+    FontSet(const FontSet&) = delete;
+    FontSet& operator=(const FontSet&) = delete;
 
     bool HasFont() const { return _regular != nullptr; }
     GlyphQuad Glyph(char32_t codepoint, bool bold, float size);
@@ -50,16 +56,23 @@ private:
         glm::vec4 Uv;
         float Advance;  // per pixel of em
         bool Visible;
+        int X = 0, Y = 0;  // place in the atlas; rasterised (again) when it holds a bitmap
+        bool Placed = false;
     };
     const Font* Face(bool bold) const { return bold && _bold ? _bold.get() : _regular.get(); }
     void ResetAtlas();
     bool Allocate(int w, int h, int& x, int& y);
+    void FitTexture();
+    Image Rerasterise() const;
+    static Image SolidBlock();
 
     std::unique_ptr<Font> _regular;
     std::unique_ptr<Font> _bold;
     std::shared_ptr<Texture> _atlas;
     int _size;
     int _penX = 0, _penY = 0, _rowHeight = 0;
+    int _usedWidth = 0, _usedHeight = 0;
+    int _solidX = 0, _solidY = 0;
     glm::vec4 _solidUv{0.0f};
     uint64_t _generation = 1;
     std::unordered_map<uint64_t, Entry> _cache;

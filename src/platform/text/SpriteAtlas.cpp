@@ -334,18 +334,20 @@ PassState& CurrentPass() {
 SpriteAtlas::SpriteAtlas(int size) : _size(size) {
     // The pixels are made when the first picture is drawn into them (a run that never draws a
     // frame may never need them).
-    Image image;
-    image.Width = image.Height = size;
-    _texture = std::make_shared<Texture>(std::move(image), "SpriteAtlas");
+    _texture = std::make_shared<Texture>(Image{}, "SpriteAtlas");
+    _texture->SetRemake([this] { return Repaint(); });
     AddPainted([this] { PaintDefaults(); });
 }
 
 SpriteAtlas::~SpriteAtlas() {
-    // A texture that outlives the atlas gets its pictures now; one that dies with it needs none.
-    if (_texture.use_count() > 1)
+    // A texture that outlives the atlas gets its pictures now, and keeps them: nothing can paint
+    // them again once the atlas is gone. One that dies with it needs none.
+    if (_texture.use_count() > 1) {
         (void)_texture->GetImage();
-    else
+        _texture->SetRemake(nullptr);
+    } else {
         _texture->DrawBeforeRead(nullptr);
+    }
 }
 
 bool SpriteAtlas::Measuring() { return CurrentPass().Kind == Pass::Measure; }
@@ -364,35 +366,71 @@ void SpriteAtlas::AddPainted(std::function<void()> paint) {
     pass = {Pass::Measure, this, &_pending.back(), 0};
     _pending.back().Paint();
     pass = {};
+    if (!_texture->HoldsPixels()) {
+        // The GPU has the pixels and the CPU let them go: these pictures are painted now and
+        // sent by themselves.
+        PaintPending();
+        return;
+    }
     if (!_texture->HasDrawBeforeRead()) _texture->DrawBeforeRead([this] { PaintPending(); });
 }
 
 Image& SpriteAtlas::Pixels() {
+    if (_repaintTarget) return *_repaintTarget;
     Image& img = _texture->EditImage();
-    if (img.Rgba.empty()) img.Rgba.assign(static_cast<size_t>(_size) * static_cast<size_t>(_size) * 4, 0);
+    if (img.Rgba.empty())
+        img.Rgba.assign(static_cast<size_t>(img.Width) * static_cast<size_t>(img.Height) * static_cast<size_t>(img.Channels), 0);
     return img;
 }
 
+void SpriteAtlas::Paint(Painting& painting) {
+    auto& pass = CurrentPass();
+    pass = {Pass::Paint, this, &painting, 0};
+    painting.Paint();
+    const size_t painted = pass.Next;
+    pass = {};
+    if (painted != painting.Slots.size())
+        Log::Error("[SpriteAtlas] A painting added {} of its {} pictures the second time; the rest stay blank", painted,
+                   painting.Slots.size());
+}
+
 void SpriteAtlas::PaintPending() {
-    (void)Pixels();  // a read gets whole pixels even when nothing was drawn into them yet
+    if (_texture->HoldsPixels()) (void)Pixels();  // a read gets whole pixels even when nothing was drawn into them yet
     auto pending = std::move(_pending);
     _pending.clear();
-    auto& pass = CurrentPass();
     for (auto& painting : pending) {
-        pass = {Pass::Paint, this, &painting, 0};
-        painting.Paint();
-        const size_t painted = pass.Next;
-        pass = {};
-        if (painted != painting.Slots.size())
-            Log::Error("[SpriteAtlas] A painting added {} of its {} pictures the second time; the rest stay blank",
-                       painted, painting.Slots.size());
+        Paint(painting);
+        _painted.push_back(std::move(painting));
     }
 }
 
+Image SpriteAtlas::Repaint() {
+    Image image;
+    image.Width = _texture->Width();
+    image.Height = _texture->Height();
+    image.Rgba.assign(static_cast<size_t>(image.Width) * static_cast<size_t>(image.Height) * 4, 0);
+    _repaintTarget = &image;
+    for (auto& painting : _painted) Paint(painting);
+    for (const auto& kept : _kept) Copy(kept.Picture, kept.X, kept.Y);
+    _repaintTarget = nullptr;
+    return image;
+}
+
 void SpriteAtlas::Copy(const Image& picture, int x, int y) {
+    if (!_repaintTarget && !_texture->HoldsPixels()) {
+        _texture->Patch(x, y, picture);
+        return;
+    }
     Image& img = Pixels();
     for (int j = 0; j < picture.Height; ++j)
         std::copy_n(picture.Pixel(0, j), picture.Width * 4, img.Pixel(x, y + j));
+}
+
+void SpriteAtlas::FitTexture() {
+    const int w = Texture::FitSize(_usedWidth, _size, false), h = Texture::FitSize(_usedHeight, _size, true);
+    if (w == _texture->Width() && h == _texture->Height()) return;
+    _texture->Grow(w, h);
+    _texture->UvScale = {static_cast<float>(_size) / static_cast<float>(w), static_cast<float>(_size) / static_cast<float>(h)};
 }
 
 bool SpriteAtlas::Allocate(int w, int h, int& x, int& y) {
@@ -406,6 +444,9 @@ bool SpriteAtlas::Allocate(int w, int h, int& x, int& y) {
     y = _penY + kPad;
     _penX += w + 2 * kPad;
     _rowHeight = std::max(_rowHeight, h);
+    _usedWidth = std::max(_usedWidth, _penX);
+    _usedHeight = std::max(_usedHeight, _penY + h + 2 * kPad);
+    FitTexture();
     return true;
 }
 
@@ -427,14 +468,17 @@ bool SpriteAtlas::Add(const Image& picture, std::string name, int index, std::st
     }
     int x = 0, y = 0;
     if (picture.Width <= 0 || picture.Height <= 0 || !Allocate(picture.Width, picture.Height, x, y)) {
-        Log::Error("[SpriteAtlas] No room for sprite {}", name);
+        Log::Error("[SpriteAtlas] No room for sprite {} of {}x{}: the {}x{} atlas is full", name, picture.Width,
+                   picture.Height, _size, _size);
         if (inPass) static_cast<Painting*>(pass.Job)->Slots.push_back({name, 0, 0, picture.Width, picture.Height, false});
         return false;
     }
-    if (inPass)
+    if (inPass) {
         static_cast<Painting*>(pass.Job)->Slots.push_back({name, x, y, picture.Width, picture.Height, true});
-    else
+    } else if (picture.Valid() && picture.Channels == 4) {
         Copy(picture, x, y);
+        _kept.push_back({x, y, picture});
+    }
     auto sprite = std::make_unique<Sprite>();
     const float s = static_cast<float>(_size);
     sprite->Name = name;

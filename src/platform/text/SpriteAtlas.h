@@ -7,6 +7,11 @@
 // "white", "circle", "panel_rounded", "button". A PNG can replace or add a sprite. Painted
 // pictures may be drawn late, when the pixels are first read (a run that never draws a frame
 // never paints them); they look the same either way.
+// The atlas's room (its size) is where pictures are placed and what their UVs are measured in;
+// the texture holds only the smallest power-of-two part of it that covers them (UvScale maps
+// the UVs onto it) and grows when more come. Once the GPU has the pixels they are let go: the
+// atlas paints them again from its paintings and kept pictures when they are read next, and
+// pictures added later go to the GPU by themselves.
 #include "platform/render/Texture.h"
 
 #include <glm/glm.hpp>
@@ -33,6 +38,7 @@ public:
     static constexpr std::string_view kResourceSheet = "resource_types_icons";
     static SpriteAtlas& Default();
 
+    // `size`: the room, wide and high, in pixels.
     explicit SpriteAtlas(int size = 1024);
     ~SpriteAtlas();
     SpriteAtlas(const SpriteAtlas&) = delete;
@@ -42,6 +48,7 @@ public:
     const Sprite* Find(std::string_view name) const;
     const Sprite& White() const { return *Find("white"); }
     const Texture& GetTexture() const { return *_texture; }
+    int Room() const { return _size; }
     std::shared_ptr<Texture> TexturePtr() const { return _texture; }
 
     // Adds an RGBA picture as a sprite; false (with one log line) when the atlas is full.
@@ -73,16 +80,27 @@ private:
         std::function<void()> Paint;
         std::vector<Slot> Slots;
     };
+    struct Kept {  // a picture added as it is: nothing could paint it again
+        int X = 0, Y = 0;
+        Image Picture;
+    };
 
     void PaintDefaults();
     void PaintPending();
+    void Paint(Painting& painting);
     bool Allocate(int w, int h, int& x, int& y);
+    void FitTexture();
     void Copy(const Image& picture, int x, int y);
     Image& Pixels();
+    Image Repaint();
 
     std::shared_ptr<Texture> _texture;
     int _size;
     int _penX = 0, _penY = 0, _rowHeight = 0;
+    int _usedWidth = 0, _usedHeight = 0;  // of the room, padding included
+    Image* _repaintTarget = nullptr;      // while painting everything again
+    std::vector<Painting> _painted;
+    std::vector<Kept> _kept;
     std::vector<std::unique_ptr<Sprite>> _sprites;
     std::unordered_map<std::string, const Sprite*> _byName;
     std::unordered_map<std::string, std::vector<const Sprite*>> _sheets;

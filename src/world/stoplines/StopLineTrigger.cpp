@@ -60,6 +60,7 @@ void StopLineTrigger::EnsureMesh() {
     if (_lineRenderer || !_withMesh || !_lineModel) return;
     // One mesh: the stripe first (its vertices take the line colour), then the sign.
     auto mesh = std::make_shared<Engine::Mesh>(StripeMesh());
+    mesh->KeepCpuCopy = true;  // recoloured in place when the line's colour changes
     _stripeVertices = mesh->VertexCount();
     MeshBuilder::Append(*mesh, SignMesh());
     _lineRenderer = &_lineModel->AddComponent<Engine::MeshRenderer>(mesh, Engine::Material{});

@@ -162,16 +162,24 @@ TEST(TextLayout, RealFontGlyphsLandInTheAtlas) {
     EXPECT_NE(a.Quads[0].Uv, b.Quads[0].Uv);
     const glm::vec4 uv = a.Quads[0].Uv;
     const Image& atlas = fonts.Atlas().GetImage();
+    // UVs are measured in the atlas's room; the texture's UV scale maps them onto its pixels.
+    const glm::vec2 scale = fonts.Atlas().UvScale * glm::vec2(atlas.Width, atlas.Height);
     int covered = 0;
-    for (int y = static_cast<int>(uv.y * atlas.Height); y < static_cast<int>(uv.w * atlas.Height); ++y)
-        for (int x = static_cast<int>(uv.x * atlas.Width); x < static_cast<int>(uv.z * atlas.Width); ++x)
+    for (int y = static_cast<int>(uv.y * scale.y); y < static_cast<int>(uv.w * scale.y); ++y)
+        for (int x = static_cast<int>(uv.x * scale.x); x < static_cast<int>(uv.z * scale.x); ++x)
             covered += atlas.Pixel(x, y)[0] > 128;
     EXPECT_GT(covered, 20);
 }
 
 TEST(SpriteAtlas, GameIconsExistAndArePainted) {
     const SpriteAtlas& atlas = SpriteAtlas::Default();
-    const Image& img = atlas.GetTexture().GetImage();
+    const Image& image = atlas.GetTexture().GetImage();
+    // UVs are measured in the atlas's room, which the texture's pixels need not fill.
+    struct {
+        const Image& image;
+        int Width, Height;
+        const uint8_t* Pixel(int x, int y) const { return image.Pixel(x, y); }
+    } img{image, atlas.Room(), atlas.Room()};
     for (int index = 0; index < 16; ++index) EXPECT_NE(atlas.Get(index), nullptr) << index;
     for (int index : {0, 2, 3, 4, 5, 6, 10, 11, 12, 13, 14}) {
         const Sprite* s = atlas.Get(index);

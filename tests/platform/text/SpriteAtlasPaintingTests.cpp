@@ -147,7 +147,9 @@ TEST(SpriteAtlasPainting, PicturesAddedAfterAReadShowAtTheNextRead) {
     atOnce.Add(Picture(10, 30, 3, &painted), "painted later");
     atOnce.Add(Picture(30, 10, 2, &painted), "at once");
     later.AddPainted([&later, &painted] { later.Add(Picture(20, 20, 1, &painted), "first"); });
-    ASSERT_EQ(later.GetTexture().GetImage().Rgba.size(), 1024u * 1024u * 4u);
+    const Image& whole = later.GetTexture().GetImage();
+    ASSERT_EQ(whole.Rgba.size(), static_cast<size_t>(whole.Width) * static_cast<size_t>(whole.Height) * 4u);
+    ASSERT_GT(whole.Rgba.size(), 0u);
     uint64_t version = later.GetTexture().Version();
     later.AddPainted([&later, &painted] { later.Add(Picture(10, 30, 3, &painted), "painted later"); });
     EXPECT_GT(later.GetTexture().Version(), version);
