@@ -68,6 +68,8 @@ std::string Usage() {
            "                        event_start: an incident quest's start window, as its timed start)\n"
            "  --idle [A|B]          once playing, switch idle driving on (variant A unless B is given)\n"
            "  --tap-fever           switch the remote tap-fever feature on for this run\n"
+           "  --frame-times         headless: the report gives the processor time of the frames\n"
+           "                        (median, slowest, and how many took over 0.42 ms)\n"
            "  --dev-panel           keep the development screen; three taps on its DEV tag open it\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --network             headless and screenshot runs use the network too (they play offline\n"
@@ -144,6 +146,8 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (i + 1 < args.size() && (args[i + 1] == "A" || args[i + 1] == "B")) o.Idle = args[++i];
         } else if (a == "--tap-fever") {
             o.TapFever = true;
+        } else if (a == "--frame-times") {
+            o.FrameTimes = true;
         } else if (a == "--dev-panel") {
             o.DevPanel = true;
         } else if (a == "--start-time") {

@@ -90,11 +90,15 @@
 #include "app/QuestsCompletedReport.h"
 #include "frame/save/data/GameStateData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace App {
 namespace {
@@ -509,14 +513,51 @@ private:
     float _shopWait = 0.0f;
 };
 
+// Processor time of this thread: what a frame cost, whatever else the machine was doing.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The frames' costs for --frame-times: a frame a phone must finish in its logic budget.
+void ReportFrameTimes(std::vector<std::pair<double, double>> costs) {
+    constexpr double budgetUs = 420.0;
+    Engine::Json::Value out = Engine::Json::Value::object();
+    out["frames"] = static_cast<int64_t>(costs.size());
+    if (!costs.empty()) {
+        int64_t over = 0;
+        for (const auto& [us, at] : costs) over += us > budgetUs ? 1 : 0;
+        std::vector<double> sorted;
+        sorted.reserve(costs.size());
+        for (const auto& [us, at] : costs) sorted.push_back(us);
+        std::sort(sorted.begin(), sorted.end());
+        const auto round1 = [](double v) { return std::round(v * 10.0) / 10.0; };
+        out["median_us"] = round1(sorted[sorted.size() / 2]);
+        out["p99_us"] = round1(sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)]);
+        out["over_420us"] = over;
+        std::stable_sort(costs.begin(), costs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        Engine::Json::Value slowest = Engine::Json::Value::array();
+        for (size_t i = 0; i < std::min<size_t>(5, costs.size()); ++i)
+            slowest.push_back(Engine::Json::Value::array({round1(costs[i].first), round1(costs[i].second)}));
+        out["slowest_us_at_s"] = slowest;
+    }
+    Engine::RunReport::Set("frame_times", out);
+}
+
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
     const auto frames = static_cast<int64_t>(std::llround(options.Seconds / options.FixedDt));
+    std::vector<std::pair<double, double>> costs;  // microseconds, game second
+    if (options.FrameTimes) costs.reserve(static_cast<size_t>(std::min<int64_t>(frames, 4'000'000)));
     for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested() && !StopSignals::Requested(); ++i) {
+        const double start = options.FrameTimes ? ThreadSeconds() : 0.0;
         autopilot.BeforeFrame(options.FixedDt);
         Engine::FrameLoop::RunFrame(options.FixedDt);
+        if (options.FrameTimes) costs.emplace_back((ThreadSeconds() - start) * 1e6, Engine::Time::UnscaledTimeSinceStart());
         if (Engine::Time::FrameCount() % 3600 == 0)
             Engine::Log::Info("[Launcher] {:.0f} s of game time", Engine::Time::UnscaledTimeSinceStart());
     }
+    if (options.FrameTimes) ReportFrameTimes(std::move(costs));
 }
 
 // Quitting is going to the background for good: the game saves as it does on pause, and the
@@ -604,6 +645,7 @@ int Run(const LaunchOptions& options) {
     Engine::Log::SetConsoleLevel(ToLevel(options.LogLevel));
     Engine::Time::Reset();  // a second run in one process (tests) starts its game time afresh
     g_saveWaitFrames = 0;
+    Engine::RunReport::Remove("frame_times");
     // ... and in the foreground: the last run's quit left the app paused, so this run's quit
     // would raise no pause and its final save would never run.
     Engine::Application::Reset();

@@ -56,6 +56,7 @@ void MainQuestScreenViewContainer::SetOnScreenMaxViewCount(int32_t count) {
 std::vector<MainQuestViewItem*> MainQuestScreenViewContainer::ViewItems() const {
     std::vector<MainQuestViewItem*> out;
     for (const auto& [worker, link] : _views) out.push_back(link.Card);
+    for (const auto& link : _leaving) out.push_back(link.Card);
     return out;
 }
 
@@ -177,7 +178,10 @@ void MainQuestScreenViewContainer::Layout() {
     for (size_t i = 0; i < _container->transform().ChildCount(); ++i) {
         auto* child = _container->transform().GetChild(i);
         if (!child->gameObject().ActiveSelf()) continue;
-        if (auto* card = child->gameObject().GetComponent<MainQuestViewItem>(); card && WorkerOf(*card)) cards.push_back(card);
+        auto* card = child->gameObject().GetComponent<MainQuestViewItem>();
+        const bool leaving =
+            card && std::any_of(_leaving.begin(), _leaving.end(), [card](const CardLink& l) { return l.Card == card; });
+        if (card && (WorkerOf(*card) || leaving)) cards.push_back(card);
     }
     if (cards.empty()) return;
     auto place = [this](MainQuestViewItem& card, float x) {
