@@ -664,8 +664,11 @@ int Run(const LaunchOptions& options) {
     const uint64_t seed =
         options.HasSeed ? options.Seed : static_cast<uint64_t>(Engine::Clock::SystemUnixSeconds() * 1000.0);
     Engine::Random::Seed(seed);
-    // Headless runs fast-forward: the wall clock starts now and moves with simulated time.
-    if (options.Headless) Engine::Clock::UseSimulated(Engine::Clock::SystemUnixSeconds());
+    // Headless runs fast-forward: the wall clock starts now and moves with simulated time. It starts
+    // on a whole second, so that the game clock's seconds turn at the same frames in every run of
+    // a seed (started within one second a millisecond apart, two runs would otherwise see a
+    // booster end or an offer turn one frame apart and play on differently from there).
+    if (options.Headless) Engine::Clock::UseSimulated(std::floor(Engine::Clock::SystemUnixSeconds()));
     // A fast-forwarded run (headless, or a screenshot's) plays as a device without a network. An
     // answer from the internet comes back after real milliseconds, which such a run turns into
     // game seconds of their own, so one seed would play differently on another machine, under
@@ -683,7 +686,14 @@ int Run(const LaunchOptions& options) {
     Engine::PlayerPrefs::Open(Engine::Resources::DataDir());
     Localization::SetSystemLanguageSource([] { return Engine::Application::SystemLanguage(); });
 
-    Engine::Async::Install();
+    // A fast-forwarded run waits for no worker: how many of its frames a worker's job would take
+    // depends on the machine and its load, so the pool's work (the save's document) runs at once
+    // and a save's commit is waited for where it is handed over, and every run of a seed plays
+    // the same frames.
+    const bool fastForward = options.Headless || !options.Screenshot.empty();
+    Engine::PlayerPrefs::SetFlushWaits(fastForward);
+    if (fastForward) Engine::Async::Scheduler::Install(0);
+    else Engine::Async::Install();
     Engine::Physics::Install();
     Engine::Tween::Install();
     Engine::Ui::UiSystem::Install();

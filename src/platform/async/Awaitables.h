@@ -63,7 +63,8 @@ struct PoolAwaiter : ResultSlot<R> {
                 Scheduler::Post(awaiting);
             }))
             return true;
-        Log::Debug("[Async] No thread pool running; the work runs on the calling thread");
+        static bool said = false;
+        if (!std::exchange(said, true)) Log::Debug("[Async] No thread pool running; its work runs on the calling thread");
         Run();
         return false;
     }

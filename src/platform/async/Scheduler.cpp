@@ -87,7 +87,7 @@ void Scheduler::Install(size_t poolThreads) {
         s.mainThread = std::this_thread::get_id();
         s.hasMainThread = true;
         std::lock_guard lock(s.poolMutex);
-        s.pool = std::make_unique<ThreadPool>(poolThreads);
+        if (poolThreads > 0) s.pool = std::make_unique<ThreadPool>(poolThreads);
     }
     s.routinesHook = FrameLoop::AddHook(FramePhase::Routines, [] { Pump(); });
     // Objects destroyed this frame are gone by now: their tokens' callbacks run the same frame.

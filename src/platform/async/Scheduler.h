@@ -31,8 +31,8 @@ public:
 
 class Scheduler {
 public:
-    // Hooks the pump into the frame loop and starts `poolThreads` workers. Calling it again only
-    // renews the hooks.
+    // Hooks the pump into the frame loop and starts `poolThreads` workers; with none, the pool's
+    // work runs at once on the thread that gives it. Calling it again only renews the hooks.
     static void Install(size_t poolThreads = 2);
     // Joins the pool (queued work still runs), resumes what it posted, and ends every routine
     // still waiting with OperationCanceled.

@@ -7,6 +7,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -256,8 +257,15 @@ bool BindKey(sqlite3_stmt* stmt, const std::string& key) {
     return sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
 }
 
+// Set for a fast-forwarded run, which waits for each of its commits (see SetFlushWaits).
+std::atomic<bool> g_flushWaits{false};
+
 // One transaction; the error text when it failed (and was rolled back).
 std::optional<std::string> WriteBatch(sqlite3* db, const Batch& batch) {
+    // A fast-forwarded run waits for every commit on the main thread and saves a hundred times a
+    // wall second: it hands its writes to the system without waiting for the disk's flush (a
+    // crash of the game loses nothing; only the machine's power failing could).
+    Exec(db, g_flushWaits ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL");
     if (!Exec(db, "BEGIN IMMEDIATE")) return std::string(sqlite3_errmsg(db));
     bool ok = true;
     if (batch.clear) ok = Exec(db, "DELETE FROM prefs");
@@ -551,9 +559,18 @@ bool PlayerPrefs::Save() {
     return SaveLocked(s, lock);
 }
 
+void PlayerPrefs::SetFlushWaits(bool waits) { g_flushWaits = waits; }
+
 uint64_t PlayerPrefs::Flush() {
     auto& s = State();
     uint64_t ticket = 0;
+    if (g_flushWaits) {
+        std::unique_lock lock(s.mutex);
+        ticket = FlushLocked(s);
+        s.wake.notify_one();
+        if (ticket != 0) s.finished.wait(lock, [&] { return ResultLocked(s, ticket).has_value(); });
+        return ticket;
+    }
     {
         std::lock_guard lock(s.mutex);
         ticket = FlushLocked(s);

@@ -40,6 +40,10 @@ public:
     // Whether the commit that carries the flush `ticket` has landed: true once it has, false
     // when it failed (the changes are tried again with the next flush), nothing while pending.
     static std::optional<bool> CommitResult(uint64_t ticket);
+    // With `waits`, Flush returns only once its commit has landed (or failed). A fast-forwarded
+    // run sets it: how many frames a commit takes depends on the disk and the machine's load, and
+    // a game that waits for its save would otherwise play on differently in every run of a seed.
+    static void SetFlushWaits(bool waits);
 };
 
 }  // namespace Engine

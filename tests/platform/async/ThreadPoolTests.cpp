@@ -70,3 +70,19 @@ TEST_F(Pool, UninstallFinishesQueuedWorkAndEndsEveryWait) {
     Observe(Async::RunOnThreadPool([] { return std::this_thread::get_id(); }), &inline_).Forget();
     EXPECT_EQ(inline_.value, std::this_thread::get_id());
 }
+
+// A run that must play the same frames on any machine starts no workers: the pool's work runs
+// where it is given, and the routine goes on in the same frame.
+TEST(PoolOfNone, WorkRunsAtOnceOnTheCallingThread) {
+    FrameLoop::ClearHooks();
+    Time::Reset();
+    Async::Scheduler::Install(0);
+    Outcome<Threads> out;
+    Observe(WorkAndComeBack(), &out).Forget();
+    EXPECT_TRUE(out.done) << "no frame was needed";
+    ASSERT_FALSE(out.error);
+    EXPECT_EQ(out.value->worker, std::this_thread::get_id());
+    EXPECT_EQ(out.value->resumed, std::this_thread::get_id());
+    Async::Uninstall();
+    FrameLoop::ClearHooks();
+}

@@ -207,3 +207,18 @@ TEST(PlayerPrefsDamage, UnopenableFolderRunsInMemoryAndSaveReportsFailure) {
     EXPECT_FALSE(PlayerPrefs::Save()) << "nothing was written, so the save must not claim success";
     PlayerPrefs::Close();
 }
+
+// With flushes that wait, a flush's commit has landed when Flush returns, whatever the disk's
+// pace: a fast-forwarded run that waits for its save takes the same frames every time.
+TEST_F(PlayerPrefsStore, AWaitingFlushReturnsWithItsCommitLanded) {
+    PlayerPrefs::SetFlushWaits(true);
+    for (int i = 0; i < 20; ++i) {
+        PlayerPrefs::SetString("k" + std::to_string(i), std::string(4096, static_cast<char>('a' + i % 26)));
+        const uint64_t ticket = PlayerPrefs::Flush();
+        ASSERT_NE(ticket, 0u);
+        EXPECT_EQ(PlayerPrefs::CommitResult(ticket), std::optional<bool>(true)) << i;
+    }
+    PlayerPrefs::SetFlushWaits(false);
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("k19"), std::string(4096, 't'));
+}
