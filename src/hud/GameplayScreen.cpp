@@ -306,24 +306,29 @@ void GameplayScreen::PlaceWidgets(bool followsOverFrames) {
 
 void GameplayScreen::KeepDeadEndsClearOfButtons() {
     if (_deadEndWidgets.empty()) return;
-    // Offer and ad buttons come and go, so the HUD's buttons are gathered again twice a second.
+    // Offer and ad buttons come and go, so the HUD's buttons and their places are gathered again
+    // twice a second (a HUD button stands still; working out every button's screen rect each
+    // frame for every pill was a quarter of a headless frame).
     const int64_t frame = Engine::Time::FrameCount();
     if (_hudButtonsFrame < 0 || frame - _hudButtonsFrame >= 30) {
         _hudButtonsFrame = frame;
         _hudButtons.clear();
+        _hudButtonRects.clear();
         if (auto* safe = transform().Find("SafeArea"))
             for (auto* button : safe->gameObject().GetComponentsInChildren<Engine::Ui::Button>())
-                _hudButtons.emplace_back(button);
+                if (const auto* rect = button->gameObject().GetComponent<Engine::Ui::RectTransform>()) {
+                    _hudButtons.emplace_back(button);
+                    _hudButtonRects.push_back(rect->ScreenRect());
+                }
     }
     for (auto* widget : _deadEndWidgets) {
         if (!widget || !widget->gameObject().ActiveInHierarchy()) continue;
         const glm::vec4 pill = widget->PillScreenRect();
         bool covered = false;
-        for (const auto& handle : _hudButtons) {
-            const auto* button = handle.Get();
-            const auto* rect = button ? button->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
-            if (!rect || !button->gameObject().ActiveInHierarchy()) continue;
-            const glm::vec4 box = rect->ScreenRect();
+        for (size_t i = 0; i < _hudButtons.size(); ++i) {
+            const auto* button = _hudButtons[i].Get();
+            if (!button || !button->gameObject().ActiveInHierarchy()) continue;
+            const glm::vec4& box = _hudButtonRects[i];
             if (std::min(box.x + box.z, pill.x + pill.z) > std::max(box.x, pill.x) &&
                 std::min(box.y + box.w, pill.y + pill.w) > std::max(box.y, pill.y)) {
                 covered = true;

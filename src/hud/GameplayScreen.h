@@ -220,6 +220,7 @@ private:
     std::map<const void*, Engine::Subscription> _reclaimSubscriptions;
     std::vector<RailwayDeadEndWidget*> _deadEndWidgets;
     std::vector<Engine::Handle<Engine::Ui::Button>> _hudButtons;  // gathered again now and then
+    std::vector<glm::vec4> _hudButtonRects;                       // their screen rects, as gathered
     int64_t _hudButtonsFrame = -1;
     std::vector<LocationExitWidget*> _exitWidgets;
     void OnSmileHide(Gameplay::Units::UnitSmileWidget& widget);
