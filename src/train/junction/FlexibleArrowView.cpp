@@ -1,5 +1,6 @@
 #include "train/junction/FlexibleArrowView.h"
 
+#include "platform/camera/SmoothDamp.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
 
@@ -9,33 +10,6 @@
 #include <cmath>
 
 namespace Game::Runtime::Gameplay::Train {
-
-namespace {
-
-// The critically damped follow: reaches the target in about `smoothTime`, never faster than `maxSpeed`.
-glm::vec3 SmoothDamp(const glm::vec3& current, const glm::vec3& target, glm::vec3& velocity, float smoothTime,
-                     float maxSpeed, float dt) {
-    smoothTime = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / smoothTime;
-    const float x = omega * dt;
-    const float exp = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    glm::vec3 change = current - target;
-    const float maxChange = maxSpeed * smoothTime;
-    const float length = glm::length(change);
-    if (length > maxChange && length > 0.0f) change *= maxChange / length;
-    const glm::vec3 goal = current - change;
-    const glm::vec3 temp = (velocity + omega * change) * dt;
-    velocity = (velocity - omega * temp) * exp;
-    glm::vec3 output = goal + (change + temp) * exp;
-    // No overshoot past the target.
-    if (glm::dot(target - current, output - target) > 0.0f) {
-        output = target;
-        velocity = (output - target) / std::max(dt, 1e-6f);
-    }
-    return output;
-}
-
-}  // namespace
 
 void FlexibleArrowView::Construct() {
     if (_constructed) return;
@@ -63,7 +37,7 @@ void FlexibleArrowView::EnableView(bool enabled) { _line.Enabled = enabled; }
 void FlexibleArrowView::LateUpdate() {
     const float dt = Engine::Time::DeltaTime();
     if (_line.Enabled) {
-        _currentPoint = SmoothDamp(_currentPoint, _nextPoint, smoothVelocity, _changePointTime, _maxChangePointSpeed, dt);
+        _currentPoint = Engine::SmoothDamp(_currentPoint, _nextPoint, smoothVelocity, _changePointTime, dt, _maxChangePointSpeed);
         BuildCurve(_currentPoint);
         return;
     }

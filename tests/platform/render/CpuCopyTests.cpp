@@ -10,6 +10,8 @@
 #include "platform/text/SpriteAtlas.h"
 #include "platform/window/Window.h"
 
+#include "OffscreenContext.h"
+
 #include <gtest/gtest.h>
 
 using namespace Engine;
@@ -57,33 +59,12 @@ void AddQuad(UiDrawList& list, glm::vec4 rect, glm::vec4 uv, const Texture* text
     list.Commands.push_back(cmd);
 }
 
-class CpuCopies : public testing::Test {
+class CpuCopies : public OffscreenContext {
 protected:
-    static constexpr int kWidth = 160;
-    static constexpr int kHeight = 120;
-
-    void SetUp() override {
-        RenderSettings::Reset();
-        WindowOptions options;
-        options.Width = kWidth;
-        options.Height = kHeight;
-        options.Offscreen = true;
-        options.Hidden = true;
-        options.VSync = false;
-        window = Window::Open(options);
-        if (!window) GTEST_SKIP() << "No OpenGL ES 3 context could be made (SDL offscreen driver); render tests skipped";
-        renderer = std::make_unique<Renderer>(window.get());
-        ASSERT_TRUE(renderer->IsDrawing());
-        scene = &SceneManager::CreateScene("CpuCopyTest");
-        SceneManager::SetActiveScene(scene);
-    }
+    CpuCopies() : OffscreenContext("CpuCopyTest") {}
     void TearDown() override {
-        SceneManager::UnloadAll();
-        renderer.reset();
-        window.reset();
-        FrameLoop::ClearHooks();
-        RenderSettings::Reset();
-        Application::Reset();
+        OffscreenContext::TearDown();
+        Engine::Application::Reset();
     }
 
     std::shared_ptr<Mesh> AddRedBox(bool keep) {
@@ -104,9 +85,6 @@ protected:
         return At(image, kWidth / 2, kHeight / 2);
     }
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
-    Scene* scene = nullptr;
 };
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
 
+#include "OffscreenContext.h"
+
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
@@ -53,33 +55,9 @@ void AddQuad(UiDrawList& list, glm::vec2 min, glm::vec2 max, uint32_t color, con
     list.Commands.push_back(cmd);
 }
 
-class OffscreenRender : public testing::Test {
+class OffscreenRender : public OffscreenContext {
 protected:
-    static constexpr int kWidth = 160;
-    static constexpr int kHeight = 120;
-
-    void SetUp() override {
-        RenderSettings::Reset();
-        WindowOptions options;
-        options.Width = kWidth;
-        options.Height = kHeight;
-        options.Offscreen = true;
-        options.Hidden = true;
-        options.VSync = false;
-        window = Window::Open(options);
-        if (!window) GTEST_SKIP() << "No OpenGL ES 3 context could be made (SDL offscreen driver); render tests skipped";
-        renderer = std::make_unique<Renderer>(window.get());
-        ASSERT_TRUE(renderer->IsDrawing());
-        scene = &SceneManager::CreateScene("RenderTest");
-        SceneManager::SetActiveScene(scene);
-    }
-    void TearDown() override {
-        SceneManager::UnloadAll();
-        renderer.reset();
-        window.reset();
-        FrameLoop::ClearHooks();
-        RenderSettings::Reset();
-    }
+    OffscreenRender() : OffscreenContext("RenderTest") {}
 
     Camera& AddCamera(glm::vec3 position, glm::vec3 lookAt, glm::vec4 background) {
         auto& go = GameObject::Create("Camera");
@@ -103,9 +81,6 @@ protected:
         return go.AddComponent<Light>();
     }
 
-    std::unique_ptr<Window> window;
-    std::unique_ptr<Renderer> renderer;
-    Scene* scene = nullptr;
 };
 
 TEST_F(OffscreenRender, RedBoxInFrontOfTheCameraOverBlueBackground) {
