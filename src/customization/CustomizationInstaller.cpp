@@ -28,8 +28,6 @@
 #include "economy/store/PurchasesSystem.h"
 #include "shared/factories/ItemGenerator.h"
 #include "frame/save/SaveLoadManager.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
 
 namespace Game::Runtime::Gameplay::Customization {
 

@@ -8,7 +8,6 @@
 #include "shared/analytics/GameAnalyticsService.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/SumExtensions.h"
-#include "hud/GameplayScreen.h"
 #include "customization/ui/CustomizationWindow.h"
 #include "customization/ui/SkinInteractButton.h"
 #include "customization/ui/SkinPreviewPanel.h"
@@ -28,7 +27,7 @@ using UI::SkinButtonState;
 using Audio::AudioManager;
 
 CustomizationPresenter::CustomizationPresenter(
-    const MainConfig& config, UI::GameplayScreen& screen, TrainSlotViewFactory& factory, BonusViewFactory& bonusViewFactory,
+    const MainConfig& config, IDepotWindowHost& screen, TrainSlotViewFactory& factory, BonusViewFactory& bonusViewFactory,
     SkinUnlockSystem& skinUnlockSystem, SkinService& skinService, SkinEquipSystem& equipSystem,
     Services::Economy::PlayerFeatures& playerFeatures, RewardedAdsSkinUnlockSystem& rewardedAdsSkinUnlock,
     SkinNotificationSystem& notifications, LoginDaysSkinUnlockSystem& loginDaysUnlock,

@@ -1,6 +1,7 @@
 #pragma once
 // Drives the depot window: the grid of skins (owned first), the selected skin's preview with its
 // bonuses and how to get it, and the one action button that equips, buys or unlocks.
+#include "customization/IDepotWindowHost.h"
 #include "customization/SkinEquipSystem.h"
 #include "customization/SkinNotificationSystem.h"
 #include "customization/SkinService.h"
@@ -17,7 +18,6 @@
 
 namespace Game::Runtime::UI {
 class CustomizationWindow;
-class GameplayScreen;
 class TrainSlotView;
 enum class SkinButtonState : int32_t;
 }  // namespace Game::Runtime::UI
@@ -31,7 +31,7 @@ class CustomizationPresenter final : public Engine::Di::IInitializable, public E
 public:
     using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IInitializable, Engine::Di::IDisposable>;
 
-    CustomizationPresenter(const Data::Configs::MainConfig& config, UI::GameplayScreen& screen,
+    CustomizationPresenter(const Data::Configs::MainConfig& config, IDepotWindowHost& screen,
                            TrainSlotViewFactory& factory, BonusViewFactory& bonusViewFactory,
                            SkinUnlockSystem& skinUnlockSystem, SkinService& skinService, SkinEquipSystem& equipSystem,
                            Services::Economy::PlayerFeatures& playerFeatures,

@@ -49,6 +49,11 @@
 #include "stations/units/views/UnitSmileWidget.h"
 #include "quests/ui/QuestZoneWidget.h"
 #include "frame/config/MainConfig.h"
+#include "customization/ui/CustomizationWindow.h"
+#include "hud/HudButtonsController.h"
+#include "hud/direction/DirectionControl.h"
+#include "hud/idle/TapFeverEnergyIndicatorView.h"
+#include "hud/path/SelectPathViewPanel.h"
 
 #include <algorithm>
 
@@ -394,6 +399,22 @@ void GameplayScreen::HideStationWidgetHand(Gameplay::Stations::StationController
     } else if (auto* widget = BuyWidgetOf(*hud, station)) {
         widget->HideHint();
     }
+}
+
+// ---- What the train asks of the screen ----
+
+Gameplay::Train::IDirectionControl* GameplayScreen::DirectionSwitch() const { return GetChildUIElement<UI::DirectionControl>(); }
+
+Gameplay::Train::ISelectPathPanel* GameplayScreen::JunctionPanel() const { return GetChildUIElement<SelectPathViewPanel>(); }
+
+Gameplay::Train::IGameModeButtons* GameplayScreen::ModeButtons() const { return _parts.HudButtons; }
+
+bool GameplayScreen::IsShopOpen() const { return _parts.Shop && _parts.Shop->IsOpen(); }
+
+bool GameplayScreen::IsDepotOpen() const { return _parts.Customization && _parts.Customization->IsOpen(); }
+
+Gameplay::GameMode::TapFever::ITapFeverEnergyIndicator* GameplayScreen::TapFeverEnergyIndicator() const {
+    return gameObject().GetComponentInChildren<Gameplay::UI::TapFever::TapFeverEnergyIndicatorView>(true);
 }
 
 }  // namespace Game::Runtime::UI

@@ -11,6 +11,8 @@
 #include "stations/units/IActorView.h"
 #include "stations/units/views/UnitSmileWidget.h"
 #include "hud/ShowHideElementsProvider.h"
+#include "train/ITrainHud.h"
+#include "customization/IDepotWindowHost.h"
 
 #include <glm/vec3.hpp>
 #include <map>
@@ -72,7 +74,8 @@ class CustomizationOpenButton;
 class StationInfoTextWidget;
 class UIButton;
 
-class GameplayScreen final : public BaseHudScreen, public IWorldWidgetRegistry, public IWindowsHost {
+class GameplayScreen final : public BaseHudScreen, public IWorldWidgetRegistry, public IWindowsHost,
+                             public Gameplay::Train::ITrainHud, public Gameplay::Customization::IDepotWindowHost {
 public:
     // The scene's parts, set when the HUD is built.
     struct Parts {
@@ -109,8 +112,8 @@ public:
     void Init() override;
     void Clear() override;
 
-    void ShowMainUI() { _showHideElementsProvider.ShowMainUI(); }
-    void ShowOverviewMapUI() { _showHideElementsProvider.ShowOverviewMapUI(); }
+    void ShowMainUI() override { _showHideElementsProvider.ShowMainUI(); }
+    void ShowOverviewMapUI() override { _showHideElementsProvider.ShowOverviewMapUI(); }
     void ShowQuestOverviewMapUI() { _showHideElementsProvider.ShowQuestOverviewMapUI(); }
     void ShowEventQuestUI() { _showHideElementsProvider.ShowEventQuestUI(); }
 
@@ -141,7 +144,7 @@ public:
     // registered for the scene.
     ProgressionWidget& BindProgressionWidget(Gameplay::Stations::ProgressionTask& task, const glm::vec3& position);
     // The distance to the next station over the world, in the station widgets' layer.
-    void BindNavigationDistanceWidget(Gameplay::Train::TrainNavigator& navigator);
+    void BindNavigationDistanceWidget(Gameplay::Train::TrainNavigator& navigator) override;
     // One level label over each buffer stop of a line not open yet.
     void BindRailwayDeadEndWidgets();
     const std::vector<RailwayDeadEndWidget*>& DeadEndWidgets() const { return _deadEndWidgets; }
@@ -169,7 +172,7 @@ public:
     ShopWindow* Shop() const { return _parts.Shop; }
     UIButton* ShopButton() const { return _parts.ShopButton; }
     // The depot window and its HUD button.
-    CustomizationWindow* Customization() const { return _parts.Customization; }
+    CustomizationWindow* Customization() const override { return _parts.Customization; }
     CustomizationOpenButton* CustomizationButton() const { return _parts.CustomizationButton; }
 
     // The first active component of type T in the screen's hierarchy.
@@ -200,6 +203,16 @@ public:
     RewardAnimationProvider* RewardProvider() const { return _parts.RewardProvider; }
     UI::LocationProgressView* LocationProgressView() const { return _parts.LocationProgress; }
     StationLevelUpPanelNew* StationLevelUpPanel() const { return _parts.StationLevelUp; }
+
+    // What the train asks of the screen.
+    Gameplay::Train::IDirectionControl* DirectionSwitch() const override;
+    Gameplay::Train::ISelectPathPanel* JunctionPanel() const override;
+    void ShowScreen() override { Show(); }
+    void HideScreen() override { Hide(); }
+    Gameplay::Train::IGameModeButtons* ModeButtons() const override;
+    bool IsShopOpen() const override;
+    bool IsDepotOpen() const override;
+    Gameplay::GameMode::TapFever::ITapFeverEnergyIndicator* TapFeverEnergyIndicator() const override;
 
     ~GameplayScreen() override;
 

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/tween/Tween.h"
+#include "train/input/IGameModeButtons.h"
 
 #include <map>
 #include <string>
@@ -35,7 +36,7 @@ class TimeWarpButtonView;
 class UIButton;
 
 
-class HudButtonsController final : public Engine::Component {
+class HudButtonsController final : public Engine::Component, public Gameplay::Train::IGameModeButtons {
 public:
     static constexpr const char* UnlockStep = "TakeMissionRewardStep";
 
@@ -59,8 +60,10 @@ public:
     void Init(Engine::Di::Container& container);
     void InjectDependencies(Engine::Di::Container& container) override { Init(container); }
 
-    void SetMapGameModeView();
-    void SetTrainGameModeView();
+    void SetMapGameModeView() override;
+    void SetTrainGameModeView() override;
+    Engine::Event<>& GameModePressEvent() override { return PressGameModeButtonEvent; }
+    Engine::Event<>& SelectLocationPressEvent() override { return PressSelectLocationButtonEvent; }
     void ShowLocationButtonBig();
     void SetActiveAnyButton(UIButton& button, bool active);
     bool IsCanActiveButton(const std::string& stepType) const;

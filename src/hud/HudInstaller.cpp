@@ -10,6 +10,7 @@
 #include "ui/windows/WindowManager.h"
 #include "platform/ui/RectTransform.h"
 #include "hud/GameplayScreen.h"
+#include "hud/LocationMapScreen.h"
 #include "leaderboard/ui/LeaderboardEventButtonView.h"
 #include "hud/idle/NitroViewFactory.h"
 #include "hud/presenters/IdleUpgradePanelPresentation.h"
@@ -59,20 +60,33 @@ void BindLeaderboard(Container& container) {
     eventWindow.transform().SetSiblingIndex(gameplay.WindowsRoot().GetSiblingIndex());
     container.BindInstance(eventWindow);
 }
+
+// What the train and the depot ask of the HUD, each through the interface its subsystem declares:
+// the gameplay screen, the locations map's screen and the HUD's canvas.
+void BindTrainAndDepotHud(Container& container) {
+    auto& hud = container.Resolve<HudManager>();
+    container.BindInstance<GameplayScreen, Gameplay::Train::ITrainHud, Gameplay::Customization::IDepotWindowHost>(
+        container.Resolve<GameplayScreen>(), Form::Interfaces);
+    if (auto* locationMap = hud.LocationMap())
+        container.BindInstance<LocationMapScreen, Gameplay::Train::ILocationMapView>(*locationMap, Form::Interfaces);
+    container.BindInstance<HudManager, Gameplay::Customization::IHudCanvas>(hud, Form::Interfaces);
+}
 }  // namespace
 
 void Install(Container& container, InstallStep step) {
     switch (step) {
         case InstallStep::Presentation:
+            BindTrainAndDepotHud(container);
             BindPresentation(container);
             break;
         case InstallStep::Autopilot:
-            container.BindFactory<Gameplay::UI::Nitro::NitroViewFactory>(
+            // The nitro controller makes its toggle through the factory's interface.
+            container.BindFactory<Gameplay::UI::Nitro::NitroViewFactory, Gameplay::GameMode::Nitro::INitroViewFactory>(
                 [](Container& c) {
                     return std::make_unique<Gameplay::UI::Nitro::NitroViewFactory>(
                         c.Resolve<GameplayScreen>().NitroRoot(), c, c.Resolve<Data::Configs::MainConfig>());
                 },
-                Form::Self, When::FirstUse);
+                Form::SelfAndInterfaces, When::FirstUse);
             break;
         case InstallStep::Leaderboard:
             BindLeaderboard(container);

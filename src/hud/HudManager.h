@@ -5,6 +5,7 @@
 #include "platform/async/Async.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "customization/showcase/IHudCanvas.h"
 
 namespace Engine::Ui {
 class Canvas;
@@ -18,7 +19,7 @@ class GameplayScreen;
 class TutorialScreen;
 class LocationMapScreen;
 
-class HudManager final : public Engine::Component {
+class HudManager final : public Engine::Component, public Gameplay::Customization::IHudCanvas {
 public:
     static constexpr float FadeDuration = 1.0f;
 
@@ -58,7 +59,7 @@ public:
     bool IsGameplayScreenShown() const;
     float FadeAlpha() const;
 
-    Engine::Ui::Canvas* MainCanvas() const { return _parts.MainCanvas; }
+    Engine::Ui::Canvas* MainCanvas() const override { return _parts.MainCanvas; }
     GameplayScreen* Gameplay() const { return _parts.Gameplay; }
     TutorialScreen* Tutorial() const { return _parts.Tutorial; }
     LocationMapScreen* LocationMap() const { return _parts.LocationMap; }

@@ -4,6 +4,7 @@
 // state machine shows it in place of the gameplay screen.
 #include "platform/core/Event.h"
 #include "ui/windows/BaseHudScreen.h"
+#include "train/input/ILocationMapView.h"
 #include "shared/locations/LocationViewData.h"
 #include "hud/LocationScrollItemData.h"
 
@@ -25,11 +26,15 @@ class LocationMapItemView;
 class LocationMapItemWindow;
 class UIButton;
 
-class LocationMapScreen final : public BaseHudScreen {
+class LocationMapScreen final : public BaseHudScreen, public Gameplay::Train::ILocationMapView {
 public:
     Engine::Event<> OnExitPress;
     Engine::Event<int32_t> OnMapItemClick;
     Engine::Event<int32_t> MoveToNextLocationEvent;
+
+    void ShowMapScreen() override { Show(); }
+    void HideMapScreen() override { Hide(); }
+    Engine::Event<>& ExitPressEvent() override { return OnExitPress; }
 
     UIButton* _closeButton = nullptr;
     LocationMapItemWindow* _locationMapItemWindow = nullptr;

@@ -20,9 +20,9 @@
 #include "train/navigation/TrainNavigator.h"
 #include "train/junction/TrainJunctionInteractor.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "hud/GameplayScreen.h"
-#include "hud/direction/DirectionControl.h"
-#include "hud/path/SelectPathViewPanel.h"
+#include "train/IDirectionControl.h"
+#include "train/ITrainHud.h"
+#include "train/junction/ISelectPathPanel.h"
 #include "world/audio/AudioManager.h"
 #include "world/map/MapController.h"
 #include "stations/StationController.h"
@@ -116,9 +116,9 @@ void TrainController::Init(const Data::Configs::TrainConfig& config, const IRail
     if (_map) _subscriptions += _head->DirectionToggled.Subscribe([this](bool) { if (_map) _map->SwapJunctions(); });
     _subscriptions += _head->DirectionToggled.Subscribe([this](bool reversed) { ReverseToggled(reversed); });
     if (_container)
-        if (auto* screen = _container->TryResolve<UI::GameplayScreen>()) _directionControl = screen->GetChildUIElement<UI::DirectionControl>();
+        if (auto* screen = _container->TryResolve<ITrainHud>()) _directionControl = screen->DirectionSwitch();
     if (_directionControl) {
-        _subscriptions += _directionControl->OnToggle.Subscribe([this] {
+        _subscriptions += _directionControl->ToggleEvent().Subscribe([this] {
             if (_head) _head->ToggleDirection();
         });
         _directionControl->ToggleDirection(_head->Reverse());
@@ -155,7 +155,7 @@ void TrainController::InitJunctionChoice() {
     if (_navigator && _map) _navigator->Init(_map->GetPathManager(), *_interactor, _config ? _config->Navigation : Data::Configs::TrainConfig::NavigationConfig{});
     parts.Navigator = _navigator;
     if (_container)
-        if (auto* screen = _container->TryResolve<UI::GameplayScreen>()) parts.Panel = screen->GetChildUIElement<UI::SelectPathViewPanel>();
+        if (auto* screen = _container->TryResolve<ITrainHud>()) parts.Panel = screen->JunctionPanel();
     if (parts.Panel && _gameModeSwitcher) parts.Panel->Construct(*_gameModeSwitcher);
     _junctionChoice->Init(parts);
     _junctionChoice->SetAutoSelectPath(_isIdleMode);

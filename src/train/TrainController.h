@@ -52,10 +52,6 @@ class MapController;
 namespace Game::Runtime::Services::Items {
 class ItemGenerator;
 }
-namespace Game::Runtime::UI {
-class DirectionControl;
-}
-
 namespace Game::Runtime::Gameplay::Customization {
 class SkinService;
 }
@@ -63,6 +59,7 @@ class SkinService;
 namespace Game::Runtime::Gameplay::Train {
 
 class HeadWagonController;
+class IDirectionControl;
 class BaseWagonController;
 class WagonController;
 class SpecialWagonController;
@@ -202,7 +199,7 @@ private:
     TrainWorldInteractor* _interactor = nullptr;
     TrainJunctionChoice* _junctionChoice = nullptr;
     World::MapController* _map = nullptr;
-    ::Game::Runtime::UI::DirectionControl* _directionControl = nullptr;
+    IDirectionControl* _directionControl = nullptr;
     TrainNavigator* _navigator = nullptr;
     const Engine::SplineComputer* _lineSpline = nullptr;
     std::vector<Data::BranchType> _linesDriven;

@@ -32,7 +32,9 @@ protected:
         TestSupport::ShowIdleToggle(GameScope(), variant);
         Frames(1.0f);  // the toggle pops in
     }
-    static Engine::Component* Toggle() { return Get<Gameplay::GameMode::Nitro::NitroController>().View(); }
+    static Engine::Component* Toggle() {
+        return dynamic_cast<Engine::Component*>(Get<Gameplay::GameMode::Nitro::NitroController>().View());
+    }
     void TapToggle() {
         ASSERT_NE(Toggle(), nullptr) << "the idle toggle is on the screen";
         const glm::vec2 at = CentreOf(*Toggle());

@@ -164,7 +164,7 @@ protected:
         TestSupport::ShowIdleToggle(*Boot::GameStartup::Current()->Scope(), Data::AutoModeVariant::A);
     }
     void TapIdleToggle() {
-        auto* toggle = Get<Gameplay::GameMode::Nitro::NitroController>().View();
+        auto* toggle = dynamic_cast<Engine::Component*>(Get<Gameplay::GameMode::Nitro::NitroController>().View());
         ASSERT_NE(toggle, nullptr) << "the idle toggle is on the screen";
         Tap(CentreOf(*toggle));
     }
@@ -236,7 +236,7 @@ TEST_F(TutorialHints, TheIdleModeAndTapFeverHintsShowOnceEverAcrossRestarts) {
         {"IdleModeTutorialStep", false, [] { OpenIdleMode(); }, [] { return LocKeys::TurnOnAutoModeToLetThe(); },
          [this] {
              // The cut-out frames the toggle, not the screen the toggle sits in.
-             auto* toggle = Get<Gameplay::GameMode::Nitro::NitroController>().View();
+             auto* toggle = dynamic_cast<Engine::Component*>(Get<Gameplay::GameMode::Nitro::NitroController>().View());
              ASSERT_NE(toggle, nullptr);
              EXPECT_FALSE(Overlay().IsTouchBlocked(CentreOf(*toggle)));
              EXPECT_TRUE(Overlay().IsTouchBlocked(ScreenMiddle())) << "a tap beside the toggle does nothing";

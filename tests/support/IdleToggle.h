@@ -3,6 +3,7 @@
 // once the player has earned it.
 #include "flow/start/IdleModeAvailabilitySystem.h"
 #include "frame/remote/AutoModeVariant.h"
+#include "hud/idle/NitroViewBase.h"
 #include "platform/di/Container.h"
 #include "train/autopilot/IdleAutopilot.h"
 #include "train/interactor/TrainWorldInteractor.h"
@@ -18,7 +19,7 @@ inline Game::Runtime::Gameplay::UI::Nitro::NitroViewBase* ShowIdleToggle(Engine:
     auto& nitro = scope.Resolve<Gameplay::GameMode::Nitro::NitroController>();
     nitro.Show();
     nitro.Start(scope.Resolve<Gameplay::Train::TrainWorldInteractor>());
-    return nitro.View();
+    return dynamic_cast<Gameplay::UI::Nitro::NitroViewBase*>(nitro.View());
 }
 
 }  // namespace TestSupport

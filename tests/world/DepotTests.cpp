@@ -36,6 +36,8 @@ struct FakePanel final : Game::Runtime::Gameplay::UpgradeSystem::IUpgradePanel {
     bool IsIdlePlacement() const override { return idle; }
     void TryShow() override {}
     void TryHide() override {}
+    void HideForStationPopup() override {}
+    void ShowAfterStationPopup() override {}
 };
 
 struct DepotWorld {

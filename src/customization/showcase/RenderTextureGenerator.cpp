@@ -3,7 +3,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/Canvas.h"
-#include "hud/HudManager.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,11 @@
 #pragma once
 // Makes the render texture the depot films its preview into: as wide as the screen, as tall as
 // the reference height at the HUD canvas's scale.
+#include "customization/showcase/IHudCanvas.h"
 #include "platform/render/Texture.h"
 
 #include <memory>
 #include <string>
-
-namespace Game::Runtime::UI {
-class HudManager;
-}
 
 namespace Game::Runtime::Gameplay::Customization {
 
@@ -25,14 +22,14 @@ struct RenderTextureSettings {
 
 class RenderTextureGenerator {
 public:
-    explicit RenderTextureGenerator(UI::HudManager& hud) : _hud(hud) {}
+    explicit RenderTextureGenerator(IHudCanvas& hud) : _hud(hud) {}
 
     std::shared_ptr<Engine::Texture> Generate(const RenderTextureSettings& settings) const;
     // The texture's size for a canvas scale and screen width: the height rounded half to even, at least 1.
     static std::pair<int, int> SizeFor(const RenderTextureSettings& settings, float canvasScale, int screenWidth);
 
 private:
-    UI::HudManager& _hud;
+    IHudCanvas& _hud;
 };
 
 }  // namespace Game::Runtime::Gameplay::Customization

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/tween/Tween.h"
+#include "train/IDirectionControl.h"
 
 #include <glm/glm.hpp>
 
@@ -20,7 +21,7 @@ namespace Game::Runtime::UI {
 
 class UIButton;
 
-class DirectionControl final : public Engine::Component {
+class DirectionControl final : public Engine::Component, public Gameplay::Train::IDirectionControl {
 public:
     Engine::Ui::Image* _drive = nullptr;
     Engine::Ui::Image* _reverse = nullptr;
@@ -35,9 +36,10 @@ public:
 
     Engine::Event<> OnToggle;
 
-    void ToggleDirection(bool reversed);
-    void ShowClickAnimation();
-    void HideClickAnimation();
+    Engine::Event<>& ToggleEvent() override { return OnToggle; }
+    void ToggleDirection(bool reversed) override;
+    void ShowClickAnimation() override;
+    void HideClickAnimation() override;
     bool IsReversedShown() const { return _reversedShown; }
 
     // Lays the switch out on the left edge of the screen.

@@ -4,6 +4,7 @@
 // blinking warning when the last portion is used.
 #include "platform/tween/Tween.h"
 #include "hud/idle/NitroViewBase.h"
+#include "train/nitro/INitroFuelGauge.h"
 
 #include <array>
 #include <string>
@@ -19,7 +20,7 @@ namespace Game::Runtime::Gameplay::UI::Nitro {
 
 class NitroParticles;
 
-class NitroView final : public NitroViewBase {
+class NitroView final : public NitroViewBase, public GameMode::Nitro::INitroFuelGauge {
 public:
     static constexpr const char* TemplateName = "ui/NitroView";
     static void BuildTemplate(Engine::GameObject& root);
@@ -36,9 +37,9 @@ public:
     Engine::Ui::Image* _emptyView = nullptr;
 
     void SetActiveState(bool on) override;
-    void SetValue(float current, float max);
-    void PlayRefillVfx();
-    void PlayEmptyVfx();
+    void SetValue(float current, float max) override;
+    void PlayRefillVfx() override;
+    void PlayEmptyVfx() override;
     void SetActiveParticles(bool active);
     int LastState() const { return _lastState; }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "ui/buttons/UIButton.h"
+#include "train/nitro/INitroToggleView.h"
 
 #include <functional>
 
@@ -17,7 +18,7 @@ class IdleModeAvailabilitySystem;
 
 namespace Game::Runtime::Gameplay::UI::Nitro {
 
-class NitroViewBase : public Engine::Component {
+class NitroViewBase : public Engine::Component, public GameMode::Nitro::INitroToggleView {
 public:
     // Set by the template.
     Runtime::UI::UIButton* _button = nullptr;
@@ -30,12 +31,12 @@ public:
     void Construct(Systems::IdleModeAvailabilitySystem& availability);
 
     virtual void OnInit() {}
-    virtual void SetActiveState(bool) { Refresh(); }
+    void SetActiveState(bool) override { Refresh(); }
     void Refresh();
-    void PressButton();
+    void PressButton() override;
     void Init(std::function<void()> onClick) { _onClick = std::move(onClick); }
-    void SetClickAction(std::function<void()> onClick) { _onClick = std::move(onClick); }
-    void Reclaim();
+    void SetClickAction(std::function<void()> onClick) override { _onClick = std::move(onClick); }
+    void Reclaim() override;
 
 protected:
     void OnDestroy() override;

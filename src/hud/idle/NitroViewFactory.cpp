@@ -14,7 +14,7 @@ NitroViewFactory::NitroViewFactory(Engine::Transform& root, Engine::Di::Containe
                                    const Data::Configs::MainConfig& config)
     : _root(root), _container(container), _autopilotConfig(config.AutopilotConfig) {}
 
-NitroViewBase* NitroViewFactory::Create(Data::AutoModeVariant variant) {
+GameMode::Nitro::INitroToggleView* NitroViewFactory::Create(Data::AutoModeVariant variant) {
     const std::string& name =
         variant == Data::AutoModeVariant::B ? _autopilotConfig.NitroPrefab : _autopilotConfig.InfinitivePrefab;
     auto* library = _container.TryResolve<Engine::TemplateLibrary>();

@@ -2,6 +2,7 @@
 // Makes the idle toggle for a variant under the gameplay screen's nitro root: the fuel gauge for
 // the nitro variant, the AUTO switch otherwise.
 #include "frame/remote/AutoModeVariant.h"
+#include "train/nitro/INitroViewFactory.h"
 
 namespace Engine {
 class Transform;
@@ -16,14 +17,12 @@ struct MainConfig;
 
 namespace Game::Runtime::Gameplay::UI::Nitro {
 
-class NitroViewBase;
-
-class NitroViewFactory final {
+class NitroViewFactory final : public GameMode::Nitro::INitroViewFactory {
 public:
     NitroViewFactory(Engine::Transform& root, Engine::Di::Container& container, const Data::Configs::MainConfig& config);
 
     // None, with one log line, when the template is missing.
-    NitroViewBase* Create(Data::AutoModeVariant variant);
+    GameMode::Nitro::INitroToggleView* Create(Data::AutoModeVariant variant) override;
     Engine::Transform& NitroRoot() const { return _root; }
 
 private:

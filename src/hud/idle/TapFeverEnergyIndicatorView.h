@@ -4,6 +4,7 @@
 // the player's hold drains it. Animates in unscaled time.
 #include "platform/core/Component.h"
 #include "platform/tween/Tween.h"
+#include "train/tapfever/ITapFeverEnergyIndicator.h"
 
 #include <glm/vec4.hpp>
 
@@ -22,7 +23,7 @@ class EnergySuctionFx;
 
 namespace Game::Runtime::Gameplay::UI::TapFever {
 
-class TapFeverEnergyIndicatorView : public Engine::Component {
+class TapFeverEnergyIndicatorView : public Engine::Component, public GameMode::TapFever::ITapFeverEnergyIndicator {
 public:
     // The ring at the bottom right of the screen, above the nitro toggle's row.
     static TapFeverEnergyIndicatorView& Build(Engine::Ui::RectTransform& parent);
@@ -33,16 +34,16 @@ public:
     Engine::Transform* _energy = nullptr;
     RoundedRadialProgress* _ring = nullptr;
 
-    void SetVisible(bool visible);
+    void SetVisible(bool visible) override;
     bool IsVisible() const { return _isVisible; }
-    void PlayFullPunch() { PlayEnergyPunch(1.3f); }
-    void PlayEmptyPunch() { PlayEnergyPunch(0.7f); }
+    void PlayFullPunch() override { PlayEnergyPunch(1.3f); }
+    void PlayEmptyPunch() override { PlayEnergyPunch(0.7f); }
     void PlayEnergyPunch(float scale);
     void SetPulsating(bool on);
-    void SetFill(float value);
-    void SetColor(glm::vec4 color);
-    void PlaySuction();
-    void StopSuction();
+    void SetFill(float value) override;
+    void SetColor(glm::vec4 color) override;
+    void PlaySuction() override;
+    void StopSuction() override;
 
 protected:
     void Start() override;

@@ -6,6 +6,7 @@
 #include "platform/async/Async.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "train/junction/ISelectPathPanel.h"
 #include "train/mode/GameMode.h"
 #include "world/graph/PathViewData.h"
 
@@ -24,23 +25,20 @@ namespace Game::Runtime::UI {
 
 class SelectPathButton;
 
-class SelectPathViewPanel final : public Engine::Component {
+class SelectPathViewPanel final : public Engine::Component, public Gameplay::Train::ISelectPathPanel {
 public:
     using PathViewData = Gameplay::World::PathViewData;
 
-    // Lets the caller redraw the buttons while the choice is open.
-    struct PathViewChangeCallback {
-        Engine::Event<const std::vector<PathViewData>&> OnChange;
-    };
+    using PathViewChangeCallback = Gameplay::Train::ISelectPathPanel::PathViewChangeCallback;
 
     Engine::GameObject* _viewPanel = nullptr;
     Engine::Ui::RectTransform* _contentButtonsSelectPathView = nullptr;
 
-    void Construct(Gameplay::GameMode::IGameModeSwitcher& gameModeSwitcher);
+    void Construct(Gameplay::GameMode::IGameModeSwitcher& gameModeSwitcher) override;
 
     Engine::Task<PathViewData> GetSelectedPathAsync(std::vector<PathViewData> data, PathViewChangeCallback* callback,
-                                                    Engine::CancellationToken token = {});
-    void HideIfShowing();
+                                                    Engine::CancellationToken token = {}) override;
+    void HideIfShowing() override;
 
     bool IsShowing() const;
     glm::vec3 UIPosition() const;  // the middle of the panel in canvas space

@@ -7,8 +7,8 @@
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/mode/IDeliveryModeProvider.h"
 #include "stations/IStationMenu.h"
-#include "hud/GameplayScreen.h"
-#include "hud/windows/progress/UpgradeStatsView.h"
+#include "train/ITrainHud.h"
+#include "train/upgrades/IUpgradePanel.h"
 #include "world/map/MapController.h"
 #include "world/depot/TrainUpgradeStation.h"
 
@@ -30,8 +30,8 @@ AutopilotContext::AutopilotContext(Engine::Di::Container& container, Quests::Que
 Train::TrainController* AutopilotContext::Train() { return Lazy(_train, _container); }
 Train::TrainWorldInteractor* AutopilotContext::Interactor() { return Lazy(_interactor, _container); }
 World::MapController* AutopilotContext::MapController() { return Lazy(_mapController, _container); }
-Runtime::UI::GameplayScreen* AutopilotContext::GameplayScreen() { return Lazy(_gameplayScreen, _container); }
-Runtime::UI::UpgradeStatsView* AutopilotContext::UpgradeStats() { return Lazy(_upgradeStats, _container); }
+Train::ITrainHud* AutopilotContext::GameplayScreen() { return Lazy(_gameplayScreen, _container); }
+UpgradeSystem::IUpgradePanel* AutopilotContext::UpgradeStats() { return Lazy(_upgradeStats, _container); }
 // Not cached: the menu is a scene object of the HUD and the lookup is one per pass.
 Stations::IStationMenu* AutopilotContext::StationMenu() { return _container.TryResolve<Stations::IStationMenu>(); }
 

@@ -20,6 +20,7 @@ class IMainQuestWorker;
 class QuestManager;
 }  // namespace Game::Runtime::Gameplay::Quests
 namespace Game::Runtime::Gameplay::Train {
+class ITrainHud;
 class TrainController;
 class TrainUpgradeStation;
 class TrainWorldInteractor;
@@ -30,9 +31,8 @@ class MapController;
 namespace Game::Runtime::Gameplay::Stations {
 class IStationMenu;
 }
-namespace Game::Runtime::UI {
-class GameplayScreen;
-class UpgradeStatsView;
+namespace Game::Runtime::Gameplay::UpgradeSystem {
+class IUpgradePanel;
 }
 
 namespace Game::Runtime::Gameplay::GameMode {
@@ -51,10 +51,10 @@ public:
     Train::TrainController* Train();
     Train::TrainWorldInteractor* Interactor();
     World::MapController* MapController();
-    Runtime::UI::GameplayScreen* GameplayScreen();
+    Train::ITrainHud* GameplayScreen();
     // The station menu of the gameplay screen and its train-upgrade row; none until the HUD has them.
     Stations::IStationMenu* StationMenu();
-    Runtime::UI::UpgradeStatsView* UpgradeStats();
+    UpgradeSystem::IUpgradePanel* UpgradeStats();
     DeliveryType ActiveDeliveryType();
 
     Quests::IMainQuestWorker* ActiveWorker = nullptr;
@@ -78,8 +78,8 @@ private:
     Engine::Handle<Train::TrainController> _train;
     Engine::Handle<Train::TrainWorldInteractor> _interactor;
     Engine::Handle<World::MapController> _mapController;
-    Engine::Handle<Runtime::UI::GameplayScreen> _gameplayScreen;
-    Engine::Handle<Runtime::UI::UpgradeStatsView> _upgradeStats;
+    Engine::Handle<Train::ITrainHud> _gameplayScreen;
+    Engine::Handle<UpgradeSystem::IUpgradePanel> _upgradeStats;
     IDeliveryModeProvider* _deliveryModeProvider = nullptr;
     Engine::Transform* _navTarget = nullptr;
     bool _navCenterStop = false;

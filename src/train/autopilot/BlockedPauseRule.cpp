@@ -4,10 +4,8 @@
 #include "train/TrainController.h"
 #include "train/autopilot/AutopilotContext.h"
 #include "train/autopilot/PlayerViewState.h"
-#include "hud/GameplayScreen.h"
-#include "hud/windows/progress/UpgradeStatsView.h"
-#include "customization/ui/CustomizationWindow.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "train/ITrainHud.h"
+#include "train/upgrades/IUpgradePanel.h"
 #include "world/map/MapController.h"
 
 namespace Game::Runtime::Gameplay::GameMode::Autopilot::Rules {
@@ -17,8 +15,8 @@ bool BlockedPauseRule::ShouldPause(AutopilotContext& context) const {
     if (!IsPlayerDriving(_playerController)) return true;
     if (context.HoldRequested) return true;
     if (auto* screen = context.GameplayScreen()) {
-        if (auto* shop = screen->Shop(); shop && shop->IsOpen()) return true;
-        if (auto* depot = screen->Customization(); depot && depot->IsOpen()) return true;
+        if (screen->IsShopOpen()) return true;
+        if (screen->IsDepotOpen()) return true;
     }
     auto* menu = context.StationMenu();
     return menu && menu->IsOpen();

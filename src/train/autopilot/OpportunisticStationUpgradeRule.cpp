@@ -6,7 +6,7 @@
 #include "stations/StationUpgradeProvider.h"
 #include "stations/progression/ProgressionTask.h"
 #include "train/autopilot/AutopilotContext.h"
-#include "hud/windows/progress/UpgradeStatsView.h"
+#include "train/upgrades/IUpgradePanel.h"
 #include "world/map/MapController.h"
 
 namespace Game::Runtime::Gameplay::GameMode::Autopilot::Rules {

@@ -8,10 +8,8 @@ class Container;
 namespace Game::Inputs {
 class InputHandler;
 }
-namespace Game::Runtime::UI {
-class GameplayScreen;
-}
 namespace Game::Runtime::Gameplay::Train {
+class ITrainHud;
 class TrainController;
 }
 namespace Game::Runtime::Gameplay::World {
@@ -32,7 +30,7 @@ public:
         PlayerController* Switcher = nullptr;
         Engine::Di::Container* Container = nullptr;
         Train::TrainController* TrainController = nullptr;
-        ::Game::Runtime::UI::GameplayScreen* GameplayScreen = nullptr;
+        Train::ITrainHud* GameplayScreen = nullptr;
         World::MapController* MapController = nullptr;
         Inputs::InputHandler* Input = nullptr;
         World::VirtualCameraController* CameraController = nullptr;

@@ -3,8 +3,8 @@
 #include "platform/core/Event.h"
 #include "train/input/GameState.h"
 
-namespace Game::Runtime::UI {
-class HudManager;
+namespace Game::Runtime::Gameplay::Train {
+class ILocationMapView;
 }
 namespace Game::Runtime::Systems {
 class LocationMapController;
@@ -21,7 +21,7 @@ public:
     void CloseLocationMapView();
 
 private:
-    ::Game::Runtime::UI::HudManager* _hud = nullptr;
+    Train::ILocationMapView* _locationMap = nullptr;  // the HUD's screen of the map, when the scene has one
     Systems::LocationMapController* _locationMapController = nullptr;
     Engine::Subscription _exitPress;
 };

@@ -12,8 +12,8 @@
 #include "train/TrainController.h"
 #include "train/input/PlayerController.h"
 #include "train/input/TrainControlState.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudButtonsController.h"
+#include "train/ITrainHud.h"
+#include "train/input/IGameModeButtons.h"
 #include "world/camera/MainCameraHolder.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
@@ -43,9 +43,9 @@ void MapOverviewState::OnEnter() {
     if (_context.CameraController) _context.CameraController->ActiveOverviewMapCamera(*_cameraTarget);
     if (auto* screen = _context.GameplayScreen) {
         screen->ShowOverviewMapUI();
-        if (auto* buttons = screen->HudButtons()) {
+        if (auto* buttons = screen->ModeButtons()) {
             buttons->SetMapGameModeView();
-            _modeButton = buttons->PressGameModeButtonEvent.Subscribe([this] {
+            _modeButton = buttons->GameModePressEvent().Subscribe([this] {
                 if (_context.Switcher) _context.Switcher->SwitchState<TrainControlState>();
             });
         }

@@ -3,7 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
 #include "train/TrainController.h"
-#include "hud/GameplayScreen.h"
+#include "train/ITrainHud.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
 
@@ -21,7 +21,7 @@ bool PlayerController::Init() {
     context.Switcher = this;
     context.Container = &_diContainer;
     context.TrainController = train;
-    context.GameplayScreen = _diContainer.TryResolve<UI::GameplayScreen>();
+    context.GameplayScreen = _diContainer.TryResolve<Train::ITrainHud>();
     context.MapController = _diContainer.TryResolve<World::MapController>();
     context.Input = &_input;
     context.CameraController = _diContainer.TryResolve<World::VirtualCameraController>();

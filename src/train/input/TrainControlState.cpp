@@ -6,8 +6,8 @@
 #include "train/input/LocationMapState.h"
 #include "train/input/MapOverviewState.h"
 #include "train/input/PlayerController.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudButtonsController.h"
+#include "train/ITrainHud.h"
+#include "train/input/IGameModeButtons.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
 
@@ -17,13 +17,13 @@ void TrainControlState::OnEnter() {
     _active = true;
     auto* screen = _context.GameplayScreen;
     if (screen) screen->ShowMainUI();
-    if (auto* buttons = screen ? screen->HudButtons() : nullptr) {
+    if (auto* buttons = screen ? screen->ModeButtons() : nullptr) {
         buttons->SetTrainGameModeView();
-        _buttons += buttons->PressGameModeButtonEvent.Subscribe([this] {
+        _buttons += buttons->GameModePressEvent().Subscribe([this] {
             Services::Analytics::GameAnalyticsService::Instance().OnOverviewButtonClicked();
             if (_context.Switcher) _context.Switcher->SwitchState<MapOverviewState>();
         });
-        _buttons += buttons->PressSelectLocationButtonEvent.Subscribe([this] {
+        _buttons += buttons->SelectLocationPressEvent().Subscribe([this] {
             Services::Analytics::GameAnalyticsService::Instance().OnLocationMenuButtonClicked();
             if (_context.Switcher) _context.Switcher->SwitchState<LocationMapState>();
         });

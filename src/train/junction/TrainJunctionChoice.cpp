@@ -12,7 +12,7 @@
 #include "train/navigation/TrainNavigator.h"
 #include "train/stats/TrainStatsService.h"
 #include "train/wagons/HeadWagonController.h"
-#include "hud/path/SelectPathViewPanel.h"
+#include "train/junction/ISelectPathPanel.h"
 #include "world/rail/PathManager.h"
 
 #include <algorithm>
@@ -197,7 +197,7 @@ Engine::Task<World::PathViewData> TrainJunctionChoice::SelectBridge(std::vector<
     if (!near.empty() && _parts.Ledger && _parts.Ledger->TryRecalculatePassengerDestinationOnCrossing(near))
         UpdatePathViewData(list);
 
-    UI::SelectPathViewPanel::PathViewChangeCallback callback;
+    ISelectPathPanel::PathViewChangeCallback callback;
     Engine::SubscriptionBag handlers;
     if (!near.empty() && canAdd && _parts.Ledger) {
         handlers += _parts.Ledger->OnAddUnitEvent.Subscribe([this, &list, &callback, near](const Stats::IUnit& unit) {

@@ -16,12 +16,10 @@
 namespace Game::Runtime::Gameplay::World {
 class PathManager;
 }
-namespace Game::Runtime::UI {
-class SelectPathViewPanel;
-}
 
 namespace Game::Runtime::Gameplay::Train {
 
+class ISelectPathPanel;
 class TrainController;
 class TrainNavigator;
 class TrainWorldInteractor;
@@ -39,7 +37,7 @@ public:
         TrainWorldInteractor* Interactor = nullptr;
         World::PathManager* Paths = nullptr;
         Stats::TrainStatsService* Ledger = nullptr;
-        UI::SelectPathViewPanel* Panel = nullptr;  // none: every choice is made automatically
+        ISelectPathPanel* Panel = nullptr;         // none: every choice is made automatically
         TrainNavigator* Navigator = nullptr;       // none: no way is ever marked as guided
     };
     void Init(const Parts& parts);
@@ -49,7 +47,7 @@ public:
     // The autopilot's target; automatic choices head for it when no quest way is offered.
     void SetIdleNavTarget(const Engine::Component* target) { _idleNavTarget = Engine::Handle<const Engine::Component>(target); }
     bool IsSelecting() const { return _selecting; }
-    UI::SelectPathViewPanel* Panel() const { return _parts.Panel; }
+    ISelectPathPanel* Panel() const { return _parts.Panel; }
 
     Engine::Task<std::optional<Bridge>> OnSelectPathAsync(std::vector<Bridge> bridges);
 

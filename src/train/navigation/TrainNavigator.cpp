@@ -12,8 +12,8 @@
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/wagons/HeadWagonController.h"
-#include "hud/GameplayScreen.h"
-#include "hud/direction/DirectionControl.h"
+#include "train/IDirectionControl.h"
+#include "train/ITrainHud.h"
 #include "world/graph/Edge.h"
 #include "world/graph/Node.h"
 #include "world/rail/PathManager.h"
@@ -72,7 +72,7 @@ void TrainNavigator::Init(World::PathManager& pathManager, TrainWorldInteractor&
     _trainInteractor = &trainInteractor;
     _config = config;
     _train = _diContainer.TryResolve<TrainController>();
-    if (auto* screen = _diContainer.TryResolve<::Game::Runtime::UI::GameplayScreen>()) screen->BindNavigationDistanceWidget(*this);
+    if (auto* screen = _diContainer.TryResolve<ITrainHud>()) screen->BindNavigationDistanceWidget(*this);
     _subscriptions += trainInteractor.TrainSelectPathCompletedEvent.Subscribe(
         [this](Stations::StationController* station) { SetNextStation(station); });
     _isInit = true;
@@ -96,9 +96,9 @@ Engine::SplineComputer* TrainNavigator::GuidanceCurve() const {
     return object ? object->GetComponent<Engine::SplineComputer>() : nullptr;
 }
 
-UI::DirectionControl* TrainNavigator::Direction() const {
-    auto* screen = _diContainer.TryResolve<UI::GameplayScreen>();
-    return screen ? screen->GetChildUIElement<UI::DirectionControl>() : nullptr;
+IDirectionControl* TrainNavigator::Direction() const {
+    auto* screen = _diContainer.TryResolve<ITrainHud>();
+    return screen ? screen->DirectionSwitch() : nullptr;
 }
 
 void TrainNavigator::SetHint(bool shown) {

@@ -31,12 +31,9 @@ struct Edge;
 namespace Game::Runtime::Gameplay::Stations {
 class StationController;
 }
-namespace Game::Runtime::UI {
-class DirectionControl;
-}
-
 namespace Game::Runtime::Gameplay::Train {
 
+class IDirectionControl;
 class TrainController;
 class TrainWorldInteractor;
 
@@ -90,7 +87,7 @@ private:
                                                           Engine::CancellationToken token, bool loop);
     Engine::Task<void> ShowArrowsAsync(Engine::SplineComputer& spline, Engine::CancellationToken token);
     NavigationArrow* GetNavigationArrow();
-    ::Game::Runtime::UI::DirectionControl* Direction() const;
+    IDirectionControl* Direction() const;
     void SetHint(bool shown);
 
     Engine::Di::Container& _diContainer;

@@ -11,8 +11,6 @@
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/nitro/NitroService.h"
 #include "ui/floating/PopupManager.h"
-#include "hud/idle/NitroView.h"
-#include "hud/idle/NitroViewFactory.h"
 #include "economy/ads/RefillNitroPresentation.h"
 
 #include <fmt/format.h>
@@ -23,7 +21,7 @@
 
 namespace Game::Runtime::Gameplay::GameMode::Nitro {
 
-NitroController::NitroController(UI::Nitro::NitroViewFactory& factory, IGameModeSwitcher& switcher,
+NitroController::NitroController(INitroViewFactory& factory, IGameModeSwitcher& switcher,
                                  IAutoModeVariantProvider& variantProvider, Services::Currency::NitroService& nitroService,
                                  const Data::Configs::MainConfig& config,
                                  Runtime::UI::RefillNitroPresentation& refillNitroPresentation,
@@ -73,7 +71,7 @@ void NitroController::BuildView() {
     view->SetClickAction([this] { OnToggleIdleMode(); });
     view->SetActiveState(_switcher.CurrentMode() == GameMode::Idle);
     if (IsInfiniteIdle()) return;
-    _fuelView = dynamic_cast<UI::Nitro::NitroView*>(view);
+    _fuelView = dynamic_cast<INitroFuelGauge*>(view);
     OnNitroChanged(_nitroService.Nitro());
 }
 

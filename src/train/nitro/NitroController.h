@@ -8,6 +8,9 @@
 #include "platform/core/Time.h"
 #include "platform/di/Hooks.h"
 #include "train/mode/GameMode.h"
+#include "train/nitro/INitroFuelGauge.h"
+#include "train/nitro/INitroToggleView.h"
+#include "train/nitro/INitroViewFactory.h"
 
 namespace Game::Runtime::Data::Configs {
 struct MainConfig;
@@ -23,11 +26,6 @@ namespace Game::Runtime::UI {
 class PopupManager;
 class RefillNitroPresentation;
 }  // namespace Game::Runtime::UI
-namespace Game::Runtime::Gameplay::UI::Nitro {
-class NitroView;
-class NitroViewBase;
-class NitroViewFactory;
-}  // namespace Game::Runtime::Gameplay::UI::Nitro
 namespace Game::Runtime::Gameplay::Train {
 class TrainWorldInteractor;
 }
@@ -43,7 +41,7 @@ public:
     using DiInterfaces = Engine::Di::Interfaces<Engine::Di::ITickable, Engine::Di::IDisposable>;
     static constexpr const char* IdleModeTutorialStep = "IdleModeTutorialStep";
 
-    NitroController(UI::Nitro::NitroViewFactory& factory, IGameModeSwitcher& switcher, IAutoModeVariantProvider& variantProvider,
+    NitroController(INitroViewFactory& factory, IGameModeSwitcher& switcher, IAutoModeVariantProvider& variantProvider,
                     Services::Currency::NitroService& nitroService, const Data::Configs::MainConfig& config,
                     Runtime::UI::RefillNitroPresentation& refillNitroPresentation, Runtime::UI::PopupManager& popupManager,
                     Systems::TutorialService& tutorialService);
@@ -58,7 +56,7 @@ public:
 
     bool IsInfiniteIdle() const;
     bool IsStarted() const { return _started; }
-    UI::Nitro::NitroViewBase* View() const { return _view.Get(); }
+    INitroToggleView* View() const { return _view.Get(); }
 
 private:
     void BuildView();
@@ -68,7 +66,7 @@ private:
     void OnNitroChanged(float amount);
     void OnPassengersUnloaded();
 
-    UI::Nitro::NitroViewFactory& _factory;
+    INitroViewFactory& _factory;
     IGameModeSwitcher& _switcher;
     Services::Currency::NitroService& _nitroService;
     IAutoModeVariantProvider& _variantProvider;
@@ -76,8 +74,8 @@ private:
     Runtime::UI::RefillNitroPresentation& _refillNitroPresentation;
     Runtime::UI::PopupManager& _popupManager;
     Systems::TutorialService& _tutorialService;
-    Engine::Handle<UI::Nitro::NitroViewBase> _view;
-    Engine::Handle<UI::Nitro::NitroView> _fuelView;
+    Engine::Handle<INitroToggleView> _view;
+    Engine::Handle<INitroFuelGauge> _fuelView;
     Engine::Handle<Train::TrainWorldInteractor> _interactor;
     bool _started = false;
     float _timer = 0.0f;

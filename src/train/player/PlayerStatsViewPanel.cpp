@@ -8,11 +8,11 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/ui/Button.h"
-#include "hud/windows/shop/ShopWindow.h"
 #include "platform/di/Container.h"
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/SumExtensions.h"
+#include "train/player/IStatsPanelShop.h"
 #include "train/stats/TrainStatsService.h"
 
 #include <string>
@@ -56,7 +56,7 @@ void PlayerStatsViewPanel::SetRewardWallet(Services::Economy::LocationResourcesS
     if (_rewardWallet) _rewardSubscription = _rewardWallet->OnChanged.Subscribe([this](int32_t shown) { OnChangeCurrency(shown); });
 }
 
-void PlayerStatsViewPanel::Init(Runtime::UI::ShopWindow* shop) {
+void PlayerStatsViewPanel::Init(IStatsPanelShop* shop) {
     if (!_isInit) return;
     _levelSubscription =
         _locationDataProvider->LevelUpdateEvent.Subscribe([this](int32_t level, bool delayed) { UpdateProgressionBar(level, delayed); });
@@ -78,11 +78,11 @@ void PlayerStatsViewPanel::Init(Runtime::UI::ShopWindow* shop) {
 }
 
 namespace {
-Engine::Task<void> OpenShopAt(Engine::Handle<Runtime::UI::ShopWindow> shop, std::string context, Runtime::UI::ShopWindow::ShopSection section) {
+Engine::Task<void> OpenShopAt(Engine::Handle<IStatsPanelShop> shop, IStatsPanelShop::Section section) {
     try {
         if (!shop) co_return;
-        co_await shop->Show(std::move(context));
-        if (shop) shop->ScrollToSection(section);
+        co_await shop->ShowFor(section);
+        if (shop) shop->ScrollTo(section);
     } catch (const Engine::OperationCanceled&) {
     } catch (const std::exception& e) {
         Engine::Log::Error("[PlayerStatsViewPanel] The shop did not open: {}", e.what());
@@ -91,11 +91,11 @@ Engine::Task<void> OpenShopAt(Engine::Handle<Runtime::UI::ShopWindow> shop, std:
 }  // namespace
 
 void PlayerStatsViewPanel::OpenCoinsShop() {
-    if (_shop) OpenShopAt(Engine::Handle<Runtime::UI::ShopWindow>(_shop), std::string(Runtime::UI::ShopWindow::Coins), Runtime::UI::ShopWindow::ShopSection::Coins).Forget();
+    if (_shop) OpenShopAt(Engine::Handle<IStatsPanelShop>(_shop), IStatsPanelShop::Section::Coins).Forget();
 }
 
 void PlayerStatsViewPanel::OpenGemsShop() {
-    if (_shop) OpenShopAt(Engine::Handle<Runtime::UI::ShopWindow>(_shop), std::string(Runtime::UI::ShopWindow::Gems), Runtime::UI::ShopWindow::ShopSection::Gems).Forget();
+    if (_shop) OpenShopAt(Engine::Handle<IStatsPanelShop>(_shop), IStatsPanelShop::Section::Gems).Forget();
 }
 
 void PlayerStatsViewPanel::Clear() {

@@ -25,11 +25,9 @@ namespace Game::Runtime::Gameplay::Train::Stats {
 class TrainStatsService;
 }
 
-namespace Game::Runtime::UI {
-class ShopWindow;
-}
-
 namespace Game::Runtime::Gameplay::Player::View {
+
+class IStatsPanelShop;
 
 class PlayerStatsViewPanel final : public Engine::Component {
 public:
@@ -48,7 +46,7 @@ public:
     void InjectDependencies(Engine::Di::Container& container) override;
 
     // Fills the counters, follows the level and the gems, and wires the buy buttons to the shop.
-    void Init(Runtime::UI::ShopWindow* shop = nullptr);
+    void Init(IStatsPanelShop* shop = nullptr);
     void OpenCoinsShop();
     void OpenGemsShop();
     // The coin counter stops following the train's till; gems and level keep following.
@@ -80,7 +78,7 @@ private:
     Engine::Subscription _currencySubscription;
     Engine::Subscription _levelSubscription;
     Engine::Subscription _gemsSubscription;
-    Runtime::UI::ShopWindow* _shop = nullptr;
+    IStatsPanelShop* _shop = nullptr;
     Engine::SubscriptionBag _buyPresses;
 };
 

@@ -3,17 +3,15 @@
 #include "frame/config/MainConfig.h"
 #include "train/tapfever/TapFeverController.h"
 #include "train/tapfever/TapFeverSystem.h"
-#include "platform/core/GameObject.h"
-#include "hud/GameplayScreen.h"
-#include "hud/idle/TapFeverEnergyIndicatorView.h"
+#include "train/tapfever/ITapFeverEnergyIndicator.h"
 
 namespace Game::Runtime::Gameplay::GameMode::TapFever {
 
-TapFeverEnergyIndicatorPresenter::TapFeverEnergyIndicatorPresenter(Runtime::UI::GameplayScreen& gameplayScreen,
+TapFeverEnergyIndicatorPresenter::TapFeverEnergyIndicatorPresenter(Train::ITrainHud& gameplayScreen,
                                                                    TapFeverController& controller,
                                                                    Systems::TapFever::TapFeverSystem& system,
                                                                    const Data::Configs::MainConfig& config)
-    : _view(gameplayScreen.gameObject().GetComponentInChildren<UI::TapFever::TapFeverEnergyIndicatorView>(true)), _controller(controller), _system(system), _config(config.TapFeverConfig) {}
+    : _view(gameplayScreen.TapFeverEnergyIndicator()), _controller(controller), _system(system), _config(config.TapFeverConfig) {}
 
 void TapFeverEnergyIndicatorPresenter::Initialize() {
     if (!_view) return;

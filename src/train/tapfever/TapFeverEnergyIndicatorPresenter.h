@@ -2,30 +2,26 @@
 // Drives the gameplay screen's tap-fever ring from the controller and the meter.
 #include "platform/core/Event.h"
 #include "platform/di/Hooks.h"
+#include "train/ITrainHud.h"
 
 namespace Game::Runtime::Data::Configs {
 struct MainConfig;
 struct TapFeverConfig;
 }  // namespace Game::Runtime::Data::Configs
-namespace Game::Runtime::UI {
-class GameplayScreen;
-}
-namespace Game::Runtime::Gameplay::UI::TapFever {
-class TapFeverEnergyIndicatorView;
-}
 namespace Game::Runtime::Systems::TapFever {
 class TapFeverSystem;
 }
 
 namespace Game::Runtime::Gameplay::GameMode::TapFever {
 
+class ITapFeverEnergyIndicator;
 class TapFeverController;
 
 class TapFeverEnergyIndicatorPresenter : public Engine::Di::IInitializable, public Engine::Di::IDisposable {
 public:
     using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IInitializable, Engine::Di::IDisposable>;
 
-    TapFeverEnergyIndicatorPresenter(Runtime::UI::GameplayScreen& gameplayScreen, TapFeverController& controller,
+    TapFeverEnergyIndicatorPresenter(Train::ITrainHud& gameplayScreen, TapFeverController& controller,
                                      Systems::TapFever::TapFeverSystem& system, const Data::Configs::MainConfig& config);
 
     void Initialize() override;
@@ -35,7 +31,7 @@ private:
     void UpdateFill(float normalized);
     void OnAvailabilityChanged(bool available);
 
-    UI::TapFever::TapFeverEnergyIndicatorView* _view;
+    ITapFeverEnergyIndicator* _view;
     TapFeverController& _controller;
     Systems::TapFever::TapFeverSystem& _system;
     const Data::Configs::TapFeverConfig& _config;

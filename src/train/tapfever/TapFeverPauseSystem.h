@@ -3,15 +3,17 @@
 // window, the depot, or a train that is locked or held still by the autopilot.
 #include "platform/core/Object.h"
 #include "platform/di/Hooks.h"
+#include "train/ITrainHud.h"
 
 namespace Engine::Di {
 class Container;
 }
 namespace Game::Runtime::UI {
 class WindowManager;
-class GameplayScreen;
-class StationMenuPopup;
-}  // namespace Game::Runtime::UI
+}
+namespace Game::Runtime::Gameplay::Stations {
+class IStationMenu;
+}
 namespace Game::Runtime::Gameplay::Player {
 class PlayerController;
 }
@@ -32,7 +34,7 @@ public:
     using DiInterfaces = Engine::Di::Interfaces<Engine::Di::ITickable>;
 
     TapFeverPauseSystem(Gameplay::GameMode::TapFever::TapFeverController& controller, UI::WindowManager& windowManager,
-                        Gameplay::Player::PlayerController& playerController, UI::GameplayScreen& gameplayScreen,
+                        Gameplay::Player::PlayerController& playerController, Gameplay::Train::ITrainHud& gameplayScreen,
                         Gameplay::Customization::CustomizationPresenter& customizationPresenter,
                         Engine::Di::Container& diContainer);
 
@@ -43,11 +45,11 @@ private:
     Gameplay::GameMode::TapFever::TapFeverController& _controller;
     UI::WindowManager& _windowManager;
     Gameplay::Player::PlayerController& _playerController;
-    UI::GameplayScreen& _gameplayScreen;
+    Gameplay::Train::ITrainHud& _gameplayScreen;
     Gameplay::Customization::CustomizationPresenter& _customizationPresenter;
     Engine::Di::Container& _diContainer;
     Engine::Handle<Gameplay::Train::TrainController> _trainController;
-    Engine::Handle<UI::StationMenuPopup> _stationMenu;
+    Engine::Handle<Gameplay::Stations::IStationMenu> _stationMenu;
 };
 
 }  // namespace Game::Runtime::Systems::TapFever

@@ -16,6 +16,9 @@ public:
     // A junction choice covers the row in manual driving: hidden while it runs, back after it.
     virtual void TryShow() = 0;
     virtual void TryHide() = 0;
+    // The row makes room while the autopilot has a station's menu open.
+    virtual void HideForStationPopup() = 0;
+    virtual void ShowAfterStationPopup() = 0;
 };
 
 }  // namespace Game::Runtime::Gameplay::UpgradeSystem

@@ -58,8 +58,8 @@ public:
     void TryHide() override { TryChangeVisibilityButtons(false); }
     void OnUpdateManagerState();
     // The idle row fades out while a station menu that the autopilot opened covers it, and back.
-    void HideForStationPopup();
-    void ShowAfterStationPopup();
+    void HideForStationPopup() override;
+    void ShowAfterStationPopup() override;
     bool IsHiddenForStationPopup() const { return _isHiddenForPopup; }
 
     bool IsAtUpgradeStation() const { return _isAtUpgradeStation; }

@@ -5,6 +5,7 @@
 #include "platform/async/Task.h"
 #include "platform/core/Component.h"
 #include "platform/tween/Tween.h"
+#include "train/player/IStatsPanelShop.h"
 #include "ui/windows/IFullscreenWindow.h"
 
 #include <string>
@@ -20,7 +21,7 @@ namespace Game::Runtime::UI {
 
 class UIButton;
 
-class ShopWindow final : public Engine::Component, public IFullscreenWindow {
+class ShopWindow final : public Engine::Component, public IFullscreenWindow, public Gameplay::Player::View::IStatsPanelShop {
 public:
     static constexpr std::string_view GameScreen = "game_screen";
     static constexpr std::string_view Coins = "coins";
@@ -51,6 +52,10 @@ public:
 
     bool IsOpen() const { return _isOpen; }
     Engine::Transform& Transform() override;
+
+    // The stats panel's buy buttons: the shop opened for the coins or the gems, then scrolled there.
+    Engine::Task<void> ShowFor(Section section) override { return Show(std::string(section == Section::Coins ? Coins : Gems)); }
+    void ScrollTo(Section section) override { ScrollToSection(section == Section::Coins ? ShopSection::Coins : ShopSection::Gems); }
 
 protected:
     void Awake() override;
