@@ -10,6 +10,7 @@
 #include "ui/windows/WindowManager.h"
 #include "platform/ui/RectTransform.h"
 #include "hud/GameplayScreen.h"
+#include "hud/EconomyHudPlaces.h"
 #include "leaderboard/ui/LeaderboardEventButtonView.h"
 #include "hud/idle/NitroViewFactory.h"
 #include "hud/presenters/IdleUpgradePanelPresentation.h"
@@ -35,11 +36,11 @@ using Installers::InstallStep;
 
 namespace {
 void BindPresentation(Container& container) {
-    container.Bind<RewardPresentation>();
-    container.Bind<PurchasesPresentation>();
+    container.Bind<RewardPresentation, Services::Economy::IRewardPresentation>(Form::SelfAndInterfaces);
+    container.Bind<PurchasesPresentation, Services::Economy::IPurchasesPresentation>(Form::SelfAndInterfaces);
     container.Bind<ProgressionTaskPresentation>();
-    container.Bind<NotEnoughGemsPresentation>();
-    container.Bind<OfferPopupPresentation>();
+    container.Bind<NotEnoughGemsPresentation, Services::Economy::INotEnoughGemsPresentation>(Form::SelfAndInterfaces);
+    container.Bind<OfferPopupPresentation, Services::Economy::IOfferPopupPresentation>(Form::SelfAndInterfaces);
     container.Bind<LevelUpPresentation>();
     container.Bind<OfflineEarningsPresentation>();
     container.Bind<EventQuestStartPresentation>();
@@ -65,6 +66,8 @@ void Install(Container& container, InstallStep step) {
     switch (step) {
         case InstallStep::Presentation:
             BindPresentation(container);
+            // The economy's places on the HUD, read from the gameplay screen when first asked for.
+            container.BindTo<Services::Economy::IEconomyHudPlaces, EconomyHudPlaces>(When::FirstUse);
             break;
         case InstallStep::Autopilot:
             container.BindFactory<Gameplay::UI::Nitro::NitroViewFactory>(

@@ -7,7 +7,7 @@
 #include "hud/GameplayScreen.h"
 #include "hud/windows/progress/UpgradeStatsView.h"
 #include "customization/ui/CustomizationWindow.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 #include "world/map/MapController.h"
 
 namespace Game::Runtime::Gameplay::GameMode::Autopilot::Rules {

@@ -8,7 +8,7 @@
 #include "ui/windows/WindowManager.h"
 #include "hud/GameplayScreen.h"
 #include "hud/windows/progress/StationMenuPopup.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 
 namespace Game::Runtime::Systems::TapFever {
 
