@@ -14,7 +14,7 @@
 #include "shared/time/TimeExtensions.h"
 #include "ui/buttons/UIButton.h"
 #include "hud/GameplayScreen.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 
 namespace Game::App {
 namespace {

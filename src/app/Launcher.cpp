@@ -16,7 +16,7 @@
 #include "ui/buttons/UIButton.h"
 #include "economy/ui/offers/TimeWarpButtonView.h"
 #include "economy/ui/shop/DailyGemsView.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 #include "platform/ui/RectTransform.h"
 #include "app/ScriptedTaps.h"
 #include "app/StopSignals.h"

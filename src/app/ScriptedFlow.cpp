@@ -21,7 +21,7 @@
 #include "hud/LocationMapScreen.h"
 #include "flow/ui/LocationExitWidget.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/ads/AdsButtonWindow.h"
+#include "economy/ui/ads/AdsButtonWindow.h"
 #include "hud/windows/progress/ProgressionTaskWindow.h"
 #include "hud/windows/flow/LevelUpWindow.h"
 #include "hud/windows/flow/LocationMapItemWindow.h"

@@ -19,9 +19,9 @@
 #include "economy/ui/ads/AdsButtonHolder.h"
 #include "economy/ui/ads/AdsButtonSlot.h"
 #include "economy/ui/ads/AdsButtonView.h"
-#include "hud/windows/ads/AdsButtonWindow.h"
-#include "hud/windows/economy/NoAdsPopup.h"
-#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "economy/ui/ads/AdsButtonWindow.h"
+#include "economy/ui/offers/NoAdsPopup.h"
+#include "economy/ui/offers/NoAdsPopupWindow.h"
 #include "hud/windows/online/NoConnectionOverlay.h"
 #include "quests/ui/GameQuestPanel.h"
 

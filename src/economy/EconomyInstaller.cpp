@@ -6,10 +6,12 @@
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/rewards/RewardSystem.h"
 #include "economy/wallet/ResourcesSystem.h"
+#include "economy/ui/IEconomyHudPlaces.h"
 #include "economy/timewarp/ITimeWarpContextProvider.h"
 #include "economy/timewarp/ITimeWarpRewardCalculator.h"
 #include "economy/timewarp/ITimeWarpRewardGranter.h"
 #include "economy/timewarp/ITimeWarpYieldModel.h"
+#include "economy/timewarp/ITimeWarpUsePresentation.h"
 #include "economy/timewarp/TimeWarpActivationSystem.h"
 #include "economy/timewarp/TimeWarpButtonController.h"
 #include "economy/timewarp/TimeWarpContextProvider.h"
@@ -21,8 +23,6 @@
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
 #include "frame/save/data/GameStateData.h"
-#include "hud/GameplayScreen.h"
-#include "hud/presenters/TimeWarpUsePresentation.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Game::Runtime::Services::Economy {

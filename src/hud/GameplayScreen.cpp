@@ -23,7 +23,7 @@
 #include "hud/QuestAreaWidget.h"
 #include "hud/StationInfoTextWidget.h"
 #include "hud/windows/SettingsPanel.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "hud/windows/online/NoConnectionOverlay.h"
 #include "hud/windows/progress/ProgressionView.h"

@@ -11,6 +11,7 @@
 #include "platform/ui/RectTransform.h"
 #include "hud/GameplayScreen.h"
 #include "hud/LocationMapScreen.h"
+#include "hud/EconomyHudPlaces.h"
 #include "leaderboard/ui/LeaderboardEventButtonView.h"
 #include "hud/idle/NitroViewFactory.h"
 #include "hud/presenters/IdleUpgradePanelPresentation.h"
@@ -36,11 +37,11 @@ using Installers::InstallStep;
 
 namespace {
 void BindPresentation(Container& container) {
-    container.Bind<RewardPresentation>();
-    container.Bind<PurchasesPresentation>();
+    container.Bind<RewardPresentation, Services::Economy::IRewardPresentation>(Form::SelfAndInterfaces);
+    container.Bind<PurchasesPresentation, Services::Economy::IPurchasesPresentation>(Form::SelfAndInterfaces);
     container.Bind<ProgressionTaskPresentation>();
-    container.Bind<NotEnoughGemsPresentation>();
-    container.Bind<OfferPopupPresentation>();
+    container.Bind<NotEnoughGemsPresentation, Services::Economy::INotEnoughGemsPresentation>(Form::SelfAndInterfaces);
+    container.Bind<OfferPopupPresentation, Services::Economy::IOfferPopupPresentation>(Form::SelfAndInterfaces);
     container.Bind<LevelUpPresentation>();
     container.Bind<OfflineEarningsPresentation>();
     container.Bind<EventQuestStartPresentation>();
@@ -78,6 +79,8 @@ void Install(Container& container, InstallStep step) {
         case InstallStep::Presentation:
             BindTrainAndDepotHud(container);
             BindPresentation(container);
+            // The economy's places on the HUD, read from the gameplay screen when first asked for.
+            container.BindTo<Services::Economy::IEconomyHudPlaces, EconomyHudPlaces>(When::FirstUse);
             break;
         case InstallStep::Autopilot:
             // The nitro controller makes its toggle through the factory's interface.

@@ -14,7 +14,7 @@
 #include "hud/GameplayScreen.h"
 #include "hud/HudManager.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "economy/ui/offers/NoAdsPopupWindow.h"
 #include "hud/windows/online/NoConnectionOverlay.h"
 
 #include <vector>

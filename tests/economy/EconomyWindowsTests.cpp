@@ -14,8 +14,8 @@
 #include "platform/core/Scene.h"
 #include "hud/presenters/OfferPopupPresentation.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/economy/NoAdsPopup.h"
-#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "economy/ui/offers/NoAdsPopup.h"
+#include "economy/ui/offers/NoAdsPopupWindow.h"
 #include "hud/windows/economy/NotEnoughGemsWindow.h"
 #include "hud/windows/economy/TextInfoWindow.h"
 

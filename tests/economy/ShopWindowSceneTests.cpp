@@ -38,7 +38,7 @@
 #include "economy/ui/shop/ShopTimeWarpView.h"
 #include "economy/ui/shop/ShopView.h"
 #include "economy/ui/shop/ShopViewItem.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 #include "economy/ui/shop/TimeWarpOfferWindow.h"
 #include "economy/ui/shop/TimeWarpRewardWindow.h"
 #include "economy/ui/shop/TimeWarpShopItem.h"

@@ -27,7 +27,7 @@
 #include "economy/ui/ads/AdsButtonHolder.h"
 #include "economy/ui/ads/AdsButtonSlot.h"
 #include "economy/ui/ads/AdsButtonView.h"
-#include "hud/windows/ads/AdsButtonWindow.h"
+#include "economy/ui/ads/AdsButtonWindow.h"
 #include "hud/windows/progress/ProgressHud.h"
 #include "hud/windows/progress/UpgradeStatsButton.h"
 #include "hud/windows/progress/UpgradeStatsView.h"

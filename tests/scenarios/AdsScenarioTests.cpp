@@ -19,6 +19,7 @@
 #include "frame/providers/BoosterDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TutorialDataProvider.h"
+#include "hud/GameplayScreen.h"
 #include "platform/sdk/AnalyticsRecorder.h"
 #include "platform/sdk/MediationSdk.h"
 #include "support/DrivingSceneFixture.h"
@@ -104,6 +105,8 @@ TEST_F(AdsScene, InterstitialsComeAtTheirIntervalAndARewardedAdStartsItAgain) {
     // when it closes.
     auto* countdown = Engine::SceneManager::FindObjectOfType<Economy::AdsInterstitialView>();
     ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->transform().Parent(), &Get<Game::Runtime::UI::GameplayScreen>().transform())
+        << "the countdown is put on the gameplay screen";
     EXPECT_TRUE(countdown->IsCounting());
     EXPECT_NE(countdown->TimerText().find('2'), std::string::npos) << countdown->TimerText();
     ASSERT_TRUE(RunUntil([&] { return gate.InterstitialsCount() == 1; }, 5.0f));

@@ -20,7 +20,7 @@
 #include "platform/core/Screen.h"
 #include "hud/GameplayScreen.h"
 #include "hud/windows/progress/StationMenuPopup.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 #include "shared/input/InputHandler.h"
 #include "train/TrainController.h"
 #include "train/input/PlayerController.h"

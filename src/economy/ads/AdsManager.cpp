@@ -6,6 +6,7 @@
 #include "economy/ads/IIdleModeAvailability.h"
 #include "economy/features/PlayerFeatures.h"
 #include "economy/offers/OfferAvailabilitySystem.h"
+#include "economy/ui/IEconomyHudPlaces.h"
 #include "frame/config/MainConfig.h"
 #include "frame/providers/BoosterDataProvider.h"
 #include "platform/async/Async.h"
@@ -15,9 +16,8 @@
 #include "platform/ui/RectTransform.h"
 #include "shared/analytics/GameAnalyticsService.h"
 #include "train/mode/IAutoModeVariantProvider.h"
-#include "hud/GameplayScreen.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "economy/ui/offers/NoAdsPopupWindow.h"
 
 namespace Game::Runtime::Services::Economy {
 
@@ -58,9 +58,9 @@ AdsManager::~AdsManager() { _scope.Cancel(); }
 
 HudAdsButtonRunner& AdsManager::Runner() {
     if (!_hudAdsButtonRunner) {
-        auto* screen = _diContainer.TryResolve<UI::GameplayScreen>();
+        auto* places = _diContainer.TryResolve<IEconomyHudPlaces>();
         _hudAdsButtonRunner = std::make_unique<HudAdsButtonRunner>(
-            _mainConfig.Monetization, _diContainer, screen ? screen->AdsButtons() : nullptr, _playerFeatures,
+            _mainConfig.Monetization, _diContainer, places ? places->AdsButtons() : nullptr, _playerFeatures,
             _diContainer.TryResolve<Gameplay::GameMode::IAutoModeVariantProvider>(),
             _diContainer.TryResolve<IIdleModeAvailability>());
     }
@@ -98,9 +98,8 @@ Engine::Task<void> AdsManager::RunAsync(bool afterTutorialStep, Engine::Cancella
         co_await Engine::Async::Delay(delay);
     }
     if (token.IsCancellationRequested()) co_return;
-    if (auto* screen = _diContainer.TryResolve<UI::GameplayScreen>())
-        if (auto* rect = screen->gameObject().GetComponent<Engine::Ui::RectTransform>())
-            AdsInterstitialView::Build(*rect).Init(*this);
+    if (auto* places = _diContainer.TryResolve<IEconomyHudPlaces>())
+        if (auto* rect = places->ScreenRect()) AdsInterstitialView::Build(*rect).Init(*this);
     _interstitialAdsWorker->Start(afterTutorialStep, false);
     _isRunning = true;
     // The saved running boosters bring their buttons back at once; otherwise the column waits

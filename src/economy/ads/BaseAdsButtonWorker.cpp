@@ -8,7 +8,7 @@
 #include "platform/di/Container.h"
 #include "shared/timing/SyncedTimer.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/ads/AdsButtonWindow.h"
+#include "economy/ui/ads/AdsButtonWindow.h"
 
 #include <algorithm>
 

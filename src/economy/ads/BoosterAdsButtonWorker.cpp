@@ -5,7 +5,7 @@
 #include "economy/boosters/BoosterManager.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "hud/windows/ads/AdsButtonWindow.h"
+#include "economy/ui/ads/AdsButtonWindow.h"
 
 #include <cmath>
 #include <fmt/format.h>

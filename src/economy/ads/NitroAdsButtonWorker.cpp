@@ -5,7 +5,7 @@
 #include "frame/config/MainConfig.h"
 #include "platform/di/Container.h"
 #include "train/nitro/NitroController.h"
-#include "hud/windows/ads/AdsButtonWindow.h"
+#include "economy/ui/ads/AdsButtonWindow.h"
 
 namespace Game::Runtime::Services::Economy {
 

@@ -1,16 +1,16 @@
 #include "economy/offers/OfferFeatureSystem.h"
 
+#include "economy/offers/IOfferPopupPresentation.h"
 #include "economy/offers/OfferAvailabilitySystem.h"
 #include "economy/offers/OffersService.h"
 #include "platform/async/Async.h"
-#include "hud/presenters/OfferPopupPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 
 using Data::OfferType;
 
 OfferFeatureSystem::OfferFeatureSystem(OfferAvailabilitySystem& availability, OffersService& offersService,
-                                       UI::OfferPopupPresentation& offerPopupPresentation)
+                                       IOfferPopupPresentation& offerPopupPresentation)
     : _availability(availability), _offersService(offersService), _offerPopupPresentation(offerPopupPresentation) {}
 
 void OfferFeatureSystem::CheckIfShouldShowPopup() {

@@ -4,12 +4,9 @@
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 
-namespace Game::Runtime::UI {
-class OfferPopupPresentation;
-}
-
 namespace Game::Runtime::Services::Economy {
 
+class IOfferPopupPresentation;
 class OfferAvailabilitySystem;
 class OffersService;
 
@@ -18,7 +15,7 @@ public:
     static constexpr float PopupDelaySeconds = 0.5f;
 
     OfferFeatureSystem(OfferAvailabilitySystem& availability, OffersService& offersService,
-                       UI::OfferPopupPresentation& offerPopupPresentation);
+                       IOfferPopupPresentation& offerPopupPresentation);
     ~OfferFeatureSystem() { _scope.Cancel(); }
 
     void CheckIfShouldShowPopup();
@@ -32,7 +29,7 @@ private:
 
     OfferAvailabilitySystem& _availability;
     OffersService& _offersService;
-    UI::OfferPopupPresentation& _offerPopupPresentation;
+    IOfferPopupPresentation& _offerPopupPresentation;
     Engine::CancellationTokenSource _scope;
     static inline bool _thisSessionShown = false;
 };

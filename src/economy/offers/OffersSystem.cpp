@@ -4,11 +4,11 @@
 #include "economy/offers/OffersService.h"
 #include "economy/rewards/RewardSystem.h"
 #include "economy/store/IAPService.h"
+#include "economy/store/IPurchasesPresentation.h"
 #include "economy/store/IapPurchases.h"
 #include "economy/store/PurchasesSystem.h"
 #include "frame/constants/GameConstants.h"
 #include "frame/save/SaveLoadManager.h"
-#include "hud/presenters/PurchasesPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 
@@ -17,7 +17,7 @@ using Feature = PlayerFeatures::FeatureType;
 
 OffersSystem::OffersSystem(OffersService& offersService, PurchasesSystem& purchasesSystem,
                            IAPService& purchasesService, PlayerFeatures& playerFeatures, RewardSystem& rewardSystem,
-                           SaveLoad::SaveLoadManager& saveLoadManager, UI::PurchasesPresentation& purchasesPresentation)
+                           SaveLoad::SaveLoadManager& saveLoadManager, IPurchasesPresentation& purchasesPresentation)
     : _offersService(offersService),
       _purchasesSystem(purchasesSystem),
       _playerFeatures(playerFeatures),

@@ -12,13 +12,11 @@
 namespace Game::Runtime::Services::SaveLoad {
 class SaveLoadManager;
 }
-namespace Game::Runtime::UI {
-class PurchasesPresentation;
-}
 
 namespace Game::Runtime::Services::Economy {
 
 class IAPService;
+class IPurchasesPresentation;
 class OffersService;
 class PlayerFeatures;
 class PurchasesSystem;
@@ -30,7 +28,7 @@ public:
 
     OffersSystem(OffersService& offersService, PurchasesSystem& purchasesSystem, IAPService& purchasesService,
                  PlayerFeatures& playerFeatures, RewardSystem& rewardSystem, SaveLoad::SaveLoadManager& saveLoadManager,
-                 UI::PurchasesPresentation& purchasesPresentation);
+                 IPurchasesPresentation& purchasesPresentation);
 
     void Run();
     bool TryGetCurrentOfferProduct(Data::OfferType type, const OfferProduct::Variant*& variant) const;
@@ -49,7 +47,7 @@ private:
     PlayerFeatures& _playerFeatures;
     RewardSystem& _rewardSystem;
     SaveLoad::SaveLoadManager& _saveLoadManager;
-    UI::PurchasesPresentation& _purchasesPresentation;
+    IPurchasesPresentation& _purchasesPresentation;
     Engine::SubscriptionBag _subscriptions;
 };
 

@@ -1,8 +1,8 @@
 #include "economy/rewards/GemsSpendSystem.h"
 
+#include "economy/rewards/INotEnoughGemsPresentation.h"
 #include "economy/wallet/CurrencyService.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "hud/presenters/NotEnoughGemsPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 

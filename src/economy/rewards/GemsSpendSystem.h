@@ -3,17 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
-namespace Game::Runtime::UI {
-class NotEnoughGemsPresentation;
-}
-
 namespace Game::Runtime::Services::Economy {
 
 class CurrencyService;
+class INotEnoughGemsPresentation;
 
 class GemsSpendSystem final {
 public:
-    GemsSpendSystem(CurrencyService& currencyService, UI::NotEnoughGemsPresentation& notEnoughGemsPresentation)
+    GemsSpendSystem(CurrencyService& currencyService, INotEnoughGemsPresentation& notEnoughGemsPresentation)
         : _currencyService(currencyService), _notEnoughGemsPresentation(notEnoughGemsPresentation) {}
 
     // Does not save: the caller's grant or the periodic save writes the new balance.
@@ -21,7 +18,7 @@ public:
 
 private:
     CurrencyService& _currencyService;
-    UI::NotEnoughGemsPresentation& _notEnoughGemsPresentation;
+    INotEnoughGemsPresentation& _notEnoughGemsPresentation;
 };
 
 }  // namespace Game::Runtime::Services::Economy

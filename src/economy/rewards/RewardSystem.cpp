@@ -1,15 +1,15 @@
 #include "economy/rewards/RewardSystem.h"
 
+#include "economy/rewards/IRewardPresentation.h"
 #include "economy/wallet/CurrencyService.h"
 #include "economy/wallet/LocationResourcesService.h"
 #include "frame/save/SaveLoadManager.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "hud/presenters/RewardPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 
 RewardSystem::RewardSystem(CurrencyService& currency, LocationResourcesService& locationResources,
-                           UI::RewardPresentation& presentation, SaveLoad::SaveLoadManager& saveLoadManager)
+                           IRewardPresentation& presentation, SaveLoad::SaveLoadManager& saveLoadManager)
     : _currency(currency),
       _locationResources(locationResources),
       _presentation(presentation),

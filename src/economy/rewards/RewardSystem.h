@@ -11,19 +11,17 @@
 namespace Game::Runtime::Services::SaveLoad {
 class SaveLoadManager;
 }
-namespace Game::Runtime::UI {
-class RewardPresentation;
-}
 
 namespace Game::Runtime::Services::Economy {
 
 class CurrencyService;
+class IRewardPresentation;
 class LocationResourcesService;
 
 class RewardSystem final {
 public:
     RewardSystem(CurrencyService& currency, LocationResourcesService& locationResources,
-                 UI::RewardPresentation& presentation, SaveLoad::SaveLoadManager& saveLoadManager);
+                 IRewardPresentation& presentation, SaveLoad::SaveLoadManager& saveLoadManager);
     ~RewardSystem();
 
     // Completes when the icons have landed.
@@ -34,7 +32,7 @@ public:
 private:
     CurrencyService& _currency;
     LocationResourcesService& _locationResources;
-    UI::RewardPresentation& _presentation;
+    IRewardPresentation& _presentation;
     SaveLoad::SaveLoadManager& _saveLoadManager;
     // Landings reported after this system is gone change nothing.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

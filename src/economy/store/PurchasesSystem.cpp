@@ -1,12 +1,12 @@
 #include "economy/store/PurchasesSystem.h"
 
 #include "economy/store/IAPService.h"
+#include "economy/store/IPurchasesPresentation.h"
 #include "economy/store/IapPurchases.h"
 #include "frame/providers/PurchasesDataProvider.h"
 #include "platform/async/OperationCanceled.h"
 #include "platform/core/Log.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "hud/presenters/PurchasesPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 
@@ -17,7 +17,7 @@ void PurchasesAnalytics::OnPurchased(const std::string& productId) {
 
 PurchasesSystem::PurchasesSystem(IAPService& purchasesService,
                                  Data::Providers::PurchasesDataProvider& purchasesDataProvider,
-                                 UI::PurchasesPresentation& purchasesPresentation)
+                                 IPurchasesPresentation& purchasesPresentation)
     : _purchasesService(purchasesService),
       _purchasesDataProvider(purchasesDataProvider),
       _purchasesPresentation(purchasesPresentation) {

@@ -12,13 +12,11 @@
 namespace Game::Runtime::Data::Providers {
 class PurchasesDataProvider;
 }
-namespace Game::Runtime::UI {
-class PurchasesPresentation;
-}
 
 namespace Game::Runtime::Services::Economy {
 
 class IAPService;
+class IPurchasesPresentation;
 struct IapPurchase;
 
 // Attribution's marketing event of the six gem packs.
@@ -32,7 +30,7 @@ public:
     using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IDisposable>;
 
     PurchasesSystem(IAPService& purchasesService, Data::Providers::PurchasesDataProvider& purchasesDataProvider,
-                    UI::PurchasesPresentation& purchasesPresentation);
+                    IPurchasesPresentation& purchasesPresentation);
 
     // A product already being bought is not bought again: the second request waits for the
     // first and answers false without a message, so only the first caller grants the order.
@@ -46,7 +44,7 @@ public:
 private:
     IAPService& _purchasesService;
     Data::Providers::PurchasesDataProvider& _purchasesDataProvider;
-    UI::PurchasesPresentation& _purchasesPresentation;
+    IPurchasesPresentation& _purchasesPresentation;
     PurchasesAnalytics _purchasesAnalytics;
     Engine::Subscription _justPurchased;
     std::map<std::string, Engine::CompletionSource<bool>> _inFlight;

@@ -3,6 +3,8 @@
 #include "economy/features/PlayerFeatures.h"
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/ads/AdsService.h"
+#include "economy/ui/IEconomyHudPlaces.h"
+#include "economy/timewarp/ITimeWarpUsePresentation.h"
 #include "economy/timewarp/TimeWarpConfig.h"
 #include "economy/timewarp/TimeWarpService.h"
 #include "frame/constants/GameConstants.h"
@@ -10,10 +12,7 @@
 #include "platform/async/OperationCanceled.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudButtonsController.h"
 #include "economy/ui/offers/TimeWarpButtonView.h"
-#include "hud/presenters/TimeWarpUsePresentation.h"
 #include "ui/windows/WindowManager.h"
 #include "economy/ui/shop/TimeWarpOfferWindow.h"
 
@@ -23,11 +22,11 @@ namespace {
 constexpr int32_t HudMinutes = TimeWarpConfig::Hud::Warp.Minutes;
 }
 
-TimeWarpButtonController::TimeWarpButtonController(UI::GameplayScreen& screen, TimeWarpService& service,
+TimeWarpButtonController::TimeWarpButtonController(IEconomyHudPlaces& hud, TimeWarpService& service,
                                                    UI::WindowManager& windowManager, PlayerFeatures& features,
                                                    AdsService& ads, GemsSpendSystem& gemsSpend,
-                                                   UI::TimeWarpUsePresentation& usePresentation)
-    : _view(screen.HudButtons() ? screen.HudButtons()->TimeWarpButton : nullptr),
+                                                   ITimeWarpUsePresentation& usePresentation)
+    : _view(hud.TimeWarpButton()),
       _service(service),
       _windowManager(windowManager),
       _features(features),

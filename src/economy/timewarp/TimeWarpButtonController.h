@@ -10,10 +10,8 @@
 #include <string>
 
 namespace Game::Runtime::UI {
-class GameplayScreen;
 class TimeWarpButtonView;
 class TimeWarpOfferWindow;
-class TimeWarpUsePresentation;
 class WindowManager;
 }  // namespace Game::Runtime::UI
 
@@ -21,6 +19,8 @@ namespace Game::Runtime::Services::Economy {
 
 class AdsService;
 class GemsSpendSystem;
+class IEconomyHudPlaces;
+class ITimeWarpUsePresentation;
 class PlayerFeatures;
 class TimeWarpService;
 
@@ -28,9 +28,9 @@ class TimeWarpButtonController final : public Engine::Di::IInitializable, public
 public:
     using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IInitializable, Engine::Di::IDisposable>;
 
-    TimeWarpButtonController(UI::GameplayScreen& screen, TimeWarpService& service, UI::WindowManager& windowManager,
+    TimeWarpButtonController(IEconomyHudPlaces& hud, TimeWarpService& service, UI::WindowManager& windowManager,
                              PlayerFeatures& features, AdsService& ads, GemsSpendSystem& gemsSpend,
-                             UI::TimeWarpUsePresentation& usePresentation);
+                             ITimeWarpUsePresentation& usePresentation);
     ~TimeWarpButtonController() override;
 
     static std::string Placement();
@@ -57,7 +57,7 @@ private:
     PlayerFeatures& _features;
     AdsService& _ads;
     GemsSpendSystem& _gemsSpend;
-    UI::TimeWarpUsePresentation& _usePresentation;
+    ITimeWarpUsePresentation& _usePresentation;
     UI::TimeWarpOfferWindow* _window = nullptr;
     bool _isBusy = false;
     bool _opening = false;

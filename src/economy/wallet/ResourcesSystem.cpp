@@ -1,12 +1,12 @@
 #include "economy/wallet/ResourcesSystem.h"
 
+#include "economy/rewards/IRewardPresentation.h"
 #include "frame/providers/TrainStatsDataProvider.h"
-#include "hud/presenters/RewardPresentation.h"
 
 namespace Game::Runtime::Services::Economy {
 
 ResourcesSystem::ResourcesSystem(Data::Providers::TrainStatsDataProvider& dataProvider,
-                                 UI::RewardPresentation& presentation)
+                                 IRewardPresentation& presentation)
     : _dataProvider(dataProvider), _presentation(presentation) {}
 
 Engine::Task<void> ResourcesSystem::GiveResource(ResourceCost res, glm::vec3 from) {

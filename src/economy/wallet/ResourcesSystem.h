@@ -10,17 +10,16 @@
 namespace Game::Runtime::Data::Providers {
 class TrainStatsDataProvider;
 }
-namespace Game::Runtime::UI {
-class RewardPresentation;
-}
 
 namespace Game::Runtime::Services::Economy {
+
+class IRewardPresentation;
 
 class ResourcesSystem final {
 public:
     using ResourceCost = Data::Configs::ResourceCost;
 
-    ResourcesSystem(Data::Providers::TrainStatsDataProvider& dataProvider, UI::RewardPresentation& presentation);
+    ResourcesSystem(Data::Providers::TrainStatsDataProvider& dataProvider, IRewardPresentation& presentation);
 
     // One icon with the whole amount; completes as soon as it starts moving.
     Engine::Task<void> GiveResource(ResourceCost res, glm::vec3 from);
@@ -29,7 +28,7 @@ public:
 
 private:
     Data::Providers::TrainStatsDataProvider& _dataProvider;
-    UI::RewardPresentation& _presentation;
+    IRewardPresentation& _presentation;
 };
 
 }  // namespace Game::Runtime::Services::Economy

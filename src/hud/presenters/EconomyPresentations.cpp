@@ -6,7 +6,7 @@
 #include "hud/presenters/OfferPopupPresentation.h"
 #include "hud/presenters/PurchasesPresentation.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "economy/ui/offers/NoAdsPopupWindow.h"
 #include "hud/windows/economy/NotEnoughGemsWindow.h"
 #include "hud/windows/economy/TextInfoWindow.h"
 

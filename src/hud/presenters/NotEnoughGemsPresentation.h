@@ -1,5 +1,6 @@
 #pragma once
 // Opens the not-enough-gems window ahead of anything queued, without waiting for it.
+#include "economy/rewards/INotEnoughGemsPresentation.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 
@@ -9,12 +10,12 @@ namespace Game::Runtime::UI {
 
 class WindowManager;
 
-class NotEnoughGemsPresentation final {
+class NotEnoughGemsPresentation final : public Services::Economy::INotEnoughGemsPresentation {
 public:
     explicit NotEnoughGemsPresentation(WindowManager& windowManager) : _windowManager(windowManager) {}
-    ~NotEnoughGemsPresentation() { _scope.Cancel(); }
+    ~NotEnoughGemsPresentation() override { _scope.Cancel(); }
 
-    void Show();
+    void Show() override;
     int32_t ShownCount() const { return _shownCount; }
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 // Opens the no-ads window on one offer with the context analytics reads, without waiting.
+#include "economy/offers/IOfferPopupPresentation.h"
 #include "frame/save/data/OfferType.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
@@ -12,12 +13,12 @@ namespace Game::Runtime::UI {
 
 class WindowManager;
 
-class OfferPopupPresentation final {
+class OfferPopupPresentation final : public Services::Economy::IOfferPopupPresentation {
 public:
     explicit OfferPopupPresentation(WindowManager& windowManager) : _windowManager(windowManager) {}
-    ~OfferPopupPresentation() { _scope.Cancel(); }
+    ~OfferPopupPresentation() override { _scope.Cancel(); }
 
-    void Show(Data::OfferType type, std::string context);
+    void Show(Data::OfferType type, std::string context) override;
     // Every offer asked for in this scene, in order.
     const std::vector<std::pair<Data::OfferType, std::string>>& Shown() const { return _shown; }
 

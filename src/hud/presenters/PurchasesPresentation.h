@@ -1,6 +1,7 @@
 #pragma once
 // What the purchase flow shows: the loading cover while the store answers, the payment-failed
 // message ahead of anything queued, and the closing of the no-ads window after a bought offer.
+#include "economy/store/IPurchasesPresentation.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 
@@ -11,15 +12,15 @@ namespace Game::Runtime::UI {
 class HudManager;
 class WindowManager;
 
-class PurchasesPresentation final {
+class PurchasesPresentation final : public Services::Economy::IPurchasesPresentation {
 public:
     PurchasesPresentation(HudManager& hudManager, WindowManager& windowManager)
         : _hudManager(hudManager), _windowManager(windowManager) {}
-    ~PurchasesPresentation() { _scope.Cancel(); }
+    ~PurchasesPresentation() override { _scope.Cancel(); }
 
-    void ShowLoading(bool visible);
-    void ShowPurchaseFailed();
-    void TryHideNoAdsWindow();
+    void ShowLoading(bool visible) override;
+    void ShowPurchaseFailed() override;
+    void TryHideNoAdsWindow() override;
 
     bool IsLoadingShown() const { return _isLoadingShown; }
     int32_t FailedShownCount() const { return _failedShown; }

@@ -3,6 +3,7 @@
 // Nothing is spent when the warp is chosen: the stored warp, the gems or the watched ad are taken
 // when the reward is granted, and the reward is granted on any close of its window (Collect, a tap
 // outside, the scene ending), so a warp the player chose is never lost and never paid twice.
+#include "economy/timewarp/ITimeWarpUsePresentation.h"
 #include "economy/timewarp/RewardPlacement.h"
 #include "frame/types/ResourceCost.h"
 #include "platform/async/CancellationTokenSource.h"
@@ -28,12 +29,10 @@ namespace Game::Runtime::UI {
 
 class WindowManager;
 
-class TimeWarpUsePresentation final : public Engine::Di::IDisposable {
+class TimeWarpUsePresentation final : public Services::Economy::ITimeWarpUsePresentation, public Engine::Di::IDisposable {
 public:
-    using DiInterfaces = Engine::Di::Interfaces<Engine::Di::IDisposable>;
-    // Takes the warp's price when its reward is granted; false: the price cannot be paid and
-    // nothing is granted.
-    using Payment = std::function<bool()>;
+    using DiInterfaces = Engine::Di::Interfaces<Services::Economy::ITimeWarpUsePresentation, Engine::Di::IDisposable>;
+    using Payment = Services::Economy::ITimeWarpUsePresentation::Payment;
     using Reward = std::vector<Data::Configs::ResourceCost>;
 
     TimeWarpUsePresentation(WindowManager& windows, Services::Economy::TimeWarpActivationSystem& activation,
@@ -44,9 +43,9 @@ public:
     ~TimeWarpUsePresentation() override;
 
     // False when no warp of that length is stored.
-    bool TryUseStored(int32_t minutes);
+    bool TryUseStored(int32_t minutes) override;
     // A warp paid for by the caller: `pay` runs when the reward is granted.
-    void UseImmediate(int32_t minutes, Payment pay = {});
+    void UseImmediate(int32_t minutes, Payment pay = {}) override;
 
     size_t PendingCount() const { return _pending.size(); }
     int32_t Granted() const { return _granted; }

@@ -13,7 +13,7 @@
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "economy/ui/offers/NoAdsPopupWindow.h"
 
 #include <fmt/format.h>
 

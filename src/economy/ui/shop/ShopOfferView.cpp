@@ -11,8 +11,8 @@
 #include "shared/analytics/GameAnalyticsService.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/economy/NoAdsPopupWindow.h"
-#include "hud/windows/shop/OfferButton.h"
+#include "economy/ui/offers/NoAdsPopupWindow.h"
+#include "economy/ui/shop/OfferButton.h"
 #include "economy/ui/shop/ShopTimer.h"
 
 namespace Game::Runtime::UI {

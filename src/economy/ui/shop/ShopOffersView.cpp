@@ -7,7 +7,7 @@
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
 #include "economy/ui/shop/ShopOfferView.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 
 namespace Game::Runtime::UI {
 

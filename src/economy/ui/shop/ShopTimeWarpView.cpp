@@ -1,5 +1,6 @@
 #include "economy/ui/shop/ShopTimeWarpView.h"
 
+#include "economy/timewarp/ITimeWarpUsePresentation.h"
 #include "economy/timewarp/TimeWarpConfig.h"
 #include "economy/timewarp/TimeWarpService.h"
 #include "economy/wallet/CurrencyService.h"
@@ -12,8 +13,7 @@
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/LocalizationExtension.h"
 #include "shared/texts/SumExtensions.h"
-#include "hud/presenters/TimeWarpUsePresentation.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 #include "economy/ui/shop/TimeWarpShopItem.h"
 #include "world/audio/AudioManager.h"
 
@@ -27,7 +27,7 @@ using Services::RemoteConfig::RemoteConfigService;
 void ShopTimeWarpView::InjectDependencies(Engine::Di::Container& container) {
     _service = container.TryResolve<Services::Economy::TimeWarpService>();
     _currencyService = container.TryResolve<Services::Economy::CurrencyService>();
-    _usePresentation = container.TryResolve<TimeWarpUsePresentation>();
+    _usePresentation = container.TryResolve<Services::Economy::ITimeWarpUsePresentation>();
     _remote = RemoteConfigService::OnRemoteStateChanged.Subscribe([this] { UpdateVisibility(); });
     UpdateVisibility();
 }

@@ -17,6 +17,7 @@ class Text;
 }
 namespace Game::Runtime::Services::Economy {
 class CurrencyService;
+class ITimeWarpUsePresentation;
 class TimeWarpService;
 }  // namespace Game::Runtime::Services::Economy
 
@@ -24,7 +25,6 @@ namespace Game::Runtime::UI {
 
 class ShopWindow;
 class TimeWarpShopItem;
-class TimeWarpUsePresentation;
 
 class ShopTimeWarpView final : public Engine::Component {
 public:
@@ -50,7 +50,7 @@ private:
 
     Services::Economy::TimeWarpService* _service = nullptr;
     Services::Economy::CurrencyService* _currencyService = nullptr;
-    TimeWarpUsePresentation* _usePresentation = nullptr;
+    Services::Economy::ITimeWarpUsePresentation* _usePresentation = nullptr;
     Engine::Subscription _remote;
     Engine::Subscription _stock;
 };

@@ -12,7 +12,7 @@
 #include "shared/localization/LocKeys.h"
 #include "shared/texts/SumExtensions.h"
 #include "economy/ui/shop/ShopViewItem.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 #include "world/audio/AudioManager.h"
 
 namespace Game::Runtime::UI {

@@ -11,7 +11,7 @@
 #include "ui/look/UiLook.h"
 #include "ui/windows/WindowLayout.h"
 #include "flow/ui/LocationPreviews.h"
-#include "hud/windows/shop/StickerView.h"
+#include "economy/ui/shop/StickerView.h"
 
 namespace Game::Runtime::UI {
 

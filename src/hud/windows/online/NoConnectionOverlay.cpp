@@ -14,7 +14,7 @@
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "economy/ui/offers/NoAdsPopupWindow.h"
 
 namespace Game::Runtime::UI {
 

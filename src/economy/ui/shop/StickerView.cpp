@@ -1,4 +1,4 @@
-#include "hud/windows/shop/StickerView.h"
+#include "economy/ui/shop/StickerView.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"

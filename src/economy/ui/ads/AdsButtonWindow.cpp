@@ -1,4 +1,4 @@
-#include "hud/windows/ads/AdsButtonWindow.h"
+#include "economy/ui/ads/AdsButtonWindow.h"
 
 #include "platform/async/Async.h"
 #include "platform/core/GameObject.h"
@@ -17,7 +17,7 @@
 #include "economy/ui/ads/IAdsButtonModel.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/WindowLayout.h"
-#include "hud/windows/economy/NoAdsPopup.h"
+#include "economy/ui/offers/NoAdsPopup.h"
 #include "economy/ui/shop/ShopTimer.h"
 
 #include <fmt/format.h>

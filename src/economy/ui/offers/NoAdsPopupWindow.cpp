@@ -1,4 +1,4 @@
-#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "economy/ui/offers/NoAdsPopupWindow.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
@@ -6,7 +6,7 @@
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/WindowLayout.h"
-#include "hud/windows/economy/NoAdsPopup.h"
+#include "economy/ui/offers/NoAdsPopup.h"
 
 namespace Game::Runtime::UI {
 

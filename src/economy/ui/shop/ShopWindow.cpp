@@ -1,4 +1,4 @@
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 
 #include "platform/async/Async.h"
 #include "platform/core/GameObject.h"

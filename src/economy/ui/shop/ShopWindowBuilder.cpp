@@ -1,4 +1,4 @@
-#include "hud/windows/shop/ShopWindowBuilder.h"
+#include "economy/ui/shop/ShopWindowBuilder.h"
 
 #include "frame/save/data/OfferType.h"
 #include "platform/core/GameObject.h"
@@ -12,7 +12,7 @@
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/look/UiLook.h"
 #include "economy/ui/shop/DailyGemsView.h"
-#include "hud/windows/shop/OfferButton.h"
+#include "economy/ui/shop/OfferButton.h"
 #include "economy/ui/shop/ShopOfferView.h"
 #include "economy/ui/shop/ShopOffersView.h"
 #include "economy/ui/shop/ShopProfitMultipliersView.h"
@@ -20,8 +20,8 @@
 #include "economy/ui/shop/ShopTimer.h"
 #include "economy/ui/shop/ShopView.h"
 #include "economy/ui/shop/ShopViewItem.h"
-#include "hud/windows/shop/ShopWindow.h"
-#include "hud/windows/shop/StickerView.h"
+#include "economy/ui/shop/ShopWindow.h"
+#include "economy/ui/shop/StickerView.h"
 #include "economy/ui/shop/TimeWarpShopItem.h"
 
 #include <string>

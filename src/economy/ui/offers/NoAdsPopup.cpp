@@ -1,4 +1,4 @@
-#include "hud/windows/economy/NoAdsPopup.h"
+#include "economy/ui/offers/NoAdsPopup.h"
 
 #include "economy/offers/OffersSystem.h"
 #include "economy/store/IapPriceService.h"
@@ -12,7 +12,7 @@
 #include "shared/texts/LocalizationExtension.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/economy/NoAdsPopupWindow.h"
+#include "economy/ui/offers/NoAdsPopupWindow.h"
 
 #include <fmt/format.h>
 

@@ -1,9 +1,9 @@
-#include "hud/windows/shop/OfferButton.h"
+#include "economy/ui/shop/OfferButton.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Text.h"
 #include "shared/localization/LocKeys.h"
-#include "hud/windows/shop/StickerView.h"
+#include "economy/ui/shop/StickerView.h"
 
 #include <fmt/format.h>
 
