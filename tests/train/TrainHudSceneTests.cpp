@@ -8,7 +8,7 @@
 #include "customization/ui/CustomizationWindow.h"
 #include "frame/remote/AutoModeVariant.h"
 #include "hud/GameplayScreen.h"
-#include "hud/windows/shop/ShopWindow.h"
+#include "economy/ui/shop/ShopWindow.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
