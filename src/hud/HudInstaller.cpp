@@ -23,6 +23,7 @@
 #include "hud/windows/progress/ProgressionTaskPresentation.h"
 #include "hud/windows/quests/EventQuestFailPresentation.h"
 #include "hud/windows/quests/EventQuestStartPresentation.h"
+#include "hud/QuestHudBindings.h"
 
 #include <memory>
 
@@ -65,6 +66,8 @@ void Install(Container& container, InstallStep step) {
     switch (step) {
         case InstallStep::Presentation:
             BindPresentation(container);
+            // What the quests and the stations ask of the HUD, each made on first use.
+            BindQuestHud(container);
             break;
         case InstallStep::Autopilot:
             container.BindFactory<Gameplay::UI::Nitro::NitroViewFactory>(
