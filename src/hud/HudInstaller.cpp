@@ -66,7 +66,7 @@ void Install(Container& container, InstallStep step) {
     switch (step) {
         case InstallStep::Presentation:
             BindPresentation(container);
-            // What the quests and the stations ask of the HUD, each made on first use.
+            // What the quests and the stations ask of the HUD.
             BindQuestHud(container);
             break;
         case InstallStep::Autopilot:

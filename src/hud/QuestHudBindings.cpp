@@ -10,14 +10,13 @@
 namespace Game::Runtime::UI {
 
 using Engine::Di::Form;
-using Engine::Di::When;
 
 void BindQuestHud(Engine::Di::Container& container) {
     namespace Quests = Gameplay::Quests;
-    container.Bind<QuestScreenAdapter, Quests::IQuestScreen, Quests::IQuestWorldWidgets>(Form::Interfaces, When::FirstUse);
-    container.Bind<UnitWidgetsAdapter, Gameplay::Units::IUnitWidgets>(Form::Interfaces, When::FirstUse);
-    container.Bind<UpgradeRowGuideAdapter, Quests::IUpgradeRowGuide>(Form::Interfaces, When::FirstUse);
-    container.Bind<RateUsRequestAdapter, Quests::IRateUsRequest>(Form::Interfaces, When::FirstUse);
+    container.Bind<QuestScreenAdapter, Quests::IQuestScreen, Quests::IQuestWorldWidgets>(Form::Interfaces);
+    container.Bind<UnitWidgetsAdapter, Gameplay::Units::IUnitWidgets>(Form::Interfaces);
+    container.Bind<UpgradeRowGuideAdapter, Quests::IUpgradeRowGuide>(Form::Interfaces);
+    container.Bind<RateUsRequestAdapter, Quests::IRateUsRequest>(Form::Interfaces);
     // The one explanation widget over the stations is the screen's own.
     if (auto* screen = container.TryResolve<GameplayScreen>())
         if (auto* infoText = screen->StationInfoText())

@@ -1,7 +1,7 @@
 #pragma once
 // What a station needs of the HUD for its lock-boarding explanation: the one text widget that
 // hovers over a station's anchor. It serves every station, so a station hides only its own
-// explanation. The HUD's widget implements it; the composition binds it.
+// explanation. The HUD's widget implements it; the HUD binds it.
 #include <string>
 
 namespace Engine {

@@ -1,8 +1,8 @@
 #pragma once
 // What the quests need of the gameplay screen: its quest and main modes, the blocker over it while
 // the camera shows a quest's target, a message over the tutorial overlay, the quest panel with its
-// main quest cards, and the place where an incident's progress view shows. The HUD implements it;
-// the composition binds it.
+// main quest cards, and the place where an incident's progress view shows. The HUD implements and
+// binds it.
 #include <string>
 
 namespace Engine {

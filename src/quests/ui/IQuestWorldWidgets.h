@@ -1,7 +1,7 @@
 #pragma once
 // What the quests put over the world through the gameplay screen: an order's zone icon, a branch's
-// build widget over a dead end, and the hand over a station to upgrade. The HUD implements it; the
-// composition binds it.
+// build widget over a dead end, and the hand over a station to upgrade. The HUD implements and binds
+// it.
 #include <glm/vec3.hpp>
 
 namespace Game::Runtime::UI {

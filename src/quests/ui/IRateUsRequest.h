@@ -1,6 +1,6 @@
 #pragma once
 // The main quest runner's one ask of the player whether they like the game: an ordinary window
-// request that ends with the given token. The HUD implements it; the composition binds it.
+// request that ends with the given token. The HUD implements and binds it.
 #include "platform/async/CancellationToken.h"
 
 namespace Game::Runtime::Gameplay::Quests {

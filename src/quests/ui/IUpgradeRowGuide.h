@@ -1,7 +1,7 @@
 #pragma once
 // What the train-upgrade quests need of the HUD's upgrade row beyond what a depot drives: one
 // button picked out for the player, and the idle row raised while the autopilot waits at a depot
-// for the quest. The HUD implements it; the composition binds it.
+// for the quest. The HUD implements and binds it.
 #include <cstddef>
 
 namespace Game::Runtime::Gameplay::Quests {

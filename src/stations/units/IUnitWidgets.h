@@ -1,7 +1,7 @@
 #pragma once
 // What the units need of the HUD: emotion icons over a unit (three at most at a time, a fourth
 // request is dropped) and a quest actor's status widget, placed over it until it is reclaimed.
-// The gameplay screen serves both; the composition binds it.
+// The gameplay screen serves both; the HUD binds it.
 #include "stations/units/views/UnitEmotionType.h"
 
 #include <glm/vec3.hpp>
