@@ -26,8 +26,8 @@
 #include "economy/ui/shop/ShopWindow.h"
 #include "ui/windows/WindowManager.h"
 #include "hud/windows/online/NoConnectionOverlay.h"
-#include "hud/windows/progress/ProgressionView.h"
-#include "hud/windows/progress/ProgressionWidget.h"
+#include "stations/ui/ProgressionView.h"
+#include "stations/ui/ProgressionWidget.h"
 #include "quests/ui/GameQuestPanel.h"
 #include "quests/ui/MainQuestScreenViewContainer.h"
 #include "world/camera/MainCameraHolder.h"
@@ -54,6 +54,8 @@
 #include "hud/direction/DirectionControl.h"
 #include "hud/idle/TapFeverEnergyIndicatorView.h"
 #include "hud/path/SelectPathViewPanel.h"
+// Last: it opens a UI namespace inside the gameplay one, which would shadow the framework's for the headers above.
+#include "quests/events/BaseCutsceneProgressView.h"
 
 #include <algorithm>
 
@@ -178,6 +180,12 @@ ProgressionWidget& GameplayScreen::BindProgressionWidget(Gameplay::Stations::Pro
 
 Engine::Transform* GameplayScreen::CutsceneProgressViewRoot() const {
     return _parts.QuestPanel ? _parts.QuestPanel->CutsceneProgressViewRoot() : nullptr;
+}
+
+void GameplayScreen::HoldCutsceneProgressView(Gameplay::Quests::BaseCutsceneProgressView& view) {
+    view.transform().SetLocalPosition(glm::vec3(0.0f));
+    _cutsceneProgressReclaim = view.OnReclaimEvent.Subscribe([this](auto*) { OnReclaimQuestCutsceneProgressView(); });
+    ShowEventQuestUI();
 }
 
 void GameplayScreen::OnReclaimQuestCutsceneProgressView() { ShowMainUI(); }

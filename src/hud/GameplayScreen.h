@@ -39,6 +39,7 @@ namespace Game::Runtime::Gameplay::Train::View {
 class TrainStatsViewPanel;
 }
 namespace Game::Runtime::Gameplay::Quests {
+class BaseCutsceneProgressView;
 class MainQuestRunner;
 class QuestZoneWidget;
 }
@@ -117,19 +118,10 @@ public:
     void ShowQuestOverviewMapUI() { _showHideElementsProvider.ShowQuestOverviewMapUI(); }
     void ShowEventQuestUI() { _showHideElementsProvider.ShowEventQuestUI(); }
 
-    // An incident's progress view of kind T under the quest panel's place for it; the screen
-    // switches to its event-quest elements until the view is reclaimed.
-    template <class T, class Items>
-    T* CreateCutsceneProgressView(Items& items) {
-        Engine::Transform* root = CutsceneProgressViewRoot();
-        if (!root) return nullptr;
-        T* view = items.template GetCutsceneProgressView<T>(*root);
-        if (!view) return nullptr;
-        view->transform().SetLocalPosition(glm::vec3(0.0f));
-        _cutsceneProgressReclaim = view->OnReclaimEvent.Subscribe([this](auto*) { OnReclaimQuestCutsceneProgressView(); });
-        ShowEventQuestUI();
-        return view;
-    }
+    // An incident's progress view goes under the quest panel's place for it; once it is there the
+    // screen switches to its event-quest elements until the view is reclaimed.
+    Engine::Transform* CutsceneProgressViewRoot() const;
+    void HoldCutsceneProgressView(Gameplay::Quests::BaseCutsceneProgressView& view);
 
     // The widget registry. Widgets stay until they are removed (quest zones, actors) or the scene ends.
     void RegisterWidget(IUpdatableWidget& widget) override;
@@ -221,7 +213,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    Engine::Transform* CutsceneProgressViewRoot() const;
     // Called from the view's own reclaim event; the subscription goes with the next view.
     void OnReclaimQuestCutsceneProgressView();
     Parts _parts;

@@ -1,6 +1,7 @@
 #pragma once
 // A HUD button with an alert badge (a count) and a timer text on a background; the side-quest
 // menu button is one.
+#include "quests/ui/sidequests/ISideQuestOpenButton.h"
 #include "ui/buttons/UIButton.h"
 
 #include <string>
@@ -11,14 +12,15 @@ class GameObject;
 
 namespace Game::Runtime::UI {
 
-class HudButton final : public UIButton {
+class HudButton final : public UIButton, public ISideQuestOpenButton {
 public:
     void SetHudParts(Engine::GameObject* alert, Engine::Ui::Text* alertCount, Engine::Ui::Text* timerText,
                      Engine::GameObject* timerBg);
-    void SetActiveAlert(bool active);
+    UIButton& Button() override { return *this; }
+    void SetActiveAlert(bool active) override;
     void SetAlertCounts(int count);
     void SetActiveTimerBg(bool active);
-    void SetTimerText(const std::string& text);
+    void SetTimerText(const std::string& text) override;
 
 protected:
     void OnCreated() override;

@@ -25,6 +25,7 @@
 #include "hud/windows/progress/ProgressionTaskPresentation.h"
 #include "hud/windows/quests/EventQuestFailPresentation.h"
 #include "hud/windows/quests/EventQuestStartPresentation.h"
+#include "hud/QuestHudBindings.h"
 
 #include <memory>
 
@@ -81,6 +82,8 @@ void Install(Container& container, InstallStep step) {
             BindPresentation(container);
             // The economy's places on the HUD, read from the gameplay screen when first asked for.
             container.BindTo<Services::Economy::IEconomyHudPlaces, EconomyHudPlaces>(When::FirstUse);
+            // What the quests and the stations ask of the HUD.
+            BindQuestHud(container);
             break;
         case InstallStep::Autopilot:
             // The nitro controller makes its toggle through the factory's interface.

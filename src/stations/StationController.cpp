@@ -49,8 +49,7 @@
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "stations/view/StationSignView.h"
-#include "hud/GameplayScreen.h"
-#include "hud/StationInfoTextWidget.h"
+#include "stations/IStationInfoText.h"
 #include "world/camera/MainCameraHolder.h"
 #include "world/triggers/TrainTrigger.h"
 
@@ -64,7 +63,7 @@ StationController::~StationController() = default;
 
 void StationController::Construct(Dependencies services) {
     _services = std::move(services);
-    _gameplayScreen = _services.Screen;
+    _infoText = _services.InfoText;
 }
 
 void StationController::InjectDependencies(Engine::Di::Container& container) {
@@ -91,7 +90,7 @@ void StationController::InjectDependencies(Engine::Di::Container& container) {
     if (auto* saves = container.TryResolve<Services::SaveLoad::SaveLoadManager>()) services.Save = [saves] { saves->ForceSave(); };
     services.Boosters = container.TryResolve<Services::Economy::BoosterManager>();
     services.Ads = container.TryResolve<Services::Economy::AdsManager>();
-    services.Screen = container.TryResolve<UI::GameplayScreen>();
+    services.InfoText = container.TryResolve<IStationInfoText>();
     if (auto* rewards = container.TryResolve<Services::Economy::RewardSystem>())
         services.GiveGems = [rewards](int32_t gems, glm::vec3 from, std::string name) {
             rewards->GiveGems(gems, from, "station_upgrade", std::move(name)).Forget();
@@ -793,16 +792,14 @@ void StationController::ResetLockLoadingAndUnloadingPassengersExplanation() {
 // The explanation hovers where the station's menu would, while the train is here.
 void StationController::TryShowBlockBoardingExplanation() {
     if (_lockBoardingExplanationText.empty()) return;
-    auto* screen = _gameplayScreen.Get();
-    auto* widget = screen ? screen->StationInfoText() : nullptr;
+    auto* widget = _infoText.Get();
     if (!widget) return;
     Engine::Transform* anchor = _view && _view->BuyWidgetOrigin ? _view->BuyWidgetOrigin : &transform();
     widget->Show(*anchor, _lockBoardingExplanationText);
 }
 
 void StationController::HideBlockBoardingExplanation() {
-    auto* screen = _gameplayScreen.Get();
-    auto* widget = screen ? screen->StationInfoText() : nullptr;
+    auto* widget = _infoText.Get();
     Engine::Transform* anchor = _view && _view->BuyWidgetOrigin ? _view->BuyWidgetOrigin : &transform();
     if (widget && widget->IsShownOver(*anchor)) widget->Hide();
 }

@@ -61,12 +61,9 @@ namespace Game::Runtime::Services::Economy {
 class AdsManager;
 class BoosterManager;
 }  // namespace Game::Runtime::Services::Economy
-namespace Game::Runtime::UI {
-class GameplayScreen;
-}
-
 namespace Game::Runtime::Gameplay::Stations {
 
+class IStationInfoText;
 class BoardingPassengersProvider;
 class IStationMenu;
 class PassengerBallisticDispatcher;
@@ -106,7 +103,7 @@ public:
         Services::Economy::BoosterManager* Boosters = nullptr;
         Services::Economy::AdsManager* Ads = nullptr;
         // Where a blocked station explains itself; none: it stays silent.
-        ::Game::Runtime::UI::GameplayScreen* Screen = nullptr;
+        IStationInfoText* InfoText = nullptr;
         // A gem for every completed build (a remote switch); from a point of the screen.
         std::function<void(int32_t gems, glm::vec3 from, std::string name)> GiveGems;
         // The main camera's screen point of a world point; none: the world point itself.
@@ -309,7 +306,7 @@ private:
     std::unique_ptr<Engine::CancellationTokenSource> _routines;
     Engine::Handle<Engine::GameObject> _platform;
     Engine::SubscriptionBag _subscriptions;
-    Engine::Handle<::Game::Runtime::UI::GameplayScreen> _gameplayScreen;
+    Engine::Handle<IStationInfoText> _infoText;
     std::string _lockBoardingExplanationText;
     bool _isActive = false;
     bool _isShown = false;

@@ -6,6 +6,12 @@
 #include "hud/HudButtonsController.h"
 #include "hud/QuestAreaWidget.h"
 #include "hud/StationInfoTextWidget.h"
+#include "quests/ui/GameQuestPanel.h"
+#include "quests/ui/IQuestScreen.h"
+#include "quests/ui/IQuestWorldWidgets.h"
+#include "stations/IStationInfoText.h"
+#include "stations/progression/ProgressionTask.h"
+#include "stations/ui/ProgressionWidget.h"
 
 #include "platform/ui/CanvasGroup.h"
 
@@ -107,6 +113,48 @@ TEST(WorldWidgets, TheQuestAreaStaysHiddenAndShowHideRunTheirStandardAnimations)
     hud.Seconds(0.3f);
     EXPECT_TRUE(done);
     EXPECT_FALSE(info->gameObject().ActiveSelf());
+}
+
+// The quests and the stations reach the HUD only through what they declare; the HUD's bindings
+// must hand them the screen's own parts, not copies that nobody places.
+TEST(QuestAndStationBindings, ServeTheScreensOwnParts) {
+    namespace Quests = Game::Runtime::Gameplay::Quests;
+    HudWorld hud;
+    auto* screen = hud.container.TryResolve<Quests::IQuestScreen>();
+    auto* widgets = hud.container.TryResolve<Quests::IQuestWorldWidgets>();
+    auto* info = hud.container.TryResolve<Game::Runtime::Gameplay::Stations::IStationInfoText>();
+    ASSERT_TRUE(screen && widgets && info);
+    EXPECT_EQ(screen->QuestPanel(), hud.gameplay->QuestPanel());
+    ASSERT_NE(screen->CutsceneProgressViewRoot(), nullptr) << "the panel's place for an incident's progress";
+    EXPECT_EQ(info, static_cast<Game::Runtime::Gameplay::Stations::IStationInfoText*>(hud.gameplay->StationInfoText()));
+
+    // One explanation widget for every station: shown over one, hidden through the same face.
+    auto& here = Engine::GameObject::Create("Here").transform();
+    auto& there = Engine::GameObject::Create("There").transform();
+    info->Show(here, "Boarding is closed");
+    EXPECT_TRUE(info->IsShownOver(here));
+    EXPECT_FALSE(info->IsShownOver(there));
+    info->Hide();
+    hud.Seconds(0.3f);
+    EXPECT_FALSE(info->IsShownOver(here));
+    EXPECT_FALSE(hud.gameplay->StationInfoText()->gameObject().ActiveSelf());
+
+    // A quest's message comes up on the tutorial overlay and leaves with the gameplay screen back.
+    screen->ShowMessageOnScreen("Tap to continue", 0.0f);
+    EXPECT_EQ(hud.hudManager->ActiveScreenName(), "TutorialScreen");
+    screen->HideMessageOnScreen();
+    EXPECT_EQ(hud.hudManager->ActiveScreenName(), "GameplayScreen");
+
+    // A branch's build widget is placed with the screen's widgets.
+    Game::Runtime::Data::ProgressionData data;
+    Game::Runtime::Gameplay::Stations::ProgressionTask task(nullptr, nullptr, {{}, 600},
+                                                            [&data]() -> Game::Runtime::Data::ProgressionData& { return data; },
+                                                            "line_B", false);
+    const size_t before = hud.gameplay->WidgetCount();
+    auto* build = widgets->BindProgressionWidget(task, glm::vec3(0.0f));
+    ASSERT_NE(build, nullptr);
+    EXPECT_EQ(hud.gameplay->WidgetCount(), before + 1);
+    EXPECT_TRUE(build->IsShown());
 }
 
 TEST(ElementGroups, SwitchesFadeInTheirGroupAndNeverHideOneThatAlsoShows) {

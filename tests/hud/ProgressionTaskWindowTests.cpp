@@ -6,7 +6,7 @@
 #include "stations/progression/ProgressionTask.h"
 #include "support/HudWorld.h"
 #include "hud/windows/progress/ProgressionTaskWindow.h"
-#include "hud/windows/progress/ProgressionView.h"
+#include "stations/ui/ProgressionView.h"
 
 #include <algorithm>
 

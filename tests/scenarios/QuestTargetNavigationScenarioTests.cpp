@@ -24,7 +24,7 @@
 #include "quests/ui/GameQuestPanel.h"
 #include "quests/ui/MainQuestScreenViewContainer.h"
 #include "quests/ui/MainQuestViewItem.h"
-#include "hud/windows/progress/ProgressionView.h"
+#include "stations/ui/ProgressionView.h"
 #include "platform/ui/Button.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"

@@ -23,7 +23,7 @@
 #include "ui/elements/UIProgressBarWithPercentage.h"
 #include "quests/ui/GameQuestPanel.h"
 #include "world/audio/AudioManager.h"
-#include "hud/windows/sidequests/QuestResultWindow.h"
+#include "quests/ui/sidequests/QuestResultWindow.h"
 #include "quests/ui/sidequests/SideQuestPanels.h"
 #include "quests/ui/sidequests/SideQuestViewController.h"
 #include "world/map/MapController.h"

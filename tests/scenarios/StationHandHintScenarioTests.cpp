@@ -13,7 +13,7 @@
 #include "support/DrivingSceneFixture.h"
 #include "ui/buttons/UIButton.h"
 #include "hud/windows/progress/ProgressHud.h"
-#include "hud/windows/progress/ProgressionView.h"
+#include "stations/ui/ProgressionView.h"
 #include "hud/windows/progress/StationMenuPopup.h"
 #include "hud/windows/progress/StationMenuWidget.h"
 

@@ -30,6 +30,7 @@
 #include "hud/HudBuilder.h"
 #include "ui/windows/HudEventMediator.h"
 #include "hud/HudManager.h"
+#include "hud/QuestHudBindings.h"
 #include "ui/windows/BaseUIWindow.h"
 #include "hud/windows/UiTemplates.h"
 #include "ui/windows/WindowLayout.h"
@@ -125,6 +126,7 @@ public:
         container.BindInstance<Game::Runtime::UI::GameplayScreen, Game::Runtime::UI::IWorldWidgetRegistry,
                                Game::Runtime::UI::IWindowsHost>(*gameplay, Engine::Di::Form::SelfAndInterfaces);
         container.Bind<Game::Runtime::UI::WindowManager>(Engine::Di::Form::SelfAndInterfaces);
+        Game::Runtime::UI::BindQuestHud(container);
         container.Build();
         container.InjectGameObject(canvasObject);
         canvasObject.CompleteConstruction();

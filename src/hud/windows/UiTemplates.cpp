@@ -22,13 +22,13 @@
 #include "hud/idle/NitroView.h"
 #include "hud/windows/online/RateUsWindow.h"
 #include "hud/windows/progress/ProgressionTaskWindow.h"
-#include "hud/windows/progress/ProgressionView.h"
+#include "stations/ui/ProgressionView.h"
 #include "hud/windows/quests/EventQuestFailWindow.h"
 #include "hud/windows/quests/EventQuestStartWindow.h"
 #include "hud/windows/flow/LevelUpWindow.h"
 #include "hud/windows/flow/OfflineEarningsWindow.h"
 #include "hud/windows/flow/WelcomeWindow.h"
-#include "hud/windows/sidequests/QuestResultWindow.h"
+#include "quests/ui/sidequests/QuestResultWindow.h"
 
 #include <typeindex>
 

@@ -6,8 +6,8 @@
 #include "platform/core/Time.h"
 #include "platform/di/Container.h"
 #include "shared/factories/ItemGenerator.h"
-#include "hud/GameplayScreen.h"
 #include "quests/ui/GameQuestPanel.h"
+#include "stations/units/IUnitWidgets.h"
 #include "world/audio/AudioManager.h"
 
 #include <algorithm>
@@ -16,7 +16,8 @@
 namespace Game::Runtime::Gameplay::Quests {
 
 void BaseQuestCutsceneZone::InjectDependencies(Engine::Di::Container& container) {
-    _gameplayScreen = container.TryResolve<Runtime::UI::GameplayScreen>();
+    _questScreen = container.TryResolve<IQuestScreen>();
+    _unitWidgets = container.TryResolve<Units::IUnitWidgets>();
     _itemGenerator = container.TryResolve<Services::Items::ItemGenerator>();
     _audio = container.TryResolve<Audio::AudioManager>();
 }
@@ -53,7 +54,7 @@ void BaseQuestCutsceneZone::StartInteract(Train::ISpecialInteractionWagon*, cons
 }
 
 Runtime::UI::GameQuestPanel* BaseQuestCutsceneZone::QuestPanel() const {
-    return _gameplayScreen ? _gameplayScreen->QuestPanel() : nullptr;
+    return _questScreen ? _questScreen->QuestPanel() : nullptr;
 }
 
 bool BaseQuestCutsceneZone::IsRouletteRunning() const { return _pinpongRoutine != nullptr; }
@@ -89,12 +90,12 @@ Engine::Task<void> BaseQuestCutsceneZone::Smiles(BaseQuestCutsceneZone* self, st
                                                  Engine::CancellationToken token) {
     while (true) {
         co_await Engine::Async::Delay(Engine::Random::Range(1.0f, 5.0f), token);
-        if (!self->_gameplayScreen || !self->_smileSpawnOrigin) continue;
+        if (!self->_unitWidgets || !self->_smileSpawnOrigin) continue;
         const auto type = emotions[static_cast<size_t>(Engine::Random::Range(0, static_cast<int32_t>(emotions.size())))];
         Engine::Transform& origin = *self->_smileSpawnOrigin;
         const glm::vec3 offset = origin.Right() * Engine::Random::Range(-5.0f, 5.0f) +
                                  origin.Forward() * Engine::Random::Range(-2.0f, 2.0f);
-        self->_gameplayScreen->ShowUnitEmotion(type, origin, offset);
+        self->_unitWidgets->ShowUnitEmotion(type, origin, offset);
     }
 }
 

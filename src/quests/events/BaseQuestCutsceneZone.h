@@ -11,7 +11,7 @@
 #include "quests/events/BaseCutsceneProgressView.h"
 #include "stations/units/views/UnitEmotionType.h"
 #include "shared/factories/ItemGenerator.h"
-#include "hud/GameplayScreen.h"
+#include "quests/ui/IQuestScreen.h"
 
 #include <optional>
 #include <vector>
@@ -23,8 +23,10 @@ namespace Game::Runtime::Services::Items {
 class ItemGenerator;
 }
 namespace Game::Runtime::UI {
-class GameplayScreen;
 class GameQuestPanel;
+}
+namespace Game::Runtime::Gameplay::Units {
+class IUnitWidgets;
 }
 namespace Game::Runtime::Gameplay::Train {
 class ISpecialInteractionWagon;
@@ -96,7 +98,8 @@ protected:
     Engine::CancellationToken Lifetime() const;
     Runtime::UI::GameQuestPanel* QuestPanel() const;
 
-    Runtime::UI::GameplayScreen* _gameplayScreen = nullptr;
+    IQuestScreen* _questScreen = nullptr;
+    Units::IUnitWidgets* _unitWidgets = nullptr;
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
     Audio::AudioManager* _audio = nullptr;
     bool _progressViewReclaimed = false;
@@ -116,9 +119,13 @@ private:
 
 template <class TView>
 TView* BaseQuestCutsceneZone::CreateProgressView() {
-    if (!_gameplayScreen || !_itemGenerator) return nullptr;
-    TView* view = _gameplayScreen->CreateCutsceneProgressView<TView>(*_itemGenerator);
-    if (view) view->SetProgress(0.0f);
+    if (!_questScreen || !_itemGenerator) return nullptr;
+    Engine::Transform* root = _questScreen->CutsceneProgressViewRoot();
+    TView* view = root ? _itemGenerator->GetCutsceneProgressView<TView>(*root) : nullptr;
+    if (view) {
+        _questScreen->HoldCutsceneProgressView(*view);
+        view->SetProgress(0.0f);
+    }
     _progressViewReclaimed = false;
     return view;
 }

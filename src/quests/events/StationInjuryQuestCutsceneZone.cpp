@@ -7,7 +7,6 @@
 #include "shared/localization/LocKeys.h"
 #include "stations/units/SimpleMovingOnPointsActor.h"
 #include "stations/units/IUnit.h"
-#include "hud/GameplayScreen.h"
 
 namespace Game::Runtime::Gameplay::Quests {
 

@@ -13,9 +13,8 @@
 #include "quests/main/MainQuestWorkerFactory.h"
 #include "quests/main/QuestWorkerDataProvider.h"
 #include "shared/analytics/GameAnalyticsService.h"
-#include "hud/GameplayScreen.h"
-#include "ui/windows/WindowManager.h"
-#include "hud/windows/online/RateUsWindow.h"
+#include "quests/ui/IQuestScreen.h"
+#include "quests/ui/IRateUsRequest.h"
 #include "world/map/MapController.h"
 
 #include <algorithm>
@@ -45,7 +44,7 @@ MainQuestRunner::MainQuestRunner(Engine::Di::Container& container)
       _gameDataProvider(container.Resolve<Data::Providers::GameDataProvider>()),
       _mapController(container.TryResolve<World::MapController>()),
       _rewardSystem(container.TryResolve<Services::Economy::RewardSystem>()) {
-    if (auto* screen = container.TryResolve<UI::GameplayScreen>()) screen->BindMainQuestDataWithView(*this);
+    if (auto* screen = container.TryResolve<IQuestScreen>()) screen->BindMainQuestDataWithView(*this);
     if (_mapController)
         _openBranchSubscription = _mapController->OpenBranchEvent.Subscribe([this](Data::StationID) { RaiseUpdateData(); });
 }
@@ -235,9 +234,7 @@ void MainQuestRunner::TryUpdatePrepareQuestQueue() {
 
 void MainQuestRunner::TryShowRateUs(const std::string& questId) {
     if (_locationDataProvider.CurrentLocationID() != Data::LocationID::Green || !questId.starts_with("5_")) return;
-    auto* windows = _diContainer.TryResolve<UI::WindowManager>();
-    if (!windows) return;
-    windows->OpenWindowAsync<UI::RateUsWindow>(false, _lifetime.Token()).Forget();
+    if (auto* rateUs = _diContainer.TryResolve<IRateUsRequest>()) rateUs->RequestRateUs(_lifetime.Token());
 }
 
 void MainQuestRunner::Stop() {

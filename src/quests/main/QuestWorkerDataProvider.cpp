@@ -11,7 +11,7 @@
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/stats/TrainStatsService.h"
-#include "hud/GameplayScreen.h"
+#include "quests/ui/IQuestWorldWidgets.h"
 #include "world/map/MapController.h"
 #include "train/navigation/TrainNavigator.h"
 #include "world/arrows/ArrowIndicatorService.h"
@@ -25,7 +25,7 @@ QuestWorkerDataProvider::QuestWorkerDataProvider(Engine::Di::Container& containe
       ShowInfoProvider(container.TryResolve<QuestShowInfoProvider>()),
       MapController(container.TryResolve<World::MapController>()),
       LocationDataProvider(container.TryResolve<Data::Providers::LocationDataProvider>()),
-      GameplayScreen(container.TryResolve<UI::GameplayScreen>()),
+      QuestWidgets(container.TryResolve<IQuestWorldWidgets>()),
       GameDataProvider(container.TryResolve<Data::Providers::GameDataProvider>()),
       ModifierSystem(container.TryResolve<Systems::Train::TrainStatsModifierSystem>()),
       TrainStatsDataProvider(container.TryResolve<Data::Providers::TrainStatsDataProvider>()),

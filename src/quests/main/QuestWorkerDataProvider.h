@@ -30,10 +30,6 @@ class MapController;
 namespace Game::Runtime::Gameplay::Stations {
 class ProgressionManager;
 }
-namespace Game::Runtime::UI {
-class GameplayScreen;
-}
-
 namespace Game::Runtime::Gameplay::ArrowIndicator {
 class ArrowIndicatorService;
 }
@@ -43,6 +39,7 @@ class TrainNavigator;
 
 namespace Game::Runtime::Gameplay::Quests {
 
+class IQuestWorldWidgets;
 class QuestShowInfoProvider;
 
 class QuestWorkerDataProvider {
@@ -57,7 +54,7 @@ public:
     QuestShowInfoProvider* ShowInfoProvider = nullptr;
     World::MapController* MapController = nullptr;
     Data::Providers::LocationDataProvider* LocationDataProvider = nullptr;
-    UI::GameplayScreen* GameplayScreen = nullptr;
+    IQuestWorldWidgets* QuestWidgets = nullptr;
     Data::Providers::GameDataProvider* GameDataProvider = nullptr;
     Systems::Train::TrainStatsModifierSystem* ModifierSystem = nullptr;
     Data::Providers::TrainStatsDataProvider* TrainStatsDataProvider = nullptr;

@@ -10,11 +10,9 @@
 #include "train/TrainController.h"
 #include "train/navigation/TrainNavigator.h"
 #include "train/stats/GameStatsCalculator.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
-#include "hud/windows/progress/ProgressHud.h"
-#include "hud/windows/progress/UpgradeStatsButton.h"
-#include "hud/windows/progress/UpgradeStatsView.h"
+#include "quests/ui/IQuestScreen.h"
+#include "quests/ui/IUpgradeRowGuide.h"
+#include "train/upgrades/IUpgradePanel.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/depot/TrainUpgradeStation.h"
 #include "world/map/MapController.h"
@@ -32,8 +30,7 @@ struct QuestShowInfoProvider::Parts {
     CameraController* Camera = nullptr;
     ::Game::Inputs::InputHandler* Input = nullptr;
     Services::Calculations::GameStatsCalculator* Calculator = nullptr;
-    UI::GameplayScreen* Screen = nullptr;
-    UI::HudManager* Hud = nullptr;
+    IQuestScreen* Screen = nullptr;
     Services::PlayerTime::PlayerTimeService* PlayerTime = nullptr;
     Train::TrainNavigator* Navigator = nullptr;
 };
@@ -58,8 +55,7 @@ bool QuestShowInfoProvider::Setup() {
     if (!p.Camera) p.Camera = _diContainer.TryResolve<CameraController>();
     if (!p.Input) p.Input = _diContainer.TryResolve<::Game::Inputs::InputHandler>();
     if (!p.Calculator) p.Calculator = _diContainer.TryResolve<Services::Calculations::GameStatsCalculator>();
-    if (!p.Screen) p.Screen = _diContainer.TryResolve<UI::GameplayScreen>();
-    if (!p.Hud) p.Hud = _diContainer.TryResolve<UI::HudManager>();
+    if (!p.Screen) p.Screen = _diContainer.TryResolve<IQuestScreen>();
     if (!p.PlayerTime) p.PlayerTime = _diContainer.TryResolve<Services::PlayerTime::PlayerTimeService>();
     if (!p.Navigator) p.Navigator = _diContainer.TryResolve<Train::TrainNavigator>();
     if (p.Map && !_resourceTableBuilt) {
@@ -136,8 +132,7 @@ void QuestShowInfoProvider::ShowStationOnMap(Data::StationID id) {
 
 void QuestShowInfoProvider::ShowUpgradeStatsMenuItem(Data::UpgradeStatsType stat) {
     if (!Setup() || !IsInputEnabled()) return;
-    auto* hud = _diContainer.TryResolve<UI::ProgressHud>();
-    UI::UpgradeStatsView* upgrades = hud ? &hud->Upgrades() : nullptr;
+    auto* upgrades = _diContainer.TryResolve<UpgradeSystem::IUpgradePanel>();
     if (upgrades && upgrades->IsButtonsShown()) {
         ShowUpgradeButtonAsync(this, stat, Token()).Forget();
         return;
@@ -170,16 +165,17 @@ Engine::Task<void> QuestShowInfoProvider::ShowUpgradeButtonAsync(QuestShowInfoPr
         case Data::UpgradeStatsType::Income: index = 2; break;
         default: break;
     }
-    auto* hud = self->_diContainer.TryResolve<UI::ProgressHud>();
-    if (index < 0 || !hud) co_return;
+    auto* upgrades = self->_diContainer.TryResolve<UpgradeSystem::IUpgradePanel>();
+    auto* guide = self->_diContainer.TryResolve<IUpgradeRowGuide>();
+    if (index < 0 || !upgrades || !guide) co_return;
     Parts& p = *self->_parts;
     if (p.Input) p.Input->Disable();
     p.Train->DisableMove();
-    hud->Upgrades().TryShowPanel();
+    upgrades->TryShowPanel();
     co_await Engine::Async::Delay(0.3f, token);
     self->LetTrainMove();
     if (p.Input) p.Input->Enable();
-    hud->Upgrades().Button(static_cast<size_t>(index)).VisualSelect();
+    guide->SelectButton(static_cast<size_t>(index));
 }
 
 void QuestShowInfoProvider::LetTrainMove() {
@@ -199,7 +195,7 @@ Engine::Task<void> QuestShowInfoProvider::ShowPointAsync(QuestShowInfoProvider* 
                                                          std::function<void()> onComplete, Engine::CancellationToken token) {
     Parts& p = *self->_parts;
     if (p.PlayerTime) p.PlayerTime->Pause();
-    if (p.Hud) p.Hud->EnableGameplayScreenBlocker(true);
+    if (p.Screen) p.Screen->EnableGameplayScreenBlocker(true);
     if (p.Screen) p.Screen->ShowQuestOverviewMapUI();
     if (p.Input) p.Input->Disable();
     p.Train->DisableMove();
@@ -211,7 +207,7 @@ Engine::Task<void> QuestShowInfoProvider::ShowPointAsync(QuestShowInfoProvider* 
 
     self->LetTrainMove();
     if (p.Input) p.Input->Enable();
-    if (p.Hud) p.Hud->EnableGameplayScreenBlocker(false);
+    if (p.Screen) p.Screen->EnableGameplayScreenBlocker(false);
     if (p.Screen) p.Screen->ShowMainUI();
     if (p.PlayerTime) p.PlayerTime->Resume();
     if (onComplete) onComplete();

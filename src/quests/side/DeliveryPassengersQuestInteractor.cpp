@@ -8,7 +8,7 @@
 #include "quests/world/QuestTargetPointView.h"
 #include "shared/factories/ItemGenerator.h"
 #include "shared/time/PlayerTimeService.h"
-#include "hud/GameplayScreen.h"
+#include "quests/ui/IQuestWorldWidgets.h"
 #include "quests/ui/QuestZoneWidget.h"
 #include "stations/StationController.h"
 #include "stations/platform/PlatformPlane.h"
@@ -101,12 +101,12 @@ glm::vec3 DeliveryPassengersQuestInteractor::ZoneWidgetPosition(const glm::vec3&
 }
 
 void DeliveryPassengersQuestInteractor::CreateZoneWidget() {
-    if (!_itemGenerator || !_gameplayScreen || !_fromStation) return;
+    if (!_itemGenerator || !_questWidgets || !_fromStation) return;
     const glm::vec3 position = ZoneWidgetPosition(_fromStation->BuyWidgetPosition(), _fromStation->transform().Forward());
     auto* widget = _itemGenerator->GetQuestZoneWidget<QuestZoneWidget>(position);
     if (!widget) return;
     _questZoneWidget = widget;
-    _gameplayScreen->BindQuestZoneWidget(*widget);
+    _questWidgets->BindQuestZoneWidget(*widget);
 }
 
 void DeliveryPassengersQuestInteractor::ReclaimZoneWidget() {

@@ -15,7 +15,7 @@
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/wagons/SpecialWagonController.h"
-#include "hud/GameplayScreen.h"
+#include "quests/ui/IQuestScreen.h"
 #include "world/audio/AudioManager.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
@@ -87,14 +87,14 @@ Engine::Task<void> EventQuestInteractor::IntroductionAsync() {
     auto* area = _pickupWagonArea.Get();
     if (_isQuestAccepted && area) {
         const glm::vec3 spot = area->transform().Position();
-        if (_gameplayScreen) _gameplayScreen->ShowQuestOverviewMapUI();
+        if (_questScreen) _questScreen->ShowQuestOverviewMapUI();
         if (_cameraController)
             co_await _cameraController->ShowLocationPointAsync(
                 spot, 0.5f, GetBlendTime(_train ? _train->transform().Position() : spot, spot), SHOW_DELAY_TIME,
                 World::VirtualCameraController::LocationPointCameraType::Quest, token);
         co_await WaitTupToContinueAsync();
         if (_cameraController) _cameraController->ActiveFollowCamera();
-        if (_gameplayScreen) _gameplayScreen->ShowMainUI();
+        if (_questScreen) _questScreen->ShowMainUI();
     } else {
         if (_cameraController) _cameraController->ActiveFollowCamera();
         co_await Engine::Async::Delay(1.5f, token);

@@ -4,7 +4,7 @@
 #include "platform/di/Container.h"
 #include "quests/side/SideQuestWorkers.h"
 #include "shared/util/extensions/CollectionExtension.h"
-#include "hud/GameplayScreen.h"
+#include "quests/ui/IQuestScreen.h"
 #include "quests/ui/GameQuestPanel.h"
 
 #include <algorithm>
@@ -22,7 +22,7 @@ SideQuestRunner::SideQuestRunner(const Data::Configs::GameQuestConfig::SideQuest
     _workers[Data::SideQuestType::DeliveryWagon] = std::make_unique<DeliveryWagonsQuestWorker>(container);
     _workers[Data::SideQuestType::EventQuest] = std::make_unique<EventQuestWorker>(container);
     // The quest panel takes the runner; it shows no side quests of its own.
-    if (auto* screen = container.TryResolve<::Game::Runtime::UI::GameplayScreen>())
+    if (auto* screen = container.TryResolve<IQuestScreen>())
         if (auto* panel = screen->QuestPanel()) panel->BindSideQuestData(*this);
 }
 

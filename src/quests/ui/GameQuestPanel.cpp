@@ -8,7 +8,7 @@
 #include "ui/elements/UIProgressBarWithPercentage.h"
 #include "quests/ui/MainQuestScreenViewContainer.h"
 #include "quests/ui/MainQuestViewItem.h"
-#include "hud/windows/progress/ProgressionView.h"
+#include "stations/ui/ProgressionView.h"
 #include "quests/ui/QuestRouletteView.h"
 #include "ui/look/UiLook.h"
 #include "ui/util/TextPrinter.h"

@@ -16,7 +16,7 @@
 #include "quests/ui/MainQuestViewItemPressing.h"
 #include "quests/ui/QuestIcons.h"
 #include "ui/look/UiLook.h"
-#include "hud/windows/progress/ProgressionView.h"
+#include "stations/ui/ProgressionView.h"
 #include "world/audio/AudioManager.h"
 
 namespace Game::Runtime::UI {

@@ -12,9 +12,9 @@
 #include "stations/progression/ProgressionTask.h"
 #include "train/autopilot/AutopilotContext.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "hud/GameplayScreen.h"
-#include "hud/windows/progress/ProgressionView.h"
-#include "hud/windows/progress/ProgressionWidget.h"
+#include "quests/ui/IQuestWorldWidgets.h"
+#include "stations/ui/ProgressionView.h"
+#include "stations/ui/ProgressionWidget.h"
 #include "world/map/MapController.h"
 #include "world/rail/RailwayDeadEnd.h"
 
@@ -82,8 +82,10 @@ void UnlockBranchMainQuestWorker::Start() {
                                                      : data.MapController->GetPathManager().GetActiveDeadEnds(branch);
     }
     for (auto* deadEnd : _deadEnds) {
-        if (!deadEnd || !data.GameplayScreen) continue;
-        auto& widget = data.GameplayScreen->BindProgressionWidget(*_progressionTask, deadEnd->WidgetWorldPosition());
+        if (!deadEnd || !data.QuestWidgets) continue;
+        auto* bound = data.QuestWidgets->BindProgressionWidget(*_progressionTask, deadEnd->WidgetWorldPosition());
+        if (!bound) continue;
+        auto& widget = *bound;
         widget.SetButtonText(LocKeys::Build());
         widget.SetTitle(GetQuestDescription());
         _widgets.push_back(&widget);

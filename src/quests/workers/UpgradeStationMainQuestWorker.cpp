@@ -8,7 +8,7 @@
 #include "stations/StationUpgradeProvider.h"
 #include "stations/progression/ProgressionTask.h"
 #include "train/autopilot/AutopilotContext.h"
-#include "hud/GameplayScreen.h"
+#include "quests/ui/IQuestWorldWidgets.h"
 #include "world/map/MapController.h"
 
 namespace Game::Runtime::Gameplay::Quests {
@@ -107,9 +107,9 @@ void UpgradeStationMainQuestWorker::HideGuidance() {
     if (auto* screen = Screen(); screen && _targetStation) screen->HideStationWidgetHand(*_targetStation);
 }
 
-Runtime::UI::GameplayScreen* UpgradeStationMainQuestWorker::Screen() const {
+IQuestWorldWidgets* UpgradeStationMainQuestWorker::Screen() const {
     auto* container = _questWorkerDataProvider.Container;
-    return container ? container->TryResolve<Runtime::UI::GameplayScreen>() : nullptr;
+    return container ? container->TryResolve<IQuestWorldWidgets>() : nullptr;
 }
 
 void UpgradeStationMainQuestWorker::OnTryShowQuestDetail() {

@@ -10,11 +10,9 @@
 
 #include <vector>
 
-namespace Game::Runtime::UI {
-class GameplayScreen;
-}
-
 namespace Game::Runtime::Gameplay::Quests {
+
+class IQuestWorldWidgets;
 
 class UpgradeStationMainQuestWorker final : public BaseMainQuestWorker<Data::Configs::UpgradeStationMainQuestConfig>,
                                             public IIdleQuestStep,
@@ -40,7 +38,7 @@ private:
     void OnTaskStartedOrDone();
     void ShowGuidance();
     void HideGuidance();
-    Runtime::UI::GameplayScreen* Screen() const;
+    IQuestWorldWidgets* Screen() const;
 
     bool _isResourcesEnough = false;
     bool _popupShownThisVisit = false;

@@ -6,7 +6,7 @@
 #include "quests/navigation/QuestShowInfoProvider.h"
 #include "train/autopilot/AutopilotContext.h"
 #include "train/upgrades/UpgradeManager.h"
-#include "hud/windows/progress/UpgradeStatsView.h"
+#include "quests/ui/IUpgradeRowGuide.h"
 #include "world/depot/TrainUpgradeStation.h"
 
 #include <algorithm>
@@ -66,9 +66,9 @@ void UpgradeTrainStatsMainQuestWorker::OnTryShowQuestDetail() {
     if (auto* info = _questWorkerDataProvider.ShowInfoProvider) info->ShowUpgradeStatsMenuItem(Config().TargetStats);
 }
 
-UI::UpgradeStatsView* UpgradeTrainStatsMainQuestWorker::UpgradeView() const {
+IUpgradeRowGuide* UpgradeTrainStatsMainQuestWorker::UpgradeView() const {
     auto* container = _questWorkerDataProvider.Container;
-    return container ? container->TryResolve<UI::UpgradeStatsView>() : nullptr;
+    return container ? container->TryResolve<IUpgradeRowGuide>() : nullptr;
 }
 
 void UpgradeTrainStatsMainQuestWorker::ShowIdleAtStation() {

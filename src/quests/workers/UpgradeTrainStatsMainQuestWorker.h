@@ -6,11 +6,9 @@
 #include "quests/main/BaseMainQuestWorker.h"
 #include "quests/main/IIdleQuestExecutor.h"
 
-namespace Game::Runtime::UI {
-class UpgradeStatsView;
-}
-
 namespace Game::Runtime::Gameplay::Quests {
+
+class IUpgradeRowGuide;
 
 class UpgradeTrainStatsMainQuestWorker final
     : public BaseMainQuestWorker<Data::Configs::UpgradeTrainStatsMainQuestConfig>,
@@ -32,7 +30,7 @@ protected:
     void OnTryShowQuestDetail() override;
 
 private:
-    UI::UpgradeStatsView* UpgradeView() const;
+    IUpgradeRowGuide* UpgradeView() const;
     void ShowIdleAtStation();
     void HideIdleAtStation();
 

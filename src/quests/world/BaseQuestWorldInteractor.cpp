@@ -14,12 +14,11 @@
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/stats/GameStatsCalculator.h"
 #include "train/stats/TrainStatsService.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
 #include "quests/ui/GameQuestPanel.h"
+#include "quests/ui/IQuestScreen.h"
+#include "quests/ui/IQuestWorldWidgets.h"
 #include "ui/windows/WindowManager.h"
-#include "hud/windows/sidequests/QuestResultWindow.h"
+#include "quests/ui/sidequests/QuestResultWindow.h"
 #include "world/audio/AudioManager.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
@@ -42,14 +41,15 @@ void BaseQuestWorldInteractor::Init(Engine::Di::Container& container, std::share
     _train = container.TryResolve<Train::TrainController>();
     _cameraController = container.TryResolve<World::VirtualCameraController>();
     _itemGenerator = container.TryResolve<Services::Items::ItemGenerator>();
-    _gameplayScreen = container.TryResolve<UI::GameplayScreen>();
+    _questScreen = container.TryResolve<IQuestScreen>();
+    _questWidgets = container.TryResolve<IQuestWorldWidgets>();
     _calculator = container.TryResolve<Services::Calculations::GameStatsCalculator>();
     _inputService = container.TryResolve<Inputs::InputHandler>();
     _trainInteractor = container.TryResolve<Train::TrainWorldInteractor>();
     _rewardSystem = container.TryResolve<Services::Economy::RewardSystem>();
     _mapController = container.TryResolve<World::MapController>();
     _playerTimeService = container.TryResolve<Services::PlayerTime::PlayerTimeService>();
-    if (auto* panel = _gameplayScreen ? _gameplayScreen->QuestPanel() : nullptr) panel->BindWithQuestInteractor(*this);
+    if (auto* panel = _questScreen ? _questScreen->QuestPanel() : nullptr) panel->BindWithQuestInteractor(*this);
     _mainReward = _calculator && _data ? _calculator->CalculateSideQuestRewardCoinAmount(_data->CoinRewardAmount) : 0;
 }
 
@@ -103,20 +103,12 @@ void BaseQuestWorldInteractor::ClearAllMsg() {
 }
 
 void BaseQuestWorldInteractor::ShowMessageOnScreen(const std::string& message) {
-    auto* hud = _diContainer ? _diContainer->TryResolve<UI::HudManager>() : nullptr;
-    if (!hud) return;
-    hud->ShowTutorialScreen(false);
-    if (auto* overlay = hud->Tutorial()) {
-        overlay->ClearMsg();
-        overlay->SetMsg(message, MessageBottomOffset);
-    }
+    if (auto* screen = _diContainer ? _diContainer->TryResolve<IQuestScreen>() : nullptr)
+        screen->ShowMessageOnScreen(message, MessageBottomOffset);
 }
 
 void BaseQuestWorldInteractor::HideMessageOnScreen() {
-    auto* hud = _diContainer ? _diContainer->TryResolve<UI::HudManager>() : nullptr;
-    if (!hud) return;
-    if (auto* overlay = hud->Tutorial()) overlay->ClearMsg();
-    hud->ShowGameplayScreen();
+    if (auto* screen = _diContainer ? _diContainer->TryResolve<IQuestScreen>() : nullptr) screen->HideMessageOnScreen();
 }
 
 float BaseQuestWorldInteractor::GetBlendTime(const glm::vec3& a, const glm::vec3& b) const {
@@ -147,7 +139,7 @@ Engine::Task<void> BaseQuestWorldInteractor::ShowPointAsync(glm::vec3 point, flo
                                                             std::function<void()> onShowCompleted) {
     const auto token = Engine::Async::LifetimeToken(*this);
     if (_train) _train->DisableMove();
-    if (_gameplayScreen) _gameplayScreen->ShowQuestOverviewMapUI();
+    if (_questScreen) _questScreen->ShowQuestOverviewMapUI();
     const double t0 = Engine::Time::TimeSinceStart();
     if (_cameraController)
         co_await _cameraController->ShowLocationPointAsync(point, 0.5f, blendTime, showDelay,
@@ -157,7 +149,7 @@ Engine::Task<void> BaseQuestWorldInteractor::ShowPointAsync(glm::vec3 point, flo
     if (_cameraController) _cameraController->ActiveFollowCamera();
     co_await Engine::Async::Delay(std::clamp(realBlend, 0.5f, 2.0f), token);
     EnableTrainMoveUnlessSelecting();
-    if (_gameplayScreen) _gameplayScreen->ShowMainUI();
+    if (_questScreen) _questScreen->ShowMainUI();
     if (onShowCompleted) onShowCompleted();
 }
 

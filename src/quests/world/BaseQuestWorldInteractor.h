@@ -53,11 +53,13 @@ namespace Game::Runtime::Services::Economy {
 class RewardSystem;
 }
 namespace Game::Runtime::UI {
-class GameplayScreen;
 class WindowManager;
 }  // namespace Game::Runtime::UI
 
 namespace Game::Runtime::Gameplay::Quests {
+
+class IQuestScreen;
+class IQuestWorldWidgets;
 
 class BaseQuestWorldInteractor : public Engine::Component, public Engine::ITriggerListener {
 public:
@@ -139,7 +141,8 @@ protected:
     Services::Economy::RewardSystem* _rewardSystem = nullptr;
     World::VirtualCameraController* _cameraController = nullptr;
     Services::Items::ItemGenerator* _itemGenerator = nullptr;
-    UI::GameplayScreen* _gameplayScreen = nullptr;
+    IQuestScreen* _questScreen = nullptr;
+    IQuestWorldWidgets* _questWidgets = nullptr;
     Services::Calculations::GameStatsCalculator* _calculator = nullptr;
     Inputs::InputHandler* _inputService = nullptr;
     Gameplay::Train::Stats::TrainStatsService* _trainStats = nullptr;

@@ -5,7 +5,7 @@
 #include "stations/units/UnitEngine.h"
 #include "stations/units/views/ActorInfoWidget.h"
 #include "stations/units/views/ChangeQuestUnitSkin.h"
-#include "hud/GameplayScreen.h"
+#include "stations/units/IUnitWidgets.h"
 
 namespace Game::Runtime::Gameplay::Units {
 
@@ -29,7 +29,7 @@ void BaseQuestActor::PreInit(Engine::Di::Container& container, Data::QuestPassen
         }
     }
     if (!_widget) return;
-    if (auto* screen = container.TryResolve<UI::GameplayScreen>()) screen->BindActorUnitView(*this);
+    if (auto* widgets = container.TryResolve<IUnitWidgets>()) widgets->BindActorUnitView(*this);
 }
 
 ActorInfoWidget* BaseQuestActor::Widget() const { return _widgetObject ? _widget : nullptr; }

@@ -1,7 +1,7 @@
 #include "hud/windows/progress/ProgressHud.h"
 
 #include "ui/elements/IObjectOriginInfo.h"
-#include "hud/windows/progress/ProgressionView.h"
+#include "stations/ui/ProgressionView.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/di/Container.h"
@@ -14,8 +14,8 @@
 #include "stations/view/StationView.h"
 #include "hud/GameplayScreen.h"
 #include "ui/look/UiLook.h"
-#include "hud/windows/progress/ProgressionView.h"
-#include "hud/windows/progress/ProgressionWidget.h"
+#include "stations/ui/ProgressionView.h"
+#include "stations/ui/ProgressionWidget.h"
 #include "hud/windows/progress/StationMenuPopup.h"
 #include "hud/windows/progress/StationMenuWidget.h"
 #include "hud/windows/progress/TrainUpgradeStationWidget.h"

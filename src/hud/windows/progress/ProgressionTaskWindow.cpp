@@ -11,7 +11,7 @@
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/look/UiLook.h"
 #include "ui/windows/WindowLayout.h"
-#include "hud/windows/progress/ProgressionViewProgressBar.h"
+#include "stations/ui/ProgressionViewProgressBar.h"
 
 namespace Game::Runtime::UI {
 

@@ -15,7 +15,7 @@
 #include "stations/view/SafeFormat.h"
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/look/UiLook.h"
-#include "hud/windows/progress/ProgressionView.h"
+#include "stations/ui/ProgressionView.h"
 #include "world/audio/AudioManager.h"
 
 #include <algorithm>

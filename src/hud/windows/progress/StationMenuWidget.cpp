@@ -11,7 +11,7 @@
 #include "stations/progression/ProgressionTask.h"
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/look/UiLook.h"
-#include "hud/windows/progress/ProgressionViewProgressBar.h"
+#include "stations/ui/ProgressionViewProgressBar.h"
 
 namespace Game::Runtime::UI {
 

@@ -16,7 +16,8 @@
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "train/upgrades/UpgradeManager.h"
 #include "ui/buttons/ButtonBuilder.h"
-#include "hud/HudButton.h"
+#include "quests/ui/sidequests/ISideQuestOpenButton.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/windows/HudEventMediator.h"
 #include "ui/look/UiLook.h"
 #include "quests/ui/sidequests/SideQuestPanels.h"
@@ -73,7 +74,7 @@ UIButton& Button(RectTransform& parent, std::string name, UIButton::ButtonStyle 
 
 }  // namespace
 
-SideQuestViewController& SideQuestViewController::Build(RectTransform& parent, HudButton& openButton) {
+SideQuestViewController& SideQuestViewController::Build(RectTransform& parent, ISideQuestOpenButton& openButton) {
     auto& root = UiLook::Fill("SideQuestView", parent);
     auto& view = root.gameObject().AddComponent<SideQuestViewController>();
     view._canvasGroup = &root.gameObject().AddComponent<Engine::Ui::CanvasGroup>();
@@ -126,12 +127,12 @@ SideQuestViewController& SideQuestViewController::Build(RectTransform& parent, H
     view._preparePanel = &prepare;
 
     // The reward beside the HUD button while an order is offered.
-    auto& buttonRect = *openButton.gameObject().GetComponent<RectTransform>();
+    auto& buttonRect = *openButton.Button().gameObject().GetComponent<RectTransform>();
     auto& reward = UiLook::Rect("SideQuestReward", buttonRect, {1.0f, 0.5f}, {0.0f, 0.5f}, {200.0f, 60.0f}, {10.0f, 0.0f});
     UiLook::AddPanel(reward, UiLook::PanelDark).RaycastTarget = false;
     view._rewardText = &UiLook::AddLabel(reward, "Text", "", UiLook::TextHudLabel, {190.0f, 56.0f});
     view._rewardContainer = &reward.gameObject();
-    view._openButtonContainer = &openButton.transform();
+    view._openButtonContainer = &openButton.Button().transform();
     view._openPanelButton = &openButton;
     view.Created();
     return view;
@@ -156,7 +157,7 @@ void SideQuestViewController::InjectDependencies(Engine::Di::Container& containe
     _modifierSystem = container.TryResolve<Systems::Train::TrainStatsModifierSystem>();
     auto* upgrades = container.TryResolve<Gameplay::UpgradeSystem::UpgradeManager>();
     _subscriptions.Clear();
-    if (_openPanelButton) _subscriptions += _openPanelButton->PressButtonEvent.Subscribe([this] { ShowPanel(); });
+    if (_openPanelButton) _subscriptions += _openPanelButton->Button().PressButtonEvent.Subscribe([this] { ShowPanel(); });
     if (_closePanelButton) _subscriptions += _closePanelButton->PressButtonEvent.Subscribe([this] { HidePanel(); });
     if (_closeBgButton) _subscriptions += _closeBgButton->PressButtonEvent.Subscribe([this] { HidePanel(); });
     if (_inputHandler)

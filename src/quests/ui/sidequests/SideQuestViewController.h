@@ -33,8 +33,8 @@ class TrainStatsModifierSystem;
 
 namespace Game::Runtime::UI {
 
-class HudButton;
 class HudEventMediator;
+class ISideQuestOpenButton;
 class SideQuestAcceptancePanel;
 class SideQuestExecutePanel;
 class SideQuestPreparePanel;
@@ -43,7 +43,7 @@ class UIButton;
 class SideQuestViewController final : public Engine::Component {
 public:
     // Builds the view over the HUD's main elements, wired to the side-quest button.
-    static SideQuestViewController& Build(Engine::Ui::RectTransform& parent, HudButton& openButton);
+    static SideQuestViewController& Build(Engine::Ui::RectTransform& parent, ISideQuestOpenButton& openButton);
 
     UIButton* _closePanelButton = nullptr;
     UIButton* _closeBgButton = nullptr;
@@ -56,7 +56,7 @@ public:
     Engine::Transform* _openButtonContainer = nullptr;
     Engine::Ui::CanvasGroup* _canvasGroup = nullptr;
     std::vector<Engine::Ui::RectTransform*> _showElements;
-    HudButton* _openPanelButton = nullptr;
+    ISideQuestOpenButton* _openPanelButton = nullptr;
 
     void InjectDependencies(Engine::Di::Container& container) override;
     void Bind(Gameplay::Quests::Side::SideQuestRunner& model);

@@ -9,11 +9,9 @@
 namespace Engine::Di {
 class Container;
 }
-namespace Game::Runtime::UI {
-class GameplayScreen;
-}
-
 namespace Game::Runtime::Gameplay::Units {
+
+class IUnitWidgets;
 
 class PassengerUnitView final : public BaseUnitView {
 public:
@@ -24,14 +22,14 @@ public:
 
     void InjectDependencies(Engine::Di::Container& container) override;
     // Without a screen (a passenger made outside the game's scope) no emotions show.
-    void Construct(::Game::Runtime::UI::GameplayScreen* gameplayScreen) { _gameplayScreen = gameplayScreen; }
+    void Construct(IUnitWidgets* unitWidgets) { _unitWidgets = unitWidgets; }
 
     void PlayUnhappyEmotion();
     void PlayHappyEmotion();
     void TryReplaceToHappyEmotion();
 
 private:
-    ::Game::Runtime::UI::GameplayScreen* _gameplayScreen = nullptr;
+    IUnitWidgets* _unitWidgets = nullptr;
 };
 
 }  // namespace Game::Runtime::Gameplay::Units

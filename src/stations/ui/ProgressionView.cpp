@@ -1,4 +1,4 @@
-#include "hud/windows/progress/ProgressionView.h"
+#include "stations/ui/ProgressionView.h"
 
 #include "ui/effects/HandHint.h"
 
@@ -22,7 +22,7 @@
 #include "ui/elements/ResourceItems.h"
 #include "quests/ui/QuestIcons.h"
 #include "ui/look/UiLook.h"
-#include "hud/windows/progress/ProgressionViewProgressBar.h"
+#include "stations/ui/ProgressionViewProgressBar.h"
 
 namespace Game::Runtime::UI {
 

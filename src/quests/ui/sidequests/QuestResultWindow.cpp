@@ -1,4 +1,4 @@
-#include "hud/windows/sidequests/QuestResultWindow.h"
+#include "quests/ui/sidequests/QuestResultWindow.h"
 
 #include "economy/features/PlayerFeatures.h"
 #include "economy/ads/AdsService.h"

@@ -1,4 +1,4 @@
-#include "hud/windows/progress/ProgressionViewProgressBar.h"
+#include "stations/ui/ProgressionViewProgressBar.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/tween/TweenShortcuts.h"

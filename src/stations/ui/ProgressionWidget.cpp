@@ -1,4 +1,4 @@
-#include "hud/windows/progress/ProgressionWidget.h"
+#include "stations/ui/ProgressionWidget.h"
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
@@ -7,7 +7,7 @@
 #include "stations/StationController.h"
 #include "stations/progression/ProgressionTask.h"
 #include "ui/look/UiLook.h"
-#include "hud/windows/progress/ProgressionView.h"
+#include "stations/ui/ProgressionView.h"
 
 namespace Game::Runtime::UI {
 
