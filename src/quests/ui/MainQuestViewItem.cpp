@@ -14,7 +14,7 @@
 #include "ui/buttons/ButtonBuilder.h"
 #include "ui/buttons/UIButton.h"
 #include "quests/ui/MainQuestViewItemPressing.h"
-#include "quests/ui/QuestIcons.h"
+#include "ui/look/QuestIcons.h"
 #include "ui/look/UiLook.h"
 #include "stations/ui/ProgressionView.h"
 #include "world/audio/AudioManager.h"

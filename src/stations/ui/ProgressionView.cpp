@@ -20,7 +20,7 @@
 #include "ui/effects/Glare.h"
 #include "ui/elements/IObjectOriginInfo.h"
 #include "ui/elements/ResourceItems.h"
-#include "quests/ui/QuestIcons.h"
+#include "ui/look/QuestIcons.h"
 #include "ui/look/UiLook.h"
 #include "stations/ui/ProgressionViewProgressBar.h"
 

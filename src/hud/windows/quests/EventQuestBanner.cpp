@@ -3,7 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "quests/ui/QuestIcons.h"
+#include "ui/look/QuestIcons.h"
 #include "ui/look/UiLook.h"
 
 namespace Game::Runtime::UI {

@@ -1,4 +1,4 @@
-#include "quests/ui/QuestIcons.h"
+#include "ui/look/QuestIcons.h"
 
 #include "platform/core/Log.h"
 #include "platform/text/SpriteAtlas.h"
