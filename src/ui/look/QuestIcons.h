@@ -1,6 +1,7 @@
 #pragma once
-// The pictures of the quest cards (and the build task's search glass), painted into the default atlas under "quest_icons/...": one
-// per quest kind (the records name them), the card's search glass and its done tick.
+// The pictures of the quest cards, painted into the default atlas under "quest_icons/...": one
+// per quest kind (the records name them), the card's search glass (the build task shows it too)
+// and its done tick.
 #include <string_view>
 
 namespace Engine {
