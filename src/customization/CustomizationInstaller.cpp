@@ -30,6 +30,8 @@
 #include "frame/save/SaveLoadManager.h"
 #include "hud/GameplayScreen.h"
 #include "hud/HudManager.h"
+#include "customization/SkinService.h"
+#include "customization/ui/CustomizationWindowBuilder.h"
 
 namespace Game::Runtime::Gameplay::Customization {
 
@@ -40,6 +42,7 @@ using Installers::InstallStep;
 
 namespace {
 void BindSystems(Container& container) {
+    container.Bind<SkinService>(Form::Self, When::FirstUse);
     container.Bind<SkinEquipSystem>(Form::Self, When::FirstUse);
     container.Bind<SkinUnlockSystem>(Form::Self, When::FirstUse);
     container.Bind<GemsSkinUnlockSystem>(Form::Self, When::FirstUse);
@@ -65,6 +68,10 @@ void BindDepot(Container& container) {
 
 void Install(Container& container, InstallStep step) {
     switch (step) {
+        case InstallStep::Factories:
+            container.Bind<TrainSlotViewFactory>();
+            container.Bind<BonusViewFactory>();
+            break;
         case InstallStep::Systems:
             BindSystems(container);
             break;
@@ -74,6 +81,12 @@ void Install(Container& container, InstallStep step) {
         default:
             break;
     }
+}
+
+void RegisterTemplates(Engine::TemplateLibrary& library, const Data::Configs::MainConfig& config) {
+    const auto& items = config.Factory.UIItems;
+    Runtime::UI::CustomizationWindowBuilder::RegisterTemplates(library, items.TrainSlotViewPrefab, items.SkinBonusViewPrefab,
+                                                               items.PreviewBonusViewPrefab);
 }
 
 }  // namespace Game::Runtime::Gameplay::Customization
