@@ -312,8 +312,8 @@ void SceneInstaller::BindSystems(Container& container) {
 
 void SceneInstaller::BindDrivingModes(Container& container) {
     TrainArea::Install(container, InstallStep::DrivingModes);
-    // The nitro takes the tutorial and the economy's refill offer, the autopilot's context the
-    // quests: bound here.
+    // The nitro takes the HUD's nitro views, the economy's refill offer and the tutorial, the
+    // autopilot's context the quests: bound here.
     container.Bind<Gameplay::GameMode::Nitro::NitroController>(Form::SelfAndInterfaces);
     container.Bind<Gameplay::GameMode::Autopilot::AutopilotContext>(Form::Self, When::FirstUse);
 }
