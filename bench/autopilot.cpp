@@ -1,6 +1,7 @@
 // One idle autopilot pass (every rule, then the hand-over to the train) in the running gameplay
 // scene of a new game in Green, with every line of the location open.
 #include "composition/GameStartup.h"
+#include "app/SceneServices.h"
 #include "composition/SceneInstaller.h"
 #include "composition/boot/GlobalInstaller.h"
 #include "flow/start/IdleModeAvailabilitySystem.h"
@@ -54,7 +55,7 @@ struct IdleGreen {
         Engine::SceneLoader::SetAppContainer(&App);
         Engine::SceneLoader::Register("Game", &Boot::SceneInstaller::Build);
         Engine::SceneLoader::Load("Game");
-        for (int i = 0; i < 600 && !(Boot::GameStartup::Current() && Boot::GameStartup::Current()->IsInitialized()); ++i)
+        for (int i = 0; i < 600 && !(Game::App::LiveStartup() && Game::App::LiveStartup()->IsInitialized()); ++i)
             Engine::FrameLoop::RunFrame(0.05f);
         auto& scope = *Engine::SceneLoader::ContainerOf(*Engine::SceneManager::GetSceneByName("Game"));
         auto& paths = scope.Resolve<Gameplay::World::MapController>().GetPathManager();

@@ -2,6 +2,7 @@
 // sun off, idle driving and tap fever held, the showcase filming the preview train into the
 // depot's picture and the window drawn over it.
 #include "composition/GameStartup.h"
+#include "app/SceneServices.h"
 #include "composition/SceneInstaller.h"
 #include "composition/boot/GlobalInstaller.h"
 #include "customization/CustomizationFlow.h"
@@ -63,7 +64,7 @@ void BM_FrameWithTheDepotOpen(benchmark::State& state) {
         Engine::SceneLoader::Register("Game", &Boot::SceneInstaller::Build);
         Gameplay::Customization::ShowcaseScene::Register();
         Engine::SceneLoader::Load("Game");
-        for (int i = 0; i < 600 && !(Boot::GameStartup::Current() && Boot::GameStartup::Current()->IsInitialized()); ++i)
+        for (int i = 0; i < 600 && !(Game::App::LiveStartup() && Game::App::LiveStartup()->IsInitialized()); ++i)
             Engine::FrameLoop::RunFrame(0.05f);
         auto& scope = *Engine::SceneLoader::ContainerOf(*Engine::SceneManager::GetSceneByName("Game"));
         auto& flow = scope.Resolve<Gameplay::Customization::CustomizationFlow>();

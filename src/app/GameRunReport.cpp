@@ -1,4 +1,5 @@
 #include "app/GameRunReport.h"
+#include "app/SceneServices.h"
 
 #include "composition/GameStartup.h"
 #include "customization/SkinService.h"
@@ -50,12 +51,12 @@ void AddBoosterReport() {
 // The skins as the live scene sees them: the equipped one by name and how many are owned.
 void AddSkinReport() {
     Engine::RunReport::Add("equipped_skin", [] {
-        auto* startup = Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         auto* skins = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Customization::SkinService>() : nullptr;
         return skins ? Engine::Json::Value(Engine::EnumName(skins->Equipped())) : Engine::Json::Value(nullptr);
     });
     Engine::RunReport::Add("skins_owned", [] {
-        auto* startup = Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         auto* skins = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Customization::SkinService>() : nullptr;
         return skins ? Engine::Json::Value(skins->UnlockedCount()) : Engine::Json::Value(nullptr);
     });
@@ -79,7 +80,7 @@ void AddShopReport(const Data::GameStateData* state) {
         return out;
     });
     Engine::RunReport::Add("shop", [] {
-        auto* startup = Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         auto* screen = startup && startup->Scope() ? startup->Scope()->TryResolve<UI::GameplayScreen>() : nullptr;
         if (!screen || !screen->Shop() || !screen->ShopButton()) return Engine::Json::Value(nullptr);
         Engine::Json::Value out = Engine::Json::Value::object();
@@ -113,7 +114,7 @@ void GameRunReport::Install(Engine::Di::Container& appScope) {
         return Engine::Json::Value(static_cast<int64_t>(count));
     });
     Engine::RunReport::Add("quest_active", [] {
-        auto* startup = Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         auto* quests = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Quests::QuestManager>() : nullptr;
         auto* runner = quests ? quests->MainRunner() : nullptr;
         if (!runner || runner->GetActiveQuests().empty()) return Engine::Json::Value(nullptr);
@@ -173,7 +174,7 @@ void GameRunReport::OnLocationStarting(std::string_view location) {
 
 void GameRunReport::OnPlaying() {
     _starts->StartedOnce = true;
-    auto* startup = Boot::GameStartup::Current();
+    auto* startup = Game::App::LiveStartup();
     auto* stats = startup && startup->Scope() ? startup->Scope()->TryResolve<Gameplay::Train::Stats::TrainStatsService>() : nullptr;
     if (!stats) return;
     _starts->Earnings = stats->OnAddMoneyEvent.Subscribe(

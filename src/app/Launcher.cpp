@@ -149,7 +149,7 @@ public:
         });
         AddProgressReport();
         Engine::RunReport::Add("tutorial_done", [] {
-            auto* startup = Game::Runtime::Boot::GameStartup::Current();
+            auto* startup = Game::App::LiveStartup();
             auto* scope = startup ? startup->Scope() : nullptr;
             auto* tutorial = scope ? scope->TryResolve<Game::Runtime::Systems::TutorialService>() : nullptr;
             return tutorial ? Engine::Json::Value(tutorial->IsCompletedMainTutorial()) : Engine::Json::Value(nullptr);
@@ -200,7 +200,7 @@ public:
             _taps.Tick(dt);
         }
         if (_options.DebugLeave >= 0 && !_leaveAsked && _runReport.HasStartedOnce()) {
-            auto* startup = Game::Runtime::Boot::GameStartup::Current();
+            auto* startup = Game::App::LiveStartup();
             _leaveAsked = startup && startup->TryLeaveLocation(_options.DebugLeave);
         }
     }
@@ -208,7 +208,7 @@ public:
 private:
     // The map camera over the point asked for on the command line (screenshots of the world).
     void LookAtOnce() {
-        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         if (_lookedAt || !startup || !startup->IsInitialized() || !startup->Scope()) return;
         auto* camera = startup->Scope()->TryResolve<Game::Runtime::Gameplay::World::VirtualCameraController>();
         if (!camera) return;
@@ -221,7 +221,7 @@ private:
 
     // A station of the playing location by its name, once the world stands.
     static Game::Runtime::Gameplay::Stations::StationController* PlayingStation(const std::string& name) {
-        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         if (!startup || !startup->IsInitialized() || !startup->Scope()) return nullptr;
         auto* map = startup->Scope()->TryResolve<Game::Runtime::Gameplay::World::MapController>();
         if (!map) return nullptr;
@@ -234,7 +234,7 @@ private:
     bool ShowQuestPointOnce() {
         auto* station = PlayingStation(_options.QuestPoint);
         if (!station) return _runReport.HasStartedOnce();
-        auto* info = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Game::Runtime::Gameplay::Quests::QuestShowInfoProvider>();
+        auto* info = Game::App::LiveStartup()->Scope()->TryResolve<Game::Runtime::Gameplay::Quests::QuestShowInfoProvider>();
         if (info) info->ShowMapPoint(station->transform());
         return true;
     }
@@ -242,7 +242,7 @@ private:
         auto* station = PlayingStation(_options.ArrowOver);
         if (!station) return _runReport.HasStartedOnce();
         namespace Arrows = Game::Runtime::Gameplay::ArrowIndicator;
-        if (auto* arrows = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Arrows::ArrowIndicatorService>())
+        if (auto* arrows = Game::App::LiveStartup()->Scope()->TryResolve<Arrows::ArrowIndicatorService>())
             arrows->ShowArrow(station->transform(), Arrows::Size::Big, Arrows::Height::Default);
         return true;
     }
@@ -253,7 +253,7 @@ private:
         auto* station = PlayingStation(_options.Incident.substr(at + 1));
         if (!station) return _runReport.HasStartedOnce();
         const auto kind = Engine::ParseEnum<Game::Runtime::Data::QuestCutsceneType>(_options.Incident.substr(0, at));
-        auto* items = Game::Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Game::Runtime::Services::Items::ItemGenerator>();
+        auto* items = Game::App::LiveStartup()->Scope()->TryResolve<Game::Runtime::Services::Items::ItemGenerator>();
         if (!kind || !items) return true;
         namespace Quests = Game::Runtime::Gameplay::Quests;
         if (auto* zone = items->GetQuestCutScene<Quests::BaseQuestCutsceneZone>(*kind, station->transform())) {
@@ -274,7 +274,7 @@ private:
         using Game::Runtime::Data::Providers::TrainStatsDataProvider;
         const auto train = [](auto read) {
             return [read] {
-                auto* startup = Game::Runtime::Boot::GameStartup::Current();
+                auto* startup = Game::App::LiveStartup();
                 auto* scope = startup ? startup->Scope() : nullptr;
                 auto* stats = scope ? scope->TryResolve<TrainStatsDataProvider>() : nullptr;
                 return stats ? Engine::Json::Value(read(*stats)) : Engine::Json::Value(nullptr);
@@ -285,7 +285,7 @@ private:
         Engine::RunReport::Add("capacity_level", train([](TrainStatsDataProvider& s) { return s.CapacityLvl(); }));
         Engine::RunReport::Add("wagons", train([](TrainStatsDataProvider& s) { return static_cast<int64_t>(s.Wagons().size()); }));
         Engine::RunReport::Add("stations_opened", [] {
-            auto* startup = Game::Runtime::Boot::GameStartup::Current();
+            auto* startup = Game::App::LiveStartup();
             auto* scope = startup ? startup->Scope() : nullptr;
             auto* map = scope ? scope->TryResolve<Game::Runtime::Gameplay::World::MapController>() : nullptr;
             return map ? Engine::Json::Value(map->OpenedStationCount()) : Engine::Json::Value(nullptr);
@@ -300,7 +300,7 @@ private:
 
     // The booster asked for on the command line, once in every gameplay scene that plays.
     void StartBoosterOnce() {
-        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         if (!startup || !startup->IsInitialized() || startup == _boostedStartup.Get()) return;
         auto* scope = startup->Scope();
         auto* boosters = scope ? scope->TryResolve<Game::Runtime::Services::Economy::BoosterManager>() : nullptr;
@@ -315,7 +315,7 @@ private:
     // The upgrade asked for on the command line, a second into play (the fade-in over), paid as a
     // press on the row's buy button pays.
     void BuyOnce(float dt) {
-        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         if (!startup || !startup->IsInitialized() || startup == _boughtStartup.Get()) return;
         _buyWait += dt;
         if (_buyWait < 1.0f) return;
@@ -332,7 +332,7 @@ private:
     // skins' no-ads pass offer, a gem payment that falls short, a purchase the store refuses.
     void OpenWindowOnce() {
         namespace Economy = Game::Runtime::Services::Economy;
-        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         if (_windowOpened || !startup || !startup->IsInitialized()) return;
         auto* scope = startup->Scope();
         if (!scope) return;
@@ -394,7 +394,7 @@ private:
     // mode opens as its unlock would open it, and the toggle is pressed.
     void StartIdleOnce() {
         namespace GameMode = Game::Runtime::Gameplay::GameMode;
-        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         if (!startup || !startup->IsInitialized() || startup == _idleStartup.Get()) return;
         auto* autopilot = Resolve<GameMode::IdleAutopilot>();
         auto* nitro = Resolve<GameMode::Nitro::NitroController>();
@@ -421,7 +421,7 @@ private:
     // "time_warp", so the press uses it), then the shop scrolled to the section asked for.
     void PressShopButtonsOnce() {
         namespace UI = Game::Runtime::UI;
-        auto* startup = Game::Runtime::Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         if (_shopStep >= 3 || !startup || !startup->IsInitialized() || !startup->Scope()) return;
         auto* screen = startup->Scope()->TryResolve<UI::GameplayScreen>();
         if (!screen || !screen->gameObject().ActiveInHierarchy()) return;

@@ -3,14 +3,25 @@
 // as long as the scope, and the scene's start binds each of them before it counts as started:
 // one found is kept for the rest of that scene and looked for again in the next one.
 #include "composition/GameStartup.h"
+#include "frame/constants/GameConstants.h"
 #include "platform/core/Object.h"
+#include "platform/core/Scene.h"
 #include "platform/di/Container.h"
+#include "platform/scene/SceneLoader.h"
 
 namespace Game::App {
 
+// The gameplay scene's start while a gameplay scene is loaded, else null: looked up in the loaded
+// "Game" scene's scope, which holds it from the scene's building until its unloading.
+inline Runtime::Boot::GameStartup* LiveStartup() {
+    auto* scene = Engine::SceneManager::GetSceneByName(Runtime::Data::GameConstants::Scene::GAME);
+    auto* scope = scene ? Engine::SceneLoader::ContainerOf(*scene) : nullptr;
+    return scope ? scope->TryResolve<Runtime::Boot::GameStartup>() : nullptr;
+}
+
 // The playing scene's scope once its start is done; null before and between scenes.
 inline Engine::Di::Container* PlayingScope() {
-    auto* startup = Runtime::Boot::GameStartup::Current();
+    auto* startup = LiveStartup();
     return startup && startup->IsInitialized() ? startup->Scope() : nullptr;
 }
 
@@ -26,7 +37,7 @@ T* SceneService() {
     static Kept* kept = new Kept();
     auto* scope = PlayingScope();
     if (!scope) return nullptr;
-    auto* startup = Runtime::Boot::GameStartup::Current();
+    auto* startup = LiveStartup();
     if (!kept->service || kept->startup.Get() != startup || kept->scope != scope) {
         kept->service = scope->TryResolve<T>();
         kept->startup = startup;

@@ -142,7 +142,7 @@ bool ScriptedFlow::AnswerWindow(UI::BaseUIWindow& window) {
 }
 
 bool ScriptedFlow::MoveOn() {
-    auto* startup = Runtime::Boot::GameStartup::Current();
+    auto* startup = Game::App::LiveStartup();
     auto* scope = startup->Scope();
     // Asked every frame, and nearly always answered by the location's level: that comes first.
     auto* locations = SceneService<Runtime::Data::Providers::LocationDataProvider>();
@@ -198,7 +198,7 @@ bool ScriptedFlow::MoveOn() {
 void ScriptedFlow::Tick(float deltaTime) {
     _cooldown -= deltaTime;
     _seenFor += deltaTime;
-    auto* startup = Runtime::Boot::GameStartup::Current();
+    auto* startup = Game::App::LiveStartup();
     auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
     if (!scope) {
         _seenWindow = nullptr;

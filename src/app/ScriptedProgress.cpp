@@ -204,7 +204,7 @@ bool ScriptedProgress::AtDepot(Runtime::Gameplay::Train::TrainWorldInteractor&, 
     // The cheapest of the green buttons.
     Runtime::UI::UpgradeStatsButton* cheapest = nullptr;
     int64_t best = std::numeric_limits<int64_t>::max();
-    auto* manager = Runtime::Boot::GameStartup::Current()->Scope()->TryResolve<Runtime::Gameplay::UpgradeSystem::UpgradeManager>();
+    auto* manager = Game::App::LiveStartup()->Scope()->TryResolve<Runtime::Gameplay::UpgradeSystem::UpgradeManager>();
     const Runtime::Data::UpgradeStatsType order[] = {Runtime::Data::UpgradeStatsType::Speed, Runtime::Data::UpgradeStatsType::Capacity,
                                             Runtime::Data::UpgradeStatsType::Income};
     for (size_t i = 0; i < 3 && manager; ++i) {

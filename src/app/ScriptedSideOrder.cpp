@@ -1,4 +1,5 @@
 #include "app/ScriptedSideOrder.h"
+#include "app/SceneServices.h"
 
 #include "composition/GameStartup.h"
 #include "frame/providers/GameDataProvider.h"
@@ -17,7 +18,7 @@ ScriptedSideOrder::ScriptedSideOrder(std::string orderId) : _orderId(std::move(o
 ScriptedSideOrder::~ScriptedSideOrder() = default;
 
 void ScriptedSideOrder::Tick(float deltaTime, bool startedOnce) {
-    auto* startup = Game::Runtime::Boot::GameStartup::Current();
+    auto* startup = Game::App::LiveStartup();
     auto* scope = startup && startup->IsInitialized() ? startup->Scope() : nullptr;
     // The order belongs to the scene it was taken in; a new scene ends it.
     if (_runner && scope != _scope) {

@@ -27,7 +27,7 @@ template <class T>
 class KeptWindow {
 public:
     T* Shown() {
-        auto* startup = Runtime::Boot::GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         if (!startup || !startup->IsInitialized()) return nullptr;
         T* window = _startup.Get() == startup ? _window.Get() : nullptr;
         if (!window) {

@@ -95,8 +95,6 @@ void GameStartup::Construct(Engine::Di::Container& container, Data::Configs::Mai
 GameStartup::GameStartup() = default;
 GameStartup::~GameStartup() = default;
 
-GameStartup* GameStartup::Current() { return s_current; }
-
 void GameStartup::Dispose() {
     _leftLocationSubscription.Reset();
     if (!_world) return;
@@ -122,7 +120,6 @@ bool GameStartup::TryLeaveLocation(int32_t nextAbsoluteIndex) {
 }
 
 void GameStartup::Awake() {
-    s_current = this;
     _pauseSubscription = Engine::Application::OnPause.Subscribe([this](bool paused) { OnApplicationPause(paused); });
     _focusSubscription = Engine::Application::OnFocus.Subscribe([this](bool focused) { OnApplicationFocus(focused); });
 }
@@ -136,7 +133,6 @@ void GameStartup::OnDestroy() {
     _focusSubscription.Reset();
     // The wallet dies with the scene; the next scene's start hands its own to the analytics.
     Services::Analytics::GameAnalyticsService::Instance().SetGemsBalanceSource(nullptr);
-    if (s_current == this) s_current = nullptr;
 }
 
 void GameStartup::Step(std::string_view what) { Log::Debug("[GameStartup] {}", what); }

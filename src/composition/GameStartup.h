@@ -67,8 +67,6 @@ public:
                    Gameplay::Leaderboard::LeaderboardEventRewardCoordinator& leaderboardReward);
     RAILTRIP_INJECT(Construct)
 
-    // The live gameplay start, if a gameplay scene is loaded.
-    static GameStartup* Current();
     // Leaves the location for the one at `nextAbsoluteIndex` (as the world's exit does); false
     // while the scene is not playing yet or already leaving, and for an index that is none.
     bool TryLeaveLocation(int32_t nextAbsoluteIndex);
@@ -123,8 +121,6 @@ private:
     void AddStartWagons();
     bool AddWagon(bool animated);
     void InitUpgradeManager();
-
-    static inline GameStartup* s_current = nullptr;
 
     Gameplay::Train::TrainController* _train = nullptr;
     Data::Configs::MainConfig* _config = nullptr;

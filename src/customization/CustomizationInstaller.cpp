@@ -28,6 +28,8 @@
 #include "economy/store/PurchasesSystem.h"
 #include "shared/factories/ItemGenerator.h"
 #include "frame/save/SaveLoadManager.h"
+#include "customization/SkinService.h"
+#include "customization/ui/CustomizationWindowBuilder.h"
 
 namespace Game::Runtime::Gameplay::Customization {
 
@@ -38,6 +40,7 @@ using Installers::InstallStep;
 
 namespace {
 void BindSystems(Container& container) {
+    container.Bind<SkinService>(Form::Self, When::FirstUse);
     container.Bind<SkinEquipSystem>(Form::Self, When::FirstUse);
     container.Bind<SkinUnlockSystem>(Form::Self, When::FirstUse);
     container.Bind<GemsSkinUnlockSystem>(Form::Self, When::FirstUse);
@@ -63,6 +66,10 @@ void BindDepot(Container& container) {
 
 void Install(Container& container, InstallStep step) {
     switch (step) {
+        case InstallStep::Factories:
+            container.Bind<TrainSlotViewFactory>();
+            container.Bind<BonusViewFactory>();
+            break;
         case InstallStep::Systems:
             BindSystems(container);
             break;
@@ -72,6 +79,12 @@ void Install(Container& container, InstallStep step) {
         default:
             break;
     }
+}
+
+void RegisterTemplates(Engine::TemplateLibrary& library, const Data::Configs::MainConfig& config) {
+    const auto& items = config.Factory.UIItems;
+    Runtime::UI::CustomizationWindowBuilder::RegisterTemplates(library, items.TrainSlotViewPrefab, items.SkinBonusViewPrefab,
+                                                               items.PreviewBonusViewPrefab);
 }
 
 }  // namespace Game::Runtime::Gameplay::Customization

@@ -1,6 +1,29 @@
 #include "economy/EconomyInstaller.h"
 
+#include "economy/ads/AdsAdapter.h"
+#include "economy/ads/AdsManager.h"
 #include "economy/ads/AdsService.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/boosters/ProfitMultiplierService.h"
+#include "economy/boosters/ProfitMultiplierSystem.h"
+#include "economy/offers/OfferAvailabilitySystem.h"
+#include "economy/offers/OffersConfigService.h"
+#include "economy/offers/OffersService.h"
+#include "economy/shop/DailyGemsSystem.h"
+#include "economy/shop/ShopCoinsPacksSystem.h"
+#include "economy/shop/ShopGemsSystem.h"
+#include "economy/shop/ShopNotifierSystem.h"
+#include "economy/shop/ShopSystem.h"
+#include "economy/store/IapPriceService.h"
+#include "economy/store/PurchasesService.h"
+#include "economy/store/PurchasesSystem.h"
+#include "economy/wallet/CurrencyService.h"
+#include "economy/wallet/LocationResourcesService.h"
+#include "frame/providers/BoosterDataProvider.h"
+#include "frame/providers/PurchasesDataProvider.h"
+#include "frame/save/SaveLoadManager.h"
+#include "shared/time/PlayerTimeService.h"
+#include "train/stats/TrainStatsModifierSystem.h"
 #include "economy/ads/RefillNitroPresentation.h"
 #include "economy/features/PlayerFeatures.h"
 #include "economy/rewards/GemsSpendSystem.h"
@@ -32,8 +55,47 @@ using Engine::Di::Form;
 using Engine::Di::When;
 using Installers::InstallStep;
 
+namespace {
+void BindWallet(Container& container) {
+    container.Bind<CurrencyService>();
+    container.Bind<LocationResourcesService>();
+    container.Bind<PlayerFeatures>();
+    container.Bind<OffersService>();
+    container.Bind<AdsService>(Form::SelfAndInterfaces);
+    container.Bind<OffersConfigService>(Form::SelfAndInterfaces);
+    container.Bind<ProfitMultiplierService>();
+    container.Bind<IapPriceService>();
+}
+}  // namespace
+
 void Install(Container& container, InstallStep step) {
     switch (step) {
+        case InstallStep::Purchases:
+            container.Bind<PurchasesService>(Form::SelfAndInterfaces);
+            break;
+        case InstallStep::AdsAndBoosters:
+            container.Bind<AdsManager>(Form::SelfAndInterfaces);
+            container.Bind<BoosterManager>(Form::SelfAndInterfaces);
+            break;
+        case InstallStep::AdsAdapter:
+            container.Bind<AdsAdapter>(Form::SelfAndInterfaces);
+            break;
+        case InstallStep::Wallet:
+            BindWallet(container);
+            break;
+        case InstallStep::Shop:
+            container.Bind<ShopSystem>();
+            container.Bind<ShopGemsSystem>(Form::SelfAndInterfaces);
+            break;
+        case InstallStep::ShopPacks:
+            container.Bind<ShopCoinsPacksSystem>();
+            container.Bind<DailyGemsSystem>(Form::SelfAndInterfaces);
+            container.Bind<ShopNotifierSystem>();
+            container.Bind<OfferAvailabilitySystem>();
+            break;
+        case InstallStep::ProfitMultipliers:
+            container.Bind<ProfitMultiplierSystem>(Form::SelfAndInterfaces);
+            break;
         case InstallStep::Presentation:
             container.Bind<UI::RefillNitroPresentation>();
             break;

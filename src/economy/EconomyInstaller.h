@@ -1,6 +1,9 @@
 #pragma once
-// The economy's bindings in the gameplay scope that stand apart from the scene installer's
-// interleaved services and systems: the nitro refill's offer and the time warp.
+// The economy's bindings in the gameplay scope: the store, the ads, the boosters, the wallet's
+// services and the offers, the shop's systems, the profit multipliers, the nitro refill's offer
+// and the time warp. The economy's systems that take the HUD's presenters (the resources',
+// rewards', purchases', offers' and gems' windows) are bound by the scene installer between
+// these.
 #include "platform/di/Container.h"
 #include "shared/install/InstallStep.h"
 

@@ -15,6 +15,7 @@
 #include "frame/save/PurchasesDataSaveLoadProvider.h"
 #include "frame/save/QuestSaveLoadProvider.h"
 #include "frame/save/SaveLoadManager.h"
+#include "frame/save/SavingScheduler.h"
 #include "frame/save/TrainStatsSaveLoadProvider.h"
 #include "frame/save/TutorialSaveLoadProvider.h"
 
@@ -65,6 +66,7 @@ void BindSaveLoad(Container& container) {
 
 void Install(Container& container, Installers::InstallStep step) {
     if (step == Installers::InstallStep::SaveLoad) BindSaveLoad(container);
+    if (step == Installers::InstallStep::Saving) container.Bind<Services::SaveLoad::SavingScheduler>(Form::SelfAndInterfaces);
 }
 
 }  // namespace Game::Runtime::Data

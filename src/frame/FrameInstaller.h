@@ -1,5 +1,6 @@
 #pragma once
-// The game data's bindings in the gameplay scope: the save with its loaders and the providers.
+// The game data's bindings in the gameplay scope: the save with its loaders and the providers,
+// and the periodic save.
 #include "platform/di/Container.h"
 #include "shared/install/InstallStep.h"
 

@@ -26,6 +26,15 @@
 #include "hud/windows/quests/EventQuestFailPresentation.h"
 #include "hud/windows/quests/EventQuestStartPresentation.h"
 #include "hud/QuestHudBindings.h"
+#include "hud/presenters/TimeWarpUsePresentation.h"
+#include "hud/windows/UiTemplates.h"
+#include "ui/floating/PopupFactory.h"
+#include "economy/timewarp/ITimeWarpRewardCalculator.h"
+#include "economy/timewarp/ITimeWarpRewardGranter.h"
+#include "economy/timewarp/TimeWarpActivationSystem.h"
+#include "economy/wallet/LocationResourcesService.h"
+#include "shared/factories/ItemGenerator.h"
+#include "ui/windows/HudEventMediator.h"
 
 #include <memory>
 
@@ -77,6 +86,18 @@ void BindTrainAndDepotHud(Container& container) {
 
 void Install(Container& container, InstallStep step) {
     switch (step) {
+        case InstallStep::Windows:
+            // With its disposal: requests still queued when the scene ends are cancelled with it.
+            container.Bind<WindowManager>(Form::SelfAndInterfaces);
+            container.Bind<HudEventMediator>();
+            break;
+        case InstallStep::Factories:
+            container.Bind<Services::Factories::PopupFactory>(Form::SelfAndInterfaces);
+            break;
+        case InstallStep::TimeWarp:
+            // With its disposal: a warp whose window is still open when the scene ends is granted.
+            container.Bind<TimeWarpUsePresentation>(Form::SelfAndInterfaces, When::FirstUse);
+            break;
         case InstallStep::Presentation:
             BindTrainAndDepotHud(container);
             BindPresentation(container);
@@ -100,6 +121,11 @@ void Install(Container& container, InstallStep step) {
         default:
             break;
     }
+}
+
+void RegisterTemplates(Engine::TemplateLibrary& library, const Data::Configs::MainConfig& config) {
+    UiTemplates::Register(library);
+    UiTemplates::RegisterHudItems(library, config.Factory);
 }
 
 }  // namespace Game::Runtime::UI

@@ -38,6 +38,7 @@
 #include "ui/windows/WindowManager.h"
 #include "leaderboard/ui/LeaderboardEventUnlockedWindow.h"
 #include "world/camera/MainCameraHolder.h"
+#include "leaderboard/ui/LeaderboardTemplates.h"
 
 namespace Game::Runtime::Gameplay::Leaderboard {
 
@@ -77,6 +78,10 @@ void Install(Container& container, InstallStep step) {
     container.Bind<EventRewardSorter>(Form::Self, When::FirstUse);
     container.Bind<MilestoneAnimationPlanner>(Form::Self, When::FirstUse);
     container.Bind<LeaderboardEventRewardCoordinator>(Form::SelfAndInterfaces);
+}
+
+void RegisterTemplates(Engine::TemplateLibrary& library, const Data::Configs::MainConfig& config) {
+    Runtime::UI::LeaderboardTemplates::Register(library, config.Factory.EventScoreFlyConfig);
 }
 
 }  // namespace Game::Runtime::Gameplay::Leaderboard

@@ -1,9 +1,20 @@
 #include "shared/SharedInstaller.h"
 
 #include "frame/config/MainConfig.h"
+#include "shared/connectivity/ConnectivityService.h"
+#include "shared/factories/Factory.h"
+#include "shared/factories/ItemGenerator.h"
+#include "shared/factories/QuestTriggerFactory.h"
+#include "shared/factories/TrainWagonFactory.h"
+#include "shared/factories/UIElementFactory.h"
+#include "shared/factories/VfxFactory.h"
+#include "shared/factories/VfxTemplates.h"
 #include "shared/locations/LocationSlotResolver.h"
 #include "shared/locations/ProgressionChainBuilder.h"
+#include "shared/scenes/SceneService.h"
 #include "shared/tapfever/TapFeverService.h"
+#include "shared/ticks/UpdateEntityService.h"
+#include "shared/time/PlayerTimeService.h"
 
 #include <memory>
 
@@ -14,8 +25,30 @@ using Engine::Di::Form;
 using Engine::Di::When;
 using Installers::InstallStep;
 
+namespace {
+void BindFactories(Container& container) {
+    container.Bind<Factories::Factory>();
+    container.Bind<Factories::UIElementFactory>(Form::SelfAndInterfaces);
+    container.Bind<Items::ItemGenerator>();
+    container.Bind<Factories::TrainWagonFactory>();
+    container.Bind<Factories::VfxFactory>(Form::SelfAndInterfaces);
+    container.Bind<Factories::QuestTriggerFactory>();
+}
+}  // namespace
+
 void Install(Container& container, InstallStep step) {
     switch (step) {
+        case InstallStep::Scenes:
+            container.Bind<Scenes::SceneService>(Form::SelfAndInterfaces);
+            container.Bind<Entities::UpdateEntityService>(Form::SelfAndInterfaces);
+            container.Bind<PlayerTime::PlayerTimeService>();
+            break;
+        case InstallStep::Connectivity:
+            container.Bind<Connectivity::ConnectivityService>(Form::SelfAndInterfaces);
+            break;
+        case InstallStep::Factories:
+            BindFactories(container);
+            break;
         case InstallStep::TapFever:
             container.Bind<::Game::App::Scripts::Runtime::Services::TapFever::TapFeverService>(Form::Self, When::FirstUse);
             break;
@@ -30,6 +63,10 @@ void Install(Container& container, InstallStep step) {
         default:
             break;
     }
+}
+
+void RegisterTemplates(Engine::TemplateLibrary& library, const Data::Configs::MainConfig& config) {
+    Factories::VfxTemplates::Register(library, config.Factory.VfxCollection);
 }
 
 }  // namespace Game::Runtime::Services

@@ -1,4 +1,5 @@
 #include "flow/locations/LocationWelcomeService.h"
+#include "app/SceneServices.h"
 #include "flow/offline/OfflineEarningsSystem.h"
 #include "composition/boot/GlobalInstaller.h"
 #include "composition/GameStartup.h"
@@ -109,8 +110,8 @@ TEST_F(GameSceneTest, StartSequenceRunsItsStepsInOrderAndEndsInPlay) {
 TEST_F(GameSceneTest, PauseForcesASaveAndOnlyAResumeAfterTheFadeShowsOfflineEarnings) {
     Engine::SceneLoader::Load("Game");
     Engine::FrameLoop::RunFrame(0.1f);  // the start sequence runs up to the fade
-    ASSERT_TRUE(GameStartup::Current());
-    ASSERT_FALSE(GameStartup::Current()->IsInitialized());
+    ASSERT_TRUE(Game::App::LiveStartup());
+    ASSERT_FALSE(Game::App::LiveStartup()->IsInitialized());
     auto& offline = GameScope().Resolve<Game::Runtime::Systems::OfflineEarningsSystem>();
 
     // Paused during the fade: saved all the same, and the resume shows nothing.
@@ -130,16 +131,27 @@ TEST_F(GameSceneTest, PauseForcesASaveAndOnlyAResumeAfterTheFadeShowsOfflineEarn
     EXPECT_EQ(offline.ShownCount(), shownAtStart + 1);
 }
 
+// The launcher's tools find the running start through the loaded gameplay scene: none before it
+// is loaded and none once it is gone, whatever the scene left behind.
+TEST_F(GameSceneTest, TheLiveStartupIsTheLoadedGameScenesOnly) {
+    EXPECT_EQ(Game::App::LiveStartup(), nullptr);
+    Engine::SceneLoader::Load("Game");
+    ASSERT_EQ(Game::App::LiveStartup(), &GameScope().Resolve<GameStartup>());
+    ASSERT_TRUE(FramesUntil(Playing));
+    Engine::SceneLoader::UnloadAll();
+    EXPECT_EQ(Game::App::LiveStartup(), nullptr);
+}
+
 TEST_F(GameSceneTest, LocationChangeSavesFadesAndStartsTheNextLocationInAFreshScope) {
     Engine::LogCapture log;
     Engine::SceneLoader::Load("Game");
     ASSERT_TRUE(FramesUntil(Playing));
-    Engine::Handle<GameStartup> first(GameStartup::Current());
+    Engine::Handle<GameStartup> first(Game::App::LiveStartup());
     auto* firstQuests = &GameScope().Resolve<Game::Runtime::Gameplay::Quests::QuestManager>();
     const int loadsBefore = Engine::SceneLoader::LoadCount();
 
-    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(1));
-    EXPECT_FALSE(GameStartup::Current()->TryLeaveLocation(1)) << "a second exit during the change starts nothing";
+    ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(1));
+    EXPECT_FALSE(Game::App::LiveStartup()->TryLeaveLocation(1)) << "a second exit during the change starts nothing";
     EXPECT_FALSE(firstQuests->IsRunning());
 
     ASSERT_TRUE(FramesUntil([&] { return !first; }));
@@ -174,9 +186,9 @@ TEST_F(GameSceneTest, LocationChangeDuringARunningSaveStillStoresTheNextLocation
     auto& saves = GameScope().Resolve<Game::Runtime::Services::SaveLoad::SaveLoadManager>();
     saves.ForceSave();
     ASSERT_TRUE(saves.IsSaving());
-    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(1));
+    ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(1));
 
-    Engine::Handle<GameStartup> first(GameStartup::Current());
+    Engine::Handle<GameStartup> first(Game::App::LiveStartup());
     ASSERT_TRUE(FramesUntil([&] { return !first; }));
     ASSERT_TRUE(FramesUntil(Playing));
     auto& locations = GameScope().Resolve<LocationDataProvider>();
@@ -200,8 +212,8 @@ TEST_F(GameSceneTest, DevelopmentCheatCoinsFillOnlyAnEmptyWallet) {
     // A wallet with coins in it is left as it is on the next start.
     wallet.AddCurrency(5);
     const int32_t coins = wallet.MyCurrency();
-    Engine::Handle<GameStartup> first(GameStartup::Current());
-    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(0));
+    Engine::Handle<GameStartup> first(Game::App::LiveStartup());
+    ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(0));
     ASSERT_TRUE(FramesUntil([&] { return !first; }));
     ASSERT_TRUE(FramesUntil(Playing));
     EXPECT_EQ(GameScope().Resolve<Game::Runtime::Data::Providers::GameDataProvider>().TrainStatsProvider().MyCurrency(), coins);

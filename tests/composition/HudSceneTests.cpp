@@ -2,6 +2,7 @@
 // button opens the settings window, its sounds switch silences the effects that follow, a tap on
 // the world closes the window; the music is the location's and changes with it.
 #include "composition/boot/GlobalInstaller.h"
+#include "app/SceneServices.h"
 #include "composition/GameStartup.h"
 #include "support/HudSceneFixture.h"
 #include "composition/SceneInstaller.h"
@@ -88,8 +89,8 @@ TEST_F(HudSceneTest, MusicIsTheLocationsAndChangesWithIt) {
     EXPECT_EQ(AudioManager::Instance->MusicSource()->Clip->Name(), "music_green");
     EXPECT_TRUE(AudioManager::Instance->MusicSource()->IsPlaying());
 
-    Engine::Handle<GameStartup> first(GameStartup::Current());
-    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(1));
+    Engine::Handle<GameStartup> first(Game::App::LiveStartup());
+    ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(1));
     ASSERT_TRUE(FramesUntil([&] { return !first; }));
     ASSERT_TRUE(FramesUntil(Playing));
     ASSERT_NE(AudioManager::Instance, nullptr);

@@ -3,6 +3,7 @@
 // travels there (the new location greets the player), a level-up pays its reward however its
 // window is left and saves it, and a return after time away pays the offline earnings once.
 #include "economy/ads/AdsService.h"
+#include "app/SceneServices.h"
 #include "economy/features/PlayerFeatures.h"
 #include "economy/wallet/CurrencyService.h"
 #include "flow/levelup/LevelUpSystem.h"
@@ -171,7 +172,7 @@ TEST_F(GameFlowScenario, AFinishedLocationOpensTheNextCardAndTheTravelGreetsTheN
     EXPECT_EQ(card->MoveButton()->Label()->GetText(), LocKeys::Travel());
     EXPECT_TRUE(Get<Game::Runtime::Systems::LocationMapController>().Items()[1].IsNextComing);
 
-    Engine::Handle<GameStartup> first(GameStartup::Current());
+    Engine::Handle<GameStartup> first(Game::App::LiveStartup());
     Tap(*card->MoveButton());
     ASSERT_TRUE(FramesUntil([&] { return !first; }, kDt, 600));
     ASSERT_TRUE(FramesUntil(Playing, kDt, 600));
@@ -434,7 +435,7 @@ TEST_F(GameFlowScenario, EachActOfThePlayerIsReportedOnce) {
     exit->TrainPoint = [exit] { return exit->transform().Position(); };
     Frames(0.2f, kDt);
     ASSERT_TRUE(exit->IsAvailable()) << "a finished location's exit is open";
-    Engine::Handle<GameStartup> first(GameStartup::Current());
+    Engine::Handle<GameStartup> first(Game::App::LiveStartup());
     exit->LeaveLocation();
     exit->LeaveLocation();
     auto& screen = OpenMap();

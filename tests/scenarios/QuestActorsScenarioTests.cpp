@@ -2,6 +2,7 @@
 // item facade in the running scene: the thief's walk among its points, the status badges, the
 // zone icon's lifetime on the HUD, and passengers that dress after the location they stand in.
 #include "platform/core/GameObject.h"
+#include "app/SceneServices.h"
 #include "platform/core/Random.h"
 #include "platform/render/MeshRenderer.h"
 #include "frame/providers/PlayerStatsDataProvider.h"
@@ -200,11 +201,11 @@ TEST_F(QuestActorsScenario, EachLocationsPassengersWearItsOwnLook) {
     const auto green = outfitsOf(12);
     EXPECT_EQ(Get<CharacterFactory>().PassengerTemplateName(), "units/passenger_green");
 
-    auto* greenStartup = GameStartup::Current();
-    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(1));
+    auto* greenStartup = Game::App::LiveStartup();
+    ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(1));
     // The scene reloads: wait for Desert's own start sequence to stand.
     ASSERT_TRUE(FramesUntil([greenStartup] {
-        auto* startup = GameStartup::Current();
+        auto* startup = Game::App::LiveStartup();
         auto* scope = startup ? startup->Scope() : nullptr;
         auto* player = scope ? scope->TryResolve<Game::Runtime::Data::Providers::PlayerStatsDataProvider>() : nullptr;
         return Playing() && player && player->CurrentLocation == Game::Runtime::Data::LocationID::Desert &&

@@ -3,6 +3,7 @@
 // whole amount. Also the HUD panels that follow the location: the progress bar, the resource list
 // and the station toast.
 #include "economy/rewards/RewardSystem.h"
+#include "app/SceneServices.h"
 #include "economy/wallet/CurrencyService.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TrainStatsDataProvider.h"
@@ -140,11 +141,11 @@ TEST_F(RewardFlyScenario, AFlightCutShortByALocationChangeStillCreditsItsAmount)
     const int32_t gemsBefore = gems.Gems();
     Get<Game::Runtime::Services::Economy::RewardSystem>().GiveGems(30, Centre(), "test", "test").Forget();
     Frames(0.3f, 0.02f);
-    ASSERT_TRUE(GameStartup::Current()->TryLeaveLocation(1));
+    ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(1));
     Engine::FrameLoop::RunFrame(0.02f);
     EXPECT_EQ(credited, 40) << "the parts in the air and those not yet launched";
     // The next location starts with every gem granted.
-    ASSERT_TRUE(FramesUntil([] { return Playing() && GameStartup::Current()->IsInitialized(); }, 0.1f, 600));
+    ASSERT_TRUE(FramesUntil([] { return Playing() && Game::App::LiveStartup()->IsInitialized(); }, 0.1f, 600));
     Frames(1.0f);
     EXPECT_EQ(Get<Game::Runtime::Services::Economy::CurrencyService>().Gems(), gemsBefore + 30);
     EXPECT_EQ(Get<Game::Runtime::Services::Economy::CurrencyService>().ShownGems(), gemsBefore + 30);

@@ -2,6 +2,7 @@
 // the idle-mode and tap-fever hints show once ever, the map-overview hint once per run of the app,
 // and a tap-fever hint cut short gives the player back everything it held.
 #include "composition/GameStartup.h"
+#include "app/SceneServices.h"
 #include "composition/boot/GameEntry.h"
 #include "economy/offers/OfferFeatureSystem.h"
 #include "flow/start/IdleModeAvailabilitySystem.h"
@@ -129,10 +130,10 @@ protected:
     static void Frames(float seconds, float dt = 0.05f) {
         for (float t = 0.0f; t < seconds; t += dt) Engine::FrameLoop::RunFrame(dt);
     }
-    static bool Playing() { return Boot::GameStartup::Current() && Boot::GameStartup::Current()->IsInitialized(); }
+    static bool Playing() { return Game::App::LiveStartup() && Game::App::LiveStartup()->IsInitialized(); }
     template <class T>
     static T& Get() {
-        return Boot::GameStartup::Current()->Scope()->Resolve<T>();
+        return Game::App::LiveStartup()->Scope()->Resolve<T>();
     }
     static UI::TutorialScreen& Overlay() { return *Get<UI::HudManager>().Tutorial(); }
     static bool OverlayShown() { return Overlay().IsActive(); }
@@ -161,7 +162,7 @@ protected:
 
     // Idle mode opens as its unlock opens it: the toggle appears and the train is handed over.
     static void OpenIdleMode() {
-        TestSupport::ShowIdleToggle(*Boot::GameStartup::Current()->Scope(), Data::AutoModeVariant::A);
+        TestSupport::ShowIdleToggle(*Game::App::LiveStartup()->Scope(), Data::AutoModeVariant::A);
     }
     void TapIdleToggle() {
         auto* toggle = dynamic_cast<Engine::Component*>(Get<Gameplay::GameMode::Nitro::NitroController>().View());
@@ -349,9 +350,9 @@ TEST_F(TutorialHints, ATapFeverHintCancelledWithItsSceneLeavesTheNextSceneFree) 
     ASSERT_TRUE(WaitForTapFeverHint());
     Frames(1.2f);
     ASSERT_EQ(WhatIsHeld(), (Held{true, true, true, true, true}));
-    auto* before = Boot::GameStartup::Current();
-    ASSERT_TRUE(Boot::GameStartup::Current()->TryLeaveLocation(0)) << "Green again, as the locations map would";
-    ASSERT_TRUE(FramesUntil([before] { return Playing() && Boot::GameStartup::Current() != before; }, 0.1f, 600));
+    auto* before = Game::App::LiveStartup();
+    ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(0)) << "Green again, as the locations map would";
+    ASSERT_TRUE(FramesUntil([before] { return Playing() && Game::App::LiveStartup() != before; }, 0.1f, 600));
     Frames(1.0f);
     EXPECT_FALSE(OverlayShown());
     EXPECT_FALSE(Recorded("TapFeverTutorialStep"));

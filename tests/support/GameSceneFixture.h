@@ -2,6 +2,7 @@
 // The gameplay scene built and started as the game does, in a fresh store folder: for the tests
 // that need the real scope, the start sequence and the save.
 #include "composition/GameStartup.h"
+#include "app/SceneServices.h"
 #include "composition/SceneInstaller.h"
 #include "composition/boot/GlobalInstaller.h"
 #include "support/StartRecord.h"
@@ -90,7 +91,7 @@ protected:
     static void Frames(float seconds, float dt = 0.05f) {
         for (float t = 0.0f; t < seconds; t += dt) Engine::FrameLoop::RunFrame(dt);
     }
-    static bool Playing() { return GameStartup::Current() && GameStartup::Current()->IsInitialized(); }
+    static bool Playing() { return Game::App::LiveStartup() && Game::App::LiveStartup()->IsInitialized(); }
     static Engine::Di::Container& GameScope() {
         return *Engine::SceneLoader::ContainerOf(*Engine::SceneManager::GetSceneByName("Game"));
     }

@@ -2,6 +2,7 @@
 // The gameplay scene with its HUD laid out and a scripted finger: for the tests that drive the
 // real screen through touches at the buttons' rectangles.
 #include "composition/boot/GlobalInstaller.h"
+#include "app/SceneServices.h"
 #include "composition/GameStartup.h"
 #include "composition/SceneInstaller.h"
 #include "frame/config/MainConfigLoader.h"
@@ -82,7 +83,7 @@ protected:
     static void Frames(int count) {
         for (int i = 0; i < count; ++i) Engine::FrameLoop::RunFrame(0.05f);
     }
-    static bool Playing() { return GameStartup::Current() && GameStartup::Current()->IsInitialized(); }
+    static bool Playing() { return Game::App::LiveStartup() && Game::App::LiveStartup()->IsInitialized(); }
     static Engine::Di::Container& GameScope() {
         return *Engine::SceneLoader::ContainerOf(*Engine::SceneManager::GetSceneByName("Game"));
     }

@@ -1,19 +1,49 @@
 #pragma once
 // The steps in which the gameplay scene's installer calls each subsystem's Install, in the order
-// it calls them. The scope is built in binding order, so a step is where a subsystem's bindings
-// fall among the others': a subsystem binds in a step only what it bound there before.
+// it calls them (a step that several subsystems have is called for each in turn). The scope is
+// built in binding order, so a step is where a subsystem's bindings fall among the others': a
+// subsystem binds in a step only what it bound there before.
+//
+// The steps are fine-grained because their order is the scope's: each service is made,
+// initialised, ticked and disposed in binding order, so a subsystem whose services sit between
+// another's keeps a step on each side (the shared services before and after the save's scheduler,
+// the economy's on both sides of the quests', the economy's systems around those the scene
+// installer binds).
 namespace Game::Runtime::Installers {
 
 enum class InstallStep {
-    SaveLoad,       // the save, its loaders and the data providers
-    Systems,        // the game systems, after the services and factories
-    Presentation,   // the presenters of the windows
-    Customization,  // the depot and the train's skins
-    Autopilot,      // the driving modes, the autopilot's rules and the passengers' flights
+    SaveLoad,        // the save, its loaders and the data providers
+    Scenes,          // the scene loads, the entities' ticks and the player's time
+    Tutorial,        // the tutorial with its steps
+    Purchases,       // the store
+    Windows,         // the windows' manager and the HUD's event mediator
+    TrainServices,   // the train's navigation and driving input
+    AdsAndBoosters,  // the ads' manager and the boosters
+    Quests,          // the quests and what they show
+    Progression,     // the stations' progression
+    Arrows,          // the world's quest arrows
+    AdsAdapter,      // the ads' adapter
+    Capacity,        // the train's added capacity
+    Welcome,         // the greeting of a location
+    Saving,          // the periodic save
+    Connectivity,    // the network's state
+    Nitro,           // the train's nitro
+    Wallet,          // the currencies, the features, the offers and the prices
+    Factories,       // the factories, after the services
+    Shop,            // the shop and its gems, among the economy's systems
+    ShopPacks,       // the coin packs, the daily gems, the shop's notifier, the offers' availability
+    ProfitMultipliers,  // the profit multipliers, last of the economy's systems
+    Systems,         // the flow's and the depot's systems
+    Gates,           // the unlock gates, among the flow's systems
+    Presentation,    // the presenters of the windows
+    Customization,   // the depot and the train's skins
+    DrivingModes,    // the driving modes' switch
+    Autopilot,       // the autopilot's rules, the nitro's views and the passengers' flights
     TapFever,
+    TapFeverPlay,    // the tap fever's availability, after its controller
     TimeWarp,
     Leaderboard,
-    Locations,      // the location slots and the progression chain, last
+    Locations,       // the location slots and the progression chain, last
 };
 
 }  // namespace Game::Runtime::Installers

@@ -1,0 +1,72 @@
+#include "flow/FlowInstaller.h"
+
+#include "flow/gates/UnlockGateSystem.h"
+#include "flow/locations/LocationMapController.h"
+#include "flow/locations/LocationWelcomeService.h"
+#include "flow/shortcuts/FreeUsesSystem.h"
+#include "flow/start/GameFlowSystem.h"
+#include "flow/start/IdleModeAvailabilitySystem.h"
+#include "flow/tutorial/TutorialService.h"
+#include "flow/tutorial/TutorialSteps.h"
+#include "economy/ads/AdsAdapter.h"
+#include "economy/ads/AdsManager.h"
+#include "economy/ads/AdsService.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/boosters/ProfitMultiplierSystem.h"
+#include "economy/offers/OfferFeatureSystem.h"
+#include "economy/offers/OffersSystem.h"
+#include "economy/rewards/GemsSpendSystem.h"
+#include "frame/providers/LocationDataProvider.h"
+#include "frame/providers/TutorialDataProvider.h"
+#include "frame/save/data/GameStateData.h"
+#include "train/nitro/NitroController.h"
+#include "train/stats/TrainStatsModifierSystem.h"
+#include "ui/windows/WindowManager.h"
+
+#include <memory>
+
+namespace Game::Runtime::Systems {
+
+using Engine::Di::Container;
+using Engine::Di::Form;
+using Installers::InstallStep;
+
+namespace {
+void BindSystems(Container& container) {
+    container.Bind<FreeUsesSystem>(Form::SelfAndInterfaces);
+    container.Bind<GameFlowSystem>();
+    container.Bind<IdleModeAvailabilitySystem>(Form::SelfAndInterfaces);
+}
+}  // namespace
+
+void Install(Container& container, InstallStep step) {
+    switch (step) {
+        case InstallStep::Tutorial:
+            // The tutorial with its steps, which take what they need from this scope when they run.
+            container.BindFactory<TutorialService>(
+                [](Container& c) {
+                    auto service = std::make_unique<TutorialService>(c.Resolve<Data::Providers::TutorialDataProvider>());
+                    TutorialSteps::Install(*service, c);
+                    return service;
+                },
+                Form::SelfAndInterfaces);
+            break;
+        case InstallStep::Welcome:
+            container.Bind<LocationWelcomeService>();
+            break;
+        case InstallStep::Systems:
+            BindSystems(container);
+            break;
+        case InstallStep::Gates:
+            container.Bind<UnlockGateSystem>();
+            break;
+        default:
+            break;
+    }
+}
+
+void RegisterTemplates(Engine::TemplateLibrary& library, const Data::Configs::MainConfig& config) {
+    LocationMapController::RegisterTemplate(library, config.LocationMap.Prefab);
+}
+
+}  // namespace Game::Runtime::Systems

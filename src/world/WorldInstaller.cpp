@@ -1,0 +1,41 @@
+#include "world/WorldInstaller.h"
+
+#include "platform/render/Renderer.h"
+#include "shared/factories/ItemGenerator.h"
+#include "world/animals/AnimalFactory.h"
+#include "world/animals/AnimalsBuilder.h"
+#include "world/arrows/ArrowIndicator.h"
+#include "world/arrows/ArrowIndicatorService.h"
+#include "world/build/WorldTemplates.h"
+#include "world/vehicles/VehicleFactory.h"
+
+namespace Game::Runtime::Gameplay::World {
+
+using Engine::Di::Container;
+using Engine::Di::Form;
+using Installers::InstallStep;
+
+void Install(Container& container, InstallStep step) {
+    switch (step) {
+        case InstallStep::Arrows:
+            container.Bind<ArrowIndicator::ArrowIndicatorService>();
+            break;
+        case InstallStep::Factories:
+            // The vehicles are the world's road traffic.
+            container.Bind<VehicleFactory>(Form::SelfAndInterfaces);
+            container.Bind<Animals::AnimalFactory>();
+            break;
+        default:
+            break;
+    }
+}
+
+void RegisterTemplates(Engine::TemplateLibrary& library, const Data::Configs::MainConfig& config) {
+    // Without a window nothing is drawn: the worlds are built without their meshes.
+    WorldTemplates::Register(library, Engine::Renderer::FramesShown());
+    VehicleFactory::Register(library);
+    library.Add(Animals::AnimalsBuilder::CamelTemplateName, Animals::AnimalsBuilder::CamelTemplate());
+    ArrowIndicator::ArrowIndicator::Register(library, config.Factory.Quests.ArrowIndicatorPrefab);
+}
+
+}  // namespace Game::Runtime::Gameplay::World
