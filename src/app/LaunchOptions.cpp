@@ -38,7 +38,9 @@ std::string Usage() {
     return "usage: railtrip [options]\n"
            "  --headless            run without a window on a fixed time step\n"
            "  --seconds N           game seconds to run (headless default 10)\n"
-           "  --fixed-dt S          headless time step in seconds (default 1/60)\n"
+           "  --fixed-dt S          headless time step in seconds (default 1/30)\n"
+           "  --sim-rate HZ         window: simulation steps a second (default 60, at least 30)\n"
+           "  --window-shot FILE    window: after --seconds, write the last displayed frame as a PNG\n"
            "  --seed N              seed of the random source\n"
            "  --data-dir DIR        folder of the save, preferences and logs\n"
            "  --assets DIR          folder of the designer data (default: the source tree's assets)\n"
@@ -172,6 +174,12 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseDouble(v, dt) || dt <= 0 || dt > 1 || static_cast<float>(dt) <= 0.0f)
                 return fail("--fixed-dt needs seconds in (0, 1]");
             o.FixedDt = static_cast<float>(dt);
+        } else if (a == "--sim-rate") {
+            double hz = 0;
+            if (!value(v) || !ParseDouble(v, hz) || hz < 30 || hz > 1000) return fail("--sim-rate needs steps a second in [30, 1000]");
+            o.SimulationRate = static_cast<float>(hz);
+        } else if (a == "--window-shot") {
+            if (!value(o.WindowShot) || o.WindowShot.empty()) return fail("--window-shot needs a file name");
         } else if (a == "--seed") {
             if (!value(v) || !ParseU64(v, o.Seed)) return fail("--seed needs a whole number");
             o.HasSeed = true;

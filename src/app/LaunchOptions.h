@@ -12,7 +12,16 @@ namespace App {
 struct LaunchOptions {
     bool Headless = false;
     double Seconds = 0.0;  // headless: game seconds to run; 0 = until quit (window) / 10 s (headless)
-    float FixedDt = 1.0f / 60.0f;
+    // Headless runs step at 30 Hz, the coarsest step the train and the touches allow: a wall
+    // second plays twice the game seconds of 60 Hz steps.
+    float FixedDt = 1.0f / 30.0f;
+    // Simulation steps a second in a window, apart from the display's frames, which draw the
+    // moving objects blended between two steps. 60: the display rate of most phones, so a frame
+    // shows the world at most one step (17 ms) behind and a touch reaches the game within that;
+    // a faster display draws blended frames in between. 30 is the floor: a coarser step makes
+    // the train's stops and the touches lag visibly.
+    float SimulationRate = 60.0f;
+    std::string WindowShot;  // window: after --seconds, write the last displayed frame as a PNG
     uint64_t Seed = 0;
     bool HasSeed = false;
     std::string DataDir;

@@ -95,6 +95,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <utility>
@@ -621,18 +622,32 @@ void RunLoop(const LaunchOptions& options, Autopilot& autopilot) {
     Engine::Ui::UiSystem::SetBuildsMeshes(true);
     Engine::Renderer renderer(window.get());
     renderer.SetUiProvider(&Engine::Ui::UiSystem::DrawLists);
+    // The game steps at its own rate; each displayed frame blends what moves between two steps.
+    Engine::FrameLoop::SetSimulationStep(1.0f / options.SimulationRate);
+    // The scripted player decides each step's touches, in the step that reads them.
+    const int scriptHook = Engine::FrameLoop::AddHook(
+        Engine::FramePhase::Input, [&autopilot] { autopilot.BeforeFrame(Engine::Time::UnscaledDeltaTime()); },
+        std::numeric_limits<int>::min());
     double last = Engine::Host::MonotonicSeconds();
     while (!Engine::Application::QuitRequested() && !StopSignals::Requested()) {
         const double now = Engine::Host::MonotonicSeconds();
         const auto dt = static_cast<float>(now - last);
         last = now;
-        autopilot.BeforeFrame(dt);
         Engine::FrameLoop::RunFrame(dt);
         if (options.Seconds > 0 && Engine::Time::UnscaledTimeSinceStart() >= options.Seconds) break;
         // Keep to the target rate when the display does not pace us.
         const double budget = 1.0 / std::max(30, Engine::Time::TargetFrameRate());
         const double spent = Engine::Host::MonotonicSeconds() - now;
         if (spent < budget) std::this_thread::sleep_for(std::chrono::duration<double>(budget - spent));
+    }
+    Engine::FrameLoop::RemoveHook(scriptHook);
+    Engine::FrameLoop::SetSimulationStep(0.0f);
+    if (!options.WindowShot.empty()) {
+        renderer.RenderFrame();
+        if (renderer.SaveScreenshot(options.WindowShot))
+            Engine::Log::Info("[Launcher] Window frame written to {}", options.WindowShot);
+        else
+            Engine::Log::Error("[Launcher] The window frame could not be written to {}", options.WindowShot);
     }
     if (!options.Demo) SaveBeforeQuit();
 }

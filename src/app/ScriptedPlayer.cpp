@@ -461,6 +461,17 @@ void ScriptedPlayer::Tick(float deltaTime) {
     // Also give up a stop that never came (no door over the platform).
     if (_phase == Phase::Stopping && _stopTime > _maxStopSeconds) _phase = Phase::Holding;
 
+    // A station menu still open while driving covers the screen, and a hold on it drives nothing:
+    // like a person, pay it or close it first. (Tapped open in the frame before a level-up took
+    // the screen, it shows again once the level-up is answered, and nobody else closes it.)
+    if (_phase == Phase::Holding && !_tapUp && _progress.AnswerOpenMenu(deltaTime)) {
+        _frame.clear();
+        if (_touchDown) _frame.push_back({0, _touchPoint, {0.0f, 0.0f}, Engine::TouchPhase::Ended});
+        _touchDown = false;
+        FlushTaps();
+        return;
+    }
+
     // A depot whose label shows an affordable upgrade: stop in the shed and buy.
     const bool atDepot = _phase == Phase::Holding && (_progress.AtDepot(*_train, deltaTime) || _tapUp);
     // A press that lands on a window or button does not drive: like a person, it waits until

@@ -170,6 +170,17 @@ bool ScriptedProgress::AnswerOffer(float deltaTime) {
     return true;
 }
 
+bool ScriptedProgress::AnswerOpenMenu(float deltaTime) {
+    auto* hud = Hud();
+    if (!hud || !hud->Menu().IsOpen()) {
+        _offerPaid = false;
+        return false;
+    }
+    // Behind another screen it cannot be touched; it is answered once it shows again.
+    if (!hud->Menu().gameObject().ActiveInHierarchy()) return false;
+    return AnswerOffer(deltaTime);
+}
+
 bool ScriptedProgress::AtDepot(Runtime::Gameplay::Train::TrainWorldInteractor&, float deltaTime) {
     auto* hud = Hud();
     if (!hud) return false;

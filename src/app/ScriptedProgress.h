@@ -36,6 +36,9 @@ public:
     // pays the upgrade when its button is lit and paying keeps what the quest's build needs, else
     // closes the menu. True while it is open.
     bool AnswerOffer(float deltaTime);
+    // A station menu that stands open over the screen while the player drives (tapped open just
+    // as a level-up took the screen, say): answered as an offer. True while it is open.
+    bool AnswerOpenMenu(float deltaTime);
     // The game drives in idle mode now.
     static bool IsIdleDriving();
     // The tap the player makes this frame, if any (a screen point).

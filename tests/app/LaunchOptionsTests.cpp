@@ -15,6 +15,7 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(r.Options->DataDir, "/tmp/x");
     EXPECT_EQ(r.Options->Width, 320);
     EXPECT_EQ(r.Options->Height, 480);
+    EXPECT_FLOAT_EQ(ParseLaunchOptions({"--sim-rate", "30"}).Options->SimulationRate, 30.0f);
 }
 
 TEST(LaunchOptions, StartTimeSetsTheClockOnlyWhenGiven) {
@@ -37,7 +38,8 @@ TEST(LaunchOptions, RejectsUnknownOptionsAndBadValues) {
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--bogus"}, {"--seconds"}, {"--seconds", "ten"}, {"--seconds", "-1"}, {"--fixed-dt", "0"},
              {"--seed", "-3"}, {"--size", "540"}, {"--size", "0x0"}, {"--log-level", "loud"}, {"--data-dir", ""},
-             {"--start-time"}, {"--start-time", "-5"}, {"--start-time", "32503680001"}, {"--start-time", "1e9"}}) {
+             {"--start-time"}, {"--start-time", "-5"}, {"--start-time", "32503680001"}, {"--start-time", "1e9"},
+             {"--sim-rate", "29"}, {"--sim-rate", "fast"}, {"--window-shot", ""}}) {
         auto r = ParseLaunchOptions(args);
         EXPECT_FALSE(r.Options) << args[0];
         EXPECT_FALSE(r.Error.empty());

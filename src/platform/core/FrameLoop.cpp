@@ -1,6 +1,7 @@
 #include "platform/core/FrameLoop.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/PoseInterpolation.h"
 #include "platform/core/Scene.h"
 #include "platform/core/Time.h"
 
@@ -29,6 +30,8 @@ struct LoopState {
     int nextId = 1;
     double fixedAccumulator = 0.0;
     float maxFrameDelta = 0.25f;
+    float simulationStep = 0.0f;
+    double stepAccumulator = 0.0;
 };
 LoopState& State() {
     static LoopState state;
@@ -91,15 +94,26 @@ void FrameLoop::ClearHooks() {
         }
     }
     State().fixedAccumulator = 0.0;
+    State().stepAccumulator = 0.0;
 }
 
 void FrameLoop::SetFixedDeltaTime(float seconds) { Time::SetFixedDelta(seconds); }
 
 void FrameLoop::SetMaxFrameDelta(float seconds) { State().maxFrameDelta = seconds; }
 
-void FrameLoop::RunFrame(float unscaledDelta) {
+void FrameLoop::SetSimulationStep(float seconds) {
     auto& s = State();
-    unscaledDelta = std::clamp(unscaledDelta, 0.0f, s.maxFrameDelta);
+    s.simulationStep = seconds > 0.0f ? seconds : 0.0f;
+    s.stepAccumulator = 0.0;
+    PoseInterpolation::Clear();
+}
+
+float FrameLoop::SimulationStep() { return State().simulationStep; }
+
+namespace {
+// What moves the game: one step of `unscaledDelta` seconds.
+void Simulate(float unscaledDelta) {
+    auto& s = State();
     if (Clock::IsSimulated()) Clock::Advance(unscaledDelta);
     Time::BeginFrame(unscaledDelta, Time::RealtimeSinceStartup() + unscaledDelta);
 
@@ -121,10 +135,43 @@ void FrameLoop::RunFrame(float unscaledDelta) {
     SceneManager::RunLateUpdate();
     RunHooks(FramePhase::LateUpdate);
     RunHooks(FramePhase::Tweens);
-    RunHooks(FramePhase::UiLayout);
-    RunHooks(FramePhase::Render);
+}
+
+void EndStep() {
     SceneManager::FlushDestroyed();
     RunHooks(FramePhase::EndOfFrame);
+}
+}  // namespace
+
+void FrameLoop::RunFrame(float unscaledDelta) {
+    auto& s = State();
+    unscaledDelta = std::clamp(unscaledDelta, 0.0f, s.maxFrameDelta);
+    if (s.simulationStep <= 0.0f) {
+        Simulate(unscaledDelta);
+        RunHooks(FramePhase::UiLayout);
+        RunHooks(FramePhase::Render);
+        EndStep();
+        return;
+    }
+
+    const double step = s.simulationStep;
+    s.stepAccumulator += unscaledDelta;
+    while (s.stepAccumulator >= step - 1e-7) {
+        s.stepAccumulator = std::max(0.0, s.stepAccumulator - step);
+        PoseInterpolation::BeginStep();
+        PoseInterpolation::SetRecording(true);
+        Simulate(s.simulationStep);
+        EndStep();
+        PoseInterpolation::SetRecording(false);
+    }
+    // The frame shows the world between the last two steps, by the share of the next step that
+    // is already due: objects glide at the display's rate whatever the simulation's.
+    Time::BeginPresentation(unscaledDelta);
+    PoseInterpolation::Apply(static_cast<float>(s.stepAccumulator / step));
+    RunHooks(FramePhase::UiLayout);
+    RunHooks(FramePhase::Render);
+    PoseInterpolation::Restore();
+    Time::EndPresentation();
 }
 
 }  // namespace Engine

@@ -101,6 +101,8 @@ void GameObject::SetActive(bool active) {
     RefreshActiveInHierarchy();
     MarkPhasesDirty();
     _transform.NotifyWatcher(true);
+    // Shown again (taken from a pool, most often) it is drawn where it now stands.
+    if (active) _transform.SnapPose();
     if (active && ActiveInHierarchy() && !IsUnderConstruction()) Activate();
 }
 

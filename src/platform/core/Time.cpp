@@ -12,6 +12,18 @@ void Time::BeginFrame(float unscaledDelta, double realtime) {
     ++s_frameCount;
 }
 
+void Time::BeginPresentation(float unscaledDelta) {
+    s_stepDelta = s_delta;
+    s_stepUnscaledDelta = s_unscaledDelta;
+    s_unscaledDelta = unscaledDelta;
+    s_delta = unscaledDelta * s_timeScale;
+}
+
+void Time::EndPresentation() {
+    s_delta = s_stepDelta;
+    s_unscaledDelta = s_stepUnscaledDelta;
+}
+
 void Time::SetFixedStepDelta(bool inFixedStep) { s_delta = inFixedStep ? s_fixedDelta : s_frameDelta; }
 
 void Time::Reset() {

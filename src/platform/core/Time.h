@@ -22,12 +22,17 @@ public:
     static void BeginFrame(float unscaledDelta, double realtime);
     static void SetFixedDelta(float dt) { s_fixedDelta = dt; }
     static void SetFixedStepDelta(bool inFixedStep);  // DeltaTime reads the fixed delta inside FixedUpdate
+    // Layout and drawing of a frame apart from the simulation's steps read the frame's own delta.
+    static void BeginPresentation(float unscaledDelta);
+    static void EndPresentation();
     static void Reset();
 
 private:
     static inline float s_delta = 0.0f;
     static inline float s_unscaledDelta = 0.0f;
     static inline float s_frameDelta = 0.0f;
+    static inline float s_stepDelta = 0.0f;
+    static inline float s_stepUnscaledDelta = 0.0f;
     static inline float s_fixedDelta = 0.02f;
     static inline float s_timeScale = 1.0f;
     static inline double s_time = 0.0;

@@ -78,7 +78,8 @@ constinit uint64_t lastWorldVersion = 0;
 uint64_t NextWorldVersion() { return ++lastWorldVersion; }
 }  // namespace
 
-Transform::Transform(GameObject& owner) : _worldVersion(NextWorldVersion()), _gameObject(&owner) {}
+Transform::Transform(GameObject& owner)
+    : _worldVersion(NextWorldVersion()), _gameObject(&owner), _poseStep(PoseInterpolation::CurrentStep()) {}
 
 // Holds the move notices back while one change runs in several steps.
 struct Transform::MoveBatch {
@@ -91,6 +92,7 @@ struct Transform::MoveBatch {
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == _parent) return;
     if (parent && parent->IsChildOf(*this)) return;  // would make a cycle
+    SnapPose();
     MoveBatch batch;
     const glm::vec3 worldPos = Position();
     const glm::quat worldRot = Rotation();
@@ -211,6 +213,7 @@ glm::vec3 Transform::LocalEulerAngles() const { return QuatToEuler(_localRotatio
 void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
     const glm::quat rotation = EulerToQuat(degrees);
     if (SameBits(rotation, _localRotation)) return;
+    KeepPose();
     _localRotation = rotation;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
@@ -219,6 +222,7 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) {
 
 void Transform::SetLocalPosition(const glm::vec3& p) {
     if (SameBits(p, _localPosition)) return;
+    KeepPose();
     _localPosition = p;
     _stale |= StaleLocal;
     Invalidate(StaleMoved);
@@ -228,14 +232,26 @@ void Transform::SetLocalPosition(const glm::vec3& p) {
 void Transform::SetLocalRotation(const glm::quat& q) {
     const glm::quat normalized = glm::normalize(q);
     if (SameBits(normalized, _localRotation)) return;
+    KeepPose();
     _localRotation = normalized;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleRotation);
     NotifyWatcher(false);
 }
 
+void Transform::SetLocalPoseExactly(const glm::vec3& p, const glm::quat& q, const glm::vec3& s) {
+    if (SameBits(p, _localPosition) && SameBits(q, _localRotation) && SameBits(s, _localScale)) return;
+    _localPosition = p;
+    _localRotation = q;
+    _localScale = s;
+    _stale |= StaleLocal;
+    Invalidate(StaleMoved | StaleRotation | StaleScale);
+    NotifyWatcher(false);
+}
+
 void Transform::SetLocalScale(const glm::vec3& s) {
     if (SameBits(s, _localScale)) return;
+    KeepPose();
     _localScale = s;
     _stale |= StaleLocal;
     Invalidate(StaleMoved | StaleScale);
@@ -245,6 +261,7 @@ void Transform::SetLocalScale(const glm::vec3& s) {
 // ---- The world pose, worked out from the parent's when stale ----
 
 Transform::~Transform() {
+    PoseInterpolation::Forget(_poseSlot, _poseStep);
     if (!_movedQueued) return;
     for (auto& queued : Moves().queued)
         if (queued == this) queued = nullptr;
@@ -356,6 +373,7 @@ void Transform::SetPositionAndRotation(const glm::vec3& p, const glm::quat& q) {
     const glm::vec3 position = _parent ? glm::vec3(_parent->WorldToLocalMatrix() * glm::vec4(p, 1.0f)) : p;
     const glm::quat rotation = glm::normalize(_parent ? glm::inverse(_parent->Rotation()) * q : q);
     if (SameBits(position, _localPosition) && SameBits(rotation, _localRotation)) return;
+    KeepPose();
     _localPosition = position;
     _localRotation = rotation;
     _stale |= StaleLocal;

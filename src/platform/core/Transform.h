@@ -3,6 +3,8 @@
 // Axes: +X right, +Y up, +Z forward; rotations are quaternions, Euler angles in degrees.
 // The world pose (matrix, inverse, position, rotation, scale) is kept from the last read and
 // worked out again only after the transform or one of its parents changed.
+#include "platform/core/PoseInterpolation.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -131,6 +133,15 @@ public:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class PoseInterpolation;
+    // Before the first change in a step of the simulation: the pose a displayed frame blends from.
+    void KeepPose() {
+        if (PoseInterpolation::Recording() && _poseStep != PoseInterpolation::CurrentStep() && !_watcher)
+            PoseInterpolation::Keep(*this, _poseSlot, _poseStep);
+    }
+    // This step's pose is drawn as it stands: the transform did not travel there.
+    void SnapPose() { PoseInterpolation::Snap(_poseSlot, _poseStep); }
+    void SetLocalPoseExactly(const glm::vec3& p, const glm::quat& q, const glm::vec3& s);
     // Parts of the world pose that wait to be worked out again.
     enum Stale : uint8_t {
         StaleMatrix = 1,
@@ -179,6 +190,8 @@ private:
     mutable glm::mat4 _worldToLocal{1.0f};
     GameObject* _gameObject;
     ITransformWatcher* _watcher = nullptr;
+    uint32_t _poseSlot = 0;
+    uint32_t _poseStep;
 };
 
 // Quaternion helpers with the engine's axis convention.

@@ -164,6 +164,39 @@ TEST(SdlTouchInput, AClickInsideOneFrameIsStillATap) {
     EXPECT_EQ(Input::TouchCount(), 0);
 }
 
+// The window's events wait in its queue until a step of the simulation reads them: a click that
+// comes while the display draws between two steps reaches the next step, once, as a tap.
+TEST(SdlTouchInput, AClickBetweenSimulationStepsReachesTheNextStepOnce) {
+    SdlTouchInput input;
+    std::vector<SDL_Event> queue;
+    FrameLoop::AddHook(FramePhase::Input, [&] {
+        input.BeginFrame();
+        for (auto& e : queue) input.HandleEvent(e);
+        queue.clear();
+        input.EndFrame();
+    });
+    int steps = 0;
+    std::vector<std::pair<int, TouchPhase>> seen;  // step, phase
+    FrameLoop::AddHook(FramePhase::Update, [&] {
+        ++steps;
+        for (const Touch& t : Input::Touches()) seen.emplace_back(steps, t.Phase);
+    });
+    FrameLoop::SetSimulationStep(0.125f);
+    FrameLoop::RunFrame(0.125f);   // step 1
+    FrameLoop::RunFrame(0.0625f);  // drawn only
+    queue = {MouseButton(true, 5, 5), MouseButton(false, 5, 5)};
+    FrameLoop::RunFrame(0.03125f);  // drawn only: the click waits
+    EXPECT_EQ(steps, 1);
+    EXPECT_TRUE(seen.empty());
+    FrameLoop::RunFrame(0.15625f);  // steps 2 and 3 in one frame
+    FrameLoop::RunFrame(0.125f);    // step 4
+    EXPECT_EQ(steps, 4);
+    EXPECT_EQ(seen, (std::vector<std::pair<int, TouchPhase>>{{2, TouchPhase::Began}, {3, TouchPhase::Ended}}));
+    FrameLoop::SetSimulationStep(0.0f);
+    FrameLoop::ClearHooks();
+    Input::SetFrame({});
+}
+
 TEST(SdlTouchInput, FingersTakeTheLowestFreeIdsAndPinch) {
     SdlTouchInput input;
     input.SetScreenSize({500, 1000});
