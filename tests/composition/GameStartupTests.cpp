@@ -188,8 +188,9 @@ TEST_F(GameSceneTest, LocationChangeDuringARunningSaveStillStoresTheNextLocation
     ASSERT_TRUE(saves.IsSaving());
     ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(1));
 
+    // The change waits for the running save, which the worker may take long to finish.
     Engine::Handle<GameStartup> first(Game::App::LiveStartup());
-    ASSERT_TRUE(FramesUntil([&] { return !first; }));
+    ASSERT_TRUE(FramesUntilWorkersDone([&] { return !first; }, 0.1f));
     ASSERT_TRUE(FramesUntil(Playing));
     auto& locations = GameScope().Resolve<LocationDataProvider>();
     EXPECT_EQ(locations.CurLocationIndex(), 1);

@@ -63,12 +63,13 @@ protected:
     // Buys gem pack `index` and waits for the answer.
     bool BuyPack(int32_t index) {
         auto answer = StartBuying(index);
-        EXPECT_TRUE(FramesUntil([&] { return answer->has_value(); }, 0.05f)) << "the purchase never ended";
+        // A paid order is saved before the store hears of it: the save worker is waited for.
+        EXPECT_TRUE(FramesUntilWorkersDone([&] { return answer->has_value(); }, 0.05f)) << "the purchase never ended";
         return answer->value_or(false);
     }
     // Frames until the store has confirmed `count` orders in all.
     bool ConfirmedSoon(int32_t count) {
-        return FramesUntil([&] { return StoreSdk::ConfirmedCount() >= count; }, 0.0f, 2000);
+        return FramesUntilWorkersDone([&] { return StoreSdk::ConfirmedCount() >= count; });
     }
     static std::string SavedPurchases(const Engine::Json::Value& doc) {
         return doc.contains("Purchases") ? doc["Purchases"].dump() : std::string();

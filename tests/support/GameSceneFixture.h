@@ -88,6 +88,17 @@ protected:
         }
         return done();
     }
+    // Frames until `done` or 20 s of real time: for what waits on a worker thread (a save being
+    // written, the store's commits), which a loaded machine can hold up for longer than any fixed
+    // count of frames.
+    static bool FramesUntilWorkersDone(const std::function<bool()>& done, float dt = 0.0f) {
+        const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!done() && std::chrono::steady_clock::now() < giveUp) {
+            Engine::FrameLoop::RunFrame(dt);
+            if (!done()) std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return done();
+    }
     static void Frames(float seconds, float dt = 0.05f) {
         for (float t = 0.0f; t < seconds; t += dt) Engine::FrameLoop::RunFrame(dt);
     }
