@@ -82,7 +82,6 @@
 #include "train/nitro/NitroService.h"
 #include "train/tapfever/TapFeverBonusProvider.h"
 #include "train/tapfever/TapFeverController.h"
-#include "train/tapfever/TapFeverEnergyIndicatorPresenter.h"
 #include "train/tapfever/TapFeverPauseSystem.h"
 #include "train/tapfever/TapFeverSystem.h"
 #include "composition/adapters/CrossingTrafficAdapter.h"
@@ -286,17 +285,7 @@ void SceneInstaller::BindFactories(Container& container) {
 }
 
 void SceneInstaller::BindSystems(Container& container) {
-    // The economy's systems that take the HUD's presenters (the resources', rewards', purchases',
-    // offers' and gems' windows) are bound here, between the economy's own.
-    container.Bind<Economy::ResourcesSystem>();
-    container.Bind<Economy::RewardSystem>();
-    container.Bind<Economy::PurchasesSystem>(Form::SelfAndInterfaces);
-    Economy::Install(container, InstallStep::Shop);
-    container.Bind<Economy::OffersSystem>(Form::SelfAndInterfaces);
-    Economy::Install(container, InstallStep::ShopPacks);
-    container.Bind<Economy::GemsSpendSystem>();
-    container.Bind<Economy::OfferFeatureSystem>();
-    Economy::Install(container, InstallStep::ProfitMultipliers);
+    Economy::Install(container, InstallStep::EconomySystems);
     // The flow's systems that take the HUD's presenters are bound here, between the flow's own.
     container.Bind<Flow::ProgressionTaskSystem>(Form::SelfAndInterfaces);
     Flow::Install(container, InstallStep::Systems);
@@ -321,12 +310,11 @@ void SceneInstaller::BindDrivingModes(Container& container) {
 void SceneInstaller::BindTapFeverPlay(Container& container) {
     namespace TapFever = Gameplay::GameMode::TapFever;
     namespace TapFeverSystems = Systems::TapFever;
-    // The tap fever's controller takes the tutorial, its pause the depot and the HUD, its energy
-    // indicator the HUD: bound here.
+    // The tap fever's controller takes the tutorial, its pause the depot and the shop: bound here.
     container.Bind<TapFever::TapFeverController>(Form::SelfAndInterfaces);
     TrainArea::Install(container, InstallStep::TapFeverPlay);
     container.Bind<TapFeverSystems::TapFeverPauseSystem>(Form::SelfAndInterfaces);
-    container.Bind<TapFever::TapFeverEnergyIndicatorPresenter>(Form::SelfAndInterfaces);
+    TrainArea::Install(container, InstallStep::TapFeverIndicator);
 }
 
 }  // namespace Game::Runtime::Boot

@@ -9,6 +9,12 @@
 #include "economy/offers/OfferAvailabilitySystem.h"
 #include "economy/offers/OffersConfigService.h"
 #include "economy/offers/OffersService.h"
+#include "economy/offers/OffersSystem.h"
+#include "economy/offers/OfferFeatureSystem.h"
+#include "economy/offers/IOfferPopupPresentation.h"
+#include "economy/rewards/IRewardPresentation.h"
+#include "economy/rewards/INotEnoughGemsPresentation.h"
+#include "economy/store/IPurchasesPresentation.h"
 #include "economy/shop/DailyGemsSystem.h"
 #include "economy/shop/ShopCoinsPacksSystem.h"
 #include "economy/shop/ShopGemsSystem.h"
@@ -83,17 +89,20 @@ void Install(Container& container, InstallStep step) {
         case InstallStep::Wallet:
             BindWallet(container);
             break;
-        case InstallStep::Shop:
+        case InstallStep::EconomySystems:
+            // The wallets' and rewards' systems, the store's, the shop's and the offers'.
+            container.Bind<ResourcesSystem>();
+            container.Bind<RewardSystem>();
+            container.Bind<PurchasesSystem>(Form::SelfAndInterfaces);
             container.Bind<ShopSystem>();
             container.Bind<ShopGemsSystem>(Form::SelfAndInterfaces);
-            break;
-        case InstallStep::ShopPacks:
+            container.Bind<OffersSystem>(Form::SelfAndInterfaces);
             container.Bind<ShopCoinsPacksSystem>();
             container.Bind<DailyGemsSystem>(Form::SelfAndInterfaces);
             container.Bind<ShopNotifierSystem>();
             container.Bind<OfferAvailabilitySystem>();
-            break;
-        case InstallStep::ProfitMultipliers:
+            container.Bind<GemsSpendSystem>();
+            container.Bind<OfferFeatureSystem>();
             container.Bind<ProfitMultiplierSystem>(Form::SelfAndInterfaces);
             break;
         case InstallStep::Presentation:

@@ -26,6 +26,7 @@
 #include "train/tapfever/TapFeverBonusProvider.h"
 #include "train/tapfever/TapFeverController.h"
 #include "train/tapfever/TapFeverSystem.h"
+#include "train/tapfever/TapFeverEnergyIndicatorPresenter.h"
 #include "train/wagons/TrainSeatRegistry.h"
 
 #include <memory>
@@ -84,6 +85,9 @@ void Install(Container& container, InstallStep step) {
             break;
         case InstallStep::TapFeverPlay:
             container.Bind<Systems::TapFever::TapFeverAvailabilitySystem>(Form::SelfAndInterfaces);
+            break;
+        case InstallStep::TapFeverIndicator:
+            container.Bind<GameMode::TapFever::TapFeverEnergyIndicatorPresenter>(Form::SelfAndInterfaces);
             break;
         default:
             break;

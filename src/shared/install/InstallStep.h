@@ -7,8 +7,7 @@
 // The steps are fine-grained because their order is the scope's: each service is made,
 // initialised, ticked and disposed in binding order, so a subsystem whose services sit between
 // another's keeps a step on each side (the shared services before and after the save's scheduler,
-// the economy's on both sides of the quests', the economy's systems around those the scene
-// installer binds).
+// the economy's on both sides of the quests').
 namespace Game::Runtime::Installers {
 
 enum class InstallStep {
@@ -30,9 +29,7 @@ enum class InstallStep {
     Nitro,           // the train's nitro
     Wallet,          // the currencies, the features, the offers and the prices
     Factories,       // the factories, after the services
-    Shop,            // the shop and its gems, among the economy's systems
-    ShopPacks,       // the coin packs, the daily gems, the shop's notifier, the offers' availability
-    ProfitMultipliers,  // the profit multipliers, last of the economy's systems
+    EconomySystems,  // the economy's systems: wallets, rewards, store, shop, offers, profit multipliers
     Systems,         // the flow's and the depot's systems
     Gates,           // the unlock gates, among the flow's systems
     Presentation,    // the presenters of the windows
@@ -41,6 +38,7 @@ enum class InstallStep {
     Autopilot,       // the autopilot's rules, the nitro's views and the passengers' flights
     TapFever,
     TapFeverPlay,    // the tap fever's availability, after its controller
+    TapFeverIndicator,  // the tap fever's energy indicator, after its pause
     TimeWarp,
     Leaderboard,
     Locations,       // the location slots and the progression chain, last
