@@ -23,6 +23,15 @@
 #include "hud/windows/progress/ProgressionTaskPresentation.h"
 #include "hud/windows/quests/EventQuestFailPresentation.h"
 #include "hud/windows/quests/EventQuestStartPresentation.h"
+#include "hud/LocationMapScreen.h"
+#include "hud/TutorialHudAdapter.h"
+#include "hud/TutorialOverlayAdapter.h"
+#include "hud/presenters/LevelUpPresentationAdapter.h"
+#include "hud/presenters/OfflineEarningsPresentationAdapter.h"
+#include "hud/windows/flow/WelcomeWindowAdapter.h"
+#include "hud/windows/progress/ProgressionTaskPresentationAdapter.h"
+#include "hud/windows/quests/EventQuestFailPresentationAdapter.h"
+#include "hud/windows/quests/EventQuestStartPresentationAdapter.h"
 
 #include <memory>
 
@@ -47,6 +56,21 @@ void BindPresentation(Container& container) {
     container.Bind<IdleUpgradePanelPresentation>(Form::SelfAndInterfaces);
 }
 
+// What the flow asks of the HUD through its own interfaces: adapters over the HUD's objects, made
+// when first asked for so that nothing is made earlier than before, and the locations map's screen.
+void BindFlow(Container& container) {
+    container.BindTo<Systems::ITutorialOverlay, TutorialOverlayAdapter>(When::FirstUse);
+    container.BindTo<Systems::ITutorialHud, TutorialHudAdapter>(When::FirstUse);
+    container.BindTo<Systems::ILevelUpPresentation, LevelUpPresentationAdapter>(When::FirstUse);
+    container.BindTo<Systems::IOfflineEarningsPresentation, OfflineEarningsPresentationAdapter>(When::FirstUse);
+    container.BindTo<Systems::IProgressionTaskPresentation, ProgressionTaskPresentationAdapter>(When::FirstUse);
+    container.BindTo<Systems::IEventQuestStartPresentation, EventQuestStartPresentationAdapter>(When::FirstUse);
+    container.BindTo<Systems::IEventQuestFailPresentation, EventQuestFailPresentationAdapter>(When::FirstUse);
+    container.BindTo<Systems::ILocationWelcomeWindow, WelcomeWindowAdapter>(When::FirstUse);
+    if (auto* hud = container.TryResolve<HudManager>(); hud && hud->LocationMap())
+        container.BindInstance<LocationMapScreen, Systems::ILocationMapScreen>(*hud->LocationMap(), Form::Interfaces);
+}
+
 void BindLeaderboard(Container& container) {
     // The event's button on the gameplay screen and its full-screen window, under the pop-ups.
     auto& gameplay = container.Resolve<GameplayScreen>();
@@ -65,6 +89,7 @@ void Install(Container& container, InstallStep step) {
     switch (step) {
         case InstallStep::Presentation:
             BindPresentation(container);
+            BindFlow(container);
             break;
         case InstallStep::Autopilot:
             container.BindFactory<Gameplay::UI::Nitro::NitroViewFactory>(
