@@ -2,8 +2,6 @@
 
 #include "hud/presenters/OfflineEarningsPresentation.h"
 
-#include <utility>
-
 namespace Game::Runtime::UI {
 
 Engine::Task<void> OfflineEarningsPresentationAdapter::Show(int32_t reward, int32_t passedSeconds, int32_t maxSeconds,

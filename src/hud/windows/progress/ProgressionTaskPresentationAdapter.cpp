@@ -2,8 +2,6 @@
 
 #include "hud/windows/progress/ProgressionTaskPresentation.h"
 
-#include <utility>
-
 namespace Game::Runtime::UI {
 
 void ProgressionTaskPresentationAdapter::Show(Gameplay::Stations::ProgressionTask& task) { _presentation.Show(task); }
