@@ -35,6 +35,15 @@
 #include "economy/wallet/LocationResourcesService.h"
 #include "shared/factories/ItemGenerator.h"
 #include "ui/windows/HudEventMediator.h"
+#include "hud/LocationMapScreen.h"
+#include "hud/TutorialHudAdapter.h"
+#include "hud/TutorialOverlayAdapter.h"
+#include "hud/presenters/LevelUpPresentationAdapter.h"
+#include "hud/presenters/OfflineEarningsPresentationAdapter.h"
+#include "hud/windows/flow/WelcomeWindowAdapter.h"
+#include "hud/windows/progress/ProgressionTaskPresentationAdapter.h"
+#include "hud/windows/quests/EventQuestFailPresentationAdapter.h"
+#include "hud/windows/quests/EventQuestStartPresentationAdapter.h"
 
 #include <memory>
 
@@ -57,6 +66,21 @@ void BindPresentation(Container& container) {
     container.Bind<EventQuestStartPresentation>();
     container.Bind<EventQuestFailPresentation>();
     container.Bind<IdleUpgradePanelPresentation>(Form::SelfAndInterfaces);
+}
+
+// What the flow asks of the HUD through its own interfaces: adapters over the HUD's objects, made
+// when first asked for so that nothing is made earlier than before, and the locations map's screen.
+void BindFlow(Container& container) {
+    container.BindTo<Systems::ITutorialOverlay, TutorialOverlayAdapter>(When::FirstUse);
+    container.BindTo<Systems::ITutorialHud, TutorialHudAdapter>(When::FirstUse);
+    container.BindTo<Systems::ILevelUpPresentation, LevelUpPresentationAdapter>(When::FirstUse);
+    container.BindTo<Systems::IOfflineEarningsPresentation, OfflineEarningsPresentationAdapter>(When::FirstUse);
+    container.BindTo<Systems::IProgressionTaskPresentation, ProgressionTaskPresentationAdapter>(When::FirstUse);
+    container.BindTo<Systems::IEventQuestStartPresentation, EventQuestStartPresentationAdapter>(When::FirstUse);
+    container.BindTo<Systems::IEventQuestFailPresentation, EventQuestFailPresentationAdapter>(When::FirstUse);
+    container.BindTo<Systems::ILocationWelcomeWindow, WelcomeWindowAdapter>(When::FirstUse);
+    if (auto* hud = container.TryResolve<HudManager>(); hud && hud->LocationMap())
+        container.BindInstance<LocationMapScreen, Systems::ILocationMapScreen>(*hud->LocationMap(), Form::Interfaces);
 }
 
 void BindLeaderboard(Container& container) {
@@ -105,6 +129,7 @@ void Install(Container& container, InstallStep step) {
             container.BindTo<Services::Economy::IEconomyHudPlaces, EconomyHudPlaces>(When::FirstUse);
             // What the quests and the stations ask of the HUD.
             BindQuestHud(container);
+            BindFlow(container);
             break;
         case InstallStep::Autopilot:
             // The nitro controller makes its toggle through the factory's interface.

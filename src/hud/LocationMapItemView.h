@@ -3,7 +3,7 @@
 // its card. Entries not shown yet are drawn in grey.
 #include "platform/core/Component.h"
 #include "platform/templates/ObjectTemplate.h"
-#include "hud/LocationScrollItemData.h"
+#include "flow/locations/LocationScrollItemData.h"
 
 namespace Engine::Ui {
 class Image;

@@ -4,7 +4,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/tween/Tween.h"
-#include "hud/LocationScrollItemData.h"
+#include "flow/locations/LocationScrollItemData.h"
 
 #include <vector>
 

@@ -2,11 +2,11 @@
 // The locations map: a scrolling zig-zag of the chain's locations from the bottom up, the
 // player's overall level and a close button. The locations map controller fills it; the player
 // state machine shows it in place of the gameplay screen.
+#include "flow/locations/ILocationMapScreen.h"
 #include "platform/core/Event.h"
 #include "ui/windows/BaseHudScreen.h"
 #include "train/input/ILocationMapView.h"
 #include "shared/locations/LocationViewData.h"
-#include "hud/LocationScrollItemData.h"
 
 #include <vector>
 
@@ -26,7 +26,8 @@ class LocationMapItemView;
 class LocationMapItemWindow;
 class UIButton;
 
-class LocationMapScreen final : public BaseHudScreen, public Gameplay::Train::ILocationMapView {
+class LocationMapScreen final : public BaseHudScreen, public Gameplay::Train::ILocationMapView,
+                                public Systems::ILocationMapScreen {
 public:
     Engine::Event<> OnExitPress;
     Engine::Event<int32_t> OnMapItemClick;
@@ -52,13 +53,19 @@ public:
     void Construct(Services::Items::ItemGenerator* itemGenerator) { _itemGenerator = itemGenerator; }
     void InjectDependencies(Engine::Di::Container& container) override;
     void Init() override;
-    void ClickCloseButton();
-    void BuildList(const std::vector<LocationScrollItemData>& items);
-    void ScrollToCurrent(int32_t currentIndex, int32_t totalCount);
-    void SetGeneralLevel(int32_t level);
+    void ClickCloseButton() override;
+    void BuildList(const std::vector<LocationScrollItemData>& items) override;
+    void ScrollToCurrent(int32_t currentIndex, int32_t totalCount) override;
+    void SetGeneralLevel(int32_t level) override;
     // The card of one entry, shown at once (not through the window queue) and filled.
     void ShowMapItemWindow(const Game::Assets::App::Scripts::Runtime::Gameplay::Locations::LocationViewData& data,
-                           int32_t maxLevel, bool isNextComingLocation, int32_t coinsMultiplier);
+                           int32_t maxLevel, bool isNextComingLocation, int32_t coinsMultiplier) override;
+    Engine::Subscription SubscribeMapItemClick(std::function<void(int32_t)> handler) override {
+        return OnMapItemClick.Subscribe(std::move(handler));
+    }
+    Engine::Subscription SubscribeMoveToNextLocation(std::function<void(int32_t)> handler) override {
+        return MoveToNextLocationEvent.Subscribe(std::move(handler));
+    }
     LocationMapItemWindow* MapItemWindow() const { return _locationMapItemWindow; }
     const std::vector<LocationMapItemView*>& Items() const { return _items; }
 

@@ -5,8 +5,6 @@
 #include "economy/ads/HudAdsButtonRunner.h"
 #include "economy/boosters/BoosterManager.h"
 #include "flow/gates/UnlockGateSystem.h"
-#include "hud/windows/quests/EventQuestFailPresentation.h"
-#include "hud/windows/quests/EventQuestStartPresentation.h"
 
 namespace Game::Runtime::Systems {
 

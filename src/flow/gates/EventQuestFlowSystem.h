@@ -3,16 +3,14 @@
 // it at once during its cooldown, two more minutes when its time ran out, and a retry of a lost
 // mini-game. Each shows its window, collects 10 gems or an ad through the unlock gate, and tells
 // the quest what it may do next.
+#include "flow/gates/IEventQuestFailPresentation.h"
+#include "flow/gates/IEventQuestStartPresentation.h"
 #include "frame/types/EventPlace.h"
 #include "platform/async/Task.h"
 
 #include <cstdint>
 #include <string>
 
-namespace Game::Runtime::UI {
-class EventQuestFailPresentation;
-class EventQuestStartPresentation;
-}  // namespace Game::Runtime::UI
 namespace Game::Runtime::Services::Economy {
 class AdsManager;
 class BoosterManager;
@@ -31,7 +29,7 @@ public:
     static constexpr int32_t AppendTimeSeconds = 120;
     static constexpr int32_t EventQuestCooldown = 180;
 
-    EventQuestFlowSystem(UI::EventQuestStartPresentation& presentation, UI::EventQuestFailPresentation& fail,
+    EventQuestFlowSystem(IEventQuestStartPresentation& presentation, IEventQuestFailPresentation& fail,
                          UnlockGateSystem& unlockGateSystem, Services::Economy::AdsManager& adsManager,
                          Services::Economy::BoosterManager& boosterManager)
         : _presentation(presentation),
@@ -56,8 +54,8 @@ public:
 private:
     void StartSpeedBooster();
 
-    UI::EventQuestStartPresentation& _presentation;
-    UI::EventQuestFailPresentation& _fail;
+    IEventQuestStartPresentation& _presentation;
+    IEventQuestFailPresentation& _fail;
     UnlockGateSystem& _unlockGateSystem;
     Services::Economy::AdsManager& _adsManager;
     Services::Economy::BoosterManager& _boosterManager;

@@ -11,7 +11,6 @@
 #include "frame/save/SaveLoadManager.h"
 #include "stations/StationController.h"
 #include "train/stats/TrainStatsModifierSystem.h"
-#include "hud/presenters/LevelUpPresentation.h"
 #include "world/rail/PathManager.h"
 
 #include <fmt/format.h>
@@ -22,7 +21,7 @@ using Data::BranchType;
 using Data::Configs::ResourceCost;
 using Services::RemoteConfig::RemoteConfigService;
 
-LevelUpSystem::LevelUpSystem(UI::LevelUpPresentation& presentation, Data::Providers::LocationDataProvider& locationDataProvider,
+LevelUpSystem::LevelUpSystem(ILevelUpPresentation& presentation, Data::Providers::LocationDataProvider& locationDataProvider,
                              Services::Economy::AdsService& adsService, Services::Economy::RewardSystem& rewardSystem,
                              Services::Economy::ResourcesSystem& resourcesSystem,
                              Train::TrainStatsModifierSystem& modifierSystem, Services::Economy::PlayerFeatures& playerFeatures,

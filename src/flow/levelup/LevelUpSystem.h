@@ -4,6 +4,7 @@
 // or five times larger (10 gems for an owner of "skip_ads", otherwise a rewarded ad), and the
 // reward is granted and saved with its grant. A new line pays resources of the stations of the
 // line before it and coins; the exit pays gems and shows the next location.
+#include "flow/levelup/ILevelUpPresentation.h"
 #include "frame/types/BranchType.h"
 #include "frame/types/ResourceCost.h"
 #include "platform/async/Task.h"
@@ -35,9 +36,6 @@ class SaveLoadManager;
 namespace Game::Runtime::Systems::Train {
 class TrainStatsModifierSystem;
 }
-namespace Game::Runtime::UI {
-class LevelUpPresentation;
-}
 
 namespace Game::Runtime::Systems {
 
@@ -47,7 +45,7 @@ public:
     static constexpr int32_t GemsPrice = 10;
     static constexpr int32_t NextLocationGemsReward = 5;
 
-    LevelUpSystem(UI::LevelUpPresentation& presentation, Data::Providers::LocationDataProvider& locationDataProvider,
+    LevelUpSystem(ILevelUpPresentation& presentation, Data::Providers::LocationDataProvider& locationDataProvider,
                   Services::Economy::AdsService& adsService, Services::Economy::RewardSystem& rewardSystem,
                   Services::Economy::ResourcesSystem& resourcesSystem, Train::TrainStatsModifierSystem& modifierSystem,
                   Services::Economy::PlayerFeatures& playerFeatures, Services::Economy::GemsSpendSystem& gemsSpendSystem,
@@ -66,7 +64,7 @@ private:
     void Grant(const std::vector<Data::Configs::ResourceCost>& reward, bool multiplied, const std::string& gemsSource,
                glm::vec3 from);
 
-    UI::LevelUpPresentation& _presentation;
+    ILevelUpPresentation& _presentation;
     Data::Providers::LocationDataProvider& _locationDataProvider;
     Services::Economy::AdsService& _adsService;
     Services::Economy::RewardSystem& _rewardSystem;

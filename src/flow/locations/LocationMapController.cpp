@@ -1,5 +1,6 @@
 #include "flow/locations/LocationMapController.h"
 
+#include "flow/locations/ILocationMapScreen.h"
 #include "frame/config/MainConfig.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "platform/core/GameObject.h"
@@ -10,8 +11,6 @@
 #include "shared/locations/ILocationLeaver.h"
 #include "shared/locations/SelectLocatioManager.h"
 #include "train/stats/TrainStatsModifierSystem.h"
-#include "hud/HudManager.h"
-#include "hud/LocationMapScreen.h"
 #include "flow/ui/LocationPreviews.h"
 #include "flow/ui/LocationTrainIcons.h"
 #include "world/audio/AudioManager.h"
@@ -44,7 +43,7 @@ void LocationMapController::RegisterTemplate(Engine::TemplateLibrary& library, s
 }
 
 void LocationMapController::InjectDependencies(Engine::Di::Container& container) {
-    if (auto* hud = container.TryResolve<UI::HudManager>()) _screen = hud->LocationMap();
+    _screen = container.TryResolve<ILocationMapScreen>();
     _locationDataProvider = container.TryResolve<Data::Providers::LocationDataProvider>();
     _mapController = container.TryResolve<Gameplay::World::MapController>();
     _trainStatsModifierSystem = container.TryResolve<Train::TrainStatsModifierSystem>();
@@ -57,8 +56,8 @@ void LocationMapController::Init() {
     // The simple location menu leaves through the same world.
     if (_selectLocation && _mapController) _selectLocation->SetMapController(*_mapController);
     if (_screen) {
-        _screenEvents += _screen->OnMapItemClick.Subscribe([this](int32_t index) { OnClickMapItem(index); });
-        _screenEvents += _screen->MoveToNextLocationEvent.Subscribe([this](int32_t index) { OnSelectLocation(index); });
+        _screenEvents += _screen->SubscribeMapItemClick([this](int32_t index) { OnClickMapItem(index); });
+        _screenEvents += _screen->SubscribeMoveToNextLocation([this](int32_t index) { OnSelectLocation(index); });
     }
     _isInitialized = true;
 }

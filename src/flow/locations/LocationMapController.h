@@ -3,11 +3,11 @@
 // level each needs, the welcome coins and income multiplier, which are played, open, current,
 // finished and coming next), opens an entry's card, and leaves the current location for the one
 // chosen on its card. Made at the start of play; the player's location-map state shows and hides it.
+#include "flow/locations/LocationScrollItemData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "shared/locations/ChainEntry.h"
 #include "shared/locations/LocationViewData.h"
-#include "hud/LocationScrollItemData.h"
 
 #include <string>
 #include <vector>
@@ -27,16 +27,14 @@ class LocationDataProvider;
 namespace Game::Runtime::Systems::Train {
 class TrainStatsModifierSystem;
 }
-namespace Game::Runtime::UI {
-class HudManager;
-class LocationMapScreen;
-}  // namespace Game::Runtime::UI
 namespace Game::Assets::App::Scripts::Runtime::Gameplay::Locations {
 struct ILocationLeaver;
 class SelectLocatioManager;
 }  // namespace Game::Assets::App::Scripts::Runtime::Gameplay::Locations
 
 namespace Game::Runtime::Systems {
+
+class ILocationMapScreen;
 
 class LocationMapController final : public Engine::Component {
 public:
@@ -64,7 +62,7 @@ private:
 
     Data::Providers::LocationDataProvider* _locationDataProvider = nullptr;
     ILocationLeaver* _mapController = nullptr;
-    UI::LocationMapScreen* _screen = nullptr;
+    ILocationMapScreen* _screen = nullptr;
     Train::TrainStatsModifierSystem* _trainStatsModifierSystem = nullptr;
     const Data::Configs::MainConfig* _config = nullptr;
     Game::Assets::App::Scripts::Runtime::Gameplay::Locations::SelectLocatioManager* _selectLocation = nullptr;

@@ -4,16 +4,14 @@
 #include "frame/providers/LocationDataProvider.h"
 #include "platform/core/Log.h"
 #include "shared/texts/LocalizationExtension.h"
-#include "ui/windows/WindowManager.h"
 #include "flow/ui/LocationPreviews.h"
-#include "hud/windows/flow/WelcomeWindow.h"
 
 namespace Game::Runtime::Systems {
 
 LocationWelcomeService::LocationWelcomeService(Data::Providers::LocationDataProvider& locationDataProvider,
-                                               UI::WindowManager& windowManager, const Data::Configs::MainConfig& config,
+                                               ILocationWelcomeWindow& window, const Data::Configs::MainConfig& config,
                                                ILocationSkinOffer& skinOffer)
-    : _locationDataProvider(locationDataProvider), _windowManager(windowManager), _config(config), _skinOffer(skinOffer) {}
+    : _locationDataProvider(locationDataProvider), _window(window), _config(config), _skinOffer(skinOffer) {}
 
 void LocationWelcomeService::TryShowWelcome() {
     ++_shownCount;
@@ -28,9 +26,13 @@ void LocationWelcomeService::UseSkin() {
 }
 
 Engine::Task<void> LocationWelcomeService::ShowWelcomeWindowAsync() {
-    auto* window = co_await _windowManager.OpenWindowAsync<UI::WelcomeWindow>(/*isPriority=*/false, _scope.Token());
+    // The window is filled once it is open: the skin offer is looked up only then.
+    co_await _window.ShowAsync([this] { return Settings(); }, [this] { UseSkin(); }, _scope.Token());
+}
+
+ILocationWelcomeWindow::WelcomeSettings LocationWelcomeService::Settings() {
     const auto id = _locationDataProvider.CurrentLocationID();
-    UI::WelcomeWindow::WelcomeSettings settings;
+    ILocationWelcomeWindow::WelcomeSettings settings;
     settings.LocationName = Util::Extensions::LocalizationExtension::Localize(id);
     const int32_t slot = _locationDataProvider.GetSlotByLocationId(id);
     if (slot >= 0 && slot < static_cast<int32_t>(_config.Level.Maps.size()))
@@ -41,7 +43,7 @@ Engine::Task<void> LocationWelcomeService::ShowWelcomeWindowAsync() {
         settings.SkinPreview = offer->Icon;
         _locationSkinId = offer->TrainId;
     }
-    window->PostInit(settings, [this] { UseSkin(); });
+    return settings;
 }
 
 }  // namespace Game::Runtime::Systems

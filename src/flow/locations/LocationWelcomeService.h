@@ -3,6 +3,7 @@
 // and picture) in place of the offline earnings, and offers the location's own train skin when it
 // is ready and not seen yet.
 #include "flow/locations/ILocationSkinOffer.h"
+#include "flow/locations/ILocationWelcomeWindow.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 
@@ -12,15 +13,12 @@ struct MainConfig;
 namespace Game::Runtime::Data::Providers {
 class LocationDataProvider;
 }
-namespace Game::Runtime::UI {
-class WindowManager;
-}
 
 namespace Game::Runtime::Systems {
 
 class LocationWelcomeService final {
 public:
-    LocationWelcomeService(Data::Providers::LocationDataProvider& locationDataProvider, UI::WindowManager& windowManager,
+    LocationWelcomeService(Data::Providers::LocationDataProvider& locationDataProvider, ILocationWelcomeWindow& window,
                            const Data::Configs::MainConfig& config, ILocationSkinOffer& skinOffer);
     ~LocationWelcomeService() { _scope.Cancel(); }
 
@@ -34,9 +32,11 @@ public:
 
 private:
     Engine::Task<void> ShowWelcomeWindowAsync();
+    // What the window shows of the current location; notes the skin it offers.
+    ILocationWelcomeWindow::WelcomeSettings Settings();
 
     Data::Providers::LocationDataProvider& _locationDataProvider;
-    UI::WindowManager& _windowManager;
+    ILocationWelcomeWindow& _window;
     const Data::Configs::MainConfig& _config;
     ILocationSkinOffer& _skinOffer;
     int32_t _locationSkinId = -1;

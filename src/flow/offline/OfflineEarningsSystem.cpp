@@ -8,18 +8,17 @@
 #include "platform/core/Log.h"
 #include "shared/time/TimeExtensions.h"
 #include "train/stats/TrainStatsModifierSystem.h"
-#include "hud/presenters/OfflineEarningsPresentation.h"
 
 #include <algorithm>
 
 namespace Game::Runtime::Systems {
 
-using Result = UI::OfflineEarningsPresentation::Result;
+using Result = IOfflineEarningsPresentation::Result;
 using Services::RemoteConfig::RemoteConfigService;
 using Util::Extensions::TimeExtensions;
 
 OfflineEarningsSystem::OfflineEarningsSystem(Data::Providers::LocationDataProvider& locationDataProvider,
-                                             UI::OfflineEarningsPresentation& presentation,
+                                             IOfflineEarningsPresentation& presentation,
                                              Train::TrainStatsModifierSystem& modifierSystem,
                                              Services::Economy::GemsSpendSystem& gemsSpendSystem,
                                              Services::Economy::RewardSystem& rewardSystem,

@@ -4,6 +4,7 @@
 // time away (counted up to two hours): plain by closing the window, three times for 20 gems, or
 // twice for a rewarded ad. One absence pays once: the absence restarts when its coins are
 // granted, and a return from the pause that a rewarded ad itself causes does not offer it again.
+#include "flow/offline/IOfflineEarningsPresentation.h"
 #include "platform/async/Task.h"
 
 #include <cstdint>
@@ -20,9 +21,6 @@ class RewardSystem;
 namespace Game::Runtime::Systems::Train {
 class TrainStatsModifierSystem;
 }
-namespace Game::Runtime::UI {
-class OfflineEarningsPresentation;
-}
 
 namespace Game::Runtime::Systems {
 
@@ -35,7 +33,7 @@ public:
     static constexpr int32_t AdsMultiplier = 2;
 
     OfflineEarningsSystem(Data::Providers::LocationDataProvider& locationDataProvider,
-                          UI::OfflineEarningsPresentation& presentation, Train::TrainStatsModifierSystem& modifierSystem,
+                          IOfflineEarningsPresentation& presentation, Train::TrainStatsModifierSystem& modifierSystem,
                           Services::Economy::GemsSpendSystem& gemsSpendSystem, Services::Economy::RewardSystem& rewardSystem,
                           Services::Economy::AdsService& adsService);
 
@@ -54,7 +52,7 @@ private:
     Engine::Task<void> Run();
 
     Data::Providers::LocationDataProvider& _locationDataProvider;
-    UI::OfflineEarningsPresentation& _presentation;
+    IOfflineEarningsPresentation& _presentation;
     Train::TrainStatsModifierSystem& _modifierSystem;
     Services::Economy::GemsSpendSystem& _gemsSpendSystem;
     Services::Economy::RewardSystem& _rewardSystem;

@@ -9,7 +9,6 @@
 #include "frame/remote/RemoteConfigService.h"
 #include "stations/progression/ProgressionTask.h"
 #include "train/stats/TrainStatsModifierSystem.h"
-#include "hud/windows/progress/ProgressionTaskPresentation.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,7 +18,7 @@ namespace Game::Runtime::Systems {
 using Gameplay::Stations::ProgressionTask;
 using State = ProgressionTask::TaskState;
 
-ProgressionTaskSystem::ProgressionTaskSystem(UI::ProgressionTaskPresentation& presentation,
+ProgressionTaskSystem::ProgressionTaskSystem(IProgressionTaskPresentation& presentation,
                                              Services::Economy::GemsSpendSystem& gemsSpendSystem,
                                              Services::Economy::AdsService& ads, FreeUsesSystem& freeUses,
                                              Train::TrainStatsModifierSystem& modifierSystem,

@@ -3,6 +3,7 @@
 // the rest of a running timer, each for gems or a rewarded ad. The task opens the window through
 // here; the window reads the gem price and pays through ApplyWithGems or ApplyWithAds. A timer of
 // the first builds may be skipped once for free where the free-use rule allows it.
+#include "flow/shortcuts/IProgressionTaskPresentation.h"
 #include "platform/async/Task.h"
 #include "platform/di/Hooks.h"
 #include "stations/progression/IProgressionTaskShortcuts.h"
@@ -19,9 +20,6 @@ class GemsSpendSystem;
 namespace Game::Runtime::Systems::Train {
 class TrainStatsModifierSystem;
 }
-namespace Game::Runtime::UI {
-class ProgressionTaskPresentation;
-}
 
 namespace Game::Runtime::Systems {
 
@@ -31,7 +29,7 @@ class ProgressionTaskSystem final : public Gameplay::Stations::IProgressionTaskS
 public:
     using DiInterfaces = Engine::Di::Interfaces<Gameplay::Stations::IProgressionTaskShortcuts>;
 
-    ProgressionTaskSystem(UI::ProgressionTaskPresentation& presentation, Services::Economy::GemsSpendSystem& gemsSpendSystem,
+    ProgressionTaskSystem(IProgressionTaskPresentation& presentation, Services::Economy::GemsSpendSystem& gemsSpendSystem,
                           Services::Economy::AdsService& ads, FreeUsesSystem& freeUses,
                           Train::TrainStatsModifierSystem& modifierSystem, Services::Economy::AdsManager& adsManager);
 
@@ -50,7 +48,7 @@ public:
 private:
     static void ApplyTask(Gameplay::Stations::ProgressionTask& task, bool withGems, const glm::vec3& from);
 
-    UI::ProgressionTaskPresentation& _presentation;
+    IProgressionTaskPresentation& _presentation;
     Services::Economy::GemsSpendSystem& _gemsSpendSystem;
     Services::Economy::AdsService& _ads;
     FreeUsesSystem& _freeUses;

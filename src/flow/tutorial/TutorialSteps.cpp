@@ -1,5 +1,6 @@
 #include "flow/tutorial/TutorialSteps.h"
 
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "flow/tutorial/TutorialService.h"
 #include "flow/tutorial/steps/BoardingPassengersStep.h"
 #include "flow/tutorial/steps/IdleModeTutorialStep.h"
@@ -16,8 +17,6 @@
 #include "shared/input/InputHandler.h"
 #include "stations/StationController.h"
 #include "train/TrainController.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
 #include "world/map/MapController.h"
 #include "world/plots/BuildingPlotController.h"
 
@@ -60,19 +59,19 @@ void TutorialSteps::Install(TutorialService& service, Engine::Di::Container& sco
         }
     };
     service.HideTutorialScreen = [&scope] {
-        if (auto* hud = scope.TryResolve<UI::HudManager>(); hud && hud->Tutorial()) hud->Tutorial()->Hide();
+        if (auto* overlay = scope.TryResolve<ITutorialOverlay>(); overlay && overlay->HasScreen()) overlay->HideScreen();
     };
     // A step that failed must not leave the player under the overlay, without input or with a
     // train that may not move.
     service.RecoverFromFailedStep = [&scope] {
-        if (auto* hud = scope.TryResolve<UI::HudManager>()) {
-            if (auto* screen = hud->Tutorial()) {
-                screen->ResetAllAnimation();
-                screen->ClearMsg();
-                screen->ClearHoldMsg();
-                screen->HideDash();
+        if (auto* overlay = scope.TryResolve<ITutorialOverlay>()) {
+            if (overlay->HasScreen()) {
+                overlay->ResetAllAnimation();
+                overlay->ClearMsg();
+                overlay->ClearHoldMsg();
+                overlay->HideDash();
             }
-            hud->ShowGameplayScreen();
+            overlay->ShowGameplayScreen();
         }
         if (auto* input = scope.TryResolve<Inputs::InputHandler>()) input->Enable();
         if (auto* train = scope.TryResolve<Gameplay::Train::TrainController>()) train->EnableMove();

@@ -2,6 +2,7 @@
 // The offline-earnings window for the offline-earnings flow, as a priority request, answered
 // through WaitForAction: gems, an ad, or close (the close button or a tap outside: the plain
 // reward). TryCancel lets a newer flow take over a window an older one still waits on.
+#include "flow/offline/IOfflineEarningsPresentation.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
 #include "ui/presenters/WindowChoice.h"
@@ -15,7 +16,7 @@ class WindowManager;
 
 class OfflineEarningsPresentation final {
 public:
-    enum class Result { Gems = 0, Ads = 1, Close = 2, Cancel = 3 };
+    using Result = Systems::IOfflineEarningsPresentation::Result;
 
     explicit OfflineEarningsPresentation(WindowManager& windowManager) : _windowManager(windowManager) {}
     ~OfflineEarningsPresentation() { _scope.Cancel(); }

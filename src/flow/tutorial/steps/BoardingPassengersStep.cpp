@@ -1,5 +1,7 @@
 #include "flow/tutorial/steps/BoardingPassengersStep.h"
 
+#include "flow/tutorial/ITutorialHud.h"
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "flow/tutorial/TutorialService.h"
 #include "frame/remote/RemoteConfigService.h"
 #include "platform/core/Time.h"
@@ -10,12 +12,6 @@
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
 #include "train/stats/TrainStatsService.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
-#include "hud/ResourcesStatsViewPanel.h"
-#include "hud/TrainStatsViewPanel.h"
-#include "hud/TutorialScreen.h"
-#include "hud/UnitsCounter.h"
 #include "world/camera/VirtualCameraController.h"
 
 namespace Game::Runtime::Systems {
@@ -23,8 +19,8 @@ namespace Game::Runtime::Systems {
 using Services::RemoteConfig::RemoteConfigService;
 
 Engine::Task<void> BoardingPassengersStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
-    auto& gameplay = Gameplay();
-    gameplay.ElementGroups().ShowFirstQuestUI();
+    auto& hud = HudElements();
+    hud.ShowGroup(ITutorialHud::Group::FirstQuest);
     auto* found = FindStation(static_cast<int32_t>(TutorialService::BoardingStation));
     if (!found) co_return;
     auto& station = *found;
@@ -36,11 +32,11 @@ Engine::Task<void> BoardingPassengersStep::Execute(Engine::CancellationToken tok
     auto& interactor = Interactor();
     interactor.BlockBoarding();
     start();
-    Hud().ShowTutorialScreen(false);
+    Overlay().ShowScreen(false);
     auto& screen = Screen();
     screen.ClearMsg();
     screen.ResetAllAnimation();
-    gameplay.ElementGroups().ShowSecondQuestUI();
+    hud.ShowGroup(ITutorialHud::Group::SecondQuest);
     auto& train = Train();
     train.DisableMove();
     DisableInput();
@@ -50,16 +46,15 @@ Engine::Task<void> BoardingPassengersStep::Execute(Engine::CancellationToken tok
     // The counter the boarding fills: the station's goods, or the coins where goods are not shown.
     const bool showResources = RemoteConfigService::ShowResources();
     const auto resource = showResources ? station.ResourcesProduce().Type : Data::ResourceType::Coin;
-    glm::vec3 counter = gameplay.transform().Position();
-    if (auto* panel = gameplay.ResourcesStatsViewPanel()) counter = panel->GetResourcePosition(resource);
-    screen.ShowClickZone(counter, UI::TutorialScreen::TypeZone::CIRCLE, {200.0f, 200.0f}, true, false);
-    screen.ShowClickZone(station.transform().Position(), UI::TutorialScreen::TypeZone::ROUNDED_RECT, {700.0f, 600.0f},
+    const glm::vec3 counter = hud.ResourceCounterPosition(resource);
+    screen.ShowClickZone(counter, ITutorialOverlay::TypeZone::CIRCLE, {200.0f, 200.0f}, true, false);
+    screen.ShowClickZone(station.transform().Position(), ITutorialOverlay::TypeZone::ROUNDED_RECT, {700.0f, 600.0f},
                          false, true);
     co_await Engine::Async::Delay(0.2f, token);
 
     const std::string text = showResources ? LocKeys::BoardPassengersToEarnStation() : LocKeys::BoardPassengersToEarnMoney();
     screen.SetMsg(text + "\n\n<size=50>" + LocKeys::TapToContinue(), 700.0f);
-    if (auto* stats = gameplay.TrainStats(); stats && stats->UnitsCounter()) stats->UnitsCounter()->Show();
+    hud.ShowPassengerCounter(true);
     co_await Engine::Async::Delay(0.5f, token);
 
     interactor.UnblockBoarding();
@@ -78,7 +73,7 @@ Engine::Task<void> BoardingPassengersStep::Execute(Engine::CancellationToken tok
     screen.HideDash();
     Camera().ActiveFollowCamera();
     screen.ClearMsg();
-    Hud().ShowGameplayScreen();
+    Overlay().ShowGameplayScreen();
     train.EnableMove();
     station.SetCanShowEmotion(true);
 }

@@ -1,26 +1,16 @@
 #include "flow/tutorial/steps/DeliveryPassengersStep.h"
 
+#include "flow/tutorial/ITutorialHud.h"
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "platform/di/Container.h"
 #include "stations/StationController.h"
 #include "train/TrainController.h"
 #include "train/stats/TrainStatsService.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
-#include "hud/TrainStatsViewPanel.h"
-#include "hud/TutorialScreen.h"
-#include "hud/UnitsCounter.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
 #include "world/rail/PathManager.h"
 
 namespace Game::Runtime::Systems {
-
-namespace {
-UI::UnitsCounter* PassengerCounter(UI::GameplayScreen& gameplay) {
-    auto* stats = gameplay.TrainStats();
-    return stats ? stats->UnitsCounter() : nullptr;
-}
-}  // namespace
 
 Engine::Task<void> DeliveryPassengersStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
     auto* first = FirstStationOf(Data::BranchType::A);
@@ -37,14 +27,14 @@ Engine::Task<void> DeliveryPassengersStep::Execute(Engine::CancellationToken tok
     co_await Engine::Async::WaitUntil(aboard, token);
 
     start();
-    Hud().ShowTutorialScreen(false);
+    Overlay().ShowScreen(false);
     auto& screen = Screen();
     auto& train = Train();
     train.DisableMove();
     DisableInput();
     screen.SetMsg("Deliver the passengers to the next station", 800.0f);
-    auto& gameplay = Gameplay();
-    if (auto* counter = PassengerCounter(gameplay)) counter->Hide();
+    auto& hud = HudElements();
+    hud.ShowPassengerCounter(false);
     Gameplay::Stations::StationController* police = nullptr;
     for (auto* candidate : Map().GetPathManager().GetStationsByBranch(Data::BranchType::A))
         if (candidate && candidate->StationID() == Data::StationID::Police) police = candidate;
@@ -52,11 +42,11 @@ Engine::Task<void> DeliveryPassengersStep::Execute(Engine::CancellationToken tok
     co_await Engine::Async::Delay(1.0f, token);
     screen.ResetAllAnimation();
     screen.ClearMsg();
-    Hud().ShowGameplayScreen();
+    Overlay().ShowGameplayScreen();
     Camera().ActiveFollowCamera();
     co_await Engine::Async::Delay(1.0f, token);
     if (token.IsCancellationRequested()) co_return;
-    if (auto* counter = PassengerCounter(gameplay)) counter->Show();
+    hud.ShowPassengerCounter(true);
     EnableInput();
     train.EnableMove();
 }

@@ -1,16 +1,13 @@
 #include "flow/tutorial/steps/IdleModeTutorialStep.h"
 
+#include "flow/tutorial/ITutorialHud.h"
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "platform/di/Container.h"
 #include "platform/ui/RectTransform.h"
 #include "shared/localization/LocKeys.h"
 #include "train/mode/IAutoModeVariantProvider.h"
 #include "train/mode/IGameModeSwitcher.h"
 #include "train/nitro/NitroService.h"
-#include "ui/buttons/UIButton.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
-#include "hud/idle/NitroViewBase.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Game::Runtime::Systems {
@@ -36,17 +33,17 @@ Engine::Task<void> IdleModeTutorialStep::Execute(Engine::CancellationToken token
     screen.SetMsg(variant == Data::AutoModeVariant::B ? LocKeys::TurnOnNitroModeToLetThe() : LocKeys::TurnOnAutoModeToLetThe(),
                   0.5f * screen.Height());
     // The cut-out frames the toggle's button: the root it sits in spans the whole screen.
-    Engine::Transform& root = Gameplay().NitroRoot();
-    auto* view = root.gameObject().GetComponentInChildren<Gameplay::UI::Nitro::NitroViewBase>();
-    auto* button = view && view->_button ? view->_button->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
+    auto& hud = HudElements();
+    auto* toggle = hud.Find(ITutorialHud::Target::ModeToggleButton);
+    auto* button = toggle ? toggle->gameObject().GetComponent<Engine::Ui::RectTransform>() : nullptr;
     glm::vec2 size(220.0f, 220.0f);
-    glm::vec3 at = root.Position();
+    glm::vec3 at = hud.ModeToggleRootPosition();
     if (button) {
         const auto corners = button->WorldCorners();
         at = (corners[0] + corners[2]) * 0.5f;
         size = button->Size();
     }
-    screen.ShowClickZone(at + glm::vec3(0.0f, 10.0f, 0.0f), UI::TutorialScreen::TypeZone::ROUNDED_RECT,
+    screen.ShowClickZone(at + glm::vec3(0.0f, 10.0f, 0.0f), ITutorialOverlay::TypeZone::ROUNDED_RECT,
                          {size.x + 20.0f, size.y + 10.0f}, true, false);
     screen.ShowClickPointer(at + glm::vec3(-50.0f, -50.0f, 0.0f), true, {}, false, {-1.0f, 1.0f, 1.0f}, {0.0f, 0.0f, -30.0f});
 

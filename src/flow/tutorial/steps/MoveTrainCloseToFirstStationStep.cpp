@@ -1,8 +1,7 @@
 #include "flow/tutorial/steps/MoveTrainCloseToFirstStationStep.h"
 
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "train/TrainController.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
 
 namespace Game::Runtime::Systems {
 
@@ -12,7 +11,7 @@ void MoveTrainCloseToFirstStationStep::OnCompleted() { EnableInput(); }
 
 Engine::Task<void> MoveTrainCloseToFirstStationStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
     start();
-    Hud().ShowTutorialScreen(true);
+    Overlay().ShowScreen(true);
     auto& screen = Screen();
     // Near the end of its first rail, just before the first station.
     Train().SetPathProgress(0.9f);

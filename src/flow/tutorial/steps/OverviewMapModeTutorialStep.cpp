@@ -1,14 +1,13 @@
 #include "flow/tutorial/steps/OverviewMapModeTutorialStep.h"
 
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "platform/core/Screen.h"
 #include "platform/ui/RectTransform.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
 
 namespace Game::Runtime::Systems {
 
 Engine::Task<void> OverviewMapModeTutorialStep::Execute(Engine::CancellationToken token, std::function<void()>) {
-    Hud().ShowTutorialScreen(false);
+    Overlay().ShowScreen(false);
     auto& screen = Screen();
     // A point of the screen (a third of the way up) as a point of the overlay canvas.
     const glm::vec2 size = Engine::Screen::Size();
@@ -16,7 +15,7 @@ Engine::Task<void> OverviewMapModeTutorialStep::Execute(Engine::CancellationToke
     screen.ShowInfinityPointer({at.x, at.y, 0.0f});
     co_await WaitForTouchDown(token);
     if (token.IsCancellationRequested()) co_return;
-    Hud().ShowGameplayScreen();
+    Overlay().ShowGameplayScreen();
     screen.ResetAllAnimation();
 }
 

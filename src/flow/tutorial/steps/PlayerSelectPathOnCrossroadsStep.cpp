@@ -1,12 +1,10 @@
 #include "flow/tutorial/steps/PlayerSelectPathOnCrossroadsStep.h"
 
+#include "flow/tutorial/ITutorialHud.h"
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "platform/di/Container.h"
 #include "shared/localization/LocKeys.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
-#include "hud/path/SelectPathViewPanel.h"
 
 namespace Game::Runtime::Systems {
 
@@ -21,8 +19,8 @@ Engine::Task<void> PlayerSelectPathOnCrossroadsStep::Execute(Engine::Cancellatio
     start();
     auto& screen = OpenScreenWithTimersPaused();
     screen.SetMsg(LocKeys::SelectARouteTheNumbersShow(), 0.6f * screen.Height());
-    if (auto* panel = Gameplay().GetChildUIElement<UI::SelectPathViewPanel>())
-        screen.ShowClickZone(panel->UIPosition(), UI::TutorialScreen::TypeZone::RECT, {1050.0f, 300.0f}, true, false);
+    if (const auto panel = HudElements().SelectPathPanelPosition())
+        screen.ShowClickZone(*panel, ITutorialOverlay::TypeZone::RECT, {1050.0f, 300.0f}, true, false);
 
     started = {};
     auto completed = interactor.TrainSelectPathCompletedEvent.Subscribe(

@@ -1,8 +1,7 @@
 #include "flow/tutorial/steps/ShowControlTrainStep.h"
 
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "shared/localization/LocKeys.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
 
 namespace Game::Runtime::Systems {
 
@@ -12,7 +11,7 @@ void ShowControlTrainStep::OnCompleted() { EnableInput(); }
 
 Engine::Task<void> ShowControlTrainStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
     start();
-    Hud().ShowTutorialScreen(true);
+    Overlay().ShowScreen(true);
     auto& screen = Screen();
     screen.ClearMsg();
     screen.ResetAllAnimation();

@@ -1,17 +1,13 @@
 #include "flow/tutorial/steps/ShowLocationMenuWindowStep.h"
 
+#include "flow/tutorial/ITutorialHud.h"
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "frame/providers/GameDataProvider.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "platform/di/Container.h"
 #include "train/TrainController.h"
 #include "train/input/MapOverviewState.h"
 #include "train/input/PlayerController.h"
-#include "ui/buttons/UIButton.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudButtonsController.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
-#include "hud/path/SelectPathViewPanel.h"
 #include "ui/windows/WindowManager.h"
 #include "world/map/MapController.h"
 
@@ -30,20 +26,18 @@ Engine::Task<void> ShowLocationMenuWindowStep::Execute(Engine::CancellationToken
     auto* map = Container().TryResolve<Gameplay::World::MapController>();
     auto& windows = Container().Resolve<UI::WindowManager>();
     auto& player = Container().Resolve<Gameplay::Player::PlayerController>();
-    auto& gameplay = Gameplay();
-    auto calm = [map, &windows, &player, &gameplay] {
-        auto* panel = gameplay.GetChildUIElement<UI::SelectPathViewPanel>();
-        return !(map && map->IsShowLocationRunning()) && !(panel && panel->IsShowing()) &&
+    auto& hud = HudElements();
+    auto calm = [map, &windows, &player, &hud] {
+        return !(map && map->IsShowLocationRunning()) && !hud.IsSelectPathPanelShowing() &&
                !player.IsIn<Gameplay::Player::FSM::State::MapOverviewState>() && windows.IsAllWindowsClosed();
     };
     co_await Engine::Async::WaitUntil(calm, token);
     if (token.IsCancellationRequested() || _isLocationButtonPressed) co_return;
 
-    auto* buttons = gameplay.HudButtons();
-    auto* button = buttons ? buttons->SelectLocationButton : nullptr;
+    auto* button = hud.Find(ITutorialHud::Target::SelectLocationButton);
     if (!button) co_return;
     start();
-    Hud().ShowTutorialScreen(false);
+    Overlay().ShowScreen(false);
     auto& screen = Screen();
     screen.ClearMsg();
     screen.ResetAllAnimation();
@@ -52,18 +46,19 @@ Engine::Task<void> ShowLocationMenuWindowStep::Execute(Engine::CancellationToken
     const int sibling = element.GetSiblingIndex();
     screen.ShowClickPointer(element.Position() + glm::vec3(90.0f, -12.0f, 0.0f), true, {}, false);
     screen.ShowUIElementOverClearBackground(&element);
-    auto pressed = buttons->PressSelectLocationButtonEvent.Subscribe([this] { _isLocationButtonPressed = true; });
+    auto pressed =
+        hud.SubscribePressed(ITutorialHud::Target::SelectLocationButton, [this] { _isLocationButtonPressed = true; });
     train.FastStopAndDisableMove();
 
     auto isPressed = [this] { return _isLocationButtonPressed; };
     try {
         co_await Engine::Async::WaitUntil(isPressed, token);
     } catch (...) {
-        if (*alive && parent) UI::TutorialScreen::Reparent(element, *parent, sibling);
+        if (*alive && parent) screen.Reparent(element, *parent, sibling);
         throw;
     }
     pressed = {};
-    if (parent) UI::TutorialScreen::Reparent(element, *parent, sibling);
+    if (parent) screen.Reparent(element, *parent, sibling);
     screen.ClearMsg();
     screen.ResetAllAnimation();
     train.EnableMove();

@@ -1,9 +1,8 @@
 #include "flow/tutorial/steps/ShowStationPositionStep.h"
 
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "stations/StationController.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
 
 namespace Game::Runtime::Systems {
 
@@ -13,7 +12,7 @@ void ShowStationPositionStep::OnCompleted() { EnableInput(); }
 
 Engine::Task<void> ShowStationPositionStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
     start();
-    Hud().ShowTutorialScreen(true);
+    Overlay().ShowScreen(true);
     auto* station = FirstStationOf(Data::BranchType::A);
     if (!station) co_return;
     co_await ShowLocationPoint(station->transform().Position(), 0.5f, 1.0f, -1.0f, token);

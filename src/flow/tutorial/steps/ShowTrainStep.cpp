@@ -1,8 +1,8 @@
 #include "flow/tutorial/steps/ShowTrainStep.h"
 
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "stations/StationController.h"
-#include "hud/HudManager.h"
 #include "world/camera/VirtualCameraController.h"
 
 namespace Game::Runtime::Systems {
@@ -18,7 +18,7 @@ void ShowTrainStep::OnCompleted() { EnableInput(); }
 
 Engine::Task<void> ShowTrainStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
     start();
-    Hud().ShowTutorialScreen(true);
+    Overlay().ShowScreen(true);
     Camera().ActiveFollowCamera();
     co_await Engine::Async::Delay(2.0f, token);
 }

@@ -1,5 +1,7 @@
 #include "flow/tutorial/steps/StopTrainAtFirstStationStep.h"
 
+#include "flow/tutorial/ITutorialHud.h"
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "flow/tutorial/ITutorialQuests.h"
 #include "flow/tutorial/TutorialService.h"
 #include "platform/di/Container.h"
@@ -7,21 +9,18 @@
 #include "stations/StationController.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
 #include "world/camera/VirtualCameraController.h"
 
 namespace Game::Runtime::Systems {
 
 Engine::Task<void> StopTrainAtFirstStationStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
-    auto& hud = Hud();
-    hud.ShowGameplayScreen();
-    hud.ShowTutorialScreen(false);
+    auto& overlay = Overlay();
+    overlay.ShowGameplayScreen();
+    overlay.ShowScreen(false);
     auto& screen = Screen();
     screen.ClearMsg();
     screen.ResetAllAnimation();
-    Gameplay().ElementGroups().ShowFirstQuestUI();
+    HudElements().ShowGroup(ITutorialHud::Group::FirstQuest);
     auto* found = FindStation(static_cast<int32_t>(TutorialService::FirstStopStation));
     if (!found) co_return;
     auto& station = *found;
@@ -52,7 +51,7 @@ Engine::Task<void> StopTrainAtFirstStationStep::Execute(Engine::CancellationToke
     screen.ResetAllAnimation();
     screen.SetMsg(LocKeys::FinishMissionsToReachNew(), 1500.0f);
     if (auto* card = quests ? quests->FirstQuestCard() : nullptr)
-        screen.ShowClickZone(card->Position(), UI::TutorialScreen::TypeZone::ROUNDED_RECT, {700.0f, 250.0f}, true, false);
+        screen.ShowClickZone(card->Position(), ITutorialOverlay::TypeZone::ROUNDED_RECT, {700.0f, 250.0f}, true, false);
     co_await Engine::Async::Delay(0.5f, token);
 
     EnableInput();
@@ -67,7 +66,7 @@ Engine::Task<void> StopTrainAtFirstStationStep::Execute(Engine::CancellationToke
     Train().FastStopAndDisableMove();
     Interactor().BlockBoarding();
     screen.ClearMsg();
-    hud.ShowGameplayScreen();
+    overlay.ShowGameplayScreen();
     DisableInput();
     Camera().ActiveFollowCamera();
 }

@@ -1,11 +1,10 @@
 #include "flow/tutorial/steps/TakeMissionRewardStep.h"
 
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "flow/tutorial/ITutorialQuests.h"
 #include "platform/core/Transform.h"
 #include "platform/di/Container.h"
 #include "train/TrainController.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
 #include "world/rail/PathManager.h"
 
 namespace Game::Runtime::Systems {
@@ -25,7 +24,7 @@ Engine::Task<void> TakeMissionRewardStep::Execute(Engine::CancellationToken toke
 
     start();
     Train().DisableMove();
-    Hud().ShowTutorialScreen(false);
+    Overlay().ShowScreen(false);
     auto& screen = Screen();
     if (auto* card = quests->FirstQuestCard()) screen.ShowClickPointer(card->Position(), true, std::string(), false);
     _isAwardTaken = false;
@@ -40,7 +39,7 @@ Engine::Task<void> TakeMissionRewardStep::Execute(Engine::CancellationToken toke
     quests->UpdateMainQuestModel();
     screen.ResetAllAnimation();
     screen.ClearMsg();
-    Hud().ShowGameplayScreen();
+    Overlay().ShowGameplayScreen();
     auto* paths = Container().TryResolve<Gameplay::World::PathManager>();
     if (!paths || !paths->IsTrainInSelectingPath()) Train().EnableMove();
 }

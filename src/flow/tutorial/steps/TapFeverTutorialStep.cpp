@@ -1,5 +1,7 @@
 #include "flow/tutorial/steps/TapFeverTutorialStep.h"
 
+#include "flow/tutorial/ITutorialHud.h"
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "flow/tutorial/TutorialService.h"
 #include "platform/async/OperationCanceled.h"
 #include "platform/core/Time.h"
@@ -15,17 +17,12 @@
 #include "train/input/MapOverviewState.h"
 #include "train/input/PlayerController.h"
 #include "train/tapfever/TapFeverController.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
-#include "hud/idle/TapFeverEnergyIndicatorView.h"
 #include "ui/windows/WindowManager.h"
 
 namespace Game::Runtime::Systems {
 
 namespace {
 
-using Indicator = Gameplay::UI::TapFever::TapFeverEnergyIndicatorView;
 namespace Rules = Gameplay::GameMode::Autopilot::Rules;
 
 bool IsScreenHeld() {
@@ -65,16 +62,18 @@ struct Paused {
     }
 };
 
-void StopPulsing(Engine::Handle<Indicator> indicator) {
-    if (auto* view = indicator.Get()) view->SetPulsating(false);
+void StopPulsing(ITutorialHud& hud, Engine::Handle<Engine::Component> indicator) {
+    if (auto* view = indicator.Get()) hud.SetPulsating(*view, false);
 }
 
-Engine::Task<void> StopPulsingLater(Engine::Handle<Indicator> indicator, Engine::CancellationToken token) {
+// The HUD's side is asked only while the scene lives; the ring goes with it.
+Engine::Task<void> StopPulsingLater(ITutorialHud* hud, std::shared_ptr<const bool> alive,
+                                    Engine::Handle<Engine::Component> indicator, Engine::CancellationToken token) {
     try {
         co_await Engine::Async::DelayRealtime(TapFeverTutorialStep::RemovePulsationDelay, token);
     } catch (const Engine::OperationCanceled&) {
     }
-    StopPulsing(indicator);
+    if (*alive) StopPulsing(*hud, indicator);
 }
 
 }  // namespace
@@ -108,20 +107,21 @@ Engine::Task<void> TapFeverTutorialStep::Execute(Engine::CancellationToken token
     paused.Timers->Pause();
     paused.TimersPaused = true;
 
-    auto& hud = Hud();
-    hud.ShowTutorialScreen(false);
+    auto& overlay = Overlay();
+    auto& elements = HudElements();
+    overlay.ShowScreen(false);
     auto& screen = Screen();
     screen.ResetAllAnimation();
     screen.ShowDimBackground();
     screen.SetHoldMsg(LocKeys::HoldTheScreenToSpeedUp(), 0.35f * screen.Height());
-    Engine::Handle<Indicator> indicator(Gameplay().GetChildUIElement<Indicator>());
+    Engine::Handle<Engine::Component> indicator(elements.Find(ITutorialHud::Target::TapFeverIndicator));
     Engine::Transform* indicatorParent = nullptr;
     int indicatorSibling = 0;
     if (auto* view = indicator.Get()) {
         indicatorParent = view->transform().Parent();
         indicatorSibling = view->transform().GetSiblingIndex();
         screen.ShowUIElementOverGrayBackground(&view->transform());
-        view->SetPulsating(true);
+        elements.SetPulsating(*view, true);
     }
 
     bool success = false;
@@ -139,10 +139,7 @@ Engine::Task<void> TapFeverTutorialStep::Execute(Engine::CancellationToken token
                 if (firstPress) {
                     firstPress = false;
                     paused.ReleaseAutopilotAndTrain();
-                    Engine::Handle<UI::TutorialScreen> overlay(&screen);
-                    Engine::Tween::DelayedCall(FadeDelay, [overlay] {
-                        if (auto* s = overlay.Get()) s->FadeGrayBackground();
-                    })->SetLink(screen);
+                    screen.FadeGrayBackgroundAfter(FadeDelay);
                 }
                 _holdTime += Engine::Time::UnscaledDeltaTime();
             } else {
@@ -163,9 +160,9 @@ Engine::Task<void> TapFeverTutorialStep::Execute(Engine::CancellationToken token
 
     if (success) {
         screen.ClearHoldMsg();
-        StopPulsingLater(indicator, token).Forget();
+        StopPulsingLater(&elements, alive, indicator, token).Forget();
         screen.ResetAllAnimation();
-        hud.Tutorial()->Hide();
+        overlay.HideScreen();
         paused.ReleaseAll();
         co_return;
     }
@@ -174,22 +171,22 @@ Engine::Task<void> TapFeverTutorialStep::Execute(Engine::CancellationToken token
     // Cancelled otherwise (another hint took over): nothing it held back stays held, and the
     // player is not left under the dimmed screen. The map overview that cut it short holds the
     // timers itself until it closes.
-    StopPulsing(indicator);
+    StopPulsing(elements, indicator);
     auto* player = container.TryResolve<Gameplay::Player::PlayerController>();
     const bool overviewOpen = player && player->IsIn<Gameplay::Player::FSM::State::MapOverviewState>();
     paused.ReleaseAll(overviewOpen);
     if (auto* view = indicator.Get(); view && indicatorParent && view->transform().Parent() != indicatorParent) {
-        UI::TutorialScreen::Reparent(view->transform(), *indicatorParent, indicatorSibling);
+        screen.Reparent(view->transform(), *indicatorParent, indicatorSibling);
     }
-    if (auto* overlay = hud.Tutorial()) {
-        overlay->ClearHoldMsg();
+    if (overlay.HasScreen()) {
+        overlay.ClearHoldMsg();
         if (tutorial && tutorial->NonMainRun() != run) {
             // The newer hint already shows itself on the overlay: only this hint's parts go.
-            overlay->StopPointerAnimation();
-            overlay->HideClickZone();
+            overlay.StopPointerAnimation();
+            overlay.HideClickZone();
         } else {
-            overlay->ResetAllAnimation();
-            overlay->Hide();
+            overlay.ResetAllAnimation();
+            overlay.HideScreen();
         }
     }
     token.ThrowIfCancellationRequested();

@@ -1,6 +1,8 @@
 #include "flow/tutorial/steps/TrainUseUpgradeStationStep.h"
 
 #include "flow/tutorial/ITutorialGuidance.h"
+#include "flow/tutorial/ITutorialHud.h"
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "flow/tutorial/TutorialService.h"
 #include "platform/core/Log.h"
 #include "platform/di/Container.h"
@@ -8,12 +10,6 @@
 #include "shared/localization/LocKeys.h"
 #include "stations/StationController.h"
 #include "train/TrainController.h"
-#include "ui/buttons/UIButton.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
-#include "hud/windows/progress/UpgradeStatsButton.h"
-#include "hud/windows/progress/UpgradeStatsView.h"
 #include "world/audio/AudioManager.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/depot/TrainUpgradeStation.h"
@@ -24,17 +20,10 @@
 
 namespace Game::Runtime::Systems {
 
-namespace {
-
-// The seats button of the upgrade row: its second button (speed, seats, income).
-constexpr size_t kSeatsButton = 1;
-
-}  // namespace
-
 Engine::Task<void> TrainUseUpgradeStationStep::Execute(Engine::CancellationToken token, std::function<void()> start) {
     const auto alive = SceneAlive();
-    auto& gameplay = Gameplay();
-    gameplay.ElementGroups().ShowThirdQuestUI();
+    auto& hud = HudElements();
+    hud.ShowGroup(ITutorialHud::Group::ThirdQuest);
     Gameplay::Train::TrainUpgradeStation* depot = nullptr;
     if (auto* map = Container().TryResolve<Gameplay::World::MapController>())
         for (auto* candidate : map->UpgradeStations())
@@ -57,7 +46,7 @@ Engine::Task<void> TrainUseUpgradeStationStep::Execute(Engine::CancellationToken
     start();
     DisableInput();
     train.FastStopAndDisableMove();
-    Hud().ShowTutorialScreen(false);
+    Overlay().ShowScreen(false);
     auto& screen = Screen();
     screen.ResetAllAnimation();
     screen.ClearMsg();
@@ -93,16 +82,12 @@ Engine::Task<void> TrainUseUpgradeStationStep::Execute(Engine::CancellationToken
     }
     co_await Engine::Async::Delay(0.5f, token);
 
-    auto& panel = Container().Resolve<UI::UpgradeStatsView>();
-    auto& seats = panel.Button(kSeatsButton);
     _isPressedSeatsButton = false;
-    Engine::SubscriptionBag presses;
-    presses += seats.OnPressWidgetEvent.Subscribe([this] { _isPressedSeatsButton = true; });
-    presses += seats.OnClickBuyByGems.Subscribe([this] { _isPressedSeatsButton = true; });
-    Engine::Transform& button = seats.transform();
+    auto presses = hud.SubscribePressed(ITutorialHud::Target::SeatsUpgradeButton, [this] { _isPressedSeatsButton = true; });
+    Engine::Transform& button = hud.Find(ITutorialHud::Target::SeatsUpgradeButton)->transform();
     Engine::Transform* parent = button.Parent();
     const int sibling = button.GetSiblingIndex();
-    auto shown = [&panel] { return panel.IsButtonsShown(); };
+    auto shown = [&hud] { return hud.IsUpgradeRowShown(); };
     co_await Engine::Async::WaitUntil(shown, token);
     // The row slides in: the button is raised where it comes to rest.
     glm::vec3 last = button.Position() + glm::vec3(1.0f);
@@ -122,7 +107,7 @@ Engine::Task<void> TrainUseUpgradeStationStep::Execute(Engine::CancellationToken
         centre = (corners[0] + corners[2]) * 0.5f;
     }
     // The finger points at the price the player pays.
-    if (auto* price = seats.PriceButton())
+    if (auto* price = hud.Find(ITutorialHud::Target::SeatsUpgradePrice))
         if (auto* rect = price->gameObject().GetComponent<Engine::Ui::RectTransform>()) {
             const auto corners = rect->WorldCorners();
             centre = (corners[0] + corners[2]) * 0.5f;
@@ -137,17 +122,17 @@ Engine::Task<void> TrainUseUpgradeStationStep::Execute(Engine::CancellationToken
         co_await Engine::Async::WaitUntil(pressed, token);
     } catch (...) {
         // The button goes back under its row whatever ends the wait, while the scene lives.
-        if (*alive && parent) UI::TutorialScreen::Reparent(button, *parent, sibling);
+        if (*alive && parent) screen.Reparent(button, *parent, sibling);
         throw;
     }
 
-    if (parent) UI::TutorialScreen::Reparent(button, *parent, sibling);
-    presses.Clear();
+    if (parent) screen.Reparent(button, *parent, sibling);
+    presses.Reset();
     screen.HideClickZone();
     screen.ResetAllAnimation();
     screen.ClearMsg();
-    Hud().ShowGameplayScreen();
-    gameplay.ElementGroups().ShowMainUI();
+    Overlay().ShowGameplayScreen();
+    hud.ShowGroup(ITutorialHud::Group::Main);
     Gameplay::Stations::StationController* hospital = nullptr;
     if (Map().TryGetStationByID(TutorialService::HiddenStation, hospital) && hospital) {
         hospital->ShowOnBranch();

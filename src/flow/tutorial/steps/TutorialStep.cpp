@@ -1,5 +1,7 @@
 #include "flow/tutorial/steps/TutorialStep.h"
 
+#include "flow/tutorial/ITutorialHud.h"
+#include "flow/tutorial/ITutorialOverlay.h"
 #include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
 
@@ -12,9 +14,6 @@
 #include "stations/StationController.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainWorldInteractor.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudManager.h"
-#include "hud/TutorialScreen.h"
 #include "world/camera/VirtualCameraController.h"
 #include "world/map/MapController.h"
 #include "world/rail/PathManager.h"
@@ -23,15 +22,15 @@
 
 namespace Game::Runtime::Systems {
 
-UI::HudManager& TutorialStep::Hud() const { return _diContainer.Resolve<UI::HudManager>(); }
+ITutorialOverlay& TutorialStep::Overlay() const { return _diContainer.Resolve<ITutorialOverlay>(); }
 
-UI::TutorialScreen& TutorialStep::Screen() const {
-    auto* screen = Hud().Tutorial();
-    if (!screen) throw std::runtime_error("the HUD has no tutorial screen");
-    return *screen;
+ITutorialOverlay& TutorialStep::Screen() const {
+    auto& overlay = Overlay();
+    if (!overlay.HasScreen()) throw std::runtime_error("the HUD has no tutorial screen");
+    return overlay;
 }
 
-UI::GameplayScreen& TutorialStep::Gameplay() const { return _diContainer.Resolve<UI::GameplayScreen>(); }
+ITutorialHud& TutorialStep::HudElements() const { return _diContainer.Resolve<ITutorialHud>(); }
 Inputs::InputHandler& TutorialStep::Input() const { return _diContainer.Resolve<Inputs::InputHandler>(); }
 Gameplay::Train::TrainController& TutorialStep::Train() const {
     return _diContainer.Resolve<Gameplay::Train::TrainController>();
@@ -92,9 +91,9 @@ bool TutorialStep::IsTrainAtDepot(const Engine::Transform& depot) const {
     return distance < 2.0f || (!Train().IsMoving() && distance < 4.0f);
 }
 
-UI::TutorialScreen& TutorialStep::OpenScreenWithTimersPaused() const {
+ITutorialOverlay& TutorialStep::OpenScreenWithTimersPaused() const {
     _diContainer.Resolve<Services::PlayerTime::PlayerTimeService>().Pause();
-    Hud().ShowTutorialScreen(false);
+    Overlay().ShowScreen(false);
     auto& screen = Screen();
     screen.ResetAllAnimation();
     return screen;
@@ -112,7 +111,7 @@ Engine::Task<void> TutorialStep::WaitThenCloseScreen(std::function<bool()> done,
     auto& screen = Screen();
     screen.ResetAllAnimation();
     screen.ClearMsg();
-    Hud().ShowGameplayScreen();
+    Overlay().ShowGameplayScreen();
     timers.Resume();
 }
 

@@ -22,11 +22,6 @@ class Transform;
 namespace Game::Inputs {
 class InputHandler;
 }
-namespace Game::Runtime::UI {
-class GameplayScreen;
-class HudManager;
-class TutorialScreen;
-}  // namespace Game::Runtime::UI
 namespace Game::Runtime::Gameplay::Train {
 class TrainController;
 class TrainWorldInteractor;
@@ -41,6 +36,8 @@ class StationController;
 
 namespace Game::Runtime::Systems {
 
+class ITutorialHud;
+class ITutorialOverlay;
 class TutorialArrow3D;
 
 class TutorialStep : public ITutorialStep {
@@ -55,9 +52,12 @@ public:
 
 protected:
     Engine::Di::Container& Container() const { return _diContainer; }
-    UI::HudManager& Hud() const;
-    UI::TutorialScreen& Screen() const;
-    UI::GameplayScreen& Gameplay() const;
+    // The overlay with its screen switches, whether or not the HUD has the overlay's screen.
+    ITutorialOverlay& Overlay() const;
+    // The overlay to draw on; throws when the HUD has no tutorial screen.
+    ITutorialOverlay& Screen() const;
+    // What the steps point at on the gameplay screen.
+    ITutorialHud& HudElements() const;
     Inputs::InputHandler& Input() const;
     Gameplay::Train::TrainController& Train() const;
     Gameplay::Train::TrainWorldInteractor& Interactor() const;
@@ -88,7 +88,7 @@ protected:
     Engine::Task<void> WaitForTouchDown(Engine::CancellationToken token) const;
     // The player's timers stop while the tutorial screen holds the player: the screen opens over
     // the others with its animations reset.
-    UI::TutorialScreen& OpenScreenWithTimersPaused() const;
+    ITutorialOverlay& OpenScreenWithTimersPaused() const;
     // Until `done`, with the screen open; then it closes and the timers run again. They also run
     // again when the step is cancelled while its scene lives.
     Engine::Task<void> WaitThenCloseScreen(std::function<bool()> done, Engine::CancellationToken token) const;

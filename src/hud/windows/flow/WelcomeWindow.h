@@ -1,6 +1,7 @@
 #pragma once
 // Greets the player in a newly entered location: its name and picture, and, when the location's
 // own train skin has just been unlocked, the offer to use it at once.
+#include "flow/locations/ILocationWelcomeWindow.h"
 #include "frame/config/ConfigRecord.h"
 #include "platform/core/Event.h"
 #include "ui/windows/BaseUIWindow.h"
@@ -24,12 +25,7 @@ public:
     static constexpr const char* TemplateName = "ui/windows/WelcomeWindow";
     static void BuildTemplate(Engine::GameObject& root);
 
-    struct WelcomeSettings {
-        std::string LocationName;
-        Data::Configs::SpriteRef Preview;
-        bool WithSkin = false;
-        Data::Configs::SpriteRef SkinPreview;
-    };
+    using WelcomeSettings = Systems::ILocationWelcomeWindow::WelcomeSettings;
 
     void PostInit(const WelcomeSettings& settings, std::function<void()> useSkinClick);
     void SkinUseClick();
