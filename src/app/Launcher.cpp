@@ -44,6 +44,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/text/FontSet.h"
 #include "platform/window/Window.h"
 #include "customization/CustomizationFlow.h"
 #include "flow/gates/EventQuestFlowSystem.h"
@@ -676,6 +677,9 @@ int Run(const LaunchOptions& options) {
     Engine::Physics::Install();
     Engine::Tween::Install();
     Engine::Ui::UiSystem::Install();
+    // The fonts are read here, behind the loading screen, not by the first frame of play that
+    // lays out a text.
+    Engine::FontSet::Default();
     // Sound is heard only in a window; headless and screenshot runs count their effects silently.
     Game::Runtime::Gameplay::Audio::AudioManager::ResetSoundsPlayed();
     const bool audible = !options.Headless && options.Screenshot.empty();
