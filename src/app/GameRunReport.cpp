@@ -172,6 +172,8 @@ void GameRunReport::OnLocationStarting(std::string_view location) {
     _starts->LastLocation = location;
 }
 
+void GameRunReport::OnBuilt() { ++_starts->Builds; }
+
 void GameRunReport::OnPlaying() {
     _starts->StartedOnce = true;
     auto* startup = Game::App::LiveStartup();

@@ -19,6 +19,7 @@ public:
         bool StartedOnce = false;
         // Starts of play in another location than the start before.
         int32_t LocationsEntered = 0;
+        int32_t Builds = 0;
         std::string LastLocation;
         // Coins the train earned in this run, in every location (the balance is what is left of
         // them after the upgrades bought).
@@ -33,8 +34,11 @@ public:
     // True once any start sequence of this run reached play.
     bool HasStartedOnce() const { return _starts->StartedOnce; }
     int32_t LocationsEntered() const { return _starts->LocationsEntered; }
+    // How many start sequences built their location so far (each ends a scene's load).
+    int32_t Builds() const { return _starts->Builds; }
 
     void OnLocationStarting(std::string_view location) override;
+    void OnBuilt() override;
     void OnPlaying() override;
 
 private:

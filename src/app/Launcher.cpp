@@ -6,6 +6,7 @@
 #include "world/camera/VirtualCameraController.h"
 
 #include "app/EngineDemo.h"
+#include "app/FrameTimes.h"
 #include "app/GameRunReport.h"
 #include "platform/host/DataFolderLock.h"
 #include "app/ScriptedFlow.h"
@@ -43,6 +44,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/resources/Resources.h"
 #include "platform/scene/SceneLoader.h"
+#include "platform/text/FontSet.h"
 #include "platform/window/Window.h"
 #include "customization/CustomizationFlow.h"
 #include "flow/gates/EventQuestFlowSystem.h"
@@ -133,6 +135,8 @@ bool PrepareDataDir(const LaunchOptions& options) {
 // a location change asked from the command line.
 class Autopilot {
 public:
+    const Game::App::GameRunReport& Report() const { return _runReport; }
+
     Autopilot(const LaunchOptions& options, const Game::App::GameRunReport& runReport)
         : _options(options), _runReport(runReport) {
         Engine::RunReport::Add("passengers_on_board",
@@ -521,44 +525,20 @@ double ThreadSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// The frames' costs for --frame-times: a frame a phone must finish in its logic budget.
-void ReportFrameTimes(std::vector<std::pair<double, double>> costs) {
-    constexpr double budgetUs = 420.0;
-    Engine::Json::Value out = Engine::Json::Value::object();
-    out["frames"] = static_cast<int64_t>(costs.size());
-    if (!costs.empty()) {
-        int64_t over = 0;
-        for (const auto& [us, at] : costs) over += us > budgetUs ? 1 : 0;
-        std::vector<double> sorted;
-        sorted.reserve(costs.size());
-        for (const auto& [us, at] : costs) sorted.push_back(us);
-        std::sort(sorted.begin(), sorted.end());
-        const auto round1 = [](double v) { return std::round(v * 10.0) / 10.0; };
-        out["median_us"] = round1(sorted[sorted.size() / 2]);
-        out["p99_us"] = round1(sorted[std::min(sorted.size() - 1, sorted.size() * 99 / 100)]);
-        out["over_420us"] = over;
-        std::stable_sort(costs.begin(), costs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-        Engine::Json::Value slowest = Engine::Json::Value::array();
-        for (size_t i = 0; i < std::min<size_t>(5, costs.size()); ++i)
-            slowest.push_back(Engine::Json::Value::array({round1(costs[i].first), round1(costs[i].second)}));
-        out["slowest_us_at_s"] = slowest;
-    }
-    Engine::RunReport::Set("frame_times", out);
-}
-
 void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
     const auto frames = static_cast<int64_t>(std::llround(options.Seconds / options.FixedDt));
-    std::vector<std::pair<double, double>> costs;  // microseconds, game second
-    if (options.FrameTimes) costs.reserve(static_cast<size_t>(std::min<int64_t>(frames, 4'000'000)));
+    Game::App::FrameTimes costs(options.FrameTimes ? static_cast<size_t>(std::min<int64_t>(frames, 4'000'000)) : 0);
     for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested() && !StopSignals::Requested(); ++i) {
         const double start = options.FrameTimes ? ThreadSeconds() : 0.0;
         autopilot.BeforeFrame(options.FixedDt);
         Engine::FrameLoop::RunFrame(options.FixedDt);
-        if (options.FrameTimes) costs.emplace_back((ThreadSeconds() - start) * 1e6, Engine::Time::UnscaledTimeSinceStart());
+        if (options.FrameTimes)
+            costs.Add((ThreadSeconds() - start) * 1e6, Engine::Time::UnscaledTimeSinceStart(),
+                      Engine::SceneLoader::SingleLoadCount(), autopilot.Report().Builds());
         if (Engine::Time::FrameCount() % 3600 == 0)
             Engine::Log::Info("[Launcher] {:.0f} s of game time", Engine::Time::UnscaledTimeSinceStart());
     }
-    if (options.FrameTimes) ReportFrameTimes(std::move(costs));
+    if (options.FrameTimes) Engine::RunReport::Set("frame_times", costs.ToJson());
 }
 
 // Quitting is going to the background for good: the game saves as it does on pause, and the
@@ -701,17 +681,20 @@ int Run(const LaunchOptions& options) {
     Engine::PlayerPrefs::Open(Engine::Resources::DataDir());
     Localization::SetSystemLanguageSource([] { return Engine::Application::SystemLanguage(); });
 
-    // A fast-forwarded run waits for no worker: how many of its frames a worker's job would take
-    // depends on the machine and its load, so the pool's work (the save's document) runs at once
-    // and a save's commit is waited for where it is handed over, and every run of a seed plays
-    // the same frames.
+    // A fast-forwarded run lets no worker's job take frames: how many a job would take depends on
+    // the machine and its load, so the pool's work (the save's document) and a save's commit are
+    // both waited for where they are handed over, and every run of a seed plays the same frames.
+    // The work still runs on a worker, as on a device: the frame's own cost stays the main thread's.
     const bool fastForward = options.Headless || !options.Screenshot.empty();
     Engine::PlayerPrefs::SetFlushWaits(fastForward);
-    if (fastForward) Engine::Async::Scheduler::Install(0);
+    if (fastForward) Engine::Async::Scheduler::Install(1, Engine::Async::Scheduler::PoolHandOver::Wait);
     else Engine::Async::Install();
     Engine::Physics::Install();
     Engine::Tween::Install();
     Engine::Ui::UiSystem::Install();
+    // The fonts are read here, behind the loading screen, not by the first frame of play that
+    // lays out a text.
+    Engine::FontSet::Default();
     // Sound is heard only in a window; headless and screenshot runs count their effects silently.
     Game::Runtime::Gameplay::Audio::AudioManager::ResetSoundsPlayed();
     const bool audible = !options.Headless && options.Screenshot.empty();

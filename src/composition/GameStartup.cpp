@@ -420,6 +420,7 @@ Engine::Task<void> GameStartup::RunStartSequence(Engine::Handle<GameStartup> sel
         Step("GameFlowSystem.Start");
         s._gameFlowSystem->Start();
 
+        if (auto* observer = s._container->TryResolve<IGameStartObserver>()) observer->OnBuilt();
         Step("HudManager.FadeUpAsync");
         auto& hud = *s._hud;
         co_await hud.FadeUpAsync();

@@ -11,6 +11,9 @@ public:
     virtual ~IGameStartObserver() = default;
     // The location the start sequence sets up, once the saved state says which it is.
     virtual void OnLocationStarting(std::string_view location) = 0;
+    // The location is built and its start steps are done: the fade-in and play follow, a frame
+    // at a time. What came before, from the scene's load on, was its load.
+    virtual void OnBuilt() = 0;
     // The start sequence reached play.
     virtual void OnPlaying() = 0;
 };

@@ -388,8 +388,13 @@ ProgressionWidget* BuyWidgetOf(const ProgressHud& hud, const Gameplay::Stations:
 }
 }  // namespace
 
+ProgressHud* GameplayScreen::StationWidgetsHud() {
+    if (!_progressHud) _progressHud = gameObject().GetComponentInChildren<ProgressHud>(/*includeInactive=*/true);
+    return _progressHud.Get();
+}
+
 void GameplayScreen::ShowStationWidgetHand(Gameplay::Stations::StationController& station) {
-    auto* hud = gameObject().GetComponentInChildren<ProgressHud>(/*includeInactive=*/true);
+    auto* hud = StationWidgetsHud();
     if (!hud) return;
     if (station.IsActive()) {
         if (auto* widget = MenuWidgetOf(*hud, station)) widget->ShowHint();
@@ -399,7 +404,7 @@ void GameplayScreen::ShowStationWidgetHand(Gameplay::Stations::StationController
 }
 
 void GameplayScreen::HideStationWidgetHand(Gameplay::Stations::StationController& station) {
-    auto* hud = gameObject().GetComponentInChildren<ProgressHud>(/*includeInactive=*/true);
+    auto* hud = StationWidgetsHud();
     if (!hud) return;
     if (station.IsActive()) {
         if (auto* widget = MenuWidgetOf(*hud, station)) widget->HideHint();

@@ -56,6 +56,7 @@ class StationController;
 namespace Game::Runtime::UI {
 
 class AdsButtonHolder;
+class ProgressHud;
 class RailwayDeadEndWidget;
 class LocationExitWidget;
 
@@ -227,6 +228,10 @@ private:
     std::vector<glm::vec4> _hudButtonRects;                       // their screen rects, as gathered
     int64_t _hudButtonsFrame = -1;
     std::vector<LocationExitWidget*> _exitWidgets;
+    // The station widgets' panel, looked up once: a quest's start asks for it, and a search of
+    // the whole screen in that frame stalls it.
+    ProgressHud* StationWidgetsHud();
+    Engine::Handle<ProgressHud> _progressHud;
     void OnSmileHide(Gameplay::Units::UnitSmileWidget& widget);
     std::vector<Gameplay::Units::UnitSmileWidget*> _smiles;
     std::vector<Engine::Subscription> _smileSubscriptions;

@@ -2,6 +2,7 @@
 // the working prop inside some views starts and stops.
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/templates/ObjectTemplate.h"
 #include "platform/templates/Templates.h"
 #include "quests/world/QuestItem.h"
@@ -38,6 +39,13 @@ TEST_F(ItemFixture, EveryKindHasAModelAndSetViewLeavesOnlyThatKindVisible) {
     item->SetView(QuestItemType::EmptyCage);
     EXPECT_EQ(Shown(), 1);
     EXPECT_EQ(item->CurrentView()->Name(), "EmptyCage");
+    // Models are made when a kind is first shown; every item of the kind shares that one.
+    auto* body = item->CurrentView()->GetComponentInChildren<Engine::MeshRenderer>(true);
+    ASSERT_TRUE(body && body->Mesh) << "the shown kind draws its model";
+    auto* next = Engine::Templates::Instantiate(Engine::ObjectTemplate("item", &QuestItemModels::BuildTemplate))
+                     .GetComponent<QuestItem>();
+    next->SetView(QuestItemType::EmptyCage);
+    EXPECT_EQ(next->CurrentView()->GetComponentInChildren<Engine::MeshRenderer>(true)->Mesh, body->Mesh);
 }
 
 TEST_F(ItemFixture, PropStartsWithItsGlowAndStopsWhereItIs) {

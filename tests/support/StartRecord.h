@@ -12,9 +12,11 @@ namespace SceneTest {
 class StartRecord final : public Game::Runtime::Boot::IGameStartObserver {
 public:
     void OnLocationStarting(std::string_view location) override { Locations.emplace_back(location); }
+    void OnBuilt() override { ++Builds; }
     void OnPlaying() override { ++Plays; }
 
     std::vector<std::string> Locations;
+    int Builds = 0;
     int Plays = 0;
 };
 

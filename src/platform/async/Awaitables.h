@@ -58,6 +58,8 @@ struct PoolAwaiter : ResultSlot<R> {
     }
     bool await_ready() const noexcept { return false; }
     bool await_suspend(std::coroutine_handle<> awaiting) {
+        if (Scheduler::HandOver() == Scheduler::PoolHandOver::Wait && Scheduler::SubmitAndWait([this] { Run(); }))
+            return false;
         if (Scheduler::Submit([this, awaiting] {
                 Run();
                 Scheduler::Post(awaiting);
@@ -75,8 +77,9 @@ struct PoolAwaiter : ResultSlot<R> {
 };
 }  // namespace detail
 
-// Runs `work` on the pool; the awaiting routine resumes on the main thread at the next pump.
-// Without a pool (scheduler not installed) the work runs at once on the calling thread.
+// Runs `work` on the pool; the awaiting routine resumes on the main thread at the next pump (at
+// once, in the same frame, when the scheduler waits for the pool's work). Without a pool
+// (scheduler not installed) the work runs at once on the calling thread.
 // `work` must not touch scene objects.
 template <class F>
 Task<std::invoke_result_t<F&>> RunOnThreadPool(F work) {

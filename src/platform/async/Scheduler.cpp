@@ -7,6 +7,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -34,6 +35,7 @@ struct SchedulerState {
 
     std::mutex poolMutex;
     std::unique_ptr<ThreadPool> pool;
+    Scheduler::PoolHandOver handOver = Scheduler::PoolHandOver::NextPump;
 
     std::unordered_map<int32_t, LifetimeEntry> lifetimes;
     uint64_t lifetimesPolledAt = 0;  // objects destroyed by the last poll
@@ -76,7 +78,7 @@ bool HasPosted() {
 }
 }  // namespace
 
-void Scheduler::Install(size_t poolThreads) {
+void Scheduler::Install(size_t poolThreads, PoolHandOver handOver) {
     auto& s = State();
     if (s.installed) {
         // Someone may have cleared the frame loop's hooks since (test teardown): hook in again.
@@ -88,6 +90,7 @@ void Scheduler::Install(size_t poolThreads) {
         s.hasMainThread = true;
         std::lock_guard lock(s.poolMutex);
         if (poolThreads > 0) s.pool = std::make_unique<ThreadPool>(poolThreads);
+        s.handOver = handOver;
     }
     s.routinesHook = FrameLoop::AddHook(FramePhase::Routines, [] { Pump(); });
     // Objects destroyed this frame are gone by now: their tokens' callbacks run the same frame.
@@ -106,6 +109,7 @@ void Scheduler::Uninstall() {
         pool = std::move(s.pool);
     }
     if (pool) pool->Shutdown();
+    s.handOver = PoolHandOver::NextPump;
 
     for (int round = 0; round < kShutdownRounds; ++round) {
         ResumePosted();
@@ -189,6 +193,24 @@ bool Scheduler::Submit(std::function<void()> job) {
     auto& s = State();
     std::lock_guard lock(s.poolMutex);
     return s.pool && s.pool->Submit(std::move(job));
+}
+
+Scheduler::PoolHandOver Scheduler::HandOver() { return State().handOver; }
+
+bool Scheduler::SubmitAndWait(std::function<void()> job) {
+    std::mutex mutex;
+    std::condition_variable finished;
+    bool done = false;
+    const bool taken = Submit([&] {
+        job();
+        std::lock_guard lock(mutex);
+        done = true;
+        finished.notify_one();
+    });
+    if (!taken) return false;
+    std::unique_lock lock(mutex);
+    finished.wait(lock, [&] { return done; });
+    return true;
 }
 
 CancellationToken Scheduler::LifetimeToken(const Object& object) {

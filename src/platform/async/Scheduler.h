@@ -31,9 +31,14 @@ public:
 
 class Scheduler {
 public:
+    // How a routine that gives the pool work goes on: at a later pump, once the work is back, or
+    // in the same frame, the giving thread waiting for the worker. The wait keeps the frames the
+    // same on any machine while the work still runs off the main thread, as it does on a device.
+    enum class PoolHandOver { NextPump, Wait };
+
     // Hooks the pump into the frame loop and starts `poolThreads` workers; with none, the pool's
     // work runs at once on the thread that gives it. Calling it again only renews the hooks.
-    static void Install(size_t poolThreads = 2);
+    static void Install(size_t poolThreads = 2, PoolHandOver handOver = PoolHandOver::NextPump);
     // Joins the pool (queued work still runs), resumes what it posted, and ends every routine
     // still waiting with OperationCanceled.
     static void Uninstall();
@@ -49,6 +54,9 @@ public:
     static void Post(std::coroutine_handle<> handle);
     // False without a pool (not installed, or shutting down).
     static bool Submit(std::function<void()> job);
+    static PoolHandOver HandOver();
+    // Runs `job` on the pool and returns once it is done; false, with nothing run, without a pool.
+    static bool SubmitAndWait(std::function<void()> job);
 
     static CancellationToken LifetimeToken(const Object& object);
     // Runs the callbacks of lifetime tokens whose object is gone (each pump and at end of frame).

@@ -18,6 +18,7 @@ struct LoaderState {
     std::vector<LoadedScene> loaded;
     Di::Container* app = nullptr;
     int loadCount = 0;
+    int singleLoadCount = 0;
 };
 LoaderState& State() {
     static LoaderState state;
@@ -40,6 +41,8 @@ Di::Container* SceneLoader::ContainerOf(const Scene& scene) {
 }
 
 int SceneLoader::LoadCount() { return State().loadCount; }
+
+int SceneLoader::SingleLoadCount() { return State().singleLoadCount; }
 
 void SceneLoader::Unload(Scene& scene) {
     auto& s = State();
@@ -73,6 +76,7 @@ Scene& SceneLoader::Load(const std::string& name, LoadSceneMode mode) {
     s.loaded.push_back({&scene, std::make_unique<Di::Container>(s.app, name)});
     Di::Container& container = *s.loaded.back().container;
     ++s.loadCount;
+    if (mode == LoadSceneMode::Single) ++s.singleLoadCount;
 
     scene.SetConstructing(true);
     try {

@@ -42,6 +42,9 @@ public:
     static Di::Container* ContainerOf(const Scene& scene);
     // Number of loads so far (a reload of "Game" counts).
     static int LoadCount();
+    // Of them, the loads that replaced every loaded scene: the starts of a new scene, not the
+    // ones added beside it.
+    static int SingleLoadCount();
 };
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #include "quests/world/QuestItem.h"
 
 #include "platform/core/GameObject.h"
+#include "platform/render/MeshRenderer.h"
 #include "quests/world/QuestItemGenerator.h"
+#include "quests/world/QuestItemModels.h"
 
 namespace Game::Runtime::Gameplay::Quests {
 
@@ -12,6 +14,8 @@ void QuestItem::SetView(Data::QuestItemType type) {
     for (auto& view : _views) {
         if (view.Type != type || !view.View) continue;
         view.View->SetActive(true);
+        if (auto* body = view.View->GetComponentInChildren<Engine::MeshRenderer>(true); body && !body->Mesh)
+            body->Mesh = QuestItemModels::SharedModel(type);
         _curView = view.View;
         return;
     }

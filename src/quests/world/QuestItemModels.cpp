@@ -371,16 +371,29 @@ bool QuestItemModels::HasProp(QuestItemType type) {
            type == QuestItemType::Turbine || type == QuestItemType::Laser;
 }
 
-void QuestItemModels::BuildTemplate(Engine::GameObject& root) {
+namespace {
+std::map<int32_t, std::shared_ptr<Engine::Mesh>>& Models() {
     static std::map<int32_t, std::shared_ptr<Engine::Mesh>> meshes;
+    return meshes;
+}
+}  // namespace
+
+std::shared_ptr<Engine::Mesh> QuestItemModels::SharedModel(QuestItemType type) {
+    auto& slot = Models()[static_cast<int32_t>(type)];
+    if (!slot) slot = std::make_shared<Engine::Mesh>(Model(type));
+    return slot;
+}
+
+void QuestItemModels::BuildTemplate(Engine::GameObject& root) {
     auto& item = root.AddComponent<QuestItem>();
+    const auto& made = Models();
     for (int32_t i = 0; i < Data::QuestItemTypeCount; ++i) {
         const auto type = static_cast<QuestItemType>(i);
-        auto& slot = meshes[i];
-        if (!slot) slot = std::make_shared<Engine::Mesh>(Model(type));
         auto& view = Engine::GameObject::Create(Engine::EnumName(type), &root.transform());
         auto& body = Engine::GameObject::Create("Model", &view.transform());
-        body.AddComponent<Engine::MeshRenderer>(slot, Engine::Material{});
+        // A kind not made yet gets its model from SetView, when an item first shows it.
+        const auto found = made.find(i);
+        body.AddComponent<Engine::MeshRenderer>(found != made.end() ? found->second : nullptr, Engine::Material{});
         if (HasProp(type)) {
             // The glow of a running machine: a bright orb that shows while the prop works.
             static const auto glow = std::make_shared<Engine::Mesh>(MeshBuilder::Sphere(0.35f, 10, 6, Rgb(0x7df9ff)));

@@ -4,6 +4,8 @@
 #include "frame/constants/QuestItemType.h"
 #include "platform/render/Mesh.h"
 
+#include <memory>
+
 namespace Engine {
 class GameObject;
 class TemplateLibrary;
@@ -18,6 +20,9 @@ public:
     static void BuildTemplate(Engine::GameObject& root);
     // The model of one kind, standing on the origin; about 2.4 m long, 1.5 m wide.
     static Engine::Mesh Model(Data::QuestItemType type);
+    // The one shared copy of a kind's model, made on its first use. The template's views get it
+    // when an item first shows them: making all sixty at the first item stalls that frame.
+    static std::shared_ptr<Engine::Mesh> SharedModel(Data::QuestItemType type);
     // Kinds whose view carries a working prop.
     static bool HasProp(Data::QuestItemType type);
 };

@@ -173,6 +173,11 @@ Engine::Task<void> TrainNavigator::ShowNavigationToObjectAsync(TrainNavigator* s
         const bool behind = glm::dot(self->_way[1]->point - self->_way[0]->point, head.FrontForward()) < 0.0f;
         if (behind != self->_hintShown) self->SetHint(behind);
 
+        // The curve is measured for the arrows a frame later: the frame that picked the target
+        // (a quest's start, say) has done enough.
+        co_await Engine::Async::NextFrame(token);
+        curve = self->GuidanceCurve();
+        if (!curve) break;
         co_await self->ShowArrowsAsync(*curve, token);
         co_await Engine::Async::Delay(self->_config.ArrowsShowInterval, token);
     }

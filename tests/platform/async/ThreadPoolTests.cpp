@@ -86,3 +86,35 @@ TEST(PoolOfNone, WorkRunsAtOnceOnTheCallingThread) {
     Async::Uninstall();
     FrameLoop::ClearHooks();
 }
+
+// A fast-forwarded run waits for the pool where it hands the work over: the routine goes on in
+// the same frame, yet the work ran on a worker, so the main thread's frame does not carry it.
+TEST(PoolWaitedFor, WorkRunsOnAWorkerAndTheRoutineGoesOnInTheSameFrame) {
+    FrameLoop::ClearHooks();
+    Time::Reset();
+    Async::Scheduler::Install(1, Async::Scheduler::PoolHandOver::Wait);
+    Outcome<Threads> out;
+    Observe(WorkAndComeBack(), &out).Forget();
+    EXPECT_TRUE(out.done) << "no frame was needed";
+    ASSERT_FALSE(out.error);
+    EXPECT_NE(out.value->worker, std::this_thread::get_id());
+    EXPECT_EQ(out.value->resumed, std::this_thread::get_id());
+
+    Done failed;
+    Observe(Async::RunOnThreadPool([] { throw std::runtime_error("serialise failed"); }), &failed).Forget();
+    EXPECT_EQ(failed.ErrorText(), "serialise failed");
+    Async::Uninstall();
+
+    // Uninstalled, the scheduler forgets the hand-over: a new install resumes at the next pump.
+    Async::Scheduler::Install(1);
+    Outcome<Threads> later;
+    Observe(WorkAndComeBack(), &later).Forget();
+    EXPECT_FALSE(later.done) << "the routine goes on at a pump";
+    for (int i = 0; i < 20000 && !later.done; ++i) {
+        FrameLoop::RunFrame(0.016f);
+        std::this_thread::yield();
+    }
+    EXPECT_TRUE(later.done);
+    Async::Uninstall();
+    FrameLoop::ClearHooks();
+}
