@@ -1,9 +1,18 @@
 #include "flow/FlowInstaller.h"
 
+#include "flow/gates/EventQuestFlowSystem.h"
+#include "flow/gates/IEventQuestFailPresentation.h"
+#include "flow/gates/IEventQuestStartPresentation.h"
 #include "flow/gates/UnlockGateSystem.h"
+#include "flow/levelup/ILevelUpPresentation.h"
+#include "flow/levelup/LevelUpSystem.h"
 #include "flow/locations/LocationMapController.h"
 #include "flow/locations/LocationWelcomeService.h"
+#include "flow/offline/IOfflineEarningsPresentation.h"
+#include "flow/offline/OfflineEarningsSystem.h"
 #include "flow/shortcuts/FreeUsesSystem.h"
+#include "flow/shortcuts/IProgressionTaskPresentation.h"
+#include "flow/shortcuts/ProgressionTaskSystem.h"
 #include "flow/start/GameFlowSystem.h"
 #include "flow/start/IdleModeAvailabilitySystem.h"
 #include "flow/tutorial/TutorialService.h"
@@ -15,9 +24,13 @@
 #include "economy/boosters/ProfitMultiplierSystem.h"
 #include "economy/offers/OfferFeatureSystem.h"
 #include "economy/offers/OffersSystem.h"
+#include "economy/features/PlayerFeatures.h"
 #include "economy/rewards/GemsSpendSystem.h"
+#include "economy/rewards/RewardSystem.h"
+#include "economy/wallet/ResourcesSystem.h"
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TutorialDataProvider.h"
+#include "frame/save/SaveLoadManager.h"
 #include "frame/save/data/GameStateData.h"
 #include "train/nitro/NitroController.h"
 #include "train/stats/TrainStatsModifierSystem.h"
@@ -33,9 +46,14 @@ using Installers::InstallStep;
 
 namespace {
 void BindSystems(Container& container) {
+    container.Bind<ProgressionTaskSystem>(Form::SelfAndInterfaces);
     container.Bind<FreeUsesSystem>(Form::SelfAndInterfaces);
     container.Bind<GameFlowSystem>();
     container.Bind<IdleModeAvailabilitySystem>(Form::SelfAndInterfaces);
+    container.Bind<LevelUpSystem>();
+    container.Bind<OfflineEarningsSystem>();
+    container.Bind<UnlockGateSystem>();
+    container.Bind<EventQuestFlowSystem>();
 }
 }  // namespace
 
@@ -56,9 +74,6 @@ void Install(Container& container, InstallStep step) {
             break;
         case InstallStep::Systems:
             BindSystems(container);
-            break;
-        case InstallStep::Gates:
-            container.Bind<UnlockGateSystem>();
             break;
         default:
             break;

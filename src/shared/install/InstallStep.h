@@ -31,7 +31,6 @@ enum class InstallStep {
     Factories,       // the factories, after the services
     EconomySystems,  // the economy's systems: wallets, rewards, store, shop, offers, profit multipliers
     Systems,         // the flow's and the depot's systems
-    Gates,           // the unlock gates, among the flow's systems
     Presentation,    // the presenters of the windows
     Customization,   // the depot and the train's skins
     DrivingModes,    // the driving modes' switch
