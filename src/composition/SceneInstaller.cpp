@@ -13,22 +13,12 @@
 #include "hud/HudInstaller.h"
 
 #include "hud/QuestAreaWidget.h"
-#include "customization/CustomizationPresenter.h"
-#include "economy/ads/AdsManager.h"
-#include "economy/ads/RefillNitroPresentation.h"
 #include "economy/boosters/BoosterManager.h"
-#include "economy/features/PlayerFeatures.h"
-#include "economy/rewards/GemsSpendSystem.h"
 #include "economy/rewards/RewardSystem.h"
-#include "flow/tutorial/TutorialService.h"
-#include "frame/providers/TrainStatsDataProvider.h"
 #include "hud/windows/progress/StationMenuPopup.h"
 #include "hud/windows/progress/TrainUpgradeStationWidget.h"
 #include "hud/windows/progress/UpgradeStatsView.h"
-#include "train/input/PlayerController.h"
-#include "train/nitro/NitroService.h"
-#include "train/tapfever/TapFeverBonusProvider.h"
-#include "train/tapfever/TapFeverSystem.h"
+#include "train/stats/TrainStatsModifierSystem.h"
 #include "ui/windows/WindowManager.h"
 #include "leaderboard/IEventRewardEconomy.h"
 
@@ -43,7 +33,6 @@
 #include "hud/GameplayScreen.h"
 #include "hud/HudBuilder.h"
 #include "hud/windows/progress/ProgressHud.h"
-#include "train/upgrades/UpgradeManager.h"
 #include "world/audio/AudioManager.h"
 #include "composition/GameStartup.h"
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
@@ -58,13 +47,7 @@
 #include "platform/templates/TemplateLibrary.h"
 #include "shared/input/InputHandler.h"
 #include "shared/input/UIElementInteractor.h"
-#include "train/mode/DeliveryModeProvider.h"
-#include "train/autopilot/AutopilotContext.h"
-#include "train/nitro/NitroController.h"
-#include "train/tapfever/TapFeverController.h"
-#include "train/tapfever/TapFeverPauseSystem.h"
 #include "composition/adapters/CrossingTrafficAdapter.h"
-#include "train/skins/TrainSkinApplier.h"
 #include "ui/floating/PopupManager.h"
 #include "composition/adapters/FloatingTextsAdapter.h"
 #include "world/camera/MainCameraHolder.h"
@@ -73,9 +56,6 @@
 #include "platform/render/Light.h"
 #include "platform/ui/Canvas.h"
 #include "shared/locations/SelectLocatioManager.h"
-#include "train/stats/GameStatsCalculator.h"
-#include "train/stats/TrainStatsModifierSystem.h"
-#include "train/stats/TrainStatsService.h"
 #include "world/map/WorldTag.h"
 
 namespace Game::Runtime::Boot {
@@ -116,10 +96,9 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
 
     Customization::Install(container, InstallStep::Customization);
     container.BindTo<Customization::IMainCameraGate, MainCameraGateAdapter>(When::FirstUse);
-    // The train's skins take the depot's equipped skin, a later subsystem's: bound here.
-    container.Bind<TrainArea::TrainSkinApplier>(Form::SelfAndInterfaces);
+    TrainArea::Install(container, InstallStep::Skins);
 
-    BindDrivingModes(container);
+    TrainArea::Install(container, InstallStep::DrivingModes);
     TrainArea::Install(container, InstallStep::Autopilot);
     UI::Install(container, InstallStep::Autopilot);
     Stations::Install(container, InstallStep::Autopilot);
@@ -131,12 +110,11 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
         lightGate._light = context.scene.FindObjectOfType<Engine::Light>();
         container.BindInstance(lightGate);
     }
-    // The delivery mode takes the economy's boosters, a later subsystem's: bound here.
-    container.BindTo<Gameplay::GameMode::IDeliveryModeProvider, Gameplay::GameMode::DeliveryModeProvider>(When::FirstUse);
+    TrainArea::Install(container, InstallStep::DeliveryMode);
 
     Services::Install(container, InstallStep::TapFever);
     TrainArea::Install(container, InstallStep::TapFever);
-    BindTapFeverPlay(container);
+    TrainArea::Install(container, InstallStep::TapFeverPlay);
     Economy::Install(container, InstallStep::TimeWarp);
     UI::Install(container, InstallStep::TimeWarp);
     UI::Install(container, InstallStep::Leaderboard);
@@ -205,16 +183,12 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
 
 void SceneInstaller::BindServices(Container& container) {
     Services::Install(container, InstallStep::Scenes);
-    // The train's upgrades take the economy's ads, boosters, gems and features: bound here.
-    container.Bind<Gameplay::UpgradeSystem::UpgradeManager>(Form::SelfAndInterfaces);
+    TrainArea::Install(container, InstallStep::Upgrades);
     Flow::Install(container, InstallStep::Tutorial);
     container.BindTo<Flow::ITutorialQuests, TutorialQuestsAdapter>(When::FirstUse);
     container.BindTo<Flow::ITutorialGuidance, TutorialGuidanceAdapter>(When::FirstUse);
     Economy::Install(container, InstallStep::Purchases);
     UI::Install(container, InstallStep::Windows);
-    // The train's stats take the economy's boosters: bound here.
-    container.Bind<Services::Calculations::GameStatsCalculator>();
-    container.Bind<TrainArea::Stats::TrainStatsService>(Form::SelfAndInterfaces);
     TrainArea::Install(container, InstallStep::TrainServices);
     Economy::Install(container, InstallStep::AdsAndBoosters);
     Quests::Install(container, InstallStep::Quests);
@@ -264,27 +238,7 @@ void SceneInstaller::BindSystems(Container& container) {
     Economy::Install(container, InstallStep::EconomySystems);
     Flow::Install(container, InstallStep::Systems);
     Customization::Install(container, InstallStep::Systems);
-    // The train's stat modifiers take the depot's skins and the economy's boosters, later
-    // subsystems': bound here.
-    container.Bind<Systems::Train::TrainStatsModifierSystem>(Form::SelfAndInterfaces, When::FirstUse);
-}
-
-void SceneInstaller::BindDrivingModes(Container& container) {
-    TrainArea::Install(container, InstallStep::DrivingModes);
-    // The nitro takes the HUD's nitro views, the economy's refill offer and the tutorial, the
-    // autopilot's context the quests: bound here.
-    container.Bind<Gameplay::GameMode::Nitro::NitroController>(Form::SelfAndInterfaces);
-    container.Bind<Gameplay::GameMode::Autopilot::AutopilotContext>(Form::Self, When::FirstUse);
-}
-
-void SceneInstaller::BindTapFeverPlay(Container& container) {
-    namespace TapFever = Gameplay::GameMode::TapFever;
-    namespace TapFeverSystems = Systems::TapFever;
-    // The tap fever's controller takes the tutorial, its pause the depot and the shop: bound here.
-    container.Bind<TapFever::TapFeverController>(Form::SelfAndInterfaces);
-    TrainArea::Install(container, InstallStep::TapFeverPlay);
-    container.Bind<TapFeverSystems::TapFeverPauseSystem>(Form::SelfAndInterfaces);
-    TrainArea::Install(container, InstallStep::TapFeverIndicator);
+    TrainArea::Install(container, InstallStep::StatModifiers);
 }
 
 }  // namespace Game::Runtime::Boot

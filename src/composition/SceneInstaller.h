@@ -27,8 +27,6 @@ private:
     // The train's driving modes and tap fever, some of whose constructors take the economy's, the
     // HUD's, the tutorial's and the quests' services: those are bound here, where both sides are
     // known, in their place among the train's own bindings.
-    static void BindDrivingModes(Engine::Di::Container& container);
-    static void BindTapFeverPlay(Engine::Di::Container& container);
 };
 
 }  // namespace Game::Runtime::Boot

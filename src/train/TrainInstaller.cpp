@@ -28,6 +28,31 @@
 #include "train/tapfever/TapFeverSystem.h"
 #include "train/tapfever/TapFeverEnergyIndicatorPresenter.h"
 #include "train/wagons/TrainSeatRegistry.h"
+#include "train/upgrades/UpgradeManager.h"
+#include "train/stats/GameStatsCalculator.h"
+#include "train/skins/TrainSkinApplier.h"
+#include "train/mode/DeliveryModeProvider.h"
+#include "train/nitro/NitroController.h"
+#include "train/tapfever/TapFeverPauseSystem.h"
+
+// The train's classes that take later subsystems' services (the upgrades and stats the economy's
+// boosters, the skins the depot, the nitro the economy's refill and the tutorial, the tap fever's
+// pause the depot) are bound here too: the container fills their constructors, so this file sees
+// those services' classes, as the classes' own files do.
+#include "customization/CustomizationPresenter.h"
+#include "customization/SkinEquipSystem.h"
+#include "customization/SkinService.h"
+#include "economy/ads/AdsManager.h"
+#include "economy/ads/RefillNitroPresentation.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/features/PlayerFeatures.h"
+#include "economy/rewards/GemsSpendSystem.h"
+#include "flow/tutorial/TutorialService.h"
+#include "frame/providers/GameDataProvider.h"
+#include "frame/providers/TrainStatsDataProvider.h"
+#include "quests/main/QuestManager.h"
+#include "ui/floating/PopupManager.h"
+#include "ui/windows/WindowManager.h"
 
 #include <memory>
 
@@ -64,7 +89,12 @@ void BindTapFever(Container& container) {
 
 void Install(Container& container, InstallStep step) {
     switch (step) {
+        case InstallStep::Upgrades:
+            container.Bind<UpgradeSystem::UpgradeManager>(Form::SelfAndInterfaces);
+            break;
         case InstallStep::TrainServices:
+            container.Bind<Services::Calculations::GameStatsCalculator>();
+            container.Bind<Stats::TrainStatsService>(Form::SelfAndInterfaces);
             container.Bind<TrainNavigator>(Form::SelfAndInterfaces);
             container.Bind<Player::PlayerController>(Form::SelfAndInterfaces);
             break;
@@ -74,8 +104,16 @@ void Install(Container& container, InstallStep step) {
         case InstallStep::Nitro:
             container.Bind<Services::Currency::NitroService>();
             break;
+        case InstallStep::Skins:
+            container.Bind<TrainSkinApplier>(Form::SelfAndInterfaces);
+            break;
         case InstallStep::DrivingModes:
             container.Bind<GameMode::GameModeSwitcher>(Form::Interfaces);
+            container.Bind<GameMode::Nitro::NitroController>(Form::SelfAndInterfaces);
+            container.Bind<GameMode::Autopilot::AutopilotContext>(Form::Self, When::FirstUse);
+            break;
+        case InstallStep::DeliveryMode:
+            container.BindTo<GameMode::IDeliveryModeProvider, GameMode::DeliveryModeProvider>(When::FirstUse);
             break;
         case InstallStep::Autopilot:
             BindAutopilot(container);
@@ -84,10 +122,13 @@ void Install(Container& container, InstallStep step) {
             BindTapFever(container);
             break;
         case InstallStep::TapFeverPlay:
+            container.Bind<GameMode::TapFever::TapFeverController>(Form::SelfAndInterfaces);
             container.Bind<Systems::TapFever::TapFeverAvailabilitySystem>(Form::SelfAndInterfaces);
-            break;
-        case InstallStep::TapFeverIndicator:
+            container.Bind<Systems::TapFever::TapFeverPauseSystem>(Form::SelfAndInterfaces);
             container.Bind<GameMode::TapFever::TapFeverEnergyIndicatorPresenter>(Form::SelfAndInterfaces);
+            break;
+        case InstallStep::StatModifiers:
+            container.Bind<Systems::Train::TrainStatsModifierSystem>(Form::SelfAndInterfaces, When::FirstUse);
             break;
         default:
             break;

@@ -13,10 +13,11 @@ namespace Game::Runtime::Installers {
 enum class InstallStep {
     SaveLoad,        // the save, its loaders and the data providers
     Scenes,          // the scene loads, the entities' ticks and the player's time
+    Upgrades,        // the train's upgrades
     Tutorial,        // the tutorial with its steps
     Purchases,       // the store
     Windows,         // the windows' manager and the HUD's event mediator
-    TrainServices,   // the train's navigation and driving input
+    TrainServices,   // the train's stats, navigation and driving input
     AdsAndBoosters,  // the ads' manager and the boosters
     Quests,          // the quests and what they show
     Progression,     // the stations' progression
@@ -31,13 +32,15 @@ enum class InstallStep {
     Factories,       // the factories, after the services
     EconomySystems,  // the economy's systems: wallets, rewards, store, shop, offers, profit multipliers
     Systems,         // the flow's and the depot's systems
+    StatModifiers,   // the train's stat modifiers, after the depot's systems
     Presentation,    // the presenters of the windows
     Customization,   // the depot and the train's skins
-    DrivingModes,    // the driving modes' switch
+    Skins,           // the train's skins, after the depot's
+    DrivingModes,    // the driving modes' switch, the nitro and the autopilot's context
     Autopilot,       // the autopilot's rules, the nitro's views and the passengers' flights
+    DeliveryMode,    // the delivery mode's provider
     TapFever,
-    TapFeverPlay,    // the tap fever's availability, after its controller
-    TapFeverIndicator,  // the tap fever's energy indicator, after its pause
+    TapFeverPlay,    // the tap fever's controller, availability, pause and energy indicator
     TimeWarp,
     Leaderboard,
     Locations,       // the location slots and the progression chain, last
