@@ -12,28 +12,20 @@
 #include "world/WorldInstaller.h"
 #include "hud/HudInstaller.h"
 
-#include "hud/QuestAreaWidget.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/rewards/RewardSystem.h"
-#include "hud/windows/progress/StationMenuPopup.h"
-#include "hud/windows/progress/TrainUpgradeStationWidget.h"
-#include "hud/windows/progress/UpgradeStatsView.h"
+#include "flow/tutorial/TutorialArrow3D.h"
+#include "hud/GameplayScreen.h"
 #include "train/stats/TrainStatsModifierSystem.h"
 #include "ui/windows/WindowManager.h"
+
 #include "leaderboard/IEventRewardEconomy.h"
 
 #include "composition/adapters/MainCameraGateAdapter.h"
 #include "customization/showcase/GameplayLightGate.h"
 #include "composition/adapters/LocationSkinOfferAdapter.h"
-#include "flow/tutorial/TutorialArrow3D.h"
 #include "composition/adapters/TutorialGuidanceAdapter.h"
 #include "composition/adapters/TutorialQuestsAdapter.h"
-#include "hud/windows/online/GdprWindow.h"
-#include "hud/development/DevelopmentPanel.h"
-#include "hud/GameplayScreen.h"
-#include "hud/HudBuilder.h"
-#include "hud/windows/progress/ProgressHud.h"
-#include "world/audio/AudioManager.h"
 #include "composition/GameStartup.h"
 #include "composition/adapters/LeaderboardRewardEconomyAdapter.h"
 #include "composition/adapters/LeaderboardVisitScoringAdapter.h"
@@ -46,17 +38,12 @@
 #include "platform/render/Camera.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "shared/input/InputHandler.h"
-#include "shared/input/UIElementInteractor.h"
 #include "composition/adapters/CrossingTrafficAdapter.h"
-#include "ui/floating/PopupManager.h"
 #include "composition/adapters/FloatingTextsAdapter.h"
-#include "world/camera/MainCameraHolder.h"
-#include "world/camera/VirtualCameraController.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/Light.h"
 #include "platform/ui/Canvas.h"
 #include "shared/locations/SelectLocatioManager.h"
-#include "world/map/WorldTag.h"
 
 namespace Game::Runtime::Boot {
 
@@ -128,6 +115,8 @@ void SceneInstaller::Build(Engine::SceneContext& context) {
 }
 
 void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
+    // The scene's objects in the order of its hierarchy: the scene's light, camera and canvas, the
+    // start sequence, and each subsystem's own objects at its step.
     auto& container = context.container;
 
     auto& sun = AddObject<Engine::Light>("Directional Light");
@@ -136,49 +125,25 @@ void SceneInstaller::BindHierarchy(Engine::SceneContext& context) {
     auto& camera = AddObject<Engine::Camera>("Main Camera");
     camera.gameObject().SetTag("MainCamera");
     camera.gameObject().AddComponent<Engine::CameraBrain>();
-    container.BindFactory<Gameplay::World::MainCameraHolder>(
-        [&camera](Container&) { return std::make_unique<Gameplay::World::MainCameraHolder>(camera); },
-        Form::SelfAndInterfaces);
+    container.BindInstance(camera);
+    Gameplay::World::Install(container, InstallStep::MainCamera);
 
     auto& canvas = AddObject<Engine::Ui::Canvas>("HudCanvas");
     canvas.FitScreen();
     container.BindInstance(canvas);
-    const UI::HudObjects hud = UI::HudBuilder::Build(canvas);
-    // The settings panel's consent button shows the notice over everything.
-    auto& consentCanvas = AddObject<Engine::Ui::Canvas>("ConsentCanvas");
-    consentCanvas.SortOrder = 900;
-    consentCanvas.FitScreen();
-    Gameplay::UI::GdprWindow::Build(consentCanvas.Rect());
+    UI::Install(container, InstallStep::HudObjects);
 
     // Bound with its disposal so that the train and the world go before the scope's services.
     container.BindInstance(AddObject<GameStartup>("GameStartup"), Form::SelfAndInterfaces);
-    auto* hudParent = &canvas.transform();
-    container.BindInstance(*hud.Hud);
-    // Sits on the HUD canvas: the canvases under it are the ones it tests.
-    container.BindInstance(canvas.gameObject().AddComponent<Services::Input::UIElementInteractor>());
-    container.BindInstance<UI::GameplayScreen, UI::IWorldWidgetRegistry, UI::IWindowsHost>(*hud.Gameplay,
-                                                                                        Form::SelfAndInterfaces);
-    // The quest areas' hint over the world is the screen's quest area widget.
-    if (auto* questArea = hud.Gameplay->QuestArea())
-        container.BindInstance<UI::QuestAreaWidget, Quests::IQuestAreaHint>(*questArea, Form::Interfaces);
-    auto& progressHud = UI::ProgressHud::Build(*hud.Gameplay);
-    container.BindInstance(progressHud);
-    container.BindInstance(progressHud.Upgrades(), Form::SelfAndInterfaces);
-    container.BindInstance(progressHud.DepotLabel(), Form::SelfAndInterfaces);
-    container.BindInstance(progressHud.Menu(), Form::SelfAndInterfaces);
-    container.BindInstance(AddObject<UI::PopupManager>("PopupManager", hudParent), Form::SelfAndInterfaces);
+    UI::Install(container, InstallStep::HudManager);
+    Services::Install(container, InstallStep::UiInput);
+    UI::Install(container, InstallStep::HudScreens);
     container.BindTo<TrainArea::Stats::IFloatingTexts, FloatingTextsAdapter>(When::FirstUse);
-    container.BindInstance(AddObject<Gameplay::World::WorldTag>("World"));
-    auto& cameraRig = AddObject<Gameplay::World::VirtualCameraController>("VirtualCameraController");
-    cameraRig._mainCamera = &camera.transform();
-    cameraRig.Construct(container.Resolve<Data::Configs::MainConfig>().Camera);
-    container.BindInstance(cameraRig, Form::SelfAndInterfaces);
-    container.BindInstance(AddObject<Flow::TutorialArrow3D>("TutorialArrow3D"));
-    auto& devPanel = Gameplay::UI::Development::DevelopmentPanel::Build(canvas.Rect());
-    hud.Hud->SetDevPanel(&devPanel.gameObject());
-    container.BindInstance(devPanel);
-    container.BindInstance(AddObject<Inputs::InputHandler>("InputHandler"));
-    container.BindInstance(AddObject<Gameplay::Audio::AudioManager>("AudioManager"));
+    Gameplay::World::Install(container, InstallStep::WorldObjects);
+    Flow::Install(container, InstallStep::TutorialArrow);
+    UI::Install(container, InstallStep::DevPanel);
+    Services::Install(container, InstallStep::InputHandler);
+    Gameplay::World::Install(container, InstallStep::Audio);
 }
 
 void SceneInstaller::BindServices(Container& container) {
@@ -198,7 +163,8 @@ void SceneInstaller::BindServices(Container& container) {
     TrainArea::Install(container, InstallStep::Capacity);
     container.BindTo<Flow::ILocationSkinOffer, LocationSkinOfferAdapter>(When::FirstUse);
     Flow::Install(container, InstallStep::Welcome);
-    // The location's choice takes the HUD's screen: bound here.
+    // The location menu's model is a shared service that takes the HUD's screen, which nothing
+    // under the HUD may name: bound here.
     container.Bind<::Game::Assets::App::Scripts::Runtime::Gameplay::Locations::SelectLocatioManager>(Form::SelfAndInterfaces);
     Data::Install(container, InstallStep::Saving);
     Services::Install(container, InstallStep::Connectivity);

@@ -1,9 +1,7 @@
 #pragma once
 // The economy's bindings in the gameplay scope: the store, the ads, the boosters, the wallet's
-// services and the offers, the shop's systems, the profit multipliers, the nitro refill's offer
-// and the time warp. The economy's systems that take the HUD's presenters (the resources',
-// rewards', purchases', offers' and gems' windows) are bound by the scene installer between
-// these.
+// services and the offers, the economy's systems (resources, rewards, purchases, the shop, offers,
+// gem spending, the profit multipliers), the nitro refill's offer and the time warp.
 #include "platform/di/Container.h"
 #include "shared/install/InstallStep.h"
 

@@ -15,6 +15,7 @@
 #include "flow/shortcuts/ProgressionTaskSystem.h"
 #include "flow/start/GameFlowSystem.h"
 #include "flow/start/IdleModeAvailabilitySystem.h"
+#include "flow/tutorial/TutorialArrow3D.h"
 #include "flow/tutorial/TutorialService.h"
 #include "flow/tutorial/TutorialSteps.h"
 #include "economy/ads/AdsAdapter.h"
@@ -31,6 +32,7 @@
 #include "frame/providers/LocationDataProvider.h"
 #include "frame/providers/TutorialDataProvider.h"
 #include "frame/save/SaveLoadManager.h"
+#include "platform/core/GameObject.h"
 #include "frame/save/data/GameStateData.h"
 #include "train/nitro/NitroController.h"
 #include "train/stats/TrainStatsModifierSystem.h"
@@ -59,6 +61,9 @@ void BindSystems(Container& container) {
 
 void Install(Container& container, InstallStep step) {
     switch (step) {
+        case InstallStep::TutorialArrow:
+            container.BindInstance(Engine::GameObject::Create("TutorialArrow3D").AddComponent<TutorialArrow3D>());
+            break;
         case InstallStep::Tutorial:
             // The tutorial with its steps, which take what they need from this scope when they run.
             container.BindFactory<TutorialService>(

@@ -1,8 +1,8 @@
 #pragma once
-// The game flow's bindings in the gameplay scope: the tutorial with its steps, the location's
-// greeting, the start, the free uses, the idle mode's availability and the unlock gates, and the
-// locations map's template. The flow's systems that take the HUD's presenters (the shortcuts'
-// tasks, level-ups, offline earnings and the event quests' gate) are bound by the scene installer.
+// The game flow's bindings in the gameplay scope: the tutorial's 3D arrow, the tutorial with its
+// steps, the location's greeting, the flow's systems (the shortcuts' tasks, the start, the free
+// uses, the idle mode's availability, level-ups, offline earnings, the unlock and event-quest
+// gates), and the locations map's template.
 #include "frame/config/MainConfig.h"
 #include "platform/di/Container.h"
 #include "platform/templates/TemplateLibrary.h"

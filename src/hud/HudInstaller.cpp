@@ -35,6 +35,18 @@
 #include "economy/wallet/LocationResourcesService.h"
 #include "shared/factories/ItemGenerator.h"
 #include "ui/windows/HudEventMediator.h"
+#include "hud/HudBuilder.h"
+#include "hud/QuestAreaWidget.h"
+#include "hud/development/DevelopmentPanel.h"
+#include "hud/windows/online/GdprWindow.h"
+#include "hud/windows/progress/ProgressHud.h"
+#include "hud/windows/progress/StationMenuPopup.h"
+#include "hud/windows/progress/TrainUpgradeStationWidget.h"
+#include "hud/windows/progress/UpgradeStatsView.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "quests/world/IQuestAreaHint.h"
+#include "ui/floating/PopupManager.h"
 #include "hud/LocationMapScreen.h"
 #include "hud/TutorialHudAdapter.h"
 #include "hud/TutorialOverlayAdapter.h"
@@ -55,6 +67,27 @@ using Engine::Di::When;
 using Installers::InstallStep;
 
 namespace {
+// The HUD the builder put on the scene's canvas.
+HudManager& HudOn(Container& container) {
+    return *container.Resolve<Engine::Ui::Canvas>().gameObject().GetComponentInChildren<HudManager>(true);
+}
+
+void BindScreens(Container& container) {
+    auto& canvas = container.Resolve<Engine::Ui::Canvas>();
+    auto& gameplay = *canvas.gameObject().GetComponentInChildren<GameplayScreen>(true);
+    container.BindInstance<GameplayScreen, IWorldWidgetRegistry, IWindowsHost>(gameplay, Form::SelfAndInterfaces);
+    // The quest areas' hint over the world is the screen's quest area widget.
+    if (auto* questArea = gameplay.QuestArea())
+        container.BindInstance<QuestAreaWidget, Gameplay::Quests::IQuestAreaHint>(*questArea, Form::Interfaces);
+    auto& progressHud = ProgressHud::Build(gameplay);
+    container.BindInstance(progressHud);
+    container.BindInstance(progressHud.Upgrades(), Form::SelfAndInterfaces);
+    container.BindInstance(progressHud.DepotLabel(), Form::SelfAndInterfaces);
+    container.BindInstance(progressHud.Menu(), Form::SelfAndInterfaces);
+    container.BindInstance(Engine::GameObject::Create("PopupManager", &canvas.transform()).AddComponent<PopupManager>(),
+                           Form::SelfAndInterfaces);
+}
+
 void BindPresentation(Container& container) {
     container.Bind<RewardPresentation, Services::Economy::IRewardPresentation>(Form::SelfAndInterfaces);
     container.Bind<PurchasesPresentation, Services::Economy::IPurchasesPresentation>(Form::SelfAndInterfaces);
@@ -110,6 +143,28 @@ void BindTrainAndDepotHud(Container& container) {
 
 void Install(Container& container, InstallStep step) {
     switch (step) {
+        case InstallStep::HudObjects: {
+            HudBuilder::Build(container.Resolve<Engine::Ui::Canvas>());
+            // The settings panel's consent button shows the notice over everything.
+            auto& consentCanvas = Engine::GameObject::Create("ConsentCanvas").AddComponent<Engine::Ui::Canvas>();
+            consentCanvas.SortOrder = 900;
+            consentCanvas.FitScreen();
+            Gameplay::UI::GdprWindow::Build(consentCanvas.Rect());
+            break;
+        }
+        case InstallStep::HudManager:
+            container.BindInstance(HudOn(container));
+            break;
+        case InstallStep::HudScreens:
+            BindScreens(container);
+            break;
+        case InstallStep::DevPanel: {
+            auto& devPanel =
+                Gameplay::UI::Development::DevelopmentPanel::Build(container.Resolve<Engine::Ui::Canvas>().Rect());
+            HudOn(container).SetDevPanel(&devPanel.gameObject());
+            container.BindInstance(devPanel);
+            break;
+        }
         case InstallStep::Windows:
             // With its disposal: requests still queued when the scene ends are cancelled with it.
             container.Bind<WindowManager>(Form::SelfAndInterfaces);

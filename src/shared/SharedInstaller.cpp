@@ -15,6 +15,10 @@
 #include "shared/tapfever/TapFeverService.h"
 #include "shared/ticks/UpdateEntityService.h"
 #include "shared/time/PlayerTimeService.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Canvas.h"
+#include "shared/input/InputHandler.h"
+#include "shared/input/UIElementInteractor.h"
 
 #include <memory>
 
@@ -38,6 +42,14 @@ void BindFactories(Container& container) {
 
 void Install(Container& container, InstallStep step) {
     switch (step) {
+        case InstallStep::UiInput:
+            // Sits on the HUD canvas: the canvases under it are the ones it tests.
+            container.BindInstance(
+                container.Resolve<Engine::Ui::Canvas>().gameObject().AddComponent<Input::UIElementInteractor>());
+            break;
+        case InstallStep::InputHandler:
+            container.BindInstance(Engine::GameObject::Create("InputHandler").AddComponent<::Game::Inputs::InputHandler>());
+            break;
         case InstallStep::Scenes:
             container.Bind<Scenes::SceneService>(Form::SelfAndInterfaces);
             container.Bind<Entities::UpdateEntityService>(Form::SelfAndInterfaces);

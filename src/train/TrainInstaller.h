@@ -1,10 +1,8 @@
 #pragma once
-// The train's bindings in the gameplay scope that take nothing of a later subsystem: its
-// navigation, driving input, added capacity and nitro, the driving modes' switch, the
-// autopilot's rules with the idle autopilot, the seat registry, the tap fever's state and
-// availability; and the code-built templates of the train, its cars and its arrow. The train's
-// classes whose constructors take the economy's, the HUD's, the tutorial's, the quests' or the
-// depot's services are bound by the scene installer, which knows both sides.
+// The train's bindings in the gameplay scope: its upgrades, stats and stat modifiers, navigation,
+// driving input, added capacity, skins and nitro, the driving modes' switch and the delivery mode,
+// the autopilot with its rules, the seat registry, the tap fever; and the code-built templates of
+// the train, its cars and its arrow.
 #include "frame/config/MainConfig.h"
 #include "platform/di/Container.h"
 #include "platform/templates/TemplateLibrary.h"

@@ -1,13 +1,22 @@
 #include "world/WorldInstaller.h"
 
+#include "frame/config/MainConfig.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "shared/factories/ItemGenerator.h"
 #include "world/animals/AnimalFactory.h"
 #include "world/animals/AnimalsBuilder.h"
 #include "world/arrows/ArrowIndicator.h"
 #include "world/arrows/ArrowIndicatorService.h"
+#include "world/audio/AudioManager.h"
 #include "world/build/WorldTemplates.h"
+#include "world/camera/MainCameraHolder.h"
+#include "world/camera/VirtualCameraController.h"
+#include "world/map/WorldTag.h"
 #include "world/vehicles/VehicleFactory.h"
+
+#include <memory>
 
 namespace Game::Runtime::Gameplay::World {
 
@@ -17,6 +26,23 @@ using Installers::InstallStep;
 
 void Install(Container& container, InstallStep step) {
     switch (step) {
+        case InstallStep::MainCamera: {
+            auto& camera = container.Resolve<Engine::Camera>();
+            container.BindFactory<MainCameraHolder>(
+                [&camera](Container&) { return std::make_unique<MainCameraHolder>(camera); }, Form::SelfAndInterfaces);
+            break;
+        }
+        case InstallStep::WorldObjects: {
+            container.BindInstance(Engine::GameObject::Create("World").AddComponent<WorldTag>());
+            auto& cameraRig = Engine::GameObject::Create("VirtualCameraController").AddComponent<VirtualCameraController>();
+            cameraRig._mainCamera = &container.Resolve<Engine::Camera>().transform();
+            cameraRig.Construct(container.Resolve<Data::Configs::MainConfig>().Camera);
+            container.BindInstance(cameraRig, Form::SelfAndInterfaces);
+            break;
+        }
+        case InstallStep::Audio:
+            container.BindInstance(Engine::GameObject::Create("AudioManager").AddComponent<Audio::AudioManager>());
+            break;
         case InstallStep::Arrows:
             container.Bind<ArrowIndicator::ArrowIndicatorService>();
             break;

@@ -1,7 +1,7 @@
 #pragma once
-// The world's bindings in the gameplay scope: the quest arrows, the road traffic and the animals,
-// and the code-built templates of the location worlds. The main camera's holder is a scene object
-// and stays with the scene's hierarchy.
+// The world's bindings in the gameplay scope: its scene objects (the main camera's holder, the
+// world's tag, the camera rig, the sound manager), the quest arrows, the road traffic and the
+// animals, and the code-built templates of the location worlds.
 #include "frame/config/MainConfig.h"
 #include "platform/di/Container.h"
 #include "platform/templates/TemplateLibrary.h"

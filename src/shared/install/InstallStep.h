@@ -11,6 +11,18 @@
 namespace Game::Runtime::Installers {
 
 enum class InstallStep {
+    // The scene's objects, in the order of its hierarchy.
+    MainCamera,      // the main camera's holder
+    HudObjects,      // the HUD's canvases, screens and the consent notice
+    HudManager,      // the HUD's manager, after the start sequence
+    UiInput,         // the UI's touch tester on the HUD canvas
+    HudScreens,      // the gameplay screen, its quest area and progress HUD, the pop-ups
+    WorldObjects,    // the world's tag and the camera rig
+    TutorialArrow,   // the tutorial's 3D arrow
+    DevPanel,        // the development panel
+    InputHandler,    // the touch input
+    Audio,           // the sound manager
+    // The scope's services.
     SaveLoad,        // the save, its loaders and the data providers
     Scenes,          // the scene loads, the entities' ticks and the player's time
     Upgrades,        // the train's upgrades
