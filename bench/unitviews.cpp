@@ -6,6 +6,7 @@
 
 #include "platform/core/Log.h"
 #include "shared/factories/Factory.h"
+#include "stations/units/IUnitWidgets.h"
 #include "stations/units/SimplePassenger.h"
 #include "stations/units/views/PassengerUnitView.h"
 #include "stations/units/views/UnitAnimation.h"
@@ -33,7 +34,7 @@ static void FrameWith200PassengersAndEmotionsAnd20FlyingIcons(benchmark::State& 
         Gameplay::Units::SimplePassenger::BuildModel(figure);
         figure.transform().SetPosition({static_cast<float>(i % 20) * 1.5f - 15.0f, 0.0f, static_cast<float>(i / 20) * 2.0f + 5.0f});
         auto& view = figure.AddComponent<Gameplay::Units::PassengerUnitView>();
-        view.Construct(hud.gameplay);
+        view.Construct(&hud.container.Resolve<Gameplay::Units::IUnitWidgets>());
         auto& animation = figure.AddComponent<Gameplay::Units::UnitAnimation>();
         animation._model = figure.transform().Find("Model");
         if (i % 3 == 0) animation.Move();
