@@ -684,10 +684,13 @@ int Run(const LaunchOptions& options) {
     // A fast-forwarded run lets no worker's job take frames: how many a job would take depends on
     // the machine and its load, so the pool's work (the save's document) and a save's commit are
     // both waited for where they are handed over, and every run of a seed plays the same frames.
-    // The work still runs on a worker, as on a device: the frame's own cost stays the main thread's.
     const bool fastForward = options.Headless || !options.Screenshot.empty();
     Engine::PlayerPrefs::SetFlushWaits(fastForward);
-    if (fastForward) Engine::Async::Scheduler::Install(1, Engine::Async::Scheduler::PoolHandOver::Wait);
+    // Measuring the frames, the work runs on a worker as on a device, so that a frame's cost stays
+    // the main thread's; otherwise it runs at once where it is given, which plays the same frames
+    // without waking a thread for every save.
+    if (fastForward)
+        Engine::Async::Scheduler::Install(options.FrameTimes ? 1 : 0, Engine::Async::Scheduler::PoolHandOver::Wait);
     else Engine::Async::Install();
     Engine::Physics::Install();
     Engine::Tween::Install();
