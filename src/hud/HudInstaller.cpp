@@ -50,12 +50,7 @@
 #include "hud/LocationMapScreen.h"
 #include "hud/TutorialHudAdapter.h"
 #include "hud/TutorialOverlayAdapter.h"
-#include "hud/presenters/LevelUpPresentationAdapter.h"
-#include "hud/presenters/OfflineEarningsPresentationAdapter.h"
 #include "hud/windows/flow/WelcomeWindowAdapter.h"
-#include "hud/windows/progress/ProgressionTaskPresentationAdapter.h"
-#include "hud/windows/quests/EventQuestFailPresentationAdapter.h"
-#include "hud/windows/quests/EventQuestStartPresentationAdapter.h"
 
 #include <memory>
 
@@ -91,26 +86,22 @@ void BindScreens(Container& container) {
 void BindPresentation(Container& container) {
     container.Bind<RewardPresentation, Services::Economy::IRewardPresentation>(Form::SelfAndInterfaces);
     container.Bind<PurchasesPresentation, Services::Economy::IPurchasesPresentation>(Form::SelfAndInterfaces);
-    container.Bind<ProgressionTaskPresentation>();
+    container.Bind<ProgressionTaskPresentation, Systems::IProgressionTaskPresentation>(Form::SelfAndInterfaces);
     container.Bind<NotEnoughGemsPresentation, Services::Economy::INotEnoughGemsPresentation>(Form::SelfAndInterfaces);
     container.Bind<OfferPopupPresentation, Services::Economy::IOfferPopupPresentation>(Form::SelfAndInterfaces);
-    container.Bind<LevelUpPresentation>();
-    container.Bind<OfflineEarningsPresentation>();
-    container.Bind<EventQuestStartPresentation>();
-    container.Bind<EventQuestFailPresentation>();
+    container.Bind<LevelUpPresentation, Systems::ILevelUpPresentation>(Form::SelfAndInterfaces);
+    container.Bind<OfflineEarningsPresentation, Systems::IOfflineEarningsPresentation>(Form::SelfAndInterfaces);
+    container.Bind<EventQuestStartPresentation, Systems::IEventQuestStartPresentation>(Form::SelfAndInterfaces);
+    container.Bind<EventQuestFailPresentation, Systems::IEventQuestFailPresentation>(Form::SelfAndInterfaces);
     container.Bind<IdleUpgradePanelPresentation>(Form::SelfAndInterfaces);
 }
 
-// What the flow asks of the HUD through its own interfaces: adapters over the HUD's objects, made
-// when first asked for so that nothing is made earlier than before, and the locations map's screen.
+// What the flow asks of the HUD through its own interfaces beyond the presenters (which implement
+// theirs themselves): adapters over the HUD's objects, made when first asked for so that nothing is
+// made earlier than before, and the locations map's screen.
 void BindFlow(Container& container) {
     container.BindTo<Systems::ITutorialOverlay, TutorialOverlayAdapter>(When::FirstUse);
     container.BindTo<Systems::ITutorialHud, TutorialHudAdapter>(When::FirstUse);
-    container.BindTo<Systems::ILevelUpPresentation, LevelUpPresentationAdapter>(When::FirstUse);
-    container.BindTo<Systems::IOfflineEarningsPresentation, OfflineEarningsPresentationAdapter>(When::FirstUse);
-    container.BindTo<Systems::IProgressionTaskPresentation, ProgressionTaskPresentationAdapter>(When::FirstUse);
-    container.BindTo<Systems::IEventQuestStartPresentation, EventQuestStartPresentationAdapter>(When::FirstUse);
-    container.BindTo<Systems::IEventQuestFailPresentation, EventQuestFailPresentationAdapter>(When::FirstUse);
     container.BindTo<Systems::ILocationWelcomeWindow, WelcomeWindowAdapter>(When::FirstUse);
     if (auto* hud = container.TryResolve<HudManager>(); hud && hud->LocationMap())
         container.BindInstance<LocationMapScreen, Systems::ILocationMapScreen>(*hud->LocationMap(), Form::Interfaces);

@@ -14,7 +14,7 @@ namespace Game::Runtime::UI {
 class OfflineEarningsWindow;
 class WindowManager;
 
-class OfflineEarningsPresentation final {
+class OfflineEarningsPresentation final : public Systems::IOfflineEarningsPresentation {
 public:
     using Result = Systems::IOfflineEarningsPresentation::Result;
 
@@ -23,13 +23,13 @@ public:
 
     // Completes once the window is open and filled.
     Engine::Task<void> Show(int32_t reward, int32_t passedSeconds, int32_t maxSeconds, int32_t gemsMultiplier,
-                            int32_t gemsPrice, int32_t adsMultiplier);
-    Engine::Task<Result> WaitForAction() { return _choice.WaitForAction(); }
+                            int32_t gemsPrice, int32_t adsMultiplier) override;
+    Engine::Task<Result> WaitForAction() override { return _choice.WaitForAction(); }
     // The waiting flow (if any) is answered Cancel and let go.
-    void TryCancel() { _choice.Cancel(Result::Cancel); }
-    void Hide();
+    void TryCancel() override { _choice.Cancel(Result::Cancel); }
+    void Hide() override;
     // Where the coins fly from: the coins on the held window.
-    glm::vec3 From() const;
+    glm::vec3 From() const override;
 
     void GemsClicked() { _choice.Answer(Result::Gems); }
     void AdsClicked() { _choice.Answer(Result::Ads); }

@@ -2,6 +2,7 @@
 // Opens the event-quest fail window (time out, or mini-game lost) as an ordinary request, plays
 // the mission-failed sound, and turns its buttons into an awaited answer: gems, an ad, or Cancel
 // when the window closes.
+#include "flow/gates/IEventQuestFailPresentation.h"
 #include "frame/types/EventPlace.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
@@ -19,17 +20,17 @@ namespace Game::Runtime::UI {
 class EventQuestFailWindow;
 class WindowManager;
 
-class EventQuestFailPresentation final {
+class EventQuestFailPresentation final : public Systems::IEventQuestFailPresentation {
 public:
     EventQuestFailPresentation(WindowManager& windowManager, Engine::Di::Container& container)
         : _windowManager(windowManager), _container(container) {}
     ~EventQuestFailPresentation() { _scope.Cancel(); }
 
     Engine::Task<void> Show(std::string title, std::string description, Data::Configs::EventPlace place);
-    Engine::Task<void> ShowTime(std::string title, int32_t minutes, Data::Configs::EventPlace place);
-    Engine::Task<void> ShowMiniGame(std::string title, Data::Configs::EventPlace place);
-    Engine::Task<UnlockGateResult> WaitForAction() { return _choice.WaitForAction(); }
-    void Hide();
+    Engine::Task<void> ShowTime(std::string title, int32_t minutes, Data::Configs::EventPlace place) override;
+    Engine::Task<void> ShowMiniGame(std::string title, Data::Configs::EventPlace place) override;
+    Engine::Task<UnlockGateResult> WaitForAction() override { return _choice.WaitForAction(); }
+    void Hide() override;
 
     void GemsClick() { _choice.Answer(UnlockGateResult::Gems); }
     void AdsClick() { _choice.Answer(UnlockGateResult::Ads); }

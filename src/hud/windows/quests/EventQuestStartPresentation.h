@@ -2,6 +2,7 @@
 // Opens the event-quest start window as an ordinary request and turns its buttons into an
 // awaited answer: the action button and closing answer Cancel, a gem button Gems, an ad button
 // Ads. Every wait takes a fresh answer, so the window can be asked again after a failed payment.
+#include "flow/gates/IEventQuestStartPresentation.h"
 #include "frame/types/EventPlace.h"
 #include "platform/async/CancellationTokenSource.h"
 #include "platform/async/Task.h"
@@ -15,16 +16,16 @@ namespace Game::Runtime::UI {
 class EventQuestStartWindow;
 class WindowManager;
 
-class EventQuestStartPresentation final {
+class EventQuestStartPresentation final : public Systems::IEventQuestStartPresentation {
 public:
     explicit EventQuestStartPresentation(WindowManager& windowManager) : _windowManager(windowManager) {}
     ~EventQuestStartPresentation() { _scope.Cancel(); }
 
-    Engine::Task<void> Show(bool ready, int32_t timeSeconds, std::string title, Data::Configs::EventPlace place);
-    Engine::Task<UnlockGateResult> WaitForAction() { return _choice.WaitForAction(); }
-    void Hide();
+    Engine::Task<void> Show(bool ready, int32_t timeSeconds, std::string title, Data::Configs::EventPlace place) override;
+    Engine::Task<UnlockGateResult> WaitForAction() override { return _choice.WaitForAction(); }
+    void Hide() override;
     // Answers a wait still open on the window with Cancel (a newer flow takes the window over).
-    void Cancel() { ActionClick(); }
+    void Cancel() override { ActionClick(); }
 
     void ActionClick() { _choice.Answer(UnlockGateResult::Cancel); }
     void GemsClick() { _choice.Answer(UnlockGateResult::Gems); }
