@@ -11,7 +11,7 @@ double Round1(double v) { return std::round(v * 10.0) / 10.0; }
 
 FrameTimes::FrameTimes(size_t expectedFrames) { _play.reserve(expectedFrames); }
 
-void FrameTimes::Add(double us, double at, int32_t sceneStarts, int32_t builds) {
+bool FrameTimes::Add(double us, double at, int32_t sceneStarts, int32_t builds) {
     if (sceneStarts != _sceneStarts) _loading = true;
     const bool load = _loading;
     // Built in this frame: the next one plays.
@@ -19,6 +19,7 @@ void FrameTimes::Add(double us, double at, int32_t sceneStarts, int32_t builds) 
     _sceneStarts = sceneStarts;
     _builds = builds;
     (load ? _load : _play).emplace_back(us, at);
+    return !load;
 }
 
 Engine::Json::Value FrameTimes::ToJson() const {

@@ -20,8 +20,9 @@ public:
     explicit FrameTimes(size_t expectedFrames = 0);
 
     // One frame: its cost, the game second it ended at, and how many scenes were started (single
-    // loads) and how many locations built so far, as counted after the frame.
-    void Add(double us, double at, int32_t sceneStarts, int32_t builds);
+    // loads) and how many locations built so far, as counted after the frame. True for a frame of
+    // play, false for one of a load.
+    bool Add(double us, double at, int32_t sceneStarts, int32_t builds);
 
     size_t PlayFrames() const { return _play.size(); }
     size_t LoadFrames() const { return _load.size(); }

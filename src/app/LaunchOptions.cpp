@@ -72,6 +72,8 @@ std::string Usage() {
            "  --tap-fever           switch the remote tap-fever feature on for this run\n"
            "  --frame-times         headless: the report gives the processor time of the frames\n"
            "                        (median, slowest, and how many took over 0.42 ms)\n"
+           "  --slow-frames         with --frame-times: log each frame of play over 0.42 ms with its\n"
+           "                        CLOCK_MONOTONIC span (to cut a `perf record -k CLOCK_MONOTONIC` to it)\n"
            "  --dev-panel           keep the development screen; three taps on its DEV tag open it\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --network             headless and screenshot runs use the network too (they play offline\n"
@@ -150,6 +152,9 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             o.TapFever = true;
         } else if (a == "--frame-times") {
             o.FrameTimes = true;
+        } else if (a == "--slow-frames") {
+            o.FrameTimes = true;
+            o.SlowFrames = true;
         } else if (a == "--dev-panel") {
             o.DevPanel = true;
         } else if (a == "--start-time") {

@@ -48,6 +48,7 @@ struct LaunchOptions {
     std::string Idle;           // once playing, idle driving in this variant ("A" or "B"); empty: manual
     bool TapFever = false;      // the remote tap-fever switch on for this run
     bool FrameTimes = false;    // the report gives the processor time of the headless frames
+    bool SlowFrames = false;    // and every frame of play over the budget is logged, for a profiler's timeline
     bool DevPanel = false;      // keep the development screen (three taps on its DEV tag open it)
     bool Network = false;       // headless and screenshot runs too use the machine's network
     bool EagerLayout = false;   // a headless run lays the UI out every frame, as a shown run does

@@ -530,11 +530,20 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
     Game::App::FrameTimes costs(options.FrameTimes ? static_cast<size_t>(std::min<int64_t>(frames, 4'000'000)) : 0);
     for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested() && !StopSignals::Requested(); ++i) {
         const double start = options.FrameTimes ? ThreadSeconds() : 0.0;
+        const double wallStart = options.SlowFrames ? Engine::Host::MonotonicSeconds() : 0.0;
         autopilot.BeforeFrame(options.FixedDt);
         Engine::FrameLoop::RunFrame(options.FixedDt);
-        if (options.FrameTimes)
-            costs.Add((ThreadSeconds() - start) * 1e6, Engine::Time::UnscaledTimeSinceStart(),
-                      Engine::SceneLoader::SingleLoadCount(), autopilot.Report().Builds());
+        if (options.FrameTimes) {
+            const double us = (ThreadSeconds() - start) * 1e6;
+            const bool play = costs.Add(us, Engine::Time::UnscaledTimeSinceStart(), Engine::SceneLoader::SingleLoadCount(),
+                                        autopilot.Report().Builds());
+            // The frame's span on the monotonic clock, which `perf record -k CLOCK_MONOTONIC` stamps
+            // its samples with: a profile cut to these spans shows what the slow frames did.
+            if (options.SlowFrames && play && us > Game::App::FrameTimes::BudgetUs) {
+                Engine::Log::Info("[FrameTimes] slow frame {:.1f} us at {:.2f} s, monotonic {:.6f} to {:.6f}", us,
+                                  Engine::Time::UnscaledTimeSinceStart(), wallStart, Engine::Host::MonotonicSeconds());
+            }
+        }
         if (Engine::Time::FrameCount() % 3600 == 0)
             Engine::Log::Info("[Launcher] {:.0f} s of game time", Engine::Time::UnscaledTimeSinceStart());
     }
