@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <type_traits>
 
 namespace Engine {
@@ -167,6 +168,31 @@ bool QueueWalkers::Contains(uint64_t polygon, const glm::vec3& point) const {
     return dtPointInPolygon(&point.x, verts, poly->vertCount);
 }
 
+float QueueWalkers::FlatHeight(uint64_t polygon) {
+    const dtNavMesh& mesh = *_query.getAttachedNavMesh();
+    const dtPolyRef ref = static_cast<dtPolyRef>(polygon);
+    const unsigned int tileIndex = mesh.decodePolyIdTile(ref), polyIndex = mesh.decodePolyIdPoly(ref);
+    if (tileIndex >= _flatHeights.size()) _flatHeights.resize(tileIndex + 1);
+    std::vector<float>& heights = _flatHeights[tileIndex];
+    if (heights.empty()) {
+        const dtMeshTile* tile = mesh.getTile(static_cast<int>(tileIndex));
+        const int count = tile->header->polyCount;
+        heights.assign(static_cast<size_t>(count), std::numeric_limits<float>::quiet_NaN());
+        for (int p = 0; p < count; ++p) {
+            const dtPoly& poly = tile->polys[p];
+            if (poly.getType() != DT_POLYTYPE_GROUND || poly.vertCount == 0 || !tile->detailMeshes) continue;
+            const float y = tile->verts[poly.verts[0] * 3 + 1];
+            bool flat = !std::isnan(y);
+            for (int k = 1; k < poly.vertCount && flat; ++k) flat = SameBits(tile->verts[poly.verts[k] * 3 + 1], y);
+            const dtPolyDetail& detail = tile->detailMeshes[p];
+            for (unsigned int k = 0; k < detail.vertCount && flat; ++k)
+                flat = SameBits(tile->detailVerts[(detail.vertBase + k) * 3 + 1], y);
+            if (flat) heights[static_cast<size_t>(p)] = y;
+        }
+    }
+    return polyIndex < heights.size() ? heights[polyIndex] : std::numeric_limits<float>::quiet_NaN();
+}
+
 bool QueueWalkers::MoveOnMesh(Walker& w, const glm::vec3& wanted) {
     const dtNavMesh& mesh = *_query.getAttachedNavMesh();
     // A step is short: it mostly ends in the polygon it starts in or in one next to it. Only a
@@ -206,8 +232,12 @@ bool QueueWalkers::MoveOnMesh(Walker& w, const glm::vec3& wanted) {
         w.position.x = result.x;
         w.position.z = result.z;
     }
+    // A step placed in a polygon ends inside it, where a flat polygon's height is its one height.
+    const float flat = placed ? FlatHeight(w.polygon) : std::numeric_limits<float>::quiet_NaN();
     float height = 0.0f;
-    if (dtStatusSucceed(_query.getPolyHeight(static_cast<dtPolyRef>(w.polygon), &w.position.x, &height)))
+    if (!std::isnan(flat))
+        w.position.y = flat;
+    else if (dtStatusSucceed(_query.getPolyHeight(static_cast<dtPolyRef>(w.polygon), &w.position.x, &height)))
         w.position.y = height;
     return held;
 }

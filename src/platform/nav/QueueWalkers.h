@@ -82,6 +82,10 @@ private:
     // True when the edge of the mesh held the walker back from most of the step.
     bool MoveOnMesh(Walker& walker, const glm::vec3& wanted);
     bool Contains(uint64_t polygon, const glm::vec3& point) const;
+    // The height of a polygon whose corners and detail points all lie at one height (most of a
+    // platform or a square): the mesh's own height query gives exactly that height anywhere
+    // inside it, so a step within such a polygon needs no query. NaN for a polygon that slopes.
+    float FlatHeight(uint64_t polygon);
 
     dtNavMeshQuery& _query;
     const dtQueryFilter& _filter;
@@ -97,6 +101,7 @@ private:
     std::vector<glm::vec3> _moves;
     std::vector<glm::vec3> _velocities;
     std::vector<unsigned int> _polys;  // the mesh's polygon ids
+    std::vector<std::vector<float>> _flatHeights;  // by tile and polygon, worked out a tile at a time
     std::vector<float> _points;
 };
 

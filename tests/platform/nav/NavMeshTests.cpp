@@ -6,6 +6,7 @@
 #include "platform/nav/NavMeshAgent.h"
 #include "platform/nav/NavMeshBuilder.h"
 #include "platform/nav/QueueWalkers.h"
+#include "platform/nav/WalkerGrid.h"
 #include "platform/resources/Resources.h"
 
 #include <DetourNavMesh.h>
@@ -14,10 +15,13 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace Engine;
@@ -753,4 +757,76 @@ TEST_F(NavTest, AWalkerWithNoWayThereSaysSoOnceAndStandsSafely) {
         EXPECT_LT(hit->Distance, 0.15f) << c.name;
         GameObject::DestroyImmediate(&agent.gameObject());
     }
+}
+
+// The grid gives each walker in the box once, cell row by cell row and within a cell in walker
+// order, whatever number of buckets the crowd's size gives it: the walkers' pushes add up in
+// that order, so a crowd that grows or shrinks must not reorder anyone's neighbours.
+TEST(WalkerGrid, GivesEveryoneInTheBoxOnceInCellThenWalkerOrderAtEveryCrowdSize) {
+    uint32_t seed = 12345u;
+    auto next = [&seed] {
+        seed = seed * 1664525u + 1013904223u;
+        return static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    for (size_t count : {1u, 5u, 8u, 9u, 40u, 200u, 300u}) {
+        // About one walker a square unit, so that every box holds several in different cells.
+        const float side = std::max(3.0f, std::sqrt(static_cast<float>(count)));
+        std::vector<glm::vec2> positions(count);
+        std::vector<bool> present(count);
+        for (size_t i = 0; i < count; ++i) {
+            positions[i] = {(next() - 0.5f) * side, (next() - 0.5f) * side};
+            present[i] = i % 7 != 3;
+        }
+        WalkerGrid grid;
+        grid.Build(positions, present, 1.1f);
+        for (size_t probe = 0; probe < count; probe += 3) {
+            const glm::vec2 low = positions[probe] - glm::vec2(1.5f, 2.5f), high = positions[probe] + glm::vec2(3.0f, 1.0f);
+            std::vector<int> seen;
+            grid.ForEachIn(low, high, [&](int index) { seen.push_back(index); });
+            auto cell = [](float v) { return static_cast<int>(std::floor(v / 1.1f)); };
+            std::vector<std::tuple<int, int, int>> expected;
+            for (size_t i = 0; i < count; ++i) {
+                const int x = cell(positions[i].x), z = cell(positions[i].y);
+                if (present[i] && x >= cell(low.x) && x <= cell(high.x) && z >= cell(low.y) && z <= cell(high.y))
+                    expected.emplace_back(z, x, static_cast<int>(i));
+            }
+            std::sort(expected.begin(), expected.end());
+            std::vector<int> order;
+            for (const auto& e : expected) order.push_back(std::get<2>(e));
+            EXPECT_EQ(seen, order) << count << " walkers, probe " << probe;
+        }
+    }
+}
+
+// A walker stands at the mesh's own height wherever it walks: on the flat platform, where a
+// polygon's one height serves, and up a ramp, where the height changes within each polygon.
+TEST_F(NavTest, AWalkerStandsAtTheMeshsHeightOnTheFlatAndUpARamp) {
+    NavMeshBuilder builder;
+    builder.AddWalkableBox({-4, 0, 0}, {8, 0.2f, 6});
+    const std::vector<glm::vec3> ramp{{0, 0.1f, -3}, {8, 2.1f, -3}, {8, 2.1f, 3}, {0, 0.1f, 3}};
+    builder.AddWalkablePolygon(ramp);
+    ASSERT_TRUE(builder.Build());
+    const dtNavMeshQuery& query = *NavMesh::Query();
+    QueueWalkers& walkers = *NavMesh::Walkers();
+    glm::vec3 start, end;
+    const uint64_t from = NavMesh::FindPolygon({-7, 0.1f, -1}, 1.0f, start);
+    const uint64_t to = NavMesh::FindPolygon({7, 1.9f, 1.5f}, 1.0f, end);
+    ASSERT_NE(from, 0u);
+    ASSERT_NE(to, 0u);
+    const int index = walkers.Add(start, from, {3.0f, 8.0f, 0.3f, 2.0f});
+    walkers.RequestTarget(index, end, to);
+    float lowest = 1e9f, highest = -1e9f;
+    for (int frame = 0; frame < 400 && walkers.RemainingDistance(index) > 0.05f; ++frame) {
+        walkers.Step(0.02f);
+        const QueueWalkers::Walker& w = *walkers.Get(index);
+        float height = 0.0f;
+        ASSERT_TRUE(dtStatusSucceed(query.getPolyHeight(static_cast<dtPolyRef>(w.polygon), &w.position.x, &height)))
+            << frame;
+        EXPECT_EQ(w.position.y, height) << frame << " at x " << w.position.x;
+        lowest = std::min(lowest, w.position.y);
+        highest = std::max(highest, w.position.y);
+    }
+    EXPECT_LT(walkers.RemainingDistance(index), 0.1f);
+    EXPECT_LT(lowest, 0.3f);
+    EXPECT_GT(highest, 1.5f);
 }
