@@ -56,11 +56,6 @@ void NavMeshAgent::Remove() {
     _index = -1;
 }
 
-bool NavMeshAgent::IsOnNavMesh() const {
-    if (_index < 0 || _generation != NavMesh::Generation() || !NavMesh::Walkers()) return false;
-    return NavMesh::Walkers()->Get(_index) != nullptr;
-}
-
 void NavMeshAgent::PushParams() {
     if (CurrentParams() == _pushed) return;
     _pushed = CurrentParams();

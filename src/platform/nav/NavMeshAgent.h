@@ -5,6 +5,8 @@
 // within its stopping distance. It moves in Update with the frame's scaled time, so a headless
 // run with a fixed step walks exactly as a windowed one.
 #include "platform/core/Component.h"
+#include "platform/nav/NavMesh.h"
+#include "platform/nav/QueueWalkers.h"
 
 #include <glm/glm.hpp>
 
@@ -34,7 +36,12 @@ public:
     bool PathPending() const;
     // Puts the agent on the mesh at the point (nearest spot within reach); drops the path.
     bool Warp(const glm::vec3& position);
-    bool IsOnNavMesh() const;
+    // Asked several times a frame by every walker and its unit, so answered here.
+    bool IsOnNavMesh() const {
+        if (_index < 0 || _generation != NavMesh::Generation()) return false;
+        const QueueWalkers* walkers = NavMesh::Walkers();
+        return walkers && walkers->Get(_index) != nullptr;
+    }
     glm::vec3 Velocity() const;
     bool IsStopped() const { return _isStopped; }
     void SetStopped(bool stopped);

@@ -65,12 +65,6 @@ void QueueWalkers::Remove(int index) {
     while (!_walkers.empty() && !_walkers.back().active) _walkers.pop_back();
 }
 
-const QueueWalkers::Walker* QueueWalkers::Get(int index) const {
-    if (index < 0 || static_cast<size_t>(index) >= _walkers.size() || !_walkers[static_cast<size_t>(index)].active)
-        return nullptr;
-    return &_walkers[static_cast<size_t>(index)];
-}
-
 void QueueWalkers::SetParams(int index, const Params& params) {
     if (Get(index)) _walkers[static_cast<size_t>(index)].params = params;
 }

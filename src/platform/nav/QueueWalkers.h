@@ -60,7 +60,11 @@ public:
     int Add(const glm::vec3& position, uint64_t polygon, const Params& params);
     void Remove(int index);
     int Count() const { return _count; }
-    const Walker* Get(int index) const;
+    const Walker* Get(int index) const {
+        if (index < 0 || static_cast<size_t>(index) >= _walkers.size() || !_walkers[static_cast<size_t>(index)].active)
+            return nullptr;
+        return &_walkers[static_cast<size_t>(index)];
+    }
     void SetParams(int index, const Params& params);
 
     // Sends the walker to a point of the mesh (found on `polygon`); the way is planned at the next
