@@ -181,7 +181,8 @@ void NavMeshAgent::Update() {
             Log::Warning("[NavMeshAgent] {}: no way reaches ({:.1f}, {:.1f}, {:.1f}); walking as near as it goes",
                          gameObject().Name(), _destination.x, _destination.y, _destination.z);
         }
-        const float remaining = RemainingDistance();
+        // Walking its way: what RemainingDistance() answers, asked of the walkers at once.
+        const float remaining = walkers.RemainingDistance(_index);
         if (remaining <= kArrivalSnap) {
             walkers.SnapTo(_index, w->partial ? w->corners.back() : _destination);
             _arrived = true;
