@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -58,6 +59,21 @@ struct Pose {
     glm::quat q;
 };
 
+// What the pair search read of one collider, to tell a step that would find the same pairs.
+struct SearchedCollider {
+    const Collider* C;
+    const Rigidbody* Body;
+    bool Trigger;
+    bool Dynamic;
+    ColliderShape Shape;
+    bool operator==(const SearchedCollider& o) const {
+        return C == o.C && Body == o.Body && Trigger == o.Trigger && Dynamic == o.Dynamic &&
+               std::memcmp(&Shape, &o.Shape, sizeof(ColliderShape)) == 0;
+    }
+};
+// Compared byte for byte: a shape of the very same bits meets every other as before.
+static_assert(sizeof(ColliderShape) == sizeof(int) + sizeof(float) * 28, "no padding in a shape");
+
 struct PhysicsState {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
@@ -76,6 +92,11 @@ struct PhysicsState {
     std::vector<int> depths;
     std::vector<Pose> poses;
     std::vector<std::pair<Rigidbody*, uint32_t>> solidOfBodies;  // (body, entry) of solid colliders
+    // The colliders as the last search of pairs read them. While none has moved, changed its
+    // shape, kind or body, none has come or gone and no body is pushed, that search's pairs are
+    // this step's too: the second step of a frame mostly finds the world as the first left it.
+    std::vector<SearchedCollider> searched, searching;
+    bool searchedValid = false;
 };
 
 PhysicsState& S() {
@@ -383,6 +404,7 @@ void Physics::Uninstall() {
 void Physics::Reset() {
     auto& s = S();
     s.pairs.clear();
+    s.searchedValid = false;
     s.gravity = {0.0f, -9.81f, 0.0f};
     s.groundEnabled = true;
     s.groundHeight = 0.0f;
@@ -411,10 +433,22 @@ void Physics::Step(float dt) {
         s.entries.emplace_back(c, body, &shape, -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger,
                                body && body->IsDynamic(), shape.Min, shape.Max);
     }
-    _stepReadsShapes = true;
-    GroundBodies(s, dt);
-    FindPairs(s);
-    _stepReadsShapes = false;
+    s.searching.clear();
+    for (const Entry& e : s.entries)
+        s.searching.push_back({e.C, e.Body, e.Trigger, e.Dynamic, *e.Shape});
+    // Without a moving body the search pushes nothing and finds only triggers touching, which
+    // their shapes alone decide.
+    if (s.searchedValid && s.dynamic.empty() && s.searching == s.searched) {
+        s.nextPairs.assign(s.pairs.begin(), s.pairs.end());
+        for (Pair& p : s.nextPairs) p.Delivered = false;
+    } else {
+        _stepReadsShapes = true;
+        GroundBodies(s, dt);
+        FindPairs(s);
+        _stepReadsShapes = false;
+        s.searched.swap(s.searching);
+        s.searchedValid = s.dynamic.empty();
+    }
 
     // Compare with the last step: enter, stay and exit in key order. A callback may step the
     // physics again (a test's listener does): the list is taken out for the walk.
@@ -520,12 +554,14 @@ void Physics::Register(Collider& collider) {
     collider._registered = true;
     collider._attachmentValid = false;
     S().colliders.push_back(&collider);
+    S().searchedValid = false;
 }
 
 void Physics::Unregister(Collider& collider) {
     auto& s = S();
     if (!collider._registered) return;
     collider._registered = false;
+    s.searchedValid = false;
     s.colliders.erase(std::remove(s.colliders.begin(), s.colliders.end(), &collider), s.colliders.end());
     // The other side hears the exit now, while this collider still exists. This side hears it too
     // when only the collider was switched off and its object lives on.
@@ -549,6 +585,7 @@ void Physics::Register(Rigidbody& body) {
     auto& s = S();
     if (body._registered) return;
     body._registered = true;
+    s.searchedValid = false;
     s.bodies.push_back(&body);
     for (Collider* c : s.colliders) c->InvalidateAttachment();
 }
@@ -557,6 +594,7 @@ void Physics::Unregister(Rigidbody& body) {
     auto& s = S();
     if (!body._registered) return;
     body._registered = false;
+    s.searchedValid = false;
     s.bodies.erase(std::remove(s.bodies.begin(), s.bodies.end(), &body), s.bodies.end());
     for (Collider* c : s.colliders) c->InvalidateAttachment();
 }
