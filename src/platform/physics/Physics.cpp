@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -59,21 +58,6 @@ struct Pose {
     glm::quat q;
 };
 
-// What the pair search read of one collider, to tell a step that would find the same pairs.
-struct SearchedCollider {
-    const Collider* C;
-    const Rigidbody* Body;
-    bool Trigger;
-    bool Dynamic;
-    ColliderShape Shape;
-    bool operator==(const SearchedCollider& o) const {
-        return C == o.C && Body == o.Body && Trigger == o.Trigger && Dynamic == o.Dynamic &&
-               std::memcmp(&Shape, &o.Shape, sizeof(ColliderShape)) == 0;
-    }
-};
-// Compared byte for byte: a shape of the very same bits meets every other as before.
-static_assert(sizeof(ColliderShape) == sizeof(int) + sizeof(float) * 28, "no padding in a shape");
-
 struct PhysicsState {
     std::vector<Collider*> colliders;
     std::vector<Rigidbody*> bodies;
@@ -95,8 +79,9 @@ struct PhysicsState {
     // The colliders as the last search of pairs read them. While none has moved, changed its
     // shape, kind or body, none has come or gone and no body is pushed, that search's pairs are
     // this step's too: the second step of a frame mostly finds the world as the first left it.
-    std::vector<SearchedCollider> searched, searching;
     bool searchedValid = false;
+    bool shapesChanged = false;  // a kept shape was worked out again since the last search
+    bool stepUnderWay = false;
 };
 
 PhysicsState& S() {
@@ -422,32 +407,39 @@ size_t Physics::BodyCount() { return S().bodies.size(); }
 void Physics::Step(float dt) {
     auto& s = S();
     if (dt <= 0.0f) return;
+    // From now on every kept shape worked out again is heard of, between steps too, so that a
+    // step can tell whether the last search still holds.
+    _stepReadsShapes = true;
     IntegrateBodies(s, dt);
-    s.entries.clear();
+    // Last step's entries, in the order of the colliders, which stay as they were unless one came or went.
+    const size_t before = s.entries.size();
+    bool unchanged = s.searchedValid && !s.shapesChanged && s.dynamic.empty() && before == s.colliders.size();
     s.ownShapes.clear();
     s.ownShapes.reserve(s.colliders.size());
-    for (Collider* c : s.colliders) {
+    s.entries.resize(s.colliders.size());
+    for (size_t i = 0; i < s.colliders.size(); ++i) {
+        Collider* c = s.colliders[i];
         Rigidbody* body = c->AttachedRigidbody();
         const ColliderShape& shape = c->Shape();
-        // Made in place: one entry per collider every step.
-        s.entries.emplace_back(c, body, &shape, -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger,
-                               body && body->IsDynamic(), shape.Min, shape.Max);
+        Entry& e = s.entries[i];
+        // A trigger turned solid (or back) is the one change of a collider nothing tells of.
+        if (unchanged && e.Trigger != c->IsTrigger) unchanged = false;
+        e = {c, body, &shape, -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger, body && body->IsDynamic(),
+             shape.Min, shape.Max};
     }
-    s.searching.clear();
-    for (const Entry& e : s.entries)
-        s.searching.push_back({e.C, e.Body, e.Trigger, e.Dynamic, *e.Shape});
     // Without a moving body the search pushes nothing and finds only triggers touching, which
-    // their shapes alone decide.
-    if (s.searchedValid && s.dynamic.empty() && s.searching == s.searched) {
+    // their shapes alone decide; no collider came, went or changed body since (each of those
+    // starts the search over), and none of their shapes was worked out again.
+    if (unchanged && !s.shapesChanged) {
         s.nextPairs.assign(s.pairs.begin(), s.pairs.end());
         for (Pair& p : s.nextPairs) p.Delivered = false;
     } else {
-        _stepReadsShapes = true;
+        s.stepUnderWay = true;
         GroundBodies(s, dt);
         FindPairs(s);
-        _stepReadsShapes = false;
-        s.searched.swap(s.searching);
+        s.stepUnderWay = false;
         s.searchedValid = s.dynamic.empty();
+        s.shapesChanged = false;
     }
 
     // Compare with the last step: enter, stay and exit in key order. A callback may step the
@@ -545,6 +537,8 @@ int Physics::OverlapBoxNonAlloc(const glm::vec3& center, const glm::vec3& halfEx
 
 void Physics::KeepStepCopy(const Collider& collider) {
     auto& s = S();
+    s.shapesChanged = true;
+    if (!s.stepUnderWay) return;
     for (auto& e : s.entries)
         if (e.C == &collider) OwnShape(s, e);
 }
