@@ -76,6 +76,12 @@ struct PhysicsState {
     std::vector<int> depths;
     std::vector<Pose> poses;
     std::vector<std::pair<Rigidbody*, uint32_t>> solidOfBodies;  // (body, entry) of solid colliders
+    // The colliders as the last search of pairs read them. While none has moved, changed its
+    // shape, kind or body, none has come or gone and no body is pushed, that search's pairs are
+    // this step's too: the second step of a frame mostly finds the world as the first left it.
+    bool searchedValid = false;
+    bool shapesChanged = false;  // a kept shape was worked out again since the last search
+    bool stepUnderWay = false;
 };
 
 PhysicsState& S() {
@@ -383,6 +389,7 @@ void Physics::Uninstall() {
 void Physics::Reset() {
     auto& s = S();
     s.pairs.clear();
+    s.searchedValid = false;
     s.gravity = {0.0f, -9.81f, 0.0f};
     s.groundEnabled = true;
     s.groundHeight = 0.0f;
@@ -400,21 +407,40 @@ size_t Physics::BodyCount() { return S().bodies.size(); }
 void Physics::Step(float dt) {
     auto& s = S();
     if (dt <= 0.0f) return;
+    // From now on every kept shape worked out again is heard of, between steps too, so that a
+    // step can tell whether the last search still holds.
+    _stepReadsShapes = true;
     IntegrateBodies(s, dt);
-    s.entries.clear();
+    // Last step's entries, in the order of the colliders, which stay as they were unless one came or went.
+    const size_t before = s.entries.size();
+    bool unchanged = s.searchedValid && !s.shapesChanged && s.dynamic.empty() && before == s.colliders.size();
     s.ownShapes.clear();
     s.ownShapes.reserve(s.colliders.size());
-    for (Collider* c : s.colliders) {
+    s.entries.resize(s.colliders.size());
+    for (size_t i = 0; i < s.colliders.size(); ++i) {
+        Collider* c = s.colliders[i];
         Rigidbody* body = c->AttachedRigidbody();
         const ColliderShape& shape = c->Shape();
-        // Made in place: one entry per collider every step.
-        s.entries.emplace_back(c, body, &shape, -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger,
-                               body && body->IsDynamic(), shape.Min, shape.Max);
+        Entry& e = s.entries[i];
+        // A trigger turned solid (or back) is the one change of a collider nothing tells of.
+        if (unchanged && e.Trigger != c->IsTrigger) unchanged = false;
+        e = {c, body, &shape, -1, &c->gameObject(), c->GetInstanceID(), c->IsTrigger, body && body->IsDynamic(),
+             shape.Min, shape.Max};
     }
-    _stepReadsShapes = true;
-    GroundBodies(s, dt);
-    FindPairs(s);
-    _stepReadsShapes = false;
+    // Without a moving body the search pushes nothing and finds only triggers touching, which
+    // their shapes alone decide; no collider came, went or changed body since (each of those
+    // starts the search over), and none of their shapes was worked out again.
+    if (unchanged && !s.shapesChanged) {
+        s.nextPairs.assign(s.pairs.begin(), s.pairs.end());
+        for (Pair& p : s.nextPairs) p.Delivered = false;
+    } else {
+        s.stepUnderWay = true;
+        GroundBodies(s, dt);
+        FindPairs(s);
+        s.stepUnderWay = false;
+        s.searchedValid = s.dynamic.empty();
+        s.shapesChanged = false;
+    }
 
     // Compare with the last step: enter, stay and exit in key order. A callback may step the
     // physics again (a test's listener does): the list is taken out for the walk.
@@ -511,6 +537,8 @@ int Physics::OverlapBoxNonAlloc(const glm::vec3& center, const glm::vec3& halfEx
 
 void Physics::KeepStepCopy(const Collider& collider) {
     auto& s = S();
+    s.shapesChanged = true;
+    if (!s.stepUnderWay) return;
     for (auto& e : s.entries)
         if (e.C == &collider) OwnShape(s, e);
 }
@@ -520,12 +548,14 @@ void Physics::Register(Collider& collider) {
     collider._registered = true;
     collider._attachmentValid = false;
     S().colliders.push_back(&collider);
+    S().searchedValid = false;
 }
 
 void Physics::Unregister(Collider& collider) {
     auto& s = S();
     if (!collider._registered) return;
     collider._registered = false;
+    s.searchedValid = false;
     s.colliders.erase(std::remove(s.colliders.begin(), s.colliders.end(), &collider), s.colliders.end());
     // The other side hears the exit now, while this collider still exists. This side hears it too
     // when only the collider was switched off and its object lives on.
@@ -549,6 +579,7 @@ void Physics::Register(Rigidbody& body) {
     auto& s = S();
     if (body._registered) return;
     body._registered = true;
+    s.searchedValid = false;
     s.bodies.push_back(&body);
     for (Collider* c : s.colliders) c->InvalidateAttachment();
 }
@@ -557,6 +588,7 @@ void Physics::Unregister(Rigidbody& body) {
     auto& s = S();
     if (!body._registered) return;
     body._registered = false;
+    s.searchedValid = false;
     s.bodies.erase(std::remove(s.bodies.begin(), s.bodies.end(), &body), s.bodies.end());
     for (Collider* c : s.colliders) c->InvalidateAttachment();
 }

@@ -577,3 +577,51 @@ TEST_F(PhysicsTest, TheListenersToldFollowEveryChangeOfComponentsAndBody) {
         EXPECT_EQ(log, c.heard) << c.change;
     }
 }
+
+// A step that finds every collider as the last search left it takes that search's pairs; any
+// change between two steps that moves nothing through a transform must still be seen.
+TEST_F(PhysicsTest, AStepAfterAnUnchangedOneReportsAsAFreshSearchWould) {
+    struct Case {
+        const char* what;
+        float carX;
+        std::function<void(GameObject& gate, GameObject& car)> change;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", 0.0f, [](GameObject&, GameObject&) {}, {"enter:Car", "stay:Car", "stay:Car"}},
+        {"the gate grows", 3.0f, [](GameObject& g, GameObject&) { g.GetComponent<BoxCollider>()->Size = {8, 2, 2}; },
+         {"enter:Car"}},
+        {"the car shrinks", 1.3f, [](GameObject&, GameObject& c) { c.GetComponent<SphereCollider>()->Radius = 0.1f; },
+         {"enter:Car", "stay:Car", "exit:Car"}},
+        {"the gate turns solid", 0.0f, [](GameObject& g, GameObject&) { g.GetComponent<BoxCollider>()->IsTrigger = false; },
+         {"enter:Car", "stay:Car", "exit:Car"}},
+        {"the car moves away", 0.0f, [](GameObject&, GameObject& c) { c.transform().SetPosition({5, 0, 0}); },
+         {"enter:Car", "stay:Car", "exit:Car"}},
+        {"the car's body starts moving", 0.0f,
+         [](GameObject& g, GameObject& c) {
+             g.GetComponent<BoxCollider>()->IsTrigger = false;
+             c.GetComponent<Rigidbody>()->IsKinematic = false;
+         },
+         {"enter:Car", "stay:Car", "exit:Car", "hit:Car"}},
+        {"the car's collider goes", 0.0f,
+         [](GameObject&, GameObject& c) { c.GetComponent<SphereCollider>()->SetEnabled(false); },
+         {"enter:Car", "stay:Car", "exit:Car"}},
+    };
+    Physics::SetGroundPlane(false);
+    Physics::SetGravity({0, 0, 0});
+    for (const auto& c : cases) {
+        log.clear();
+        auto& gate = Box("Gate", {0, 0, 0}, {2, 2, 2}, true);
+        gate.AddComponent<Recorder>().log = &log;
+        auto& car = Ball("Car", {c.carX, 0, 0});
+        car.AddComponent<Rigidbody>().IsKinematic = true;
+        Frame();
+        Frame();  // finds everything as the first step left it
+        c.change(gate, car);
+        Frame();
+        EXPECT_EQ(log, c.expected) << c.what;
+        GameObject::DestroyImmediate(&gate);
+        GameObject::DestroyImmediate(&car);
+        Frame();
+    }
+}
