@@ -24,7 +24,7 @@ struct ItemFixture : ::testing::Test {
     ~ItemFixture() override { Engine::SceneManager::UnloadAll(); }
     int Shown() const {
         int n = 0;
-        for (auto& view : item->_views) n += view.View->ActiveSelf() ? 1 : 0;
+        for (auto& view : item->_views) n += view.View && view.View->ActiveSelf() ? 1 : 0;
         return n;
     }
     QuestItem* item = nullptr;
@@ -33,12 +33,19 @@ struct ItemFixture : ::testing::Test {
 
 TEST_F(ItemFixture, EveryKindHasAModelAndSetViewLeavesOnlyThatKindVisible) {
     ASSERT_EQ(item->_views.size(), static_cast<size_t>(Game::Runtime::Data::QuestItemTypeCount));
+    // A copy of the template makes no view until it shows one, and then only that kind's.
+    EXPECT_EQ(item->transform().ChildCount(), 0u);
     for (int i = 0; i < Game::Runtime::Data::QuestItemTypeCount; ++i)
         EXPECT_FALSE(QuestItemModels::Model(static_cast<QuestItemType>(i)).Positions.empty()) << i;
     item->SetView(QuestItemType::Telescope);
     item->SetView(QuestItemType::EmptyCage);
     EXPECT_EQ(Shown(), 1);
     EXPECT_EQ(item->CurrentView()->Name(), "EmptyCage");
+    EXPECT_EQ(item->transform().ChildCount(), 2u) << "the telescope's view, hidden, and the cage's";
+    item->SetView(QuestItemType::Telescope);
+    EXPECT_EQ(item->transform().ChildCount(), 2u) << "a kind shown again reuses its view";
+    EXPECT_EQ(Shown(), 1);
+    item->SetView(QuestItemType::EmptyCage);
     // Models are made when a kind is first shown; every item of the kind shares that one.
     auto* body = item->CurrentView()->GetComponentInChildren<Engine::MeshRenderer>(true);
     ASSERT_TRUE(body && body->Mesh) << "the shown kind draws its model";

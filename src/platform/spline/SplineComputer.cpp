@@ -134,8 +134,12 @@ void SplineComputer::Rebuild() { Build(); }
 
 void SplineComputer::EnsureBuilt() const {
     if (_dirty) {
-        Build();
-        return;
+        if (!_building) {
+            Build();
+            return;
+        }
+        // A table begun in parts is finished first; the object may have moved since it began.
+        ExtendTable(PieceCount());
     }
     if (_space != SplineSpace::Local) return;
     // An unchanged world version means an unchanged matrix; a changed one may still hold the same
@@ -152,9 +156,15 @@ int SplineComputer::PieceCount() const { return static_cast<int>(_pieces.size())
 int SplineComputer::PieceAt(double u) const { return std::clamp(static_cast<int>(std::floor(u)), 0, PieceCount() - 1); }
 
 void SplineComputer::Build() const {
+    BeginBuild();
+    if (_building) ExtendTable(PieceCount());
+}
+
+void SplineComputer::BeginBuild() const {
     static uint64_t lastTableVersion = 0;
     _tableVersion = ++lastTableVersion;
-    _dirty = false;
+    _dirty = true;
+    _building = false;
     _builtMatrix = _space == SplineSpace::Local ? transform().LocalToWorldMatrix() : glm::mat4(1.0f);
     _builtVersion = transform().WorldVersion();
     _pieces.clear();
@@ -171,6 +181,7 @@ void SplineComputer::Build() const {
             _warnedTooFewPoints = true;
             Log::Warning("[SplineComputer] {}: needs at least two points, has {}; it has no length", gameObject().Name(), n);
         }
+        _dirty = false;
         return;
     }
     _warnedTooFewPoints = false;
@@ -229,14 +240,24 @@ void SplineComputer::Build() const {
         _pieces.push_back(piece);
     }
 
-    const int steps = _sampleRate;
-    const size_t count = static_cast<size_t>(pieces) * steps + 1;
+    const size_t count = static_cast<size_t>(pieces) * _sampleRate + 1;
     _tableU.reserve(count);
     _tableDist.reserve(count);
     _tablePiece.reserve(count);
     _tablePos.reserve(count);
-    double dist = 0.0;
-    for (int i = 0; i < pieces; ++i) {
+    _tablePieces = 0;
+    _tableRunning = 0.0;
+    _building = true;
+}
+
+void SplineComputer::ExtendTable(int pieceCount) const {
+    const int pieces = PieceCount();
+    const int steps = _sampleRate;
+    // The running length goes on from where the last part stopped: the same sums in the same
+    // order, so a table built in parts is the table built at once, bit for bit.
+    double dist = _tableRunning;
+    const int last = std::min(pieces, _tablePieces + std::max(pieceCount, 0));
+    for (int i = _tablePieces; i < last; ++i) {
         for (int s = 0; s < steps; ++s) {
             const double u = i + static_cast<double>(s) / steps;
             _tableU.push_back(u);
@@ -246,11 +267,26 @@ void SplineComputer::Build() const {
             dist += ArcLength(u, i + static_cast<double>(s + 1) / steps);
         }
     }
+    _tablePieces = last;
+    _tableRunning = dist;
+    if (last < pieces) return;
     _tableU.push_back(pieces);
     _tableDist.push_back(dist);
     _tablePiece.push_back(PieceAt(pieces));
     _tablePos.push_back(glm::vec3(PositionAt(pieces)));
     _length = dist;
+    _building = false;
+    _dirty = false;
+}
+
+bool SplineComputer::PrepareTable(int pieceCount) {
+    if (!_dirty) {
+        EnsureBuilt();
+        return true;
+    }
+    if (!_building) BeginBuild();
+    if (_building) ExtendTable(pieceCount);
+    return !_dirty;
 }
 
 glm::dvec3 SplineComputer::PositionAt(double u) const {

@@ -45,6 +45,10 @@ public:
 
     // Rebuilds the table now (after moving the object in the same frame, say).
     void Rebuild();
+    // Builds the table a part at a time: up to `pieceCount` more pieces of it now, so that a long
+    // curve can be measured over a few frames. True once the table is whole; a query before that
+    // finishes it at once. The table is the same as one built in one go.
+    bool PrepareTable(int pieceCount);
     // Changes with every build of the table (after the points or, for points in the object's own
     // space, the object moved): a sample kept with it is the sample Evaluate gives again. No two
     // builds of any splines share a value.
@@ -105,9 +109,15 @@ private:
         mutable glm::vec3 keptNormal{0.0f}, keptForward{0.0f}, keptUp{0.0f}, keptRight{0.0f};
     };
 
-    void MarkDirty() { _dirty = true; }
+    void MarkDirty() {
+        _dirty = true;
+        _building = false;
+    }
     void EnsureBuilt() const;
     void Build() const;
+    // Build in parts: the pieces and an empty table, then the table's steps piece by piece.
+    void BeginBuild() const;
+    void ExtendTable(int pieceCount) const;
     SplinePoint ToWorld(const SplinePoint& p) const;
     SplinePoint FromWorld(const SplinePoint& p) const;
     int PieceCount() const;
@@ -139,6 +149,9 @@ private:
 
     // Built lazily from the points in world space.
     mutable bool _dirty = true;
+    mutable bool _building = false;   // a table begun by PrepareTable and not yet whole
+    mutable int _tablePieces = 0;     // pieces of it done
+    mutable double _tableRunning = 0.0;  // its length so far
     mutable bool _warnedTooFewPoints = false;
     mutable glm::mat4 _builtMatrix{1.0f};
     mutable uint64_t _builtVersion = 0;  // the object's world version when the matrix was last compared

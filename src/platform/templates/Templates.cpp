@@ -1,6 +1,7 @@
 #include "platform/templates/Templates.h"
 
 #include "platform/core/Log.h"
+#include "platform/core/Scene.h"
 #include "platform/templates/ComponentRegistry.h"
 
 #include <exception>
@@ -82,6 +83,17 @@ GameObject& Templates::Instantiate(const ObjectTemplate& source, Transform* pare
 GameObject& Templates::InstantiateAt(const ObjectTemplate& source, const glm::vec3& position, const glm::quat& rotation,
                                      Transform* parent, Di::Container* container) {
     return Build(source, parent, container, std::make_pair(position, rotation));
+}
+
+void Templates::Prepare(const ObjectTemplate& source) {
+    if (source.Description() || !source.CodeBuilder()) return;
+    GameObject& root = GameObject::CreateIn(SceneManager::Persistent(), source.Name(), nullptr, /*deferAwake*/ true);
+    try {
+        source.CodeBuilder()(root);
+    } catch (const std::exception& e) {
+        Log::Error("[Templates] {}: building failed: {}", source.Name(), e.what());
+    }
+    GameObject::DestroyImmediate(&root);
 }
 
 }  // namespace Engine

@@ -17,6 +17,10 @@ public:
     // The same, with the root placed at a world position and rotation before anything wakes.
     static GameObject& InstantiateAt(const ObjectTemplate& source, const glm::vec3& position, const glm::quat& rotation,
                                      Transform* parent = nullptr, Di::Container* container = nullptr);
+    // Runs a code-built template's builder once on a throwaway object that never wakes (no
+    // Awake, OnEnable or OnDestroy), so that what the builder makes once and shares (its meshes)
+    // is made now, behind the loading screen, and not by the first instance in play.
+    static void Prepare(const ObjectTemplate& source);
 };
 
 }  // namespace Engine

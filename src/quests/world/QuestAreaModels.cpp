@@ -10,6 +10,8 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include <array>
+#include <map>
 #include <memory>
 
 namespace Game::Runtime::Gameplay::Quests {
@@ -120,12 +122,32 @@ std::shared_ptr<Engine::Mesh> ReceivePad() {
     return mesh;
 }
 
+std::shared_ptr<Engine::Mesh> BarPlate() {
+    static auto mesh = std::make_shared<Engine::Mesh>(MeshBuilder::Box({3.4f, 0.7f, 0.08f}, vec4(1.0f)));
+    return mesh;
+}
+
+std::shared_ptr<Engine::Mesh> BarBack() {
+    static auto mesh = std::make_shared<Engine::Mesh>(MeshBuilder::Box({3.1f, 0.45f, 0.1f}, Dark));
+    return mesh;
+}
+
+// One fill body per colour, shared by every area: the bar empties by scaling its pivot.
+std::shared_ptr<Engine::Mesh> BarFill(vec4 color) {
+    static std::map<std::array<float, 4>, std::shared_ptr<Engine::Mesh>> fills;
+    auto& fill = fills[{color.r, color.g, color.b, color.a}];
+    if (!fill) {
+        fill = std::make_shared<Engine::Mesh>();
+        MeshBuilder::Append(*fill, MeshBuilder::Box({3.0f, 0.36f, 0.12f}, color), At({1.5f, 0, 0}));
+    }
+    return fill;
+}
+
 // The hold bar: a plate with a fill that empties toward its left end.
 void HoldBar(Engine::GameObject& root, QuestWagonAreaView& view, vec3 at, vec4 fillColor) {
-    static auto plate = std::make_shared<Engine::Mesh>(MeshBuilder::Box({3.4f, 0.7f, 0.08f}, vec4(1.0f)));
-    static auto back = std::make_shared<Engine::Mesh>(MeshBuilder::Box({3.1f, 0.45f, 0.1f}, Dark));
-    auto fill = std::make_shared<Engine::Mesh>();
-    MeshBuilder::Append(*fill, MeshBuilder::Box({3.0f, 0.36f, 0.12f}, fillColor), At({1.5f, 0, 0}));
+    auto plate = BarPlate();
+    auto back = BarBack();
+    auto fill = BarFill(fillColor);
     auto& bar = Engine::GameObject::Create("ProgressBar", &root.transform());
     bar.transform().SetLocalPosition(at);
     auto& bg = Part("Bg", bar.transform(), plate);
@@ -141,6 +163,17 @@ void HoldBar(Engine::GameObject& root, QuestWagonAreaView& view, vec3 at, vec4 f
 }
 
 }  // namespace
+
+void QuestAreaModels::PrepareModels() {
+    GenericPad();
+    BargePad();
+    BlockPad();
+    ReceivePad();
+    BarPlate();
+    BarBack();
+    BarFill(Yellow);
+    BarFill(Green);
+}
 
 void QuestAreaModels::BuildPickupTemplate(Engine::GameObject& root) {
     auto& box = root.AddComponent<Engine::BoxCollider>();

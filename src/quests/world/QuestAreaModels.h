@@ -15,6 +15,9 @@ public:
     // rails and a station on them, so the trigger reaches from the anchor to past the zone's rails.
     static constexpr float WagonSideOffset = 6.0f;
 
+    // Makes the shared ground markings and bar bodies now (behind the loading screen), so the
+    // first wagon quest's areas only copy them.
+    static void PrepareModels();
     static void BuildPickupTemplate(Engine::GameObject& root);
     static void BuildReceiveTemplate(Engine::GameObject& root);
 };

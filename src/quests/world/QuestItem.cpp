@@ -1,9 +1,7 @@
 #include "quests/world/QuestItem.h"
 
 #include "platform/core/GameObject.h"
-#include "platform/render/MeshRenderer.h"
 #include "quests/world/QuestItemGenerator.h"
-#include "quests/world/QuestItemModels.h"
 
 namespace Game::Runtime::Gameplay::Quests {
 
@@ -12,10 +10,10 @@ void QuestItem::SetView(Data::QuestItemType type) {
         if (view.View) view.View->SetActive(false);
     _curView = nullptr;
     for (auto& view : _views) {
-        if (view.Type != type || !view.View) continue;
+        if (view.Type != type) continue;
+        if (!view.View && _makeView) view.View = _makeView(*this, type);
+        if (!view.View) continue;
         view.View->SetActive(true);
-        if (auto* body = view.View->GetComponentInChildren<Engine::MeshRenderer>(true); body && !body->Mesh)
-            body->Mesh = QuestItemModels::SharedModel(type);
         _curView = view.View;
         return;
     }

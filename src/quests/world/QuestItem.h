@@ -5,6 +5,7 @@
 #include "frame/constants/QuestItemType.h"
 #include "platform/core/Component.h"
 
+#include <functional>
 #include <vector>
 
 namespace Game::Runtime::Gameplay::Quests {
@@ -16,7 +17,11 @@ public:
         Engine::GameObject* View = nullptr;
     };
 
+    // A record for every kind; a kind's view is made the first time this item shows it (an item
+    // shows one kind in its life, and sixty views a copy stalled the frame a wagon quest started).
     std::vector<SkinView> _views;
+    // Makes the view of a kind under the item; set by the template.
+    std::function<Engine::GameObject*(QuestItem&, Data::QuestItemType)> _makeView;
 
     // Hides every view, then shows the first of the kind.
     void SetView(Data::QuestItemType type);

@@ -384,30 +384,35 @@ std::shared_ptr<Engine::Mesh> QuestItemModels::SharedModel(QuestItemType type) {
     return slot;
 }
 
+namespace {
+// A kind's view under the item, hidden, with its model and, for a working machine, its prop; it
+// wakes when SetView first shows it, as a view of the template would.
+Engine::GameObject* MakeView(QuestItem& item, QuestItemType type) {
+    auto& view = Engine::GameObject::Create(Engine::EnumName(type), &item.transform(), /*deferAwake*/ true);
+    auto& body = Engine::GameObject::Create("Model", &view.transform());
+    body.AddComponent<Engine::MeshRenderer>(QuestItemModels::SharedModel(type), Engine::Material{});
+    if (QuestItemModels::HasProp(type)) {
+        // The glow of a running machine: a bright orb that shows while the prop works.
+        static const auto glow = std::make_shared<Engine::Mesh>(MeshBuilder::Sphere(0.35f, 10, 6, Rgb(0x7df9ff)));
+        auto& vfx = Engine::GameObject::Create("Glow", &view.transform());
+        vfx.transform().SetLocalPosition({0.0f, 1.9f, 0.0f});
+        auto& renderer = vfx.AddComponent<Engine::MeshRenderer>(glow, Engine::Material{});
+        renderer.Material.Unlit = true;
+        auto& prop = view.AddComponent<Items::ItemGenerator>();
+        prop._model = &body.transform();
+        prop._vfx = &vfx;
+    }
+    view.SetActive(false);
+    view.CompleteConstruction();
+    return &view;
+}
+}  // namespace
+
 void QuestItemModels::BuildTemplate(Engine::GameObject& root) {
     auto& item = root.AddComponent<QuestItem>();
-    const auto& made = Models();
-    for (int32_t i = 0; i < Data::QuestItemTypeCount; ++i) {
-        const auto type = static_cast<QuestItemType>(i);
-        auto& view = Engine::GameObject::Create(Engine::EnumName(type), &root.transform());
-        auto& body = Engine::GameObject::Create("Model", &view.transform());
-        // A kind not made yet gets its model from SetView, when an item first shows it.
-        const auto found = made.find(i);
-        body.AddComponent<Engine::MeshRenderer>(found != made.end() ? found->second : nullptr, Engine::Material{});
-        if (HasProp(type)) {
-            // The glow of a running machine: a bright orb that shows while the prop works.
-            static const auto glow = std::make_shared<Engine::Mesh>(MeshBuilder::Sphere(0.35f, 10, 6, Rgb(0x7df9ff)));
-            auto& vfx = Engine::GameObject::Create("Glow", &view.transform());
-            vfx.transform().SetLocalPosition({0.0f, 1.9f, 0.0f});
-            auto& renderer = vfx.AddComponent<Engine::MeshRenderer>(glow, Engine::Material{});
-            renderer.Material.Unlit = true;
-            auto& prop = view.AddComponent<Items::ItemGenerator>();
-            prop._model = &body.transform();
-            prop._vfx = &vfx;
-        }
-        view.SetActive(false);
-        item._views.push_back({type, &view});
-    }
+    item._views.reserve(static_cast<size_t>(Data::QuestItemTypeCount));
+    for (int32_t i = 0; i < Data::QuestItemTypeCount; ++i) item._views.push_back({static_cast<QuestItemType>(i), nullptr});
+    item._makeView = &MakeView;
 }
 
 }  // namespace Game::Runtime::Gameplay::Quests

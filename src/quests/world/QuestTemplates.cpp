@@ -18,6 +18,7 @@ void QuestTemplates::AddAs(Engine::TemplateLibrary& library, const std::string& 
 
 void QuestTemplates::Register(Engine::TemplateLibrary& library, const Data::Configs::Quest& table) {
     AddAs(library, table.UniversalQuestItemPrefab, QuestItemModels::TemplateName, &QuestItemModels::BuildTemplate);
+    QuestAreaModels::PrepareModels();
     AddAs(library, table.WagonPickupAreaPrefab, QuestAreaModels::PickupTemplateName, &QuestAreaModels::BuildPickupTemplate);
     AddAs(library, table.WagonReceiveAreaPrefab, QuestAreaModels::ReceiveTemplateName,
           &QuestAreaModels::BuildReceiveTemplate);

@@ -173,10 +173,13 @@ Engine::Task<void> TrainNavigator::ShowNavigationToObjectAsync(TrainNavigator* s
         const bool behind = glm::dot(self->_way[1]->point - self->_way[0]->point, head.FrontForward()) < 0.0f;
         if (behind != self->_hintShown) self->SetHint(behind);
 
-        // The curve is measured for the arrows a frame later: the frame that picked the target
-        // (a quest's start, say) has done enough.
-        co_await Engine::Async::NextFrame(token);
-        curve = self->GuidanceCurve();
+        // The curve is measured for the arrows from the next frame on, a share of its pieces a
+        // frame: the frame that picked the target (a quest's start, say) has done enough, and the
+        // table of a long way would overrun one frame.
+        do {
+            co_await Engine::Async::NextFrame(token);
+            curve = self->GuidanceCurve();
+        } while (curve && !curve->PrepareTable(CurvePiecesPerFrame));
         if (!curve) break;
         co_await self->ShowArrowsAsync(*curve, token);
         co_await Engine::Async::Delay(self->_config.ArrowsShowInterval, token);

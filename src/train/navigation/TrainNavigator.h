@@ -43,6 +43,8 @@ public:
     using NavigationConfig = Data::Configs::TrainConfig::NavigationConfig;
     // Spacing of the rail samples the guidance curve is built from.
     static constexpr float CurveSampleStep = 2.0f;
+    // Pieces of the guidance curve measured a frame (a count, so a seed plays the same anywhere).
+    static constexpr int CurvePiecesPerFrame = 160;
 
     explicit TrainNavigator(Engine::Di::Container& container);
     ~TrainNavigator() override;

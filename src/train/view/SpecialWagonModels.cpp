@@ -4,6 +4,7 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/spline/SplineTracer.h"
+#include "platform/templates/Templates.h"
 #include "train/interactor/TrainBoardingSlot.h"
 #include "train/wagons/SpecialWagonController.h"
 #include "train/wagons/SpecialWagonView.h"
@@ -251,6 +252,9 @@ void SpecialWagonModels::Register(Engine::TemplateLibrary& library) {
                     // The booster's riders sit on its open floor.
                     root.AddComponent<SpecialWagonController>().SeatLift = 0.35f;
                 }));
+    // Every special wagon carries all six looks: their meshes are made now, not by the first
+    // booster or quest wagon in play.
+    if (const auto* made = library.Find(name)) Engine::Templates::Prepare(*made);
 }
 
 }  // namespace Game::Runtime::Gameplay::Train

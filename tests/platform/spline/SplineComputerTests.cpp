@@ -362,3 +362,55 @@ TEST_F(SplineComputerTest, KeptFramesAndCallerPlacesFollowEveryChange) {
         GameObject::DestroyImmediate(&used.gameObject());
     }
 }
+
+// A table built a few pieces a frame answers as the table built at once, to the bit; a query before
+// it is whole finishes it, and points changed halfway start it again from the new points.
+TEST_F(SplineComputerTest, TableBuiltInPartsIsTheTableBuiltAtOnce) {
+    std::vector<SplinePoint> points;
+    for (int i = 0; i < 41; ++i) {
+        const glm::vec3 p{std::sin(i * 0.7f) * 8.0f, 0.0f, i * 2.5f};
+        points.push_back(SplinePoint::Smooth(p, {std::cos(i * 0.7f) * 1.5f, 0.0f, 0.8f}));
+    }
+    auto& whole = MakeSpline(points, SplineType::Bezier, false);
+    auto same = [&](const SplineComputer& parts, const char* name) {
+        ASSERT_EQ(std::bit_cast<uint64_t>(parts.Length()), std::bit_cast<uint64_t>(whole.Length())) << name;
+        for (int i = 0; i <= 200; ++i) {
+            const double q = i / 200.0;
+            ASSERT_EQ(parts.Evaluate(q).position, whole.Evaluate(q).position) << name << " at " << q;
+            ASSERT_EQ(parts.Travel(q, 7.0).percent, whole.Travel(q, 7.0).percent) << name << " at " << q;
+        }
+        const glm::vec3 off{3.0f, 1.0f, 40.0f};
+        ASSERT_EQ(parts.Project(off, 0.0, 0.3).percent, whole.Project(off, 0.0, 0.3).percent) << name;
+    };
+    struct Case {
+        const char* name;
+        int perCall;
+        int callsBeforeQuery;  // -1: until whole
+    };
+    for (const Case& c : {Case{"one piece a call", 1, -1}, Case{"seven a call", 7, -1},
+                          Case{"more than it has", 500, -1}, Case{"asked halfway", 6, 3}}) {
+        auto& parts = MakeSpline(points, SplineType::Bezier, false);
+        int calls = 0;
+        bool done = false;
+        while (!done && (c.callsBeforeQuery < 0 || calls < c.callsBeforeQuery)) {
+            done = parts.PrepareTable(c.perCall);
+            ++calls;
+        }
+        if (c.callsBeforeQuery < 0) {
+            EXPECT_TRUE(done) << c.name;
+            EXPECT_EQ(calls, (40 + c.perCall - 1) / c.perCall) << c.name;
+            EXPECT_TRUE(parts.PrepareTable(c.perCall)) << c.name << ": a whole table stays whole";
+        } else {
+            EXPECT_FALSE(done) << c.name;
+        }
+        same(parts, c.name);
+    }
+    // New points halfway through: the parts already built are of the old points and go.
+    auto& changed = MakeSpline(std::vector<SplinePoint>(points.begin(), points.begin() + 5), SplineType::Bezier, false);
+    EXPECT_FALSE(changed.PrepareTable(0));
+    EXPECT_FALSE(changed.PrepareTable(2));
+    changed.SetPoints(points);
+    while (!changed.PrepareTable(9)) {
+    }
+    same(changed, "points changed halfway");
+}

@@ -230,3 +230,26 @@ TEST_F(TemplateInstancing, MissingBindingThrowsAndLeavesNothingBehind) {
     EXPECT_EQ(scene->ObjectCount(), before);
     EXPECT_TRUE(scene->RootObjects().empty());
 }
+
+// Preparing a code-built template runs its builder once and leaves nothing behind: no object in
+// any scene and no lifecycle call (a Probe would note its Awake and OnEnable), so what it shares
+// is made without anything starting to live.
+TEST_F(TemplateInstancing, PrepareRunsTheBuilderOnceAndWakesNothing) {
+    int built = 0;
+    const ObjectTemplate coded("Coded", [&built](GameObject& root) {
+        ++built;
+        root.AddComponent<Probe>();
+        GameObject::Create("Child", &root.transform()).AddComponent<Probe>();
+    });
+    const size_t before = scene->ObjectCount();
+    const size_t persistentBefore = SceneManager::Persistent().ObjectCount();
+    Templates::Prepare(coded);
+    EXPECT_EQ(built, 1);
+    EXPECT_TRUE(journal.empty()) << journal.front();
+    EXPECT_EQ(scene->ObjectCount(), before);
+    EXPECT_EQ(SceneManager::Persistent().ObjectCount(), persistentBefore);
+    // A described template has nothing to make ahead.
+    Templates::Prepare(Make(R"({"name": "Described", "components": [{"type": "Probe"}]})"));
+    EXPECT_TRUE(journal.empty());
+    EXPECT_EQ(SceneManager::Persistent().ObjectCount(), persistentBefore);
+}
