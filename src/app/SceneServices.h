@@ -12,11 +12,30 @@
 namespace Game::App {
 
 // The gameplay scene's start while a gameplay scene is loaded, else null: looked up in the loaded
-// "Game" scene's scope, which holds it from the scene's building until its unloading.
+// "Game" scene's scope, which holds it from the scene's building until its unloading. Asked many
+// times a frame, so a start found is kept while its scene keeps that scope and no scene has been
+// loaded since (a later load may put another "Game" first); the scope leaves the loader's list
+// before the scene unloads, and the handle reads null once the start is gone.
 inline Runtime::Boot::GameStartup* LiveStartup() {
+    struct Kept {
+        Engine::Handle<Runtime::Boot::GameStartup> startup;
+        const Engine::Scene* scene = nullptr;
+        Engine::Di::Container* scope = nullptr;
+        int loads = -1;
+    };
+    // Made once and kept for the program's life, like the handle in it.
+    static Kept* kept = new Kept();
+    if (auto* startup = kept->startup.Get(); startup && kept->loads == Engine::SceneLoader::LoadCount() &&
+                                             Engine::SceneLoader::ContainerOf(*kept->scene) == kept->scope)
+        return startup;
     auto* scene = Engine::SceneManager::GetSceneByName(Runtime::Data::GameConstants::Scene::GAME);
     auto* scope = scene ? Engine::SceneLoader::ContainerOf(*scene) : nullptr;
-    return scope ? scope->TryResolve<Runtime::Boot::GameStartup>() : nullptr;
+    auto* startup = scope ? scope->TryResolve<Runtime::Boot::GameStartup>() : nullptr;
+    kept->startup = Engine::Handle<Runtime::Boot::GameStartup>(startup);
+    kept->scene = scene;
+    kept->scope = scope;
+    kept->loads = Engine::SceneLoader::LoadCount();
+    return startup;
 }
 
 // The playing scene's scope once its start is done; null before and between scenes.

@@ -140,6 +140,10 @@ TEST_F(GameSceneTest, TheLiveStartupIsTheLoadedGameScenesOnly) {
     ASSERT_TRUE(FramesUntil(Playing));
     Engine::SceneLoader::UnloadAll();
     EXPECT_EQ(Game::App::LiveStartup(), nullptr);
+    // The next scene's start, never the one kept from the last (whose scene and scope may have
+    // stood at the same addresses).
+    Engine::SceneLoader::Load("Game");
+    EXPECT_EQ(Game::App::LiveStartup(), &GameScope().Resolve<GameStartup>());
 }
 
 TEST_F(GameSceneTest, LocationChangeSavesFadesAndStartsTheNextLocationInAFreshScope) {

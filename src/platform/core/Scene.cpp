@@ -400,6 +400,14 @@ std::vector<Scene*> SceneManager::LoadedScenes() {
     return out;
 }
 
+bool SceneManager::IsLoaded(const Scene& scene) {
+    auto& s = States();
+    if (s.persistent.get() == &scene) return true;
+    for (auto& loaded : s.loaded)
+        if (loaded.get() == &scene) return true;
+    return false;
+}
+
 void SceneManager::UnloadScene(Scene& scene) {
     auto& s = States();
     auto it = std::find_if(s.loaded.begin(), s.loaded.end(), [&](auto& p) { return p.get() == &scene; });

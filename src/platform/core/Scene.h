@@ -131,6 +131,8 @@ public:
     static Scene* GetSceneByName(std::string_view name);
     // Every loaded scene in load order, the persistent one first.
     static std::vector<Scene*> LoadedScenes();
+    // Whether the scene is one of those (not one being unloaded).
+    static bool IsLoaded(const Scene& scene);
     // Destroys the scene and all its objects now.
     static void UnloadScene(Scene& scene);
     static void UnloadAll();  // test teardown

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace Engine {
 namespace {
@@ -16,9 +17,15 @@ namespace {
 const glm::mat4 kFlipZ = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f));
 
 float SafeAspect(glm::vec2 size) { return size.y > 0.0f && size.x > 0.0f ? size.x / size.y : 1.0f; }
-}  // namespace
 
-Camera* Camera::Main() {
+// Every camera alive, in no particular order. Never destroyed: a camera left in a scene nobody
+// unloads goes at exit after any static of ours would.
+std::vector<Camera*>& AllCameras() {
+    static std::vector<Camera*>& cameras = *new std::vector<Camera*>;
+    return cameras;
+}
+
+Camera* SearchMain() {
     Camera* first = nullptr;
     for (auto* camera : SceneManager::FindObjectsOfType<Camera>()) {
         if (!camera->IsActiveAndEnabled()) continue;
@@ -26,6 +33,32 @@ Camera* Camera::Main() {
         if (!first) first = camera;
     }
     return first;
+}
+}  // namespace
+
+Camera::Camera() { AllCameras().push_back(this); }
+
+Camera::~Camera() { std::erase(AllCameras(), this); }
+
+Camera* Camera::Main() {
+    // Asked many times a frame (views turning to the camera, widgets placed over the world), with a
+    // camera or two alive: they are looked at directly. Only when several could answer does the
+    // hierarchy order decide between them, and that takes the walk of every scene.
+    Camera* tagged = nullptr;
+    Camera* enabled = nullptr;
+    int taggedCount = 0, enabledCount = 0;
+    for (Camera* camera : AllCameras()) {
+        if (!camera->IsActiveAndEnabled() || !SceneManager::IsLoaded(camera->gameObject().scene())) continue;
+        ++enabledCount;
+        enabled = camera;
+        if (camera->gameObject().CompareTag("MainCamera")) {
+            ++taggedCount;
+            tagged = camera;
+        }
+    }
+    if (taggedCount == 1) return tagged;
+    if (taggedCount == 0 && enabledCount <= 1) return enabled;
+    return SearchMain();
 }
 
 glm::mat4 Camera::ViewMatrix() const {

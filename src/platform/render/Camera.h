@@ -29,7 +29,13 @@ public:
     uint32_t CullingMask = 0xFFFFFFFFu;  // layers drawn
     std::shared_ptr<Texture> TargetTexture;
 
-    // The enabled camera tagged "MainCamera" (or the first enabled one).
+    Camera();
+    ~Camera() override;
+    Camera(const Camera&) = delete;
+    Camera& operator=(const Camera&) = delete;
+
+    // The enabled camera tagged "MainCamera" (or the first enabled one), first in hierarchy order
+    // over the loaded scenes.
     static Camera* Main();
 
     glm::mat4 ViewMatrix() const;

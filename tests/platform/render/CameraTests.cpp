@@ -74,6 +74,82 @@ TEST_F(CameraProjection, MainPrefersTheTaggedEnabledCamera) {
     EXPECT_EQ(Camera::Main(), nullptr);
 }
 
+// The main camera by the rule itself: the first enabled camera in hierarchy order over the loaded
+// scenes that is tagged "MainCamera", else the first enabled one.
+Camera* SearchedMain() {
+    Camera* first = nullptr;
+    for (auto* camera : SceneManager::FindObjectsOfType<Camera>()) {
+        if (!camera->IsActiveAndEnabled()) continue;
+        if (camera->gameObject().CompareTag("MainCamera")) return camera;
+        if (!first) first = camera;
+    }
+    return first;
+}
+
+// Every change that can alter the answer, one after another: the answer always equals the search
+// over the scenes, including where several cameras qualify and hierarchy order decides.
+TEST_F(CameraProjection, MainFollowsEveryChangeAsTheSearchDoes) {
+    Camera& a = MakeCamera({0, 0, 0}, {0, 0, 1});
+    auto& holder = GameObject::Create("Holder");
+    Camera* b = &GameObject::Create("B", &holder.transform()).AddComponent<Camera>();
+    Scene* other = nullptr;
+    Camera* c = nullptr;
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const std::vector<Step> steps{
+        {"two untagged: the first in hierarchy order", [] {}},
+        {"the second tagged", [&] { b->gameObject().SetTag("MainCamera"); }},
+        {"the tagged one's parent switched off", [&] { holder.SetActive(false); }},
+        {"and on again", [&] { holder.SetActive(true); }},
+        {"both tagged: hierarchy order", [&] { a.gameObject().SetTag("MainCamera"); }},
+        {"the first moved below the second", [&] { a.transform().SetParent(&holder.transform()); }},
+        {"the second disabled", [&] { b->SetEnabled(false); }},
+        {"retagged away", [&] { a.gameObject().SetTag("Untagged"); }},
+        {"a tagged camera in a scene loaded later",
+         [&] {
+             other = &SceneManager::CreateScene("Other");
+             c = &GameObject::CreateIn(*other, "C").AddComponent<Camera>();
+             c->gameObject().SetTag("MainCamera");
+         }},
+        {"the second enabled again: both tagged, the first scene's first", [&] { b->SetEnabled(true); }},
+        {"the second destroyed", [&] {
+             GameObject::DestroyImmediate(&b->gameObject());
+             b = nullptr;
+         }},
+        {"the later scene unloaded", [&] {
+             SceneManager::UnloadScene(*other);
+             c = nullptr;
+         }},
+        {"the last one destroyed", [&] { GameObject::DestroyImmediate(&a.gameObject()); }},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        EXPECT_EQ(Camera::Main(), SearchedMain()) << step.what;
+    }
+    EXPECT_EQ(Camera::Main(), nullptr);
+}
+
+// A scene on its way out is no longer searched: its camera is not the main one for the callbacks
+// its own objects run as they go.
+TEST_F(CameraProjection, AnUnloadingScenesCameraIsNotMain) {
+    struct Watch : Component {
+        Camera** seen = nullptr;
+        void OnDisable() override { *seen = Camera::Main(); }
+    };
+    Camera& kept = MakeCamera({0, 0, 0}, {0, 0, 1});
+    Scene& leaving = SceneManager::CreateScene("Leaving");
+    auto& go = GameObject::CreateIn(leaving, "Leaving camera");
+    go.SetTag("MainCamera");
+    go.AddComponent<Camera>();
+    Camera* seen = nullptr;
+    go.AddComponent<Watch>().seen = &seen;
+    ASSERT_EQ(Camera::Main(), go.GetComponent<Camera>());
+    SceneManager::UnloadScene(leaving);
+    EXPECT_EQ(seen, &kept);
+}
+
 }  // namespace
 
 namespace {
