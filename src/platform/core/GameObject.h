@@ -193,6 +193,10 @@ private:
     bool _destroyPending = false;
     bool _pendingConstruction = false;
     uint8_t _phaseMark = 0;  // the scene's, while it settles its phase lists
+    uint32_t _sceneSlot = 0;  // where the scene keeps it
+    // The scene's numbering of siblings while it settles its phase lists, and which settling it is of.
+    mutable uint32_t _siblingIndex = 0;
+    mutable uint32_t _orderStamp = 0;
 };
 
 template <class T>

@@ -14,15 +14,20 @@ Scene::~Scene() { Clear(); }
 
 GameObject& Scene::Adopt(std::unique_ptr<GameObject> object) {
     GameObject* raw = object.get();
-    _objects.emplace(raw, std::move(object));
+    raw->_sceneSlot = static_cast<uint32_t>(_objects.size());
+    _objects.push_back(std::move(object));
     return *raw;
 }
 
 std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
-    auto it = _objects.find(object);
-    if (it == _objects.end()) return nullptr;
-    auto owned = std::move(it->second);
-    _objects.erase(it);
+    if (!Owns(object)) return nullptr;
+    const uint32_t slot = object->_sceneSlot;
+    auto owned = std::move(_objects[slot]);
+    if (slot + 1 != _objects.size()) {
+        _objects[slot] = std::move(_objects.back());
+        _objects[slot]->_sceneSlot = slot;
+    }
+    _objects.pop_back();
     return owned;
 }
 
@@ -54,6 +59,7 @@ void Scene::RebuildPhaseLists() {
     _phasesDirty = false;
     _phasesEdited = false;
     _phaseEdits.clear();
+    _forgotten.clear();
     _starting.clear();
     _updating.clear();
     _fixedUpdating.clear();
@@ -93,6 +99,10 @@ constexpr uint8_t kMarkBranch = 2;   // within a branch that goes back whole
 constexpr uint8_t kMarkDoneSelf = 4;
 constexpr uint8_t kMarkDoneBranch = 8;
 
+// Which settling the objects' sibling numbers belong to; one count for every scene, since objects
+// move between scenes.
+uint32_t orderStamp = 0;
+
 int Depth(const Transform* t) {
     int depth = 0;
     for (; t->Parent(); t = t->Parent()) ++depth;
@@ -103,6 +113,14 @@ int Depth(const Transform* t) {
 void Scene::ForgetPhaseComponents(const std::vector<GameObject*>& objects) {
     _phasesEdited = true;
     if (_phasesDirty && _passDepth == 0) return;  // the rebuild before the next pass drops them
+    if (_passDepth == 0) {
+        // No pass walks the lists now: they leave with the next settling, in one sweep for all the
+        // objects of a frame instead of a sweep of every list for each.
+        for (auto* g : objects)
+            for (auto& owned : g->_components)
+                if (owned->_phases) _forgotten.push_back(owned.get());
+        return;
+    }
     _leaving.clear();
     for (auto* g : objects)
         for (auto& owned : g->_components)
@@ -117,6 +135,10 @@ void Scene::ForgetPhaseComponents(const std::vector<GameObject*>& objects) {
 void Scene::ForgetPhaseComponent(const Component* component) {
     _phasesEdited = true;
     if (_phasesDirty && _passDepth == 0) return;
+    if (_passDepth == 0) {
+        _forgotten.push_back(component);
+        return;
+    }
     for (auto* list : {&_starting, &_updating, &_fixedUpdating, &_lateUpdating})
         for (auto& c : *list)
             if (c == component) c = nullptr;
@@ -153,18 +175,33 @@ bool Scene::ComesBefore(const GameObject& a, const GameObject& b) const {
         y = y->_parent;
     }
     // Siblings under the nearest common parent, or roots.
-    if (x) {
-        for (const Transform* child : x->_children) {
-            if (child == underX) return true;
-            if (child == underY) return false;
+    return SiblingIndex(*underX) < SiblingIndex(*underY);
+}
+
+uint32_t Scene::SiblingIndex(const Transform& t) const {
+    const GameObject& g = t.gameObject();
+    if (g._orderStamp != orderStamp) {
+        // One walk of the siblings numbers them all for the rest of this settling: a settling
+        // compares many entries against the same few branches, under parents of many children.
+        auto number = [this](GameObject& sibling, uint32_t index) {
+            sibling._orderStamp = orderStamp;
+            sibling._siblingIndex = index;
+        };
+        if (const Transform* parent = t._parent) {
+            for (uint32_t i = 0; i < parent->_children.size(); ++i) number(parent->_children[i]->gameObject(), i);
+        } else {
+            for (uint32_t i = 0; i < _roots.size(); ++i) number(*_roots[i], i);
         }
-        return false;
+        if (g._orderStamp != orderStamp) return UINT32_MAX;  // not among them: it comes last
     }
-    for (const GameObject* root : _roots) {
-        if (root == &underX->gameObject()) return true;
-        if (root == &underY->gameObject()) return false;
-    }
-    return false;
+    return g._siblingIndex;
+}
+
+void Scene::EraseLeaving() {
+    if (_leaving.empty()) return;
+    std::sort(_leaving.begin(), _leaving.end());
+    auto leaving = [this](const Component* c) { return std::binary_search(_leaving.begin(), _leaving.end(), c); };
+    for (auto* list : {&_starting, &_updating, &_fixedUpdating, &_lateUpdating}) std::erase_if(*list, leaving);
 }
 
 void Scene::ApplyPhaseEdits() {
@@ -173,10 +210,16 @@ void Scene::ApplyPhaseEdits() {
     std::erase(_fixedUpdating, nullptr);
     std::erase(_lateUpdating, nullptr);
     std::erase_if(_starting, [](const Component* c) { return !c || c->_started; });
-    if (_phaseEdits.empty()) return;
+    // The forgotten ones may be freed already: they are only compared, never read. An address
+    // taken again since by a new component is not in the lists yet; it joins below.
+    _leaving.assign(_forgotten.begin(), _forgotten.end());
+    _forgotten.clear();
+    if (_phaseEdits.empty()) {
+        EraseLeaving();
+        return;
+    }
 
     // The noted objects (and branches) and their components.
-    _leaving.clear();
     _marked.clear();
     auto leave = [this](GameObject& g, uint8_t mark) {
         if (!g._phaseMark) _marked.push_back(&g);
@@ -202,13 +245,10 @@ void Scene::ApplyPhaseEdits() {
                 if (child->gameObject()._phaseCount > 0) _walk.push_back(&child->gameObject());
         }
     }
-    if (!_leaving.empty()) {
-        std::sort(_leaving.begin(), _leaving.end());
-        auto leaving = [this](const Component* c) { return std::binary_search(_leaving.begin(), _leaving.end(), c); };
-        for (auto* list : {&_starting, &_updating, &_fixedUpdating, &_lateUpdating}) std::erase_if(*list, leaving);
-    }
+    EraseLeaving();
 
     // What is live of them goes back at its place.
+    ++orderStamp;  // the hierarchy may have changed since the last settling
     for (auto& edit : _phaseEdits) {
         GameObject* g = edit.object.Get();
         if (!g || g->_scene != this || g->_phaseCount == 0) continue;
@@ -340,9 +380,11 @@ void Scene::Clear() {
     // Everything goes: the lists are worked out again from what is left before the next pass.
     _phasesDirty = true;
     _phaseEdits.clear();
+    _forgotten.clear();
     _destroyQueue.clear();
     _componentDestroyQueue.clear();
     while (!_roots.empty()) GameObject::DestroyImmediate(_roots.back());
+    auto left = std::move(_objects);
     _objects.clear();
 }
 

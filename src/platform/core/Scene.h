@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace Engine {
@@ -28,7 +27,9 @@ public:
     const std::string& Name() const { return _name; }
     const std::vector<GameObject*>& RootObjects() const { return _roots; }
     size_t ObjectCount() const { return _objects.size(); }
-    bool Owns(const GameObject* object) const { return _objects.count(const_cast<GameObject*>(object)) > 0; }
+    bool Owns(const GameObject* object) const {
+        return object && object->_sceneSlot < _objects.size() && _objects[object->_sceneSlot].get() == object;
+    }
 
     // Phases run by the frame loop.
     void RunStartAndUpdate();
@@ -85,9 +86,12 @@ private:
     // its place in the hierarchy: its entries are settled before the next pass.
     void NotePhaseEdit(GameObject& object, bool branch);
     void ApplyPhaseEdits();
+    void EraseLeaving();  // drops the `_leaving` components from the lists
     void PreparePhaseLists();
     // Whether `a` comes before `b` in hierarchy order and is not below it.
     bool ComesBefore(const GameObject& a, const GameObject& b) const;
+    // Its place among its siblings (or the roots), numbered once a settling.
+    uint32_t SiblingIndex(const Transform& t) const;
     // Drops the objects' components from the lists a running pass walks.
     void ForgetPhaseComponents(const std::vector<GameObject*>& objects);
     void ForgetPhaseComponent(const Component* component);
@@ -95,7 +99,9 @@ private:
     void RunList(std::vector<Component*>& list, F&& call);
 
     std::string _name;
-    std::unordered_map<GameObject*, std::unique_ptr<GameObject>> _objects;
+    // Each object knows its slot here, so adopting and releasing one is a push and a swap with the
+    // last, with no hashing and no allocation per object (a burst of creations used to rehash).
+    std::vector<std::unique_ptr<GameObject>> _objects;
     std::vector<GameObject*> _roots;
     std::vector<Handle<GameObject>> _destroyQueue;
     std::vector<Handle<Component>> _componentDestroyQueue;
@@ -113,6 +119,7 @@ private:
     std::vector<PhaseEdit> _phaseEdits;
     // Kept between edits: the noted components, the objects marked meanwhile, the entries going back.
     std::vector<const Component*> _leaving;
+    std::vector<const Component*> _forgotten;  // destroyed or moved away while no pass ran
     std::vector<GameObject*> _marked;
     std::vector<Component*> _joining[4];
     bool _phasesEdited = false;  // edits noted, or entries dropped, since the last pass began

@@ -63,8 +63,14 @@ Engine::ObjectTemplate PlayerTemplate(Team team) {
         body.Height = 1.6f;
         body.Center = {0.0f, 0.8f, 0.0f};
         root.AddComponent<FootballPlayer>().Team = team;
+        // Every footballer of a team wears the same model: built once, for the first kick-off.
+        static std::shared_ptr<Mesh> models[2];
+        auto& model = models[red ? 1 : 0];
+        if (!model)
+            model = std::make_shared<Mesh>(
+                PlayerMesh(red ? glm::vec4(0.88f, 0.18f, 0.16f, 1.0f) : glm::vec4(0.2f, 0.4f, 0.9f, 1.0f)));
         auto& view = GameObject::Create("View", &root.transform());
-        AddMesh(view, PlayerMesh(red ? glm::vec4(0.88f, 0.18f, 0.16f, 1.0f) : glm::vec4(0.2f, 0.4f, 0.9f, 1.0f)));
+        view.AddComponent<Engine::MeshRenderer>(model, Engine::Material{});
     });
 }
 

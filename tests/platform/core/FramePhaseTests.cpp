@@ -93,7 +93,7 @@ TEST_F(FramePhases, UpdateOrderMatchesAWalkOfTheTreeAfterAnyEdit) {
     for (int step = 0; step < 400; ++step) {
         for (int e = 0; e < 3; ++e) {
             GameObject& g = *objects[pick(objects.size())];
-            switch (pick(10)) {
+            switch (pick(11)) {
                 case 0: g.SetActive(!g.ActiveSelf()); break;
                 case 1: {
                     Ticker& t = *tickers[pick(tickers.size())];
@@ -132,6 +132,14 @@ TEST_F(FramePhases, UpdateOrderMatchesAWalkOfTheTreeAfterAnyEdit) {
                         const size_t i = pick(deferred.size());
                         deferred[i]->CompleteConstruction();
                         deferred.erase(deferred.begin() + static_cast<std::ptrdiff_t>(i));
+                    }
+                    break;
+                case 9:
+                    // Goes at the end of the frame, after this frame's update.
+                    if (tickers.size() > 4) {
+                        const size_t i = pick(tickers.size());
+                        GameObject::Destroy(tickers[i]);
+                        tickers.erase(tickers.begin() + static_cast<std::ptrdiff_t>(i));
                     }
                     break;
                 default: break;  // a frame with no edit

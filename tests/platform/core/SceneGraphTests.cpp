@@ -5,6 +5,7 @@
 
 #include <glm/gtc/epsilon.hpp>
 
+#include <functional>
 #include <utility>
 
 using namespace Engine;
@@ -63,6 +64,78 @@ TEST_F(SceneGraph, LifecycleRunsInEngineOrder) {
                                                "r:FixedUpdate", "r:Update", "r:LateUpdate", "r:OnDisable",
                                                "r:OnEnable", "r:FixedUpdate", "r:Update", "r:LateUpdate",
                                                "r:OnDisable", "r:OnDestroy"}));
+}
+
+namespace {
+// Runs a piece of play from inside its own Awake and OnDestroy.
+struct Spawner : Recorder {
+    std::function<void()> onAwake, onDestroy;
+    Spawner(std::string t, std::function<void()> awake, std::function<void()> destroy)
+        : Recorder(std::move(t)), onAwake(std::move(awake)), onDestroy(std::move(destroy)) {}
+    void Awake() override {
+        Recorder::Awake();
+        if (auto run = std::exchange(onAwake, nullptr)) run();
+    }
+    void OnDestroy() override {
+        Recorder::OnDestroy();
+        if (auto run = std::exchange(onDestroy, nullptr)) run();
+    }
+};
+}  // namespace
+
+TEST_F(SceneGraph, ObjectsMadeAndDestroyedInsideCallbacksKeepTheEngineOrder) {
+    auto& a = GameObject::Create("A");
+    auto& victim = GameObject::Create("V");
+    victim.AddComponent<Recorder>("v");
+    Frame();
+    calls.clear();
+    Handle<GameObject> kid, heir, gone(victim), ha(a);
+    a.AddComponent<Spawner>(
+        "a",
+        [&] {
+            kid = Handle<GameObject>(GameObject::Create("Kid", &a.transform()));
+            kid->AddComponent<Recorder>("kid");
+        },
+        [&] {
+            heir = Handle<GameObject>(GameObject::Create("Heir"));
+            heir->AddComponent<Recorder>("heir");
+            GameObject::Destroy(&victim);
+        });
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:Awake", "kid:Awake", "kid:OnEnable", "a:OnEnable"}));
+    EXPECT_EQ(scene->ObjectCount(), 3u);
+    calls.clear();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"v:FixedUpdate", "a:Start", "kid:Start", "a:Update", "kid:Update",
+                                               "v:Update", "a:LateUpdate", "kid:LateUpdate", "v:LateUpdate"}));
+    calls.clear();
+    GameObject::Destroy(&a);
+    Frame();
+    // Children go first; what the last OnDestroy makes is awake at once, what it destroys goes in
+    // the same end of frame.
+    EXPECT_EQ(calls, (std::vector<std::string>{"a:FixedUpdate", "kid:FixedUpdate", "v:FixedUpdate", "a:Update",
+                                               "kid:Update", "v:Update", "a:LateUpdate", "kid:LateUpdate",
+                                               "v:LateUpdate", "kid:OnDisable", "kid:OnDestroy", "a:OnDisable",
+                                               "a:OnDestroy", "heir:Awake", "heir:OnEnable", "v:OnDisable",
+                                               "v:OnDestroy"}));
+    EXPECT_FALSE(ha);
+    EXPECT_FALSE(kid);
+    EXPECT_FALSE(gone);
+    ASSERT_TRUE(heir);
+    EXPECT_EQ(scene->ObjectCount(), 1u);
+    EXPECT_TRUE(scene->Owns(heir.Get()));
+    calls.clear();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"heir:Start", "heir:Update", "heir:LateUpdate"}));
+    // Moved out and back, it is owned by one scene at a time and still updated once a frame.
+    SceneManager::DontDestroyOnLoad(*heir);
+    EXPECT_FALSE(scene->Owns(heir.Get()));
+    EXPECT_TRUE(SceneManager::Persistent().Owns(heir.Get()));
+    SceneManager::MoveToScene(*heir, *scene);
+    calls.clear();
+    Frame();
+    EXPECT_EQ(calls, (std::vector<std::string>{"heir:FixedUpdate", "heir:Update", "heir:LateUpdate"}));
+    EXPECT_EQ(scene->ObjectCount(), 1u);
+    EXPECT_EQ(SceneManager::Persistent().ObjectCount(), 0u);
 }
 
 TEST_F(SceneGraph, DeferredConstructionWaitsForCompletion) {
