@@ -65,6 +65,7 @@
 #include "economy/rewards/GemsSpendSystem.h"
 #include "economy/shop/ShopGemsSystem.h"
 #include "economy/wallet/CurrencyService.h"
+#include "platform/sdk/AnalyticsSink.h"
 #include "platform/sdk/StoreSdk.h"
 #include "platform/audio/AudioMixer.h"
 #include "hud/debug/UiDump.h"
@@ -774,6 +775,7 @@ int Run(const LaunchOptions& options) {
     }
     if (audible) Engine::AudioMixer::Close();
     Engine::PlayerPrefs::Close();
+    Engine::AnalyticsSink::Close();
     if (offline) Engine::Net::WebClient::SetReachabilityOverride(std::nullopt);
     Engine::Renderer::SetFramesShown(true);
     Engine::Log::FlushRepeats();

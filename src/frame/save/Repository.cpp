@@ -11,6 +11,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <exception>
 #include <optional>
@@ -214,9 +215,16 @@ void Repository::KeepUnreadable(const std::string& text, std::string_view reason
 }
 
 std::string Repository::Serialize(const Data::GameStateData& state) {
-    Engine::Json::Value document = Engine::Json::Value::object();
-    document["GameStateData"] = Engine::Json::ToJson(state);
-    return Engine::Json::Dump(document);
+    // The document only grows by a few bytes between saves: room for the last one's size and a
+    // little more spares the text its reallocations.
+    static std::atomic<size_t> lastSize{0};
+    std::string text;
+    text.reserve(lastSize.load(std::memory_order_relaxed) + 256);
+    text += R"({"GameStateData":)";
+    Engine::Json::AppendText(text, state);
+    text += '}';
+    lastSize.store(text.size(), std::memory_order_relaxed);
+    return text;
 }
 
 Engine::Task<bool> Repository::Save() {

@@ -1,5 +1,6 @@
 #include "platform/data/Json.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -9,17 +10,54 @@
 
 namespace Engine::Json {
 
-Value FloatValue(float f) {
-    if (!std::isfinite(f)) return Value(0.0);
+namespace {
+// The shortest decimal of the float, read as a double, prints back the same short text.
+double ShortestDouble(float f) {
     std::array<char, 64> buf{};
     auto [p, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), f);
-    if (ec != std::errc()) return Value(static_cast<double>(f));
-    *p = '\0';
-    // The shortest decimal of the float, read as a double, prints back the same short text.
-    return Value(std::strtod(buf.data(), nullptr));
+    double wide = static_cast<double>(f);
+    if (ec == std::errc()) std::from_chars(buf.data(), p, wide);
+    return wide;
+}
+}  // namespace
+
+Value FloatValue(float f) {
+    if (!std::isfinite(f)) return Value(0.0);
+    return Value(ShortestDouble(f));
 }
 
 namespace Detail {
+
+void AppendString(std::string& out, std::string_view text) {
+    // Printable ASCII without quote or backslash stands as it is; anything else (escapes, UTF-8
+    // and its repair) is the library's to write.
+    const bool plain = std::all_of(text.begin(), text.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 0x20 && u < 0x80 && c != '"' && c != '\\';
+    });
+    if (!plain) {
+        AppendValue(out, Value(std::string(text)));
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+void AppendFloat(std::string& out, float value) { AppendDouble(out, std::isfinite(value) ? ShortestDouble(value) : 0.0); }
+
+void AppendDouble(std::string& out, double value) {
+    if (!std::isfinite(value)) {
+        out += "null";
+        return;
+    }
+    std::array<char, 64> buf{};
+    char* end = nlohmann::detail::to_chars(buf.data(), buf.data() + buf.size(), value);
+    out.append(buf.data(), static_cast<size_t>(end - buf.data()));
+}
+
+void AppendValue(std::string& out, const Value& value) { out += Dump(value); }
+
 namespace {
 void Warn(const ReadOptions& options, std::string text) {
     if (options.Warnings) options.Warnings->push_back(std::move(text));

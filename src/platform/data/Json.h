@@ -47,6 +47,10 @@ template <class T>
 Value ToJson(const T& value);
 template <class T>
 void Populate(T& target, const Value& json, const ReadOptions& options = {});
+// Appends exactly the text Dump(ToJson(value)) gives, without building the value on the way: a
+// save writes its whole document every few seconds, and the tree cost more than the text.
+template <class T>
+void AppendText(std::string& out, const T& value);
 
 namespace Detail {
 template <class T>
@@ -143,6 +147,19 @@ void WarnUnknown(const ReadOptions& options, std::string_view record, std::strin
 void WarnType(const ReadOptions& options, std::string_view field, std::string_view expected, const Value& found,
               std::string_view kept);
 
+// Dump's text of a string, a float (as FloatValue makes it), a double and any value.
+void AppendString(std::string& out, std::string_view text);
+void AppendFloat(std::string& out, float value);
+void AppendDouble(std::string& out, double value);
+void AppendValue(std::string& out, const Value& value);
+
+template <class I>
+void AppendInteger(std::string& out, I value) {
+    char buf[24];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, static_cast<size_t>(end - buf));
+}
+
 // Appends one step to the reader's place for as long as it lives.
 class PathStep {
 public:
@@ -195,6 +212,62 @@ Value ToJson(const T& value) {
         return out;
     } else {
         return Adapter<T>::ToJson(value);
+    }
+}
+
+template <class T>
+void AppendText(std::string& out, const T& value) {
+    if constexpr (Record<T>) {
+        out += '{';
+        bool first = true;
+        value.VisitFields([&](std::string_view name, const auto& field) {
+            if (!first) out += ',';
+            first = false;
+            Detail::AppendString(out, name);
+            out += ':';
+            AppendText(out, field);
+        });
+        out += '}';
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out += value ? "true" : "false";
+    } else if constexpr (std::is_same_v<T, float>) {
+        Detail::AppendFloat(out, value);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        Detail::AppendDouble(out, static_cast<double>(value));
+    } else if constexpr (std::is_integral_v<T>) {
+        Detail::AppendInteger(out, value);
+    } else if constexpr (std::is_enum_v<T>) {
+        Detail::AppendInteger(out, static_cast<std::underlying_type_t<T>>(value));
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        Detail::AppendString(out, value);
+    } else if constexpr (Detail::IsOptional<T>::value || Detail::IsUniquePtr<T>::value) {
+        if (value) AppendText(out, *value);
+        else out += "null";
+    } else if constexpr (Detail::IsVector<T>::value || Detail::IsSet<T>::value) {
+        out += '[';
+        bool first = true;
+        for (const auto& item : value) {
+            if (!first) out += ',';
+            first = false;
+            AppendText(out, item);
+        }
+        out += ']';
+    } else if constexpr (Detail::IsMap<T>::value) {
+        // The containers' keys are distinct and KeyToString keeps them so, so no key is written
+        // twice (where the tree would have kept the first place and the last value).
+        out += '{';
+        bool first = true;
+        for (const auto& [k, v] : value) {
+            if (!first) out += ',';
+            first = false;
+            if constexpr (std::is_same_v<std::remove_cvref_t<decltype(k)>, std::string>) Detail::AppendString(out, k);
+            else Detail::AppendString(out, Detail::KeyToString(k));
+            out += ':';
+            AppendText(out, v);
+        }
+        out += '}';
+    } else {
+        Detail::AppendValue(out, Adapter<T>::ToJson(value));
     }
 }
 

@@ -250,54 +250,110 @@ bool BindValue(sqlite3_stmt* stmt, int index, const Value& value) {
     if (auto* i = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(stmt, index, *i) == SQLITE_OK;
     if (auto* d = std::get_if<double>(&value)) return sqlite3_bind_double(stmt, index, *d) == SQLITE_OK;
     const auto& s = std::get<std::string>(value);
-    return sqlite3_bind_text64(stmt, index, s.data(), s.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    return sqlite3_bind_text64(stmt, index, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
 bool BindKey(sqlite3_stmt* stmt, const std::string& key) {
-    return sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_TRANSIENT, SQLITE_UTF8) == SQLITE_OK;
+    return sqlite3_bind_text64(stmt, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
 // Set for a fast-forwarded run, which waits for each of its commits (see SetFlushWaits).
 std::atomic<bool> g_flushWaits{false};
 
-// One transaction; the error text when it failed (and was rolled back).
-std::optional<std::string> WriteBatch(sqlite3* db, const Batch& batch) {
-    // A fast-forwarded run waits for every commit on the main thread and saves a hundred times a
-    // wall second: it hands its writes to the system without waiting for the disk's flush (a
-    // crash of the game loses nothing; only the machine's power failing could).
-    Exec(db, g_flushWaits ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL");
-    if (!Exec(db, "BEGIN IMMEDIATE")) return std::string(sqlite3_errmsg(db));
-    bool ok = true;
-    if (batch.clear) ok = Exec(db, "DELETE FROM prefs");
-    if (ok) {
-        Statement upsert(db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
-                             "ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-        Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
-        ok = upsert.Ok() && remove.Ok();
-        for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
-            sqlite3_stmt* stmt = it->second ? upsert.get() : remove.get();
-            sqlite3_reset(stmt);
-            sqlite3_clear_bindings(stmt);
-            ok = BindKey(stmt, it->first) && (!it->second || BindValue(stmt, 2, *it->second)) &&
-                 sqlite3_step(stmt) == SQLITE_DONE;
+// Folded back into the store once the log holds this much: an ordinary save adds a few pages to
+// it, so the log is rewritten from its start every few saves instead of after each one, and it
+// never keeps more than this of a nearly full disk.
+constexpr int64_t CheckpointLogBytes = 48 * 1024;
+
+// The writer thread's side of the store, for as long as the thread runs: its statements are
+// prepared once, since parsing the same few lines of SQL again for every save was a good part of
+// a commit's cost.
+class BatchWriter {
+public:
+    explicit BatchWriter(sqlite3* db) : _db(db) {
+        // Told after every commit how many pages the log holds; SQLite's own checkpoints (at a
+        // thousand pages) are off while a hook is set, the writer folds the log back itself.
+        sqlite3_wal_hook(db, &BatchWriter::OnCommit, this);
+        Statement pageSize(db, "PRAGMA page_size");
+        if (pageSize.Ok() && sqlite3_step(pageSize.get()) == SQLITE_ROW) _pageBytes = sqlite3_column_int64(pageSize.get(), 0);
+    }
+    ~BatchWriter() { sqlite3_wal_hook(_db, nullptr, nullptr); }
+    BatchWriter(const BatchWriter&) = delete;
+    BatchWriter& operator=(const BatchWriter&) = delete;
+
+    // One transaction; the error text when it failed (and was rolled back).
+    std::optional<std::string> Write(const Batch& batch) {
+        // A fast-forwarded run waits for every commit on the main thread and saves a hundred
+        // times a wall second: it hands its writes to the system without waiting for the disk's
+        // flush (a crash of the game loses nothing; only the machine's power failing could).
+        // The setting takes effect as the statement is prepared, so it is run when it changes.
+        const bool waits = g_flushWaits;
+        if (waits != _syncOff || !_syncSet) {
+            Exec(_db, waits ? "PRAGMA synchronous=OFF" : "PRAGMA synchronous=FULL");
+            _syncOff = waits;
+            _syncSet = true;
         }
+        if (!Run(_begin)) return std::string(sqlite3_errmsg(_db));
+        bool ok = true;
+        if (batch.clear) ok = Run(_clear);
+        for (auto it = batch.changes.begin(); ok && it != batch.changes.end(); ++it) {
+            Statement& stmt = it->second ? _upsert : _remove;
+            // The batch outlives the statement's step, so its text is bound where it lies.
+            ok = stmt.Ok() && BindKey(stmt.get(), it->first) && (!it->second || BindValue(stmt.get(), 2, *it->second)) &&
+                 Run(stmt);
+            sqlite3_clear_bindings(stmt.get());
+        }
+        if (ok && Run(_commit)) {
+            // Left to SQLite the log grows to some 4 MB before it is folded back, and on a nearly
+            // full disk every save would fail for want of room the log itself took.
+            if (_logFrames * (_pageBytes + WalFrameHeaderBytes) + WalHeaderBytes >= CheckpointLogBytes) Checkpoint();
+            return std::nullopt;
+        }
+        std::string error = sqlite3_errmsg(_db);
+        Run(_rollback);
+        // A full disk: give the log's space back, so the next save (and everything else on the
+        // disk) has room again. The last commit stays in the store either way.
+        Checkpoint();
+        return error;
     }
-    if (ok && Exec(db, "COMMIT")) {
-        // Fold the log back into the store after every save, so it holds one save at most: left
-        // to SQLite it grows to some 4 MB first, and on a nearly full disk every save would fail
-        // for want of room the log itself took.
-        Exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
-        return std::nullopt;
+
+private:
+    static constexpr int64_t WalHeaderBytes = 32;
+    static constexpr int64_t WalFrameHeaderBytes = 24;
+
+    static int OnCommit(void* self, sqlite3*, const char*, int frames) {
+        static_cast<BatchWriter*>(self)->_logFrames = frames;
+        return SQLITE_OK;
     }
-    std::string error = sqlite3_errmsg(db);
-    Exec(db, "ROLLBACK");
-    // A full disk: give the log's space back, so the next save (and everything else on the
-    // disk) has room again. The last commit stays in the store either way.
-    Exec(db, "PRAGMA wal_checkpoint(TRUNCATE)");
-    return error;
-}
+
+    bool Run(Statement& stmt) {
+        if (!stmt.Ok()) return false;
+        const int rc = sqlite3_step(stmt.get());
+        sqlite3_reset(stmt.get());
+        return rc == SQLITE_DONE || rc == SQLITE_ROW;
+    }
+
+    void Checkpoint() {
+        sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        _logFrames = 0;
+    }
+
+    sqlite3* _db;
+    int64_t _pageBytes = 4096;
+    int64_t _logFrames = 0;
+    bool _syncSet = false;
+    bool _syncOff = false;
+    Statement _begin{_db, "BEGIN IMMEDIATE"};
+    Statement _commit{_db, "COMMIT"};
+    Statement _rollback{_db, "ROLLBACK"};
+    Statement _clear{_db, "DELETE FROM prefs"};
+    Statement _upsert{_db, "INSERT INTO prefs(key, value) VALUES(?1, ?2) "
+                           "ON CONFLICT(key) DO UPDATE SET value = excluded.value"};
+    Statement _remove{_db, "DELETE FROM prefs WHERE key = ?1"};
+};
 
 void WriterLoop(PrefsState& s) {
+    BatchWriter writer(s.db);
     std::unique_lock lock(s.mutex);
     for (;;) {
         s.wake.wait(lock, [&] { return s.stop || (!s.outbox.Empty() && (s.outbox.ticket > s.failed || s.retryAsked)); });
@@ -310,7 +366,7 @@ void WriterLoop(PrefsState& s) {
         s.retryAsked = false;
         s.writing = true;
         lock.unlock();
-        const auto error = WriteBatch(s.db, batch);
+        const auto error = writer.Write(batch);
         lock.lock();
         s.writing = false;
         if (!error) {

@@ -6,6 +6,8 @@
 #include "platform/resources/Resources.h"
 #include "platform/sdk/AnalyticsRecorder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,8 +20,31 @@ struct SinkState {
     std::vector<AnalyticsRecorder*> recorders;
     bool fileEnabled = true;
     bool warned = false;
+    std::string dataDir;  // the folder `path` was made for
+    std::string path;
     SizeCappedFile file;
+    // The file the open stream writes to: a line finds the path naming another (or none) when
+    // someone cleared or moved the file meanwhile, and opens the path afresh.
+    dev_t fileDevice = 0;
+    ino_t fileInode = 0;
+    std::string text;  // the line being written, kept for its capacity
 };
+
+bool SameFile(const SinkState& state) {
+    struct stat now {};
+    return ::stat(state.path.c_str(), &now) == 0 && now.st_dev == state.fileDevice && now.st_ino == state.fileInode;
+}
+
+void OpenFile(SinkState& state) {
+    state.file.Open(state.path, AnalyticsSink::MAX_FILE_BYTES);
+    struct stat opened {};
+    if (state.file.IsOpen() && ::stat(state.path.c_str(), &opened) == 0) {
+        state.fileDevice = opened.st_dev;
+        state.fileInode = opened.st_ino;
+    } else {
+        state.file.Close();
+    }
+}
 
 SinkState& State() {
     static SinkState state;
@@ -34,29 +59,50 @@ std::string AnalyticsSink::FilePath() {
     return (std::filesystem::path(dir) / FILE_NAME).string();
 }
 
-void AnalyticsSink::SetFileEnabled(bool enabled) { State().fileEnabled = enabled; }
+void AnalyticsSink::SetFileEnabled(bool enabled) {
+    auto& state = State();
+    state.fileEnabled = enabled;
+    if (!enabled) state.file.Close();
+}
+
+void AnalyticsSink::Close() { State().file.Close(); }
 
 void AnalyticsSink::Write(std::string_view backend, std::string_view name, const Json::Value& params) {
     auto& state = State();
     for (auto* recorder : state.recorders)
         recorder->_lines.push_back({std::string(backend), std::string(name), params});
     if (!state.fileEnabled) return;
-    const std::string path = FilePath();
-    if (path.empty()) return;
+    const std::string& dir = Resources::DataDir();
+    if (dir != state.dataDir) {
+        state.file.Close();
+        state.dataDir = dir;
+        state.path = FilePath();
+    }
+    if (state.path.empty()) return;
 
-    Json::Value line = Json::Value::object();
-    line["t"] = Clock::UnixSeconds();
-    line["backend"] = backend;
-    line["name"] = name;
-    line["params"] = params.is_null() ? Json::Value::object() : params;
-    // Opened for each line and closed again, as events are rare: nothing holds the data folder
-    // between them (a person may clear the file, the folder may go read-only).
-    state.file.Open(path, MAX_FILE_BYTES);
-    const bool written = state.file.AppendLine(line.dump(-1, ' ', false, Json::Value::error_handler_t::replace));
-    state.file.Close();
-    if (!written) {
+    // {"t":...,"backend":...,"name":...,"params":{...}}, as the value's own dump writes it.
+    std::string& text = state.text;
+    text.clear();
+    text += R"({"t":)";
+    Json::Detail::AppendInteger(text, Clock::UnixSeconds());
+    text += R"(,"backend":)";
+    Json::Detail::AppendString(text, backend);
+    text += R"(,"name":)";
+    Json::Detail::AppendString(text, name);
+    text += R"(,"params":)";
+    if (params.is_null()) text += "{}";
+    else Json::Detail::AppendValue(text, params);
+    text += '}';
+    // Held open between lines, since play sends several a minute and opening the file for each
+    // one cost a frame its time; every line is flushed as it is written, so the file is complete
+    // at any moment. A file cleared or moved away meanwhile, or a failed write, has the next line
+    // open the path afresh, as it was opened for every line before.
+    if (state.file.IsOpen() && !SameFile(state)) state.file.Close();
+    if (!state.file.IsOpen()) OpenFile(state);
+    if (!state.file.AppendLine(text)) {
+        state.file.Close();
         // One line per run is enough: the game goes on without its analytics file.
-        if (!state.warned) Log::Warning("[Analytics] Cannot write {}", path);
+        if (!state.warned) Log::Warning("[Analytics] Cannot write {}", state.path);
         state.warned = true;
     }
 }

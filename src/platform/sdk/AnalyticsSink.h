@@ -23,6 +23,8 @@ public:
     static std::string FilePath();
     // On unless switched off; with it off only recorders see the lines.
     static void SetFileEnabled(bool enabled);
+    // Lets the file go (at exit); the next line opens it again.
+    static void Close();
 
 private:
     friend class AnalyticsRecorder;

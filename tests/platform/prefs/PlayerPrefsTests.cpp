@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <limits>
+#include <thread>
 
 using namespace Engine;
 using namespace PrefsTest;
@@ -221,4 +222,42 @@ TEST_F(PlayerPrefsStore, AWaitingFlushReturnsWithItsCommitLanded) {
     PlayerPrefs::SetFlushWaits(false);
     Reopen();
     EXPECT_EQ(PlayerPrefs::GetString("k19"), std::string(4096, 't'));
+}
+
+// The writer keeps its statements and folds the log back only every few saves: across many
+// saves, both waiting and handed over, the store must still read back the newest of every value,
+// to this process and to another one, and the log must stay small between saves.
+TEST_F(PlayerPrefsStore, ManySavesKeepTheNewestValuesAndABoundedLog) {
+    const std::string wal = dir.File() + "-wal";
+    auto document = [](int i) { return std::string(7000 + (i % 5) * 700, static_cast<char>('a' + i % 26)) + std::to_string(i); };
+    for (int i = 0; i < 120; ++i) {
+        PlayerPrefs::SetFlushWaits(i % 2 == 0);
+        PlayerPrefs::SetString("GameState", document(i));
+        PlayerPrefs::SetInt("clock_mark", i);
+        if (i % 7 == 0) PlayerPrefs::SetString("key_" + std::to_string(i), std::to_string(i));
+        if (i % 14 == 7) PlayerPrefs::DeleteKey("key_" + std::to_string(i - 7));
+        if (i % 3 == 0) {
+            ASSERT_TRUE(PlayerPrefs::Save()) << i;
+        } else {
+            const uint64_t ticket = PlayerPrefs::Flush();
+            ASSERT_NE(ticket, 0u);
+            while (!PlayerPrefs::CommitResult(ticket)) std::this_thread::yield();
+            ASSERT_TRUE(*PlayerPrefs::CommitResult(ticket)) << i;
+        }
+        std::error_code ec;
+        EXPECT_LT(fs::file_size(wal, ec), 64u * 1024) << i;
+    }
+    PlayerPrefs::SetFlushWaits(false);
+    {
+        RawStore raw(dir.File());
+        ASSERT_TRUE(raw.Ok());
+        EXPECT_EQ(raw.ValueOf("GameState"), document(119));
+        EXPECT_EQ(raw.ValueOf("clock_mark"), "119");
+        EXPECT_EQ(raw.ValueOf("key_119"), "119");
+        EXPECT_FALSE(raw.ValueOf("key_112").has_value());
+    }
+    Reopen();
+    EXPECT_EQ(PlayerPrefs::GetString("GameState"), document(119));
+    EXPECT_EQ(PlayerPrefs::GetInt("clock_mark"), 119);
+    for (int i = 0; i < 120; i += 7) EXPECT_EQ(PlayerPrefs::HasKey("key_" + std::to_string(i)), i % 14 != 0) << i;
 }

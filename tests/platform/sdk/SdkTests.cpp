@@ -97,3 +97,52 @@ TEST_F(SdkFolder, LinesGoToTheFileAndToRecorders) {
     EXPECT_EQ(lines[2].dump().find("abc123"), std::string::npos);
     EXPECT_EQ(recorder.Lines().size(), 3u);
 }
+
+// The file stays open between lines: a file cleared or moved away meanwhile, or a write that
+// failed, must not cost the lines that come after.
+TEST_F(SdkFolder, EveryLineAfterAFileWentAwayOrAWriteFailedIsKept) {
+    Engine::AnalyticsSink::SetFileEnabled(true);
+    const std::string path = Engine::AnalyticsSink::FilePath();
+    auto write = [](const char* name) {
+        Value params = Value::object();
+        params["city"] = "Gr\xC3\xBCn \"Tal\"";
+        Engine::AnalyticsSink::Write("analytics", name, params);
+    };
+    auto names = [](const std::string& file) {
+        std::vector<std::string> out;
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);) out.push_back(Value::parse(line)["name"].get<std::string>());
+        return out;
+    };
+    write("a");
+    write("b");
+    fs::rename(path, path + ".moved");  // a person clears the folder's file away
+    write("c");
+    fs::remove(path);
+    write("d");
+    EXPECT_EQ(names(path + ".moved"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(names(path), (std::vector<std::string>{"d"}));
+
+    // A path that cannot be written: one line for the run at most, and writing resumes after.
+    fs::remove(path);
+    fs::create_directory(path);
+    {
+        Engine::LogCapture log;
+        write("lost1");
+        write("lost2");
+        EXPECT_LE(log.Count(Engine::LogLevel::Warning), 1u);
+    }
+    fs::remove(path);
+    write("e");
+    write("f");
+    Engine::AnalyticsSink::Close();
+    write("g");
+    EXPECT_EQ(names(path), (std::vector<std::string>{"e", "f", "g"}));
+    const std::string text = [&] {
+        std::ifstream in(path);
+        std::string first;
+        std::getline(in, first);
+        return first;
+    }();
+    EXPECT_NE(text.find(R"("params":{"city":"Grün \"Tal\""})"), std::string::npos) << text;
+}
