@@ -530,9 +530,11 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
     const auto frames = static_cast<int64_t>(std::llround(options.Seconds / options.FixedDt));
     Game::App::FrameTimes costs(options.FrameTimes ? static_cast<size_t>(std::min<int64_t>(frames, 4'000'000)) : 0);
     for (int64_t i = 0; i < frames && !Engine::Application::QuitRequested() && !StopSignals::Requested(); ++i) {
+        // The scripted player's own turn before the frame (finding the buttons it taps, its first
+        // look round the HUD) is the launcher's, not the game's: a phone's frame has none of it.
+        autopilot.BeforeFrame(options.FixedDt);
         const double start = options.FrameTimes ? ThreadSeconds() : 0.0;
         const double wallStart = options.SlowFrames ? Engine::Host::MonotonicSeconds() : 0.0;
-        autopilot.BeforeFrame(options.FixedDt);
         Engine::FrameLoop::RunFrame(options.FixedDt);
         if (options.FrameTimes) {
             const double us = (ThreadSeconds() - start) * 1e6;
