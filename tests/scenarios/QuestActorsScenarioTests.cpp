@@ -203,14 +203,15 @@ TEST_F(QuestActorsScenario, EachLocationsPassengersWearItsOwnLook) {
 
     auto* greenStartup = Game::App::LiveStartup();
     ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(1));
-    // The scene reloads: wait for Desert's own start sequence to stand.
-    ASSERT_TRUE(FramesUntil([greenStartup] {
+    // The scene reloads: wait for Desert's own start sequence to stand. Its world is read on a
+    // worker, which a loaded machine can hold up for longer than any fixed count of frames.
+    ASSERT_TRUE(FramesUntilWorkersDone([greenStartup] {
         auto* startup = Game::App::LiveStartup();
         auto* scope = startup ? startup->Scope() : nullptr;
         auto* player = scope ? scope->TryResolve<Game::Runtime::Data::Providers::PlayerStatsDataProvider>() : nullptr;
         return Playing() && player && player->CurrentLocation == Game::Runtime::Data::LocationID::Desert &&
                (startup != greenStartup || scope->TryResolve<CharacterFactory>()->PassengerPool() == nullptr);
-    }, 0.1f, 600));
+    }, 0.1f));
     EXPECT_EQ(Get<CharacterFactory>().PassengerTemplateName(), "units/passenger_desert");
     const auto desert = outfitsOf(12);
     ASSERT_FALSE(desert.empty());
