@@ -4,6 +4,7 @@
 #include "platform/core/Time.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SharedMeshes.h"
 #include "platform/templates/TemplateLibrary.h"
 #include "platform/templates/Templates.h"
 #include "quests/events/CraneCutsceneZone.h"
@@ -16,7 +17,6 @@
 
 #include <cmath>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -82,10 +82,8 @@ GameObject& Node(const std::string& name, Transform& parent, vec3 at = vec3(0.0f
 // The one mesh of a part, made by its first scene (or when the template is prepared at load):
 // every zone of a kind looks the same, so its parts share their meshes.
 std::shared_ptr<Engine::Mesh> Made(const std::string& key, const std::function<Shape()>& build) {
-    static std::map<std::string, std::shared_ptr<Engine::Mesh>> made;
-    auto& slot = made[key];
-    if (!slot) slot = std::make_shared<Engine::Mesh>(build().mesh);
-    return slot;
+    static Engine::SharedMeshes meshes;
+    return meshes.Get(key, [&build] { return build().mesh; });
 }
 
 GameObject& Model(const std::string& name, Transform& parent, std::shared_ptr<Engine::Mesh> mesh, vec3 at = vec3(0.0f),

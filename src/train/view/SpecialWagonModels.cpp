@@ -3,6 +3,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SharedMeshes.h"
 #include "platform/spline/SplineTracer.h"
 #include "platform/templates/Templates.h"
 #include "train/interactor/TrainBoardingSlot.h"
@@ -21,7 +22,6 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -40,10 +40,8 @@ glm::mat4 At(glm::vec3 position, glm::vec3 eulerDegrees = glm::vec3(0.0f)) {
 }
 
 std::shared_ptr<Engine::Mesh> Cached(const std::string& key, const std::function<Engine::Mesh()>& build) {
-    static std::map<std::string, std::shared_ptr<Engine::Mesh>> cache;
-    auto& slot = cache[key];
-    if (!slot) slot = std::make_shared<Engine::Mesh>(build());
-    return slot;
+    static Engine::SharedMeshes meshes;
+    return meshes.Get(key, build);
 }
 
 Engine::GameObject& Part(const std::string& name, Engine::Transform& parent, std::shared_ptr<Engine::Mesh> mesh,

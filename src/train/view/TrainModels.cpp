@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/render/MeshBuilder.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SharedMeshes.h"
 #include "platform/spline/SplineFollower.h"
 #include "train/TrainController.h"
 #include "train/interactor/TrainBoardingSlot.h"
@@ -25,7 +26,6 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include <map>
 #include <memory>
 #include <string>
 
@@ -219,10 +219,8 @@ Engine::Mesh BuildBody(const SkinLook& look, bool headCab) {
 }
 
 std::shared_ptr<Engine::Mesh> CachedMesh(const std::string& key, const std::function<Engine::Mesh()>& build) {
-    static std::map<std::string, std::shared_ptr<Engine::Mesh>> cache;
-    auto& slot = cache[key];
-    if (!slot) slot = std::make_shared<Engine::Mesh>(build());
-    return slot;
+    static Engine::SharedMeshes meshes;
+    return meshes.Get(key, build);
 }
 
 Engine::GameObject& AddMesh(const std::string& name, Engine::Transform& parent, std::shared_ptr<Engine::Mesh> mesh) {
