@@ -6,6 +6,8 @@
 
 #include <exception>
 #include <optional>
+#include <set>
+#include <string>
 
 namespace Engine {
 namespace {
@@ -87,6 +89,10 @@ GameObject& Templates::InstantiateAt(const ObjectTemplate& source, const glm::ve
 
 void Templates::Prepare(const ObjectTemplate& source) {
     if (source.Description() || !source.CodeBuilder()) return;
+    // What a builder shares lives as long as the program: every scene registers its templates
+    // again, and only the first needs to build them.
+    static std::set<std::string> prepared;
+    if (!prepared.insert(source.Name()).second) return;
     GameObject& root = GameObject::CreateIn(SceneManager::Persistent(), source.Name(), nullptr, /*deferAwake*/ true);
     try {
         source.CodeBuilder()(root);

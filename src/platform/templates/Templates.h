@@ -19,7 +19,8 @@ public:
                                      Transform* parent = nullptr, Di::Container* container = nullptr);
     // Runs a code-built template's builder once on a throwaway object that never wakes (no
     // Awake, OnEnable or OnDestroy), so that what the builder makes once and shares (its meshes)
-    // is made now, behind the loading screen, and not by the first instance in play.
+    // is made now, behind the loading screen, and not by the first instance in play. Once per
+    // template name for the program's life, as what the builders share lives that long.
     static void Prepare(const ObjectTemplate& source);
 };
 

@@ -248,6 +248,9 @@ TEST_F(TemplateInstancing, PrepareRunsTheBuilderOnceAndWakesNothing) {
     EXPECT_TRUE(journal.empty()) << journal.front();
     EXPECT_EQ(scene->ObjectCount(), before);
     EXPECT_EQ(SceneManager::Persistent().ObjectCount(), persistentBefore);
+    // The next scene registers it again: what it shares is made already.
+    Templates::Prepare(coded);
+    EXPECT_EQ(built, 1);
     // A described template has nothing to make ahead.
     Templates::Prepare(Make(R"({"name": "Described", "components": [{"type": "Probe"}]})"));
     EXPECT_TRUE(journal.empty());
