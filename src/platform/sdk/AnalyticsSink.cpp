@@ -27,7 +27,6 @@ struct SinkState {
     // someone cleared or moved the file meanwhile, and opens the path afresh.
     dev_t fileDevice = 0;
     ino_t fileInode = 0;
-    std::string text;  // the line being written, kept for its capacity
 };
 
 bool SameFile(const SinkState& state) {
@@ -80,19 +79,12 @@ void AnalyticsSink::Write(std::string_view backend, std::string_view name, const
     }
     if (state.path.empty()) return;
 
-    // {"t":...,"backend":...,"name":...,"params":{...}}, as the value's own dump writes it.
-    std::string& text = state.text;
-    text.clear();
-    text += R"({"t":)";
-    Json::Detail::AppendInteger(text, Clock::UnixSeconds());
-    text += R"(,"backend":)";
-    Json::Detail::AppendString(text, backend);
-    text += R"(,"name":)";
-    Json::Detail::AppendString(text, name);
-    text += R"(,"params":)";
-    if (params.is_null()) text += "{}";
-    else Json::Detail::AppendValue(text, params);
-    text += '}';
+    Json::Value line = Json::Value::object();
+    line["t"] = Clock::UnixSeconds();
+    line["backend"] = backend;
+    line["name"] = name;
+    line["params"] = params.is_null() ? Json::Value::object() : params;
+    const std::string text = line.dump(-1, ' ', false, Json::Value::error_handler_t::replace);
     // Held open between lines, since play sends several a minute and opening the file for each
     // one cost a frame its time; every line is flushed as it is written, so the file is complete
     // at any moment. A file cleared or moved away meanwhile, or a failed write, has the next line
