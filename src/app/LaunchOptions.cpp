@@ -74,6 +74,8 @@ std::string Usage() {
            "                        (median, slowest, and how many took over 0.42 ms)\n"
            "  --slow-frames         with --frame-times: log each frame of play over 0.42 ms with its\n"
            "                        CLOCK_MONOTONIC span (to cut a `perf record -k CLOCK_MONOTONIC` to it)\n"
+           "  --slow-frames-over US as --slow-frames, for frames over US microseconds (to see the frames\n"
+           "                        close to the budget too)\n"
            "  --dev-panel           keep the development screen; three taps on its DEV tag open it\n"
            "  --start-time UNIX     start the game clock at these Unix seconds (moves with game time)\n"
            "  --network             headless and screenshot runs use the network too (they play offline\n"
@@ -174,6 +176,11 @@ ParseResult ParseLaunchOptions(const std::vector<std::string>& args) {
             o.Help = true;
         } else if (a == "--seconds") {
             if (!value(v) || !ParseDouble(v, o.Seconds) || o.Seconds < 0) return fail("--seconds needs a number of seconds >= 0");
+        } else if (a == "--slow-frames-over") {
+            if (!value(v) || !ParseDouble(v, o.SlowFrameUs) || o.SlowFrameUs < 0)
+                return fail("--slow-frames-over needs microseconds >= 0");
+            o.FrameTimes = true;
+            o.SlowFrames = true;
         } else if (a == "--fixed-dt") {
             double dt = 0;
             if (!value(v) || !ParseDouble(v, dt) || dt <= 0 || dt > 1 || static_cast<float>(dt) <= 0.0f)

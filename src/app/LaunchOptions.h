@@ -49,6 +49,7 @@ struct LaunchOptions {
     bool TapFever = false;      // the remote tap-fever switch on for this run
     bool FrameTimes = false;    // the report gives the processor time of the headless frames
     bool SlowFrames = false;    // and every frame of play over the budget is logged, for a profiler's timeline
+    double SlowFrameUs = 420.0; // the cost over which --slow-frames logs a frame (the budget unless given)
     bool DevPanel = false;      // keep the development screen (three taps on its DEV tag open it)
     bool Network = false;       // headless and screenshot runs too use the machine's network
     bool EagerLayout = false;   // a headless run lays the UI out every frame, as a shown run does

@@ -16,6 +16,11 @@ TEST(LaunchOptions, ReadsEveryOption) {
     EXPECT_EQ(r.Options->Width, 320);
     EXPECT_EQ(r.Options->Height, 480);
     EXPECT_FLOAT_EQ(ParseLaunchOptions({"--sim-rate", "30"}).Options->SimulationRate, 30.0f);
+    auto slow = ParseLaunchOptions({"--headless", "--slow-frames-over", "250"});
+    ASSERT_TRUE(slow.Options) << slow.Error;
+    EXPECT_TRUE(slow.Options->FrameTimes && slow.Options->SlowFrames);
+    EXPECT_DOUBLE_EQ(slow.Options->SlowFrameUs, 250.0);
+    EXPECT_DOUBLE_EQ(ParseLaunchOptions({"--slow-frames"}).Options->SlowFrameUs, 420.0);
 }
 
 TEST(LaunchOptions, StartTimeSetsTheClockOnlyWhenGiven) {
@@ -39,7 +44,8 @@ TEST(LaunchOptions, RejectsUnknownOptionsAndBadValues) {
              {"--bogus"}, {"--seconds"}, {"--seconds", "ten"}, {"--seconds", "-1"}, {"--fixed-dt", "0"},
              {"--seed", "-3"}, {"--size", "540"}, {"--size", "0x0"}, {"--log-level", "loud"}, {"--data-dir", ""},
              {"--start-time"}, {"--start-time", "-5"}, {"--start-time", "32503680001"}, {"--start-time", "1e9"},
-             {"--sim-rate", "29"}, {"--sim-rate", "fast"}, {"--window-shot", ""}}) {
+             {"--sim-rate", "29"}, {"--sim-rate", "fast"}, {"--window-shot", ""}, {"--slow-frames-over"},
+             {"--slow-frames-over", "-1"}}) {
         auto r = ParseLaunchOptions(args);
         EXPECT_FALSE(r.Options) << args[0];
         EXPECT_FALSE(r.Error.empty());
