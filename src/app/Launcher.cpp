@@ -542,7 +542,7 @@ void RunFrames(const LaunchOptions& options, Autopilot& autopilot) {
                                         autopilot.Report().Builds());
             // The frame's span on the monotonic clock, which `perf record -k CLOCK_MONOTONIC` stamps
             // its samples with: a profile cut to these spans shows what the slow frames did.
-            if (options.SlowFrames && play && us > Game::App::FrameTimes::BudgetUs) {
+            if (options.SlowFrames && play && us > options.SlowFrameUs) {
                 Engine::Log::Info("[FrameTimes] slow frame {:.1f} us at {:.2f} s, monotonic {:.6f} to {:.6f}", us,
                                   Engine::Time::UnscaledTimeSinceStart(), wallStart, Engine::Host::MonotonicSeconds());
             }
@@ -650,6 +650,7 @@ std::string LastRunReport() { return LastReport(); }
 
 int Run(const LaunchOptions& options) {
     Engine::Log::SetConsoleLevel(ToLevel(options.LogLevel));
+    Engine::Host::MapCodeNow();
     Engine::Time::Reset();  // a second run in one process (tests) starts its game time afresh
     g_saveWaitFrames = 0;
     Engine::RunReport::Remove("frame_times");
