@@ -29,6 +29,8 @@ namespace {
 constexpr glm::vec4 kDim{0.02f, 0.04f, 0.1f, 0.66f};
 constexpr glm::vec4 kGray{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec2 kMessageSize{980.0f, 320.0f};
+constexpr std::string_view kMessageCharacters =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789 .,:;!?'\"-+%()/";
 
 Engine::Ui::Text& MessageText(RectTransform& rect, std::string_view name) {
     auto& text = rect.gameObject().AddComponent<Engine::Ui::Text>();
@@ -111,6 +113,9 @@ TutorialScreen& TutorialScreen::Build(RectTransform& hudRoot) {
     {
         auto& rect = UiLook::Rect("Message", content, {0.5f, 0.0f}, {0.5f, 0.5f}, kMessageSize, {0.0f, 700.0f});
         parts.MsgText = &MessageText(rect, "Message");
+        // The first messages come seconds into play, each typing itself in: their letters are
+        // made now rather than in the frame a message starts.
+        parts.MsgText->PrepareGlyphs(kMessageCharacters);
     }
 
     // The hold message: the coloured text with its gray copy in a clipping mask over it.

@@ -47,6 +47,8 @@ public:
     std::shared_ptr<Texture> AtlasTexture() const { return _atlas; }
     // Changes when the atlas was full and started over; cached glyph quads are then stale.
     uint64_t Generation() const { return _generation; }
+    // Glyphs made so far (each face, size bucket and character once).
+    size_t GlyphCount() const { return _cache.size(); }
 
     static float BucketFor(float size);
 

@@ -70,6 +70,12 @@ const TextLayout& Text::Layout() {
     return _layout;
 }
 
+void Text::PrepareGlyphs(std::string_view characters) {
+    TextSettings s = Settings;
+    s.Markup = false;
+    TextLayout::Build(characters, s, Rect().Size(), UsedFonts(), &UsedSprites());
+}
+
 glm::vec2 Text::Measure(float width) const {
     FontSet& fonts = UsedFonts();
     const SpriteAtlas& sprites = UsedSprites();

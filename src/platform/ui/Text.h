@@ -39,6 +39,9 @@ public:
     const std::string& PresetName() const { return _preset; }
 
     const TextLayout& Layout();
+    // Makes the glyphs of `characters` at this text's look now (while a screen is built behind
+    // the loading screen), so a message set later does not rasterise them in a frame of play.
+    void PrepareGlyphs(std::string_view characters);
     int CharacterCount() { return Layout().CharacterCount; }
     float PreferredWidth();
     float PreferredHeight();  // wrapped at the current width

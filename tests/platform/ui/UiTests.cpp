@@ -518,6 +518,29 @@ TEST_F(UiFixture, TextVisibleLimitAndLinkOnScreen) {
     EXPECT_EQ(text.FindLink({105, 120}), std::nullopt);
 }
 
+// A text's glyphs made ahead (behind the loading screen) are the ones a message set later uses:
+// laying the message out makes no glyph of its own, at the text's bold look and size.
+TEST_F(UiFixture, PreparedGlyphsAreTheOnesALaterMessageUses) {
+    FontSet fonts(nullptr, nullptr);
+    auto& rt = Box("Message", canvas->Rect(), {0, 0}, {900, 300});
+    auto& text = rt.gameObject().AddComponent<Text>();
+    text.Fonts = &fonts;
+    text.Settings.FontSize = 60;
+    text.Settings.Bold = true;
+    text.Settings.Wrap = true;
+    text.PrepareGlyphs("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz .,!?");
+    const size_t prepared = fonts.GlyphCount();
+    EXPECT_GT(prepared, 50u);
+    text.SetText("Hold the screen to drive, Release to stop!");
+    EXPECT_GT(text.CharacterCount(), 0);
+    EXPECT_EQ(fonts.GlyphCount(), prepared);
+    // Another size is another set of glyphs: the preparation follows the text's own look.
+    text.Settings.FontSize = 20;
+    text.SetText("Go");
+    EXPECT_GT(text.CharacterCount(), 0);
+    EXPECT_GT(fonts.GlyphCount(), prepared);
+}
+
 TEST_F(UiFixture, ImageFillsCutTheQuad) {
     auto& rt = Box("Bar", canvas->Rect(), {0, 0}, {200, 100});
     auto& img = rt.gameObject().AddComponent<Ui::Image>();
