@@ -4,8 +4,11 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SharedMeshes.h"
 #include "shared/factories/VfxTemplates.h"
 #include "stations/platform/PlatformPlane.h"
+
+#include <fmt/format.h>
 
 #include <memory>
 
@@ -16,8 +19,11 @@ void UnitPlatform::BuildPlatform(Engine::GameObject& root, glm::vec2 size) {
     plane.size = size;
     auto& slab = Engine::GameObject::Create("Slab", &root.transform());
     slab.transform().SetLocalPosition({0.0f, -0.1f, 0.0f});
+    // Every platform of a size draws one slab: a level-up rebuilds the platform in the frame the
+    // upgrade finishes, and making the box again each time cost that frame.
+    static Engine::SharedMeshes slabs;
     slab.AddComponent<Engine::MeshRenderer>(
-        std::make_shared<Engine::Mesh>(Engine::MeshBuilder::Box({size.x, 0.2f, size.y})),
+        slabs.Get(fmt::format("{}x{}", size.x, size.y), [size] { return Engine::MeshBuilder::Box({size.x, 0.2f, size.y}); }),
         Engine::Material{{0.78f, 0.76f, 0.72f, 1.0f}, nullptr, false, false});
     root.AddComponent<UnitPlatform>();
 }
