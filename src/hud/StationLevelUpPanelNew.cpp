@@ -21,7 +21,7 @@ namespace Game::Runtime::UI {
 void StationLevelUpPanelNew::Awake() { gameObject().SetActive(false); }
 
 void StationLevelUpPanelNew::OnDestroy() {
-    if (_tween) _tween->Kill();
+    if (auto tween = _tween.lock()) tween->Kill();
     _tween.reset();
 }
 
@@ -45,7 +45,7 @@ void StationLevelUpPanelNew::PostInit(Gameplay::Stations::StationController& sta
 }
 
 void StationLevelUpPanelNew::Show() {
-    Util::Extensions::UIExtensions::KillActive(_tween);
+    Util::Extensions::UIExtensions::KillActive(_tween.lock());
     gameObject().SetActive(true);
     if (_canvasGroup) _canvasGroup->Alpha = 0.0f;
     if (_mainBG) _mainBG->SetAnchoredX(HiddenX);

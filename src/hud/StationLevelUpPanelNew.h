@@ -5,6 +5,7 @@
 #include "platform/tween/Tween.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 namespace Engine::Ui {
@@ -39,7 +40,10 @@ public:
 
     // The text a station of that name and level gets.
     static std::string TextFor(const std::string& stationName, int32_t level);
-    bool IsShowing() const { return _tween && _tween->IsActive(); }
+    bool IsShowing() const {
+        auto tween = _tween.lock();
+        return tween && tween->IsActive();
+    }
 
 protected:
     void Awake() override;
@@ -47,7 +51,9 @@ protected:
 
 private:
     Gameplay::Stations::StationController* _station = nullptr;
-    Engine::TweenPtr _tween;
+    // The tweens keep a running sequence; held weakly, a finished one goes in the tweens' own
+    // update, not in the frame of the next upgrade's toast.
+    std::weak_ptr<Engine::Tween> _tween;
 };
 
 }  // namespace Game::Runtime::UI

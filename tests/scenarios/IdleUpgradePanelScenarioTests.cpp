@@ -1,5 +1,6 @@
 // The HUD's upgrade row follows the driving mode: lowered on screen in idle driving with the idle
 // toggle still free to tap, back under the depots' control in manual driving.
+#include "app/SceneServices.h"
 #include "flow/start/IdleModeAvailabilitySystem.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Screen.h"
@@ -115,6 +116,32 @@ TEST_F(IdleUpgradePanel, TheNitroVariantWithADryTankLeavesTheRowWhereItIs) {
         EXPECT_EQ(Panel().IsButtonsShown(), lowered);
         EXPECT_EQ(Panel().IdleMoveRootPosition(), lowered ? Lowered() : before);
     }
+}
+
+// The row the mode moves is the one of the scene on screen: after a location change the next
+// scene's row follows the switches, and the row left behind is gone with its scene.
+TEST_F(IdleUpgradePanel, TheNextLocationsRowFollowsTheMode) {
+    OpenIdleMode(Data::AutoModeVariant::A);
+    Engine::Handle<UI::UpgradeStatsView> left(&Panel());
+    ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(1));
+    // The next location's world is read on a worker: wait for its start by what it is, not by frames.
+    ASSERT_TRUE(FramesUntilWorkersDone([&left] {
+        auto* startup = Game::App::LiveStartup();
+        return Playing() && !left.Get() && startup && startup->IsInitialized();
+    }, 0.1f));
+    Frames(1.0f);
+    ASSERT_EQ(Mode(), GameMode::Manual) << "every scene starts in manual driving";
+    const glm::vec2 base = Panel().IdleMoveRootPosition();
+    auto& switcher = Get<Gameplay::GameMode::IGameModeSwitcher>();
+    switcher.SwitchTo(GameMode::Idle);
+    Frames(0.6f);
+    EXPECT_TRUE(Panel().IsIdlePlacement());
+    EXPECT_TRUE(Panel().IsButtonsShown());
+    EXPECT_EQ(Panel().IdleMoveRootPosition(), Lowered());
+    switcher.SwitchTo(GameMode::Manual);
+    Frames(0.6f);
+    EXPECT_FALSE(Panel().IsIdlePlacement());
+    EXPECT_EQ(Panel().IdleMoveRootPosition(), base);
 }
 
 TEST_F(IdleUpgradePanel, WindowsStandOverTheRow) {

@@ -291,6 +291,18 @@ TEST_F(RewardFlyScenario, TheStationToastShowsTheReadyAndUpgradedTexts) {
     EXPECT_TRUE(toast->gameObject().ActiveSelf());
     Frames(0.2f, 0.02f);
     EXPECT_FALSE(toast->gameObject().ActiveSelf());
+    EXPECT_FALSE(toast->IsShowing());
+    // The next upgrade, long after the last toast went, slides in and goes again the same way.
+    Frames(1.0f, 0.02f);
+    station->OnLevelChanged();
+    EXPECT_TRUE(toast->IsShowing());
+    EXPECT_TRUE(toast->gameObject().ActiveSelf());
+    EXPECT_EQ(toast->_stationNameText->GetText(), Game::Runtime::UI::StationLevelUpPanelNew::TextFor(name, station->Level()));
+    Frames(2.2f, 0.02f);
+    EXPECT_TRUE(toast->IsShowing());
+    Frames(0.2f, 0.02f);
+    EXPECT_FALSE(toast->IsShowing());
+    EXPECT_FALSE(toast->gameObject().ActiveSelf());
 }
 
 // The location's growth panel finds the world once it stands and shows the residents the stations

@@ -1,7 +1,9 @@
 #include "support/StationWorld.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/particles/ParticleSystem.h"
+#include "platform/render/MeshRenderer.h"
 #include "stations/platform/UnitPlatform.h"
 #include "stations/BoardingPassengersProvider.h"
 #include "stations/StationTimeProvider.h"
@@ -157,4 +159,32 @@ TEST(StationLevelUp, ThePlatformSparklesWhenTheStationUpgrades) {
     sparkles = world.stations[0]->UnitPlatform()->gameObject().GetComponentInChildren<Engine::ParticleSystem>(true);
     ASSERT_NE(sparkles, nullptr);
     EXPECT_GT(sparkles->ParticleCount(), 20);
+}
+
+// A level-up rebuilds the platform: every platform of a size draws the one slab made for it, and
+// that slab still has the platform's size once the objects that first drew it are gone.
+TEST(StationLevelUp, PlatformsOfASizeShareOneSlabOfThatSize) {
+    using Game::Runtime::Gameplay::Stations::UnitPlatform;
+    auto slabOf = [](glm::vec2 size) {
+        auto& root = Engine::GameObject::Create("Platform");
+        UnitPlatform::BuildPlatform(root, size);
+        auto* renderer = root.GetComponentInChildren<Engine::MeshRenderer>(true);
+        EXPECT_NE(renderer, nullptr);
+        std::shared_ptr<Engine::Mesh> mesh = renderer ? renderer->Mesh : nullptr;
+        Engine::GameObject::DestroyImmediate(&root);
+        return mesh;
+    };
+    struct Case { glm::vec2 size; };
+    for (auto [size] : std::initializer_list<Case>{{{16.0f, 4.6f}}, {{20.0f, 4.0f}}, {{16.0f, 4.0f}}}) {
+        SCOPED_TRACE(size.x * 100.0f + size.y);
+        const auto first = slabOf(size);
+        const auto again = slabOf(size);
+        ASSERT_TRUE(first && again);
+        EXPECT_EQ(first, again) << "one slab for the size";
+        const Engine::Bounds bounds = again->ComputeBounds();
+        EXPECT_NEAR(bounds.Extents.x * 2.0f, size.x, 1e-4f);
+        EXPECT_NEAR(bounds.Extents.y * 2.0f, 0.2f, 1e-4f);
+        EXPECT_NEAR(bounds.Extents.z * 2.0f, size.y, 1e-4f);
+    }
+    EXPECT_NE(slabOf({16.0f, 4.6f}), slabOf({16.0f, 4.0f})) << "another size, another slab";
 }

@@ -18,16 +18,13 @@ IdleUpgradePanelPresentation::IdleUpgradePanelPresentation(Gameplay::GameMode::I
     : _switcher(switcher),
       _gameplayScreen(gameplayScreen),
       _nitroService(nitroService),
-      _autoModeVariantProvider(autoModeVariantProvider) {
+      _autoModeVariantProvider(autoModeVariantProvider),
+      _panel(_gameplayScreen.gameObject().GetComponentInChildren<UpgradeStatsView>(/*includeInactive=*/true)) {
     _modeSubscription = _switcher.OnModeChanged.Subscribe([this](GameMode mode) { OnModeChanged(mode); });
 }
 
-UpgradeStatsView* IdleUpgradePanelPresentation::Panel() const {
-    return _gameplayScreen.gameObject().GetComponentInChildren<UpgradeStatsView>(/*includeInactive=*/true);
-}
-
 void IdleUpgradePanelPresentation::OnModeChanged(GameMode mode) {
-    auto* panel = Panel();
+    auto* panel = _panel.Get();
     if (!panel) return;
     if (mode != GameMode::Idle) {
         panel->HideForIdle();

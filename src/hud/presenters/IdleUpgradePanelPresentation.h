@@ -3,6 +3,7 @@
 // drives, back under the depots' control in manual driving. In the nitro variant an empty tank
 // leaves the row where it is (the refill offer comes first).
 #include "platform/core/Event.h"
+#include "platform/core/Object.h"
 #include "platform/di/Hooks.h"
 #include "train/mode/GameMode.h"
 
@@ -31,12 +32,13 @@ public:
     void Dispose() override { _modeSubscription = {}; }
 
 private:
-    UpgradeStatsView* Panel() const;
-
     Gameplay::GameMode::IGameModeSwitcher& _switcher;
     GameplayScreen& _gameplayScreen;
     Services::Currency::NitroService& _nitroService;
     Gameplay::GameMode::IAutoModeVariantProvider& _autoModeVariantProvider;
+    // The screen's row, found once: the screen is built before this and keeps its row for the
+    // scene's life, and a search of the whole screen at every switch cost the tap's frame.
+    Engine::Handle<UpgradeStatsView> _panel;
     Engine::Subscription _modeSubscription;
 };
 

@@ -8,17 +8,31 @@
 #include "stations/platform/PlatformPlane.h"
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace Game::Runtime::Gameplay::Stations {
+
+namespace {
+// Every platform of a size draws one slab: a level-up rebuilds the platform in the frame the
+// upgrade finishes, and making the box again each time cost that frame. A location has a size or
+// two, so a short list is the quickest look-up.
+std::shared_ptr<Engine::Mesh> SlabMesh(glm::vec2 size) {
+    static std::vector<std::pair<glm::vec2, std::shared_ptr<Engine::Mesh>>> slabs;
+    for (const auto& [slabSize, mesh] : slabs)
+        if (slabSize == size) return mesh;
+    auto mesh = std::make_shared<Engine::Mesh>(Engine::MeshBuilder::Box({size.x, 0.2f, size.y}));
+    slabs.emplace_back(size, mesh);
+    return mesh;
+}
+}  // namespace
 
 void UnitPlatform::BuildPlatform(Engine::GameObject& root, glm::vec2 size) {
     auto& plane = root.AddComponent<PlatformPlane>();
     plane.size = size;
     auto& slab = Engine::GameObject::Create("Slab", &root.transform());
     slab.transform().SetLocalPosition({0.0f, -0.1f, 0.0f});
-    slab.AddComponent<Engine::MeshRenderer>(
-        std::make_shared<Engine::Mesh>(Engine::MeshBuilder::Box({size.x, 0.2f, size.y})),
-        Engine::Material{{0.78f, 0.76f, 0.72f, 1.0f}, nullptr, false, false});
+    slab.AddComponent<Engine::MeshRenderer>(SlabMesh(size), Engine::Material{{0.78f, 0.76f, 0.72f, 1.0f}, nullptr, false, false});
     root.AddComponent<UnitPlatform>();
 }
 

@@ -49,9 +49,19 @@ Mesh PlayerMesh(const glm::vec4& shirt) {
     return mesh;
 }
 
+// Every footballer of a team wears the same model, made once for the program.
+const std::shared_ptr<Mesh>& TeamModel(Team team) {
+    static std::shared_ptr<Mesh> models[2];
+    const bool red = team == Team::RED;
+    auto& model = models[red ? 1 : 0];
+    if (!model)
+        model = std::make_shared<Mesh>(PlayerMesh(red ? glm::vec4(0.88f, 0.18f, 0.16f, 1.0f) : glm::vec4(0.2f, 0.4f, 0.9f, 1.0f)));
+    return model;
+}
+
 Engine::ObjectTemplate PlayerTemplate(Team team) {
     const bool red = team == Team::RED;
-    return Engine::ObjectTemplate(red ? "FootballerRed" : "FootballerBlue", [team, red](GameObject& root) {
+    return Engine::ObjectTemplate(red ? "FootballerRed" : "FootballerBlue", [team](GameObject& root) {
         auto& agent = root.AddComponent<Engine::NavMeshAgent>();
         agent.Speed = 3.2f;
         agent.Radius = 0.35f;
@@ -63,14 +73,8 @@ Engine::ObjectTemplate PlayerTemplate(Team team) {
         body.Height = 1.6f;
         body.Center = {0.0f, 0.8f, 0.0f};
         root.AddComponent<FootballPlayer>().Team = team;
-        // Every footballer of a team wears the same model: built once, for the first kick-off.
-        static std::shared_ptr<Mesh> models[2];
-        auto& model = models[red ? 1 : 0];
-        if (!model)
-            model = std::make_shared<Mesh>(
-                PlayerMesh(red ? glm::vec4(0.88f, 0.18f, 0.16f, 1.0f) : glm::vec4(0.2f, 0.4f, 0.9f, 1.0f)));
         auto& view = GameObject::Create("View", &root.transform());
-        view.AddComponent<Engine::MeshRenderer>(model, Engine::Material{});
+        view.AddComponent<Engine::MeshRenderer>(TeamModel(team), Engine::Material{});
     });
 }
 
@@ -138,6 +142,10 @@ FootballController& FootballBuilder::Build(GameObject& parent, const WorldLayout
         }
     controller._playerBluePrefab = PlayerTemplate(Team::BLUE);
     controller._playerRedPrefab = PlayerTemplate(Team::RED);
+    // The teams come on when the stadium's station opens, in a frame of play: their models are
+    // made here, behind the loading screen.
+    TeamModel(Team::BLUE);
+    TeamModel(Team::RED);
 
     auto& board = GameObject::Create("ScoreBoard", &holder.transform());
     // Over the far stand, facing the pitch.
