@@ -54,6 +54,11 @@ void ResourcesStatsViewPanel::UpdateList(const std::vector<Data::Configs::Resour
 }
 
 void ResourcesStatsViewPanel::UpdateListInternal(const std::vector<ResourceType>& types) {
+    if (types.empty() && _laidOut && *_laidOut == CurrentLayoutState()) {
+        // Nothing to lay out again; the ad buttons below still hear where the list ends.
+        OnListEndPositionChanged.Invoke(_endAnchor ? _endAnchor->transform().Position() : transform().Position());
+        return;
+    }
     for (auto it = types.rbegin(); it != types.rend(); ++it) {
         const ResourceType type = *it;
         Row* row = RowOf(type);
@@ -133,6 +138,13 @@ float ResourcesStatsViewPanel::ListHeight() const {
     return s * static_cast<float>(m - 1) + top + bottom + _rowHeight * (static_cast<float>(m) + peek);
 }
 
+ResourcesStatsViewPanel::LaidOut ResourcesStatsViewPanel::CurrentLayoutState() const {
+    const bool toggle = _toggleHolder ? _toggleHolder->gameObject().ActiveSelf()
+                                      : _toggleButton && _toggleButton->gameObject().ActiveSelf();
+    const Engine::GameObject& shown = _content ? _content->gameObject() : gameObject();
+    return {_items.size(), _expanded, toggle, shown.ActiveInHierarchy()};
+}
+
 void ResourcesStatsViewPanel::UpdateScrollViewHeight() {
     const float height = ListHeight();
     if (_scrollRectTransform) _scrollRectTransform->SetSizeDelta({_scrollRectTransform->SizeDelta().x, height});
@@ -142,6 +154,7 @@ void ResourcesStatsViewPanel::UpdateScrollViewHeight() {
     if (_scrollRect) _scrollRect->Vertical = static_cast<int>(_items.size()) > expandedMaxCount;
     if (_content) Engine::Ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*_content);
     if (_scrollRectTransform) Engine::Ui::LayoutRebuilder::ForceRebuildLayoutImmediate(*_scrollRectTransform);
+    _laidOut = CurrentLayoutState();
     OnListEndPositionChanged.Invoke(_endAnchor ? _endAnchor->transform().Position() : transform().Position());
 }
 

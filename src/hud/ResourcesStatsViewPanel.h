@@ -11,6 +11,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace Engine::Di {
@@ -80,11 +81,23 @@ private:
     void UpdateScrollViewHeight();
     int AmountOf(Data::ResourceType type) const;
 
+    // What the last layout of the list was made for. Every coin change reaches the panel with
+    // nothing for it to show; while these stay the same the rows stand where they were laid out.
+    struct LaidOut {
+        size_t Rows = 0;
+        bool Expanded = false;
+        bool Toggle = false;
+        bool Shown = false;
+        bool operator==(const LaidOut&) const = default;
+    };
+    LaidOut CurrentLayoutState() const;
+
     Data::Providers::TrainStatsDataProvider* _stats = nullptr;
     std::map<Data::ResourceType, Row*> _items;
     std::map<Data::ResourceType, int> _lastAmounts;
     std::vector<Data::ResourceType> _resourcesToUpdate;
     bool _expanded = false;
+    std::optional<LaidOut> _laidOut;
     Engine::Subscription _listSubscription;
     Engine::Subscription _resourceSubscription;
     Engine::Subscription _remoteSubscription;

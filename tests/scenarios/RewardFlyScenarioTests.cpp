@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <numeric>
 #include <vector>
 
@@ -217,6 +218,67 @@ TEST_F(RewardFlyScenario, TheResourceListFoldsAndPutsNewKindsNearTheTop) {
     auto* mail = list->RowOf(ResourceType::Mail);
     ASSERT_NE(mail, nullptr);
     EXPECT_EQ(mail->gameObject().GetComponentInChildren<Engine::Ui::Text>()->GetText(), "12");
+}
+
+// Coins reach the resource list with every boarding and change nothing in it: after any of them
+// the rows, the scroll view and the list's end (which the ad buttons follow) stand where a full
+// layout of the list puts them, also after a change made while the list was hidden.
+TEST_F(RewardFlyScenario, ACoinChangeLeavesTheResourceListWhereAFullLayoutPutsIt) {
+    auto& stats = Get<Game::Runtime::Data::Providers::TrainStatsDataProvider>();
+    auto* list = Screen().ResourcesStatsViewPanel();
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->_endAnchor, nullptr);
+    ASSERT_NE(list->_scrollRectTransform, nullptr);
+    std::vector<glm::vec3> ends;
+    auto endSubscription = list->OnListEndPositionChanged.Subscribe([&](glm::vec3 at) { ends.push_back(at); });
+    struct Placed {
+        std::vector<glm::vec3> rows;
+        glm::vec2 scrollSize;
+        glm::vec3 end;
+    };
+    const ResourceType kinds[] = {ResourceType::Mail, ResourceType::Fuel, ResourceType::Energy, ResourceType::Spices};
+    auto placed = [&] {
+        Placed p{{}, list->_scrollRectTransform->SizeDelta(), list->_endAnchor->transform().Position()};
+        for (auto kind : kinds)
+            if (auto* row = list->RowOf(kind)) p.rows.push_back(row->transform().Position());
+        return p;
+    };
+    auto expectSame = [](const Placed& a, const Placed& b, const char* step) {
+        ASSERT_EQ(a.rows.size(), b.rows.size()) << step;
+        for (size_t i = 0; i < a.rows.size(); ++i) EXPECT_EQ(a.rows[i], b.rows[i]) << step << ", row " << i;
+        EXPECT_EQ(a.scrollSize, b.scrollSize) << step;
+        EXPECT_EQ(a.end, b.end) << step;
+    };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    auto& panel = list->gameObject();
+    const std::vector<Step> steps{
+        {"a first kind", [&] { stats.AddResource({ResourceType::Mail, 5}); }},
+        {"more kinds", [&] {
+             for (auto kind : kinds) stats.AddResource({kind, 3});
+         }},
+        {"opened", [&] { list->ToggleExpand(); }},
+        {"closed", [&] { list->ToggleExpand(); }},
+        {"a kind added while hidden", [&] {
+             panel.SetActive(false);
+             stats.AddResource({ResourceType::Fuel, 4});
+             panel.SetActive(true);
+         }},
+        {"nothing but coins", [] {}},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        ends.clear();
+        stats.AddCurrency(7);
+        ASSERT_EQ(ends.size(), 1u) << step.name << ": the ad buttons hear where the list ends";
+        const Placed afterCoins = placed();
+        EXPECT_EQ(ends.back(), afterCoins.end) << step.name;
+        list->ToggleExpand();  // each fold lays the whole list out
+        list->ToggleExpand();
+        expectSame(afterCoins, placed(), step.name);
+    }
 }
 
 // The progress bar's stars stand at the milestones' share of the bar and the fill stops short of

@@ -102,6 +102,25 @@ TEST_F(AudioTest, EffectsAreCountedWithoutADeviceAndAnUnknownNamePlaysNothingWit
     EXPECT_EQ(AudioManager::SoundsPlayed(), 2);
 }
 
+TEST_F(AudioTest, TheConfiguredEffectsAreMadeBeforeTheirFirstPlayAndAnUnknownOneStillWarnsThen) {
+    for (const char* effect : {"window_open", "window_close", "barrier_bell", "fuel_station", "resource_add"})
+        EXPECT_TRUE(audio->Bank().Has(effect)) << effect;
+    EXPECT_FALSE(audio->Bank().Has("music_green")) << "music is made when its location starts";
+
+    config.EnterPassangerSound = {"no_such_effect", 1.0f, 1.0f};
+    Engine::LogCapture log;
+    auto& object = Engine::GameObject::Create("OtherAudioManager", nullptr, /*deferAwake*/ true);
+    auto& other = object.AddComponent<AudioManager>();
+    other.Construct(config);
+    object.CompleteConstruction();
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 0u) << "nothing is said before the sound is wanted";
+    EXPECT_FALSE(other.Bank().Has("no_such_effect"));
+    AudioManager::ResetSoundsPlayed();
+    other.PlayEnterPassengerSound();
+    EXPECT_EQ(AudioManager::SoundsPlayed(), 0);
+    EXPECT_EQ(log.Count(Engine::LogLevel::Warning), 1u);
+}
+
 TEST_F(AudioTest, MusicFollowsTheLocationIndexAndLoops) {
     struct Case {
         int32_t index;

@@ -1,17 +1,52 @@
 #include "platform/nav/NavMesh.h"
 
+#include "platform/core/SameBits.h"
 #include "platform/core/Time.h"
 #include "platform/nav/QueueWalkers.h"
 
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <array>
 #include <memory>
 #include <vector>
 
 namespace Engine {
 namespace {
 constexpr int kMaxPathPolys = 512;
+
+// The last answers of the nearest-polygon search. Walkers are put down at the same doors and
+// sent to the same exits over and over; on an unchanged mesh the same question has the same answer.
+class NearestAnswers {
+public:
+    bool Find(const glm::vec3& point, const glm::vec3& extents, dtPolyRef& ref, glm::vec3& nearest, bool& found) const {
+        for (const auto& a : _answers)
+            if (a.used && SameBits(a.point, point) && SameBits(a.extents, extents)) {
+                ref = a.ref;
+                if (a.found) nearest = a.nearest;
+                found = a.found;
+                return true;
+            }
+        return false;
+    }
+    void Keep(const glm::vec3& point, const glm::vec3& extents, dtPolyRef ref, const glm::vec3& nearest, bool found) {
+        _answers[_next] = {true, point, extents, ref, nearest, found};
+        _next = (_next + 1) % _answers.size();
+    }
+    void Clear() { *this = {}; }
+
+private:
+    struct Answer {
+        bool used = false;
+        glm::vec3 point{0.0f};
+        glm::vec3 extents{0.0f};
+        dtPolyRef ref = 0;
+        glm::vec3 nearest{0.0f};
+        bool found = false;
+    };
+    std::array<Answer, 16> _answers{};
+    size_t _next = 0;
+};
 
 struct MeshState {
     std::unique_ptr<QueueWalkers> walkers;
@@ -21,6 +56,7 @@ struct MeshState {
     glm::vec3 placementReach{0.0f};
     int generation = 0;
     int64_t lastStepFrame = -1;
+    NearestAnswers answers;
     std::function<void()> pending;  // a build still under way on a worker thread
 };
 
@@ -42,9 +78,13 @@ MeshState& M() {
 bool Nearest(const glm::vec3& point, const glm::vec3& halfExtents, dtPolyRef& ref, glm::vec3& nearest) {
     auto& m = M();
     if (!m.query) return false;
+    bool found = false;
+    if (m.answers.Find(point, halfExtents, ref, nearest, found)) return found;
     ref = 0;
     const dtStatus status = m.query->findNearestPoly(&point.x, &halfExtents.x, &m.filter, &ref, &nearest.x);
-    return dtStatusSucceed(status) && ref != 0;
+    found = dtStatusSucceed(status) && ref != 0;
+    m.answers.Keep(point, halfExtents, ref, nearest, found);
+    return found;
 }
 }  // namespace
 
@@ -92,6 +132,7 @@ void NavMesh::Clear() {
     m.walkers.reset();
     m.query.reset();
     m.mesh.reset();
+    m.answers.Clear();
     ++m.generation;
     m.lastStepFrame = -1;
     Publish();

@@ -65,6 +65,10 @@ IUnit* CharacterFactory::GetPassengerUnit(const Engine::Transform& spawnPoint) {
 }
 
 IUnit* CharacterFactory::GetPassengerUnitAt(const glm::vec3& position, const glm::quat& rotation, bool animate) {
+    return TakePassenger(position, rotation, animate);
+}
+
+SimplePassenger* CharacterFactory::TakePassenger(const glm::vec3& position, const glm::quat& rotation, bool animate) {
     SimplePassenger* unit = Take(position, rotation);
     if (!unit) return nullptr;
     unit->PreInit(_updateService);
@@ -108,12 +112,14 @@ PushUnit* CharacterFactory::GetDropUnit(const glm::vec3& position, const glm::qu
     return unit;
 }
 
+// The passenger is a component already: no cast across its interfaces (a whole train's worth
+// step off in one frame).
 Engine::Component* CharacterFactory::SpawnPassenger(const Engine::Transform& spawnPoint) {
-    return dynamic_cast<Engine::Component*>(GetPassengerUnit(spawnPoint));
+    return TakePassenger(spawnPoint.Position(), spawnPoint.Rotation(), true);
 }
 
 Engine::Component* CharacterFactory::SpawnPassengerAt(const glm::vec3& position, const glm::quat& rotation) {
-    return dynamic_cast<Engine::Component*>(GetPassengerUnitAt(position, rotation, false));
+    return TakePassenger(position, rotation, false);
 }
 
 Engine::Component* CharacterFactory::SpawnQuestPassenger(Data::QuestPassengerType type, const glm::vec3& position,

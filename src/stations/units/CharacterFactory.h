@@ -72,6 +72,7 @@ private:
     // warning) when the scope has no configuration or the name has no template.
     Engine::ObjectTemplate LocationPassengerTemplate();
     SimplePassenger* Take(const glm::vec3& position, const glm::quat& rotation);
+    SimplePassenger* TakePassenger(const glm::vec3& position, const glm::quat& rotation, bool animate);
     template <class T>
     void Place(T& unit, const glm::vec3& position, const glm::quat& rotation);
 

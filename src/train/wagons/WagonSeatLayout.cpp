@@ -18,14 +18,16 @@ namespace Game::Runtime::Gameplay::Train {
 
 namespace {
 
+constexpr int kRiderLooks = 5;
+
 std::shared_ptr<Engine::Mesh> RiderMesh(int variant) {
     // A passenger sitting with the legs forward, in one of a few clothes colours.
-    static const std::array<glm::vec4, 5> clothes{{{0.30f, 0.70f, 0.35f, 1.0f},
+    static const std::array<glm::vec4, kRiderLooks> clothes{{{0.30f, 0.70f, 0.35f, 1.0f},
                                                    {0.85f, 0.30f, 0.30f, 1.0f},
                                                    {0.30f, 0.45f, 0.90f, 1.0f},
                                                    {0.95f, 0.70f, 0.20f, 1.0f},
                                                    {0.60f, 0.35f, 0.80f, 1.0f}}};
-    static std::array<std::shared_ptr<Engine::Mesh>, 5> cache;
+    static std::array<std::shared_ptr<Engine::Mesh>, kRiderLooks> cache;
     const size_t k = static_cast<size_t>(variant) % cache.size();
     if (!cache[k]) {
         using Engine::MeshBuilder;
@@ -64,6 +66,9 @@ bool WagonSeatLayout::IsSeatedShown(size_t index) const {
 
 void WagonSeatLayout::Rebuild(int32_t capacity, const glm::vec3& front, const glm::vec3& back, float wagonWidth,
                               const SeatLayoutConfig* layout) {
+    // The riders' few looks are made with the first wagon's seats, behind the loading screen,
+    // not in the frame the first passenger sits down.
+    for (int variant = 0; variant < kRiderLooks; ++variant) RiderMesh(variant);
     const int32_t wanted = std::max(capacity, 0);
     while (static_cast<int32_t>(_seats.size()) < wanted) {
         auto& seat = Engine::GameObject::Create("Seat_" + std::to_string(_seats.size()), &transform());

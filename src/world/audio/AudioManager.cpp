@@ -33,6 +33,22 @@ std::string_view GroupOf(std::string_view parameter) {
 void AudioManager::Construct(const Data::Configs::AudioConfig& config) {
     _audioConfig = config;
     SetupBarrierSources();
+    PrepareEffects();
+}
+
+// The effects are made while the location loads: the first boarding, bonus or window of a run
+// would otherwise make its sound in the frame it plays. Music is made when its location starts.
+void AudioManager::PrepareEffects() {
+    const auto& c = _audioConfig;
+    for (const SoundSetting* sound :
+         {&c.OpenWindowSound, &c.CloseWindowSound, &c.SuccessUpgradeSound, &c.FailUpgradeSound, &c.EnterPassangerSound,
+          &c.BuyStationSound, &c.BuildingCompleteSound, &c.DirectionButtonSound, &c.FuelStationSound, &c.CarHitSound,
+          &c.BarierSound, &c.CharacterAddingSound, &c.LuckyBonusSound, &c.AddingMoneySound, &c.AddResourceSound,
+          &c.AddingTrainSound, &c.OpenLevelSound, &c.MissionCompleteSound, &c.MissionFailSound, &c.UpgradePlatformSound,
+          &c.StationLevelUpSound, &c.ReverseToggle, &c.ButtonClick, &c.Gems, &c.TimeWarp})
+        _bank.Prepare(sound->Clip);
+    for (const auto* list : {&c.TrainHornSound, &c.TrainStopSound})
+        for (const auto& sound : *list) _bank.Prepare(sound.Clip);
 }
 
 void AudioManager::InjectDependencies(Engine::Di::Container& container) {

@@ -99,6 +99,7 @@ private:
     enum class Pulse { None, Short, Strong };
     void PlayOn(std::string_view group, const Data::Configs::SoundSetting& sound, Pulse pulse);
     void SetupBarrierSources();
+    void PrepareEffects();
     Engine::AudioSource& AddSource(const char* name, std::string_view group);
     const Data::Configs::SoundSetting* RandomOf(const std::vector<Data::Configs::SoundSetting>& sounds,
                                                std::string_view what);

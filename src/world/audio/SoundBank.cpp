@@ -148,6 +148,13 @@ std::shared_ptr<Engine::AudioClip> SoundBank::Synthesize(const std::string& name
     return nullptr;
 }
 
+void SoundBank::Prepare(const std::string& name) {
+    if (name.empty() || _clips.count(name)) return;
+    if (CanSynthesize(name) || Engine::Resources::Exists("sounds/" + name + ".wav") ||
+        Engine::Resources::Exists("sounds/" + name + ".ogg"))
+        Get(name);
+}
+
 std::shared_ptr<Engine::AudioClip> SoundBank::Get(const std::string& name) {
     if (auto it = _clips.find(name); it != _clips.end()) return it->second;
     std::shared_ptr<Engine::AudioClip> clip;

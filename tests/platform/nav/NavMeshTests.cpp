@@ -141,6 +141,55 @@ TEST_F(NavTest, SamplePositionFindsTheMeshOnlyWithinReach) {
     EXPECT_FALSE(NavMesh::CalculatePath({-6, 0.1f, -2}, {0, 0.1f, -2}, corners));
 }
 
+TEST_F(NavTest, NearestPolygonAnswersAreTheMeshsOwnAlsoAskedAgainAndAfterARebuild) {
+    // Every answer, also one asked before (and kept), is what the mesh standing then gives.
+    auto direct = [](glm::vec3 point, glm::vec3 extents, glm::vec3& nearest) -> uint64_t {
+        dtQueryFilter filter;
+        dtPolyRef ref = 0;
+        if (dtStatusFailed(NavMesh::Query()->findNearestPoly(&point.x, &extents.x, &filter, &ref, &nearest.x))) return 0;
+        return ref;
+    };
+    auto raised = [] {
+        NavMeshBuilder builder;
+        builder.AddWalkableBox({-6, 0.6f, 0}, {6, 0.2f, 8});
+        ASSERT_TRUE(builder.Build());
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        glm::vec3 point;
+    };
+    const std::vector<Case> cases{
+        {"on a platform", [] {}, {-6, 0.1f, 1}},
+        {"the same again", [] {}, {-6, 0.1f, 1}},
+        {"beside the gap", [] {}, {1.5f, 0.1f, 0.5f}},
+        {"off the mesh", [] {}, {40, 0, 40}},
+        {"off the mesh again", [] {}, {40, 0, 40}},
+        {"the first point on a raised mesh", raised, {-6, 0.1f, 1}},
+        {"beside the gap, now off the mesh", [] {}, {1.5f, 0.1f, 0.5f}},
+        {"the first mesh back", [] { BuildTwoPlatforms(); }, {-6, 0.1f, 1}},
+    };
+    for (const auto& c : cases) {
+        c.change();
+        for (int asked = 0; asked < 2; ++asked) {
+            glm::vec3 kept(0.0f), fresh(0.0f);
+            const uint64_t keptRef = NavMesh::FindPolygon(c.point, 2.0f, kept);
+            const uint64_t freshRef = direct(c.point, {2.0f, 4.0f, 2.0f}, fresh);
+            EXPECT_EQ(keptRef, freshRef) << c.name;
+            if (freshRef) {
+                EXPECT_EQ(0, std::memcmp(&kept, &fresh, sizeof(glm::vec3))) << c.name;
+            }
+            glm::vec3 sampled(0.0f);
+            const bool within = direct(c.point, glm::vec3(2.0f), sampled) && glm::length(sampled - c.point) <= 2.0f;
+            const auto hit = NavMesh::SamplePosition(c.point, 2.0f);
+            ASSERT_EQ(hit.has_value(), within) << c.name;
+            if (hit) {
+                EXPECT_EQ(0, std::memcmp(&hit->Position, &sampled, sizeof(glm::vec3))) << c.name;
+            }
+        }
+    }
+}
+
 TEST_F(NavTest, AgentOffTheMeshRefusesOrdersUntilWarpedOn) {
     auto& agent = Agent({0, 0.1f, -30});
     EXPECT_FALSE(agent.IsOnNavMesh());
