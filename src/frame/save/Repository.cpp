@@ -233,10 +233,14 @@ Engine::Task<bool> Repository::Save() {
     if (_readOnly || PlayerPrefs::IsReadOnly()) co_return false;
     try {
         // The copy is taken here, on the main thread; the worker reads nothing else.
-        auto snapshot = std::make_shared<const Data::GameStateData>(_state);
+        auto snapshot = std::make_unique<const Data::GameStateData>(_state);
         const uint64_t ticket = ++_snapshotsTaken;
         // Named first: gcc 12 destroys a capturing lambda temporary in a co_await operand twice.
-        auto serialize = [snapshot] { return Serialize(*snapshot); };
+        // The worker frees the copy too: taking the tree apart is as much work as building it.
+        auto serialize = [snapshot = std::move(snapshot)]() mutable {
+            const std::unique_ptr<const Data::GameStateData> copy = std::move(snapshot);
+            return Serialize(*copy);
+        };
         std::string text = co_await Engine::Async::RunOnThreadPool(std::move(serialize));
         const std::optional<uint64_t> commit = Write(ticket, std::move(text));
         if (!commit) co_return true;  // an older snapshot: a newer one is already on its way
@@ -262,7 +266,7 @@ std::optional<uint64_t> Repository::Write(uint64_t ticket, std::string text) {
         return std::nullopt;
     }
     _lastWritten = ticket;
-    PlayerPrefs::SetString(GAME_STATE_KEY, text);
+    PlayerPrefs::TakeString(GAME_STATE_KEY, std::move(text));
     return PlayerPrefs::Flush();
 }
 
