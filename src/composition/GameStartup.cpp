@@ -464,7 +464,8 @@ void GameStartup::OnApplicationPause(bool paused) {
         input->OnChangeApplicationFocus(!paused);
     if (paused) {
         Step("Pause: forced save");
-        _saveLoadManager->ForceSave();
+        // At once, not at the frame's end: the system may stop a paused app at any moment.
+        _saveLoadManager->SaveData(true).Forget();
     } else if (_initialized) {
         Step("Resume: offline earnings");
         _offlineEarningsSystem->ShowOfflineEarnings();

@@ -188,7 +188,7 @@ TEST_F(GameSceneTest, LocationChangeDuringARunningSaveStillStoresTheNextLocation
     Engine::SceneLoader::Load("Game");
     ASSERT_TRUE(FramesUntil(Playing));
     auto& saves = GameScope().Resolve<Game::Runtime::Services::SaveLoad::SaveLoadManager>();
-    saves.ForceSave();
+    saves.SaveData(true).Forget();
     ASSERT_TRUE(saves.IsSaving());
     ASSERT_TRUE(Game::App::LiveStartup()->TryLeaveLocation(1));
 

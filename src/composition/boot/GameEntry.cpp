@@ -29,7 +29,7 @@ bool GameEntry::IsSaving() {
     auto* scene = Engine::SceneManager::GetSceneByName(Data::GameConstants::Scene::GAME);
     auto* container = scene ? Engine::SceneLoader::ContainerOf(*scene) : nullptr;
     auto* manager = container ? container->TryResolve<Services::SaveLoad::SaveLoadManager>() : nullptr;
-    return manager && manager->IsSaving();
+    return manager && manager->HasPendingSave();
 }
 
 }  // namespace Game::Runtime::Boot

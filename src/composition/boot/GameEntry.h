@@ -13,7 +13,7 @@ public:
 
     // Binds the app-wide scope (it lives for the whole run) and registers every scene.
     static void Install(Engine::Di::Container& appScope);
-    // Whether the gameplay scene is writing a save right now (the launcher waits for it at quit).
+    // Whether the gameplay scene is writing a save or has one due (the launcher waits for it at quit).
     static bool IsSaving();
 };
 

@@ -182,7 +182,7 @@ Engine::Task<void> PurchasesService::HandlePaidOrder(StoreOrder order) {
     // Confirm once the grant is on the disk: a kill before that leaves the order to come again.
     const auto token = _scope.Token();
     co_await Engine::Async::NextFrame(token);
-    co_await Engine::Async::WaitUntil([this] { return !_saveLoadManager.IsSaving(); }, token);
+    co_await Engine::Async::WaitUntil([this] { return !_saveLoadManager.HasPendingSave(); }, token);
     if (_controller) _controller->ConfirmPurchase(order);
 }
 

@@ -14,10 +14,11 @@
 #include <atomic>
 #include <charconv>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
-#include <memory>
 
 namespace Game::Runtime::Services::SaveLoad {
 
@@ -232,12 +233,20 @@ Engine::Task<bool> Repository::Save() {
     // were said once when they were found.
     if (_readOnly || PlayerPrefs::IsReadOnly()) co_return false;
     try {
-        // The copy is taken here, on the main thread; the worker reads nothing else.
-        auto snapshot = std::make_shared<const Data::GameStateData>(_state);
+        // The copy is taken here, on the main thread; the worker reads nothing else. It is
+        // copied over the last save's copy: the tree keeps its shape between saves, so its
+        // strings and lists are mostly overwritten where they are instead of made anew.
+        std::unique_ptr<Data::GameStateData> snapshot = std::move(_spareSnapshot);
+        if (snapshot) *snapshot = _state;
+        else snapshot = std::make_unique<Data::GameStateData>(_state);
         const uint64_t ticket = ++_snapshotsTaken;
         // Named first: gcc 12 destroys a capturing lambda temporary in a co_await operand twice.
-        auto serialize = [snapshot] { return Serialize(*snapshot); };
-        std::string text = co_await Engine::Async::RunOnThreadPool(std::move(serialize));
+        auto serialize = [snapshot = std::move(snapshot)]() mutable {
+            std::string text = Serialize(*snapshot);
+            return std::pair{std::move(text), std::move(snapshot)};
+        };
+        auto [text, used] = co_await Engine::Async::RunOnThreadPool(std::move(serialize));
+        _spareSnapshot = std::move(used);
         const std::optional<uint64_t> commit = Write(ticket, std::move(text));
         if (!commit) co_return true;  // an older snapshot: a newer one is already on its way
         // The store's writer thread commits; the main thread only looks in once a frame.
@@ -262,7 +271,7 @@ std::optional<uint64_t> Repository::Write(uint64_t ticket, std::string text) {
         return std::nullopt;
     }
     _lastWritten = ticket;
-    PlayerPrefs::SetString(GAME_STATE_KEY, text);
+    PlayerPrefs::TakeString(GAME_STATE_KEY, std::move(text));
     return PlayerPrefs::Flush();
 }
 

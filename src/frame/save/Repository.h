@@ -6,6 +6,7 @@
 #include "platform/async/Task.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,6 +71,7 @@ private:
     // Snapshots are numbered when taken; an older one never replaces a newer one on disk, even
     // if two saves overlap (for example across a scene reload).
     uint64_t _snapshotsTaken = 0;
+    std::unique_ptr<Data::GameStateData> _spareSnapshot;  // the last save's copy, to copy over
     uint64_t _lastWritten = 0;
     bool _failing = false;
     bool _failureSaid = false;

@@ -1,5 +1,6 @@
 #include "frame/save/SaveLoadManager.h"
 
+#include "platform/core/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
 #include "shared/analytics/GameAnalyticsService.h"
@@ -50,14 +51,45 @@ void SaveLoadManager::LoadData() {
 
 Task<void> SaveLoadManager::SaveData(bool forced) { return SaveRoutine(_shared, forced); }
 
-void SaveLoadManager::ForceSave() { SaveData(true).Forget(); }
+// A purchase asks for several forced saves in one go (the grant, the offer's features, the
+// gems), a station upgrade finishing for one more: each of them copying and writing the whole
+// state in the same frame is work nobody needs. One save at the frame's end writes all of it.
+void SaveLoadManager::ForceSave() {
+    auto& shared = *_shared;
+    if (shared.isSaving || shared.disposed) {
+        SaveData(true).Forget();  // folded into the running save, or said and ignored
+        return;
+    }
+    if (std::exchange(shared.forceAsked, true)) return;
+    shared.endOfFrameHook = Engine::FrameLoop::AddHook(Engine::FramePhase::EndOfFrame,
+                                                       [shared = _shared] { RunAsked(shared); });
+}
+
+void SaveLoadManager::RunAsked(const std::shared_ptr<Shared>& shared) {
+    DropEndOfFrameHook(*shared);
+    if (!std::exchange(shared->forceAsked, false)) return;  // a save took the parts since
+    SaveRoutine(shared, true).Forget();
+}
+
+void SaveLoadManager::DropEndOfFrameHook(Shared& shared) {
+    if (shared.endOfFrameHook != 0) Engine::FrameLoop::RemoveHook(std::exchange(shared.endOfFrameHook, 0));
+}
 
 void SaveLoadManager::Dispose() {
     if (_shared->disposed) return;
     _cts.Cancel();
-    // A forced save folded into the running one (the location change's, for example) must not
-    // die with the scene: take the providers' parts now, while they exist; the running routine
-    // then writes them.
+    DropEndOfFrameHook(*_shared);
+    // A forced save folded into the running one (the location change's, for example), or one
+    // asked this frame, must not die with the scene: take the providers' parts now, while they
+    // exist; the running routine, or one started here, then writes them.
+    const bool asked = std::exchange(_shared->forceAsked, false);
+    if (asked && !_shared->isSaving) {
+        CollectParts(*_shared);
+        _shared->disposed = true;
+        RunSave(_shared).Forget();
+        return;
+    }
+    if (asked) _shared->forceQueued = true;
     if (_shared->isSaving && _shared->forceQueued) CollectParts(*_shared);
     _shared->disposed = true;
 }
@@ -102,13 +134,13 @@ void SaveLoadManager::CollectParts(Shared& shared) {
 Task<void> SaveLoadManager::RunSave(std::shared_ptr<Shared> shared) {
     shared->isSaving = true;
     try {
-        if (!shared->disposed) CollectParts(*shared);
+        if (!shared->disposed) {
+            CollectParts(*shared);
+            shared->forceAsked = false;  // these parts carry what was asked
+        }
         const bool written = co_await shared->repository->Save();
         // A write that failed does not count: the next ordinary save may try again at once.
-        if (written) {
-            shared->lastSaveTime = Engine::Time::TimeSinceStart();
-            Log::Debug("[SaveLoadManager] Saved at {:.2f} s", shared->lastSaveTime);
-        }
+        if (written) shared->lastSaveTime = Engine::Time::TimeSinceStart();
     } catch (const std::exception& e) {
         Log::Error("[SaveLoadManager] Save failed: {0}", e.what());
     } catch (...) {

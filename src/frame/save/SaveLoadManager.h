@@ -1,7 +1,9 @@
 #pragma once
 // Moves the saved state between the shared record and the data providers, and decides when a
 // save actually runs: ordinary saves at most every MinSaveDelay seconds of game time, forced
-// saves always, folded into one further save while another one runs.
+// saves always, folded into one further save while another one runs. The forced saves services
+// ask for (ForceSave) while none runs are folded too: the first one of a frame is written once,
+// at the end of that frame, with everything the frame changed.
 #include "frame/migrations/MigrationDataManager.h"
 #include "frame/save/ISaveLoader.h"
 #include "frame/save/Repository.h"
@@ -62,11 +64,16 @@ public:
     // running save (forced) or skipped (ordinary, too soon or while another one runs). Never
     // throws: failures are logged.
     Engine::Task<void> SaveData(bool forced);
+    // A forced save without waiting: at the end of this frame (served sooner by any save that
+    // takes the parts before then), or right after the running one.
     void ForceSave();
     void Dispose() override;
 
-    // A forced save waiting behind the running one counts: the quit waits for it too.
+    // A save is running, or a forced one waits behind it: a save started now would be folded.
     bool IsSaving() const { return _shared->isSaving || _shared->forceQueued; }
+    // Something asked to be saved is not written yet, including a forced save due at the end of
+    // this frame: the quit and a purchase's confirmation wait for this.
+    bool HasPendingSave() const { return IsSaving() || _shared->forceAsked; }
     const GameDataLoadedReport& LastLoadReport() const { return _lastLoadReport; }
 
 private:
@@ -77,6 +84,8 @@ private:
         std::vector<ISaveLoader*> saveLoaders;
         bool isSaving = false;
         bool forceQueued = false;
+        bool forceAsked = false;  // by ForceSave this frame, no save has taken the parts since
+        int endOfFrameHook = 0;   // runs the asked save
         bool disposed = false;  // the loaders' providers may be gone
         double lastSaveTime = 0.0;
     };
@@ -86,6 +95,8 @@ private:
     static Engine::Task<void> RunSave(std::shared_ptr<Shared> shared);
     static Engine::Task<void> RunQueued(std::shared_ptr<Shared> shared);
     static void CollectParts(Shared& shared);
+    static void RunAsked(const std::shared_ptr<Shared>& shared);
+    static void DropEndOfFrameHook(Shared& shared);
 
     Repository& _repository;
     Migration::MigrationDataManager& _migrationDataProvider;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <condition_variable>
 #include <thread>
@@ -35,8 +36,11 @@ uintmax_t RoomForASave(const std::string& path) {
 }
 
 // Values keep the type SQLite stored them with; an integer written by another tool may be wider
-// than an int, and then reads as a type mismatch rather than as a truncated number.
-using Value = std::variant<int64_t, double, std::string>;
+// than an int, and then reads as a type mismatch rather than as a truncated number. A text is
+// shared by the values and the batch on its way to the disk: the saved game is one long text,
+// and copying it for each was most of what storing it cost.
+using Text = std::shared_ptr<const std::string>;
+using Value = std::variant<int64_t, double, Text>;
 
 using ValueMap = std::map<std::string, Value, std::less<>>;
 // Key -> new value, or nullopt for a deletion.
@@ -160,7 +164,7 @@ bool LoadRows(sqlite3* db, std::map<std::string, Value, std::less<>>& out, int& 
                 // Blobs only appear if another tool wrote the file; read them as text rather than drop them.
                 const auto* bytes = static_cast<const char*>(sqlite3_column_blob(stmt.get(), 1));
                 const auto size = static_cast<size_t>(sqlite3_column_bytes(stmt.get(), 1));
-                out[key] = bytes ? std::string(bytes, size) : std::string();
+                out[key] = std::make_shared<const std::string>(bytes ? std::string(bytes, size) : std::string());
                 break;
             }
             default: break;  // NULL: no value
@@ -249,7 +253,7 @@ bool MoveAside(const std::string& path) {
 bool BindValue(sqlite3_stmt* stmt, int index, const Value& value) {
     if (auto* i = std::get_if<int64_t>(&value)) return sqlite3_bind_int64(stmt, index, *i) == SQLITE_OK;
     if (auto* d = std::get_if<double>(&value)) return sqlite3_bind_double(stmt, index, *d) == SQLITE_OK;
-    const auto& s = std::get<std::string>(value);
+    const auto& s = *std::get<Text>(value);
     return sqlite3_bind_text64(stmt, index, s.data(), s.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
 }
 
@@ -569,8 +573,8 @@ std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaul
     std::lock_guard lock(s.mutex);
     auto it = s.values.find(key);
     if (it == s.values.end()) return std::string(defaultValue);
-    const auto* v = std::get_if<std::string>(&it->second);
-    return v ? *v : std::string(defaultValue);
+    const auto* v = std::get_if<Text>(&it->second);
+    return v ? **v : std::string(defaultValue);
 }
 
 void PlayerPrefs::SetInt(std::string_view key, int value) { SetLocked(key, static_cast<int64_t>(value)); }
@@ -584,7 +588,13 @@ void PlayerPrefs::SetFloat(std::string_view key, float value) {
     SetLocked(key, static_cast<double>(value));
 }
 
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) { SetLocked(key, std::string(value)); }
+void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    SetLocked(key, std::make_shared<const std::string>(value));
+}
+
+void PlayerPrefs::TakeString(std::string_view key, std::string&& value) {
+    SetLocked(key, std::make_shared<const std::string>(std::move(value)));
+}
 
 bool PlayerPrefs::HasKey(std::string_view key) {
     auto& s = State();
@@ -620,17 +630,14 @@ void PlayerPrefs::SetFlushWaits(bool waits) { g_flushWaits = waits; }
 uint64_t PlayerPrefs::Flush() {
     auto& s = State();
     uint64_t ticket = 0;
-    if (g_flushWaits) {
-        std::unique_lock lock(s.mutex);
-        ticket = FlushLocked(s);
-        s.wake.notify_one();
-        if (ticket != 0) s.finished.wait(lock, [&] { return ResultLocked(s, ticket).has_value(); });
-        return ticket;
-    }
     {
         std::lock_guard lock(s.mutex);
         ticket = FlushLocked(s);
     }
+    // A fast-forwarded run waits for the commit when it asks for the result: a save's flushes
+    // (the level time's, then the document's) go out as one commit, and the main thread wakes
+    // the writer and waits for it once a save instead of once a flush.
+    if (g_flushWaits) return ticket;
     // Woken after the lock is let go, so the writer does not start by waiting for the caller.
     s.wake.notify_one();
     return ticket;
@@ -638,8 +645,13 @@ uint64_t PlayerPrefs::Flush() {
 
 std::optional<bool> PlayerPrefs::CommitResult(uint64_t ticket) {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
-    return ResultLocked(s, ticket);
+    std::unique_lock lock(s.mutex);
+    auto result = ResultLocked(s, ticket);
+    // Only a flush of the open store is waited for; one of a store closed since stays pending.
+    if (result || !g_flushWaits || ticket > s.flushes || !s.writer.joinable()) return result;
+    s.wake.notify_one();
+    s.finished.wait(lock, [&] { return (result = ResultLocked(s, ticket)).has_value(); });
+    return result;
 }
 
 }  // namespace Engine

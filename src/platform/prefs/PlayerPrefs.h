@@ -27,6 +27,8 @@ public:
     static void SetInt(std::string_view key, int value);
     static void SetFloat(std::string_view key, float value);
     static void SetString(std::string_view key, std::string_view value);
+    // SetString for a long text the caller is done with: stored without a copy.
+    static void TakeString(std::string_view key, std::string&& value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
@@ -40,9 +42,11 @@ public:
     // Whether the commit that carries the flush `ticket` has landed: true once it has, false
     // when it failed (the changes are tried again with the next flush), nothing while pending.
     static std::optional<bool> CommitResult(uint64_t ticket);
-    // With `waits`, Flush returns only once its commit has landed (or failed). A fast-forwarded
-    // run sets it: how many frames a commit takes depends on the disk and the machine's load, and
-    // a game that waits for its save would otherwise play on differently in every run of a seed.
+    // With `waits`, CommitResult answers only once the commit has landed (or failed), and Flush
+    // leaves the writer asleep until someone asks: a save's flushes go out as one commit. A
+    // fast-forwarded run sets it: how many frames a commit takes depends on the disk and the
+    // machine's load, and a game that waits for its save would otherwise play on differently in
+    // every run of a seed.
     static void SetFlushWaits(bool waits);
 };
 

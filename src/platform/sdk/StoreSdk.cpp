@@ -1,5 +1,6 @@
 #include "platform/sdk/StoreSdk.h"
 
+#include "platform/async/Scheduler.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/resources/Resources.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <random>
 #include <sstream>
 
@@ -62,11 +64,38 @@ std::optional<StoreOrder> OrderFrom(const Json::Value& o) {
     return order;
 }
 
+// The account file is written on a worker: creating or rewriting a file cost a purchase's frame
+// more than everything else the purchase did. Whichever write runs writes the newest text, so two
+// writes on two workers still leave the last one on the disk.
+struct AccountFile {
+    std::mutex mutex;
+    std::string path;
+    std::string text;
+    uint64_t asked = 0;
+    uint64_t written = 0;
+};
+
+AccountFile& File() {
+    static AccountFile file;
+    return file;
+}
+
+void WriteNewestAccount() {
+    auto& f = File();
+    std::lock_guard lock(f.mutex);
+    if (f.written >= f.asked) return;
+    f.written = f.asked;
+    std::ofstream out(f.path, std::ios::trunc);
+    out << f.text;
+    if (!out) Log::Warning("[Store] The store account could not be written");
+}
+
 // The account of the current data folder, read once per folder.
 Account& LoadedAccount() {
     auto& s = S();
     const std::string path = AccountPath();
     if (s.loaded && s.loadedFrom == path) return s.account;
+    WriteNewestAccount();  // a write still on its way is read back as written
     s.account = {};
     s.loaded = true;
     s.loadedFrom = path;
@@ -91,8 +120,11 @@ Account& LoadedAccount() {
     return s.account;
 }
 
-void SaveAccount() {
-    const std::string path = AccountPath();
+// `waits`: returns once the file is written. A paid order is on the disk before it is delivered,
+// so a crash in between brings it again; a confirmation may land later (lost, it only brings an
+// order again that the game finds granted and confirms).
+void SaveAccount(bool waits) {
+    std::string path = AccountPath();
     if (path.empty()) return;
     const auto& a = S().account;
     Json::Value doc = Json::Value::object();
@@ -101,9 +133,17 @@ void SaveAccount() {
     doc["pending"] = Json::Value::array();
     for (const auto& o : a.pending) doc["pending"].push_back(OrderJson(o));
     doc["next_order"] = a.nextOrder;
-    std::ofstream out(path, std::ios::trunc);
-    out << Json::Dump(doc, 1);
-    if (!out) Log::Warning("[Store] The store account could not be written");
+    std::string text = Json::Dump(doc, 1);
+    {
+        auto& f = File();
+        std::lock_guard lock(f.mutex);
+        f.path = std::move(path);
+        f.text = std::move(text);
+        ++f.asked;
+    }
+    const bool handed = waits ? Async::Scheduler::SubmitAndWait(WriteNewestAccount)
+                              : Async::Scheduler::Submit(WriteNewestAccount);
+    if (!handed) WriteNewestAccount();  // no workers: written here
 }
 
 std::string HexToken(uint64_t seed, size_t length) {
@@ -186,6 +226,7 @@ bool Owns(const std::string& productId) {
 StoreSdk::Behaviour& StoreSdk::Configure() { return S().behaviour; }
 
 void StoreSdk::Reset() {
+    WriteNewestAccount();  // into the folder it was meant for, before that folder may go
     auto& s = S();
     s.behaviour = {};
     s.account = {};
@@ -216,7 +257,7 @@ bool StoreSdk::ReleaseHeld(bool pay) {
     }
     const StoreOrder order = PaidOrder(productId, NewOrderId());
     a.pending.push_back(order);
-    SaveAccount();
+    SaveAccount(/*waits=*/true);
     Deliver(order);
     return true;
 }
@@ -228,7 +269,7 @@ bool StoreSdk::DeliverDeferred() {
     a.deferred.erase(a.deferred.begin());
     const StoreOrder order = PaidOrder(productId, orderId);
     a.pending.push_back(order);
-    SaveAccount();
+    SaveAccount(/*waits=*/true);
     Deliver(order);
     return true;
 }
@@ -322,7 +363,7 @@ void StoreSdk::Controller::PurchaseProduct(const std::string& productId) {
     }
     const StoreOrder order = PaidOrder(productId, NewOrderId());
     a.pending.push_back(order);
-    SaveAccount();
+    SaveAccount(/*waits=*/true);
     OnPurchasePending(order);
 }
 
@@ -336,7 +377,7 @@ void StoreSdk::Controller::ConfirmPurchase(const StoreOrder& order) {
     // The account's history keeps consumed packs too, as the store's purchase history does.
     a.confirmed.push_back(confirmed);
     ++a.confirmedCount;
-    SaveAccount();
+    SaveAccount(/*waits=*/false);
     OnPurchaseConfirmed(confirmed);
 }
 

@@ -249,3 +249,28 @@ TEST_F(SaveFixture, AnOlderSnapshotNeverReplacesANewerOne) {
     PrefsTest::RawStore raw(dir.File());
     EXPECT_EQ(raw.ValueOf(std::string(Repository::GAME_STATE_KEY)), Repository::Serialize(state));
 }
+
+// A save copies the state over the copy the save before it made: whatever the state lost or
+// shortened since must not linger in the next document.
+TEST_F(SaveFixture, EachDocumentIsTheStateAsItIsNotWhatAnEarlierCopyHeld) {
+    GameStateData state = RichState();
+    Repository repository(state);
+    const auto saveAndRead = [&] {
+        Engine::Task<bool> save = repository.Save();
+        EXPECT_TRUE(FramesUntil([&] { return save.IsCompleted(); }));
+        PrefsTest::RawStore raw(dir.File());
+        return raw.ValueOf(std::string(Repository::GAME_STATE_KEY));
+    };
+    EXPECT_EQ(saveAndRead(), Repository::Serialize(state));
+
+    state.Locations->TryAdd("Green_2", {});
+    state.PlayerName = "Al";
+    state.Boosters->clear();
+    state.Offers.reset();
+    state.LocationQuests->TryGet("Desert_1")->TryGet(0)->CompletedQuests.reset();
+    EXPECT_EQ(saveAndRead(), Repository::Serialize(state));
+
+    state = GameStateData{};
+    state.Version = 6;
+    EXPECT_EQ(saveAndRead(), Repository::Serialize(state));
+}

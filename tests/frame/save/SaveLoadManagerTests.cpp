@@ -154,6 +154,53 @@ TEST_F(ManagerFixture, SeveralForcedRequestsDuringOneSaveFoldIntoOne) {
     EXPECT_EQ(Saves(), 2);
 }
 
+// A purchase asks for a forced save for its grant, its offer's features and its gems, all in one
+// frame: one save at the frame's end writes the state as the frame left it.
+TEST_F(ManagerFixture, ForcedSavesAskedInOneFrameAreWrittenOnceWithAllOfIt) {
+    int frame = 0;
+    bool pendingMidFrame = false, runningMidFrame = true;
+    Engine::FrameLoop::AddHook(Engine::FramePhase::Update, [&] {
+        if (++frame != 2) return;
+        loaders[0]->locationKey = "Desert";
+        manager->ForceSave();
+        state.Gems = 40;
+        manager->ForceSave();
+        state.Gems = 45;  // changed after the last request, still in the frame
+        manager->ForceSave();
+        pendingMidFrame = manager->HasPendingSave();
+        runningMidFrame = manager->IsSaving();
+    });
+    Frames(1);
+    EXPECT_EQ(Saves(), 0);
+    Frames(3);
+    EXPECT_TRUE(pendingMidFrame);
+    EXPECT_FALSE(runningMidFrame) << "nothing runs yet that a save started now would be folded into";
+    EXPECT_EQ(Saves(), 1);
+    EXPECT_FALSE(manager->HasPendingSave());
+    ASSERT_TRUE(Stored());
+    EXPECT_NE(Stored()->find(R"("CurrentLocation":"Desert")"), std::string::npos);
+    EXPECT_NE(Stored()->find(R"("Gems":45)"), std::string::npos);
+
+    // A save that takes the parts before the frame ends (the location change's) serves the
+    // request: the frame's end adds none.
+    manager->ForceSave();
+    Task<void> awaited = manager->SaveData(true);
+    ASSERT_TRUE(Finish(awaited));
+    Frames(3);
+    EXPECT_EQ(Saves(), 2);
+}
+
+TEST_F(ManagerFixture, AForcedSaveAskedJustBeforeTheSceneEndsIsStillWritten) {
+    loaders[0]->locationKey = "Mountains";
+    manager->ForceSave();
+    manager->Dispose();
+    manager.reset();
+    loaders.clear();  // the scene's providers are gone as well
+    ASSERT_TRUE(FramesUntil([&] { return Stored() && Stored()->find(R"("Mountains")") != std::string::npos; }));
+    Frames(3);
+    EXPECT_EQ(Stored(), Repository::Serialize(state));
+}
+
 TEST_F(ManagerFixture, AFailedWriteDoesNotCountForTheSpacing) {
     AdvanceTo(10.0);
     Task<void> good = manager->SaveData(true);
@@ -194,7 +241,8 @@ TEST_F(ManagerFixture, TheSchedulerSavesEveryIntervalOfGameTime) {
     scheduler.Run();
     AdvanceTo(21.0);
     EXPECT_EQ(Saves(), 4);  // at 5, 10, 15 and 20 s
-    EXPECT_EQ(log.CountContaining("[SaveLoadManager] Saved"), 4u);
+    EXPECT_EQ(Stored(), Repository::Serialize(state));
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
 
     // Stopped during a wait: no save; run again: a new loop, one interval later.
     scheduler.Stop();

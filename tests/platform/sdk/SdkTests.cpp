@@ -1,3 +1,4 @@
+#include "platform/async/Scheduler.h"
 #include "platform/core/Log.h"
 #include "platform/resources/Resources.h"
 #include "platform/sdk/AnalyticsRecorder.h"
@@ -5,12 +6,15 @@
 #include "platform/sdk/AttributionSdk.h"
 #include "platform/sdk/EventAnalyticsSdk.h"
 #include "platform/sdk/ServiceSettings.h"
+#include "platform/sdk/StoreSdk.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using Engine::Json::Value;
@@ -145,4 +149,48 @@ TEST_F(SdkFolder, EveryLineAfterAFileWentAwayOrAWriteFailedIsKept) {
         return first;
     }();
     EXPECT_NE(text.find(R"("params":{"city":"Grün \"Tal\""})"), std::string::npos) << text;
+}
+
+// The account file is written on the pool's workers; a paid order must still be on the disk when
+// it is delivered (a crash then brings it again), and the confirmed history must come back after
+// a restart.
+TEST_F(SdkFolder, TheStoreAccountIsOnTheDiskBeforeDeliveryAndComesBackAfterARestart) {
+    fs::create_directories(_dir);
+    Engine::Async::Scheduler::Install(2, Engine::Async::Scheduler::PoolHandOver::NextPump);
+    Engine::StoreSdk::Reset();
+    const auto readFile = [&] {
+        std::ifstream in(_dir / Engine::StoreSdk::ACCOUNT_FILE);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    Engine::StoreProductDefinition pack;
+    pack.Id = "gems_pack_1";
+    std::vector<std::string> onDiskAtDelivery;
+    std::vector<Engine::StoreOrder> fetched;
+    {
+        Engine::StoreSdk::Controller controller(std::vector{pack});
+        auto pending = controller.OnPurchasePending.Subscribe([&](const Engine::StoreOrder& order) {
+            onDiskAtDelivery.push_back(readFile());
+            EXPECT_NE(onDiskAtDelivery.back().find(order.TransactionId), std::string::npos);
+            controller.ConfirmPurchase(order);
+        });
+        controller.Connect();
+        for (int i = 0; i < 3; ++i) controller.PurchaseProduct("gems_pack_1");
+    }
+    EXPECT_EQ(onDiskAtDelivery.size(), 3u);
+
+    Engine::StoreSdk::Reset();  // a restart: the account is read from the file again
+    EXPECT_EQ(Engine::StoreSdk::ConfirmedCount(), 0) << "the count is the session's";
+    {
+        Engine::StoreSdk::Controller controller(std::vector{pack});
+        int redelivered = 0;
+        auto pending = controller.OnPurchasePending.Subscribe([&](const Engine::StoreOrder&) { ++redelivered; });
+        auto history = controller.OnPurchasesFetched.Subscribe([&](std::vector<Engine::StoreOrder> orders) { fetched = orders; });
+        controller.Connect();
+        controller.FetchPurchases();
+        EXPECT_EQ(redelivered, 0) << "every order was confirmed before the restart";
+    }
+    EXPECT_EQ(fetched.size(), 3u);
+    EXPECT_NE(readFile().find("\"next_order\": 4"), std::string::npos) << readFile();
+    Engine::Async::Scheduler::Uninstall();
+    Engine::StoreSdk::Reset();
 }
