@@ -116,6 +116,8 @@ void GameplayScreen::Init() {
             [holder](glm::vec3 position) { holder->OnUpElementMoved(position); });
     BindRailwayDeadEndWidgets();
     PrepareBranchBuildWidgets();
+    // Found behind the loading screen, not by the first quest that points at a station.
+    StationWidgetsHud();
     ShowMainUI();
 }
 
