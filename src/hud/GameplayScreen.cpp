@@ -173,13 +173,13 @@ ProgressionWidget& GameplayScreen::MakeBranchBuildWidget() {
     if (_diContainer)
         if (auto* holder = _diContainer->TryResolve<Gameplay::World::MainCameraHolder>()) widget.SetCamera(&holder->Camera());
     if (_diContainer && widget.View()) widget.View()->Construct(*_diContainer);
-    RegisterWidget(widget);
     return widget;
 }
 
 void GameplayScreen::PrepareBranchBuildWidgets() {
     if (!_branchBuildWidgets)
-        _branchBuildWidgets = std::make_unique<ProgressionWidgetPool>([this]() -> ProgressionWidget& { return MakeBranchBuildWidget(); });
+        _branchBuildWidgets = std::make_unique<ProgressionWidgetPool>([this]() -> ProgressionWidget& { return MakeBranchBuildWidget(); },
+                                                                      WidgetLayer(1));
     auto* map = _diContainer ? _diContainer->TryResolve<Gameplay::World::MapController>() : nullptr;
     if (!map) return;
     size_t deadEnds = map->GetExitRailwayDeadEnds().size();
@@ -198,6 +198,8 @@ ProgressionWidget& GameplayScreen::BindProgressionWidget(Gameplay::Stations::Pro
                                                          const glm::vec3& position) {
     if (!_branchBuildWidgets) PrepareBranchBuildWidgets();
     auto& widget = _branchBuildWidgets->Take();
+    // Placed from its first use on, as every widget is for the rest of the scene.
+    if (std::find(_widgets.begin(), _widgets.end(), &widget) == _widgets.end()) RegisterWidget(widget);
     widget.Init(position);
     widget.BindAndShow(task);
     // A new widget counts as shown while its object is still off: reset, then pop it in.

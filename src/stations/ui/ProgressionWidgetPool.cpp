@@ -9,12 +9,19 @@
 
 namespace Game::Runtime::UI {
 
-ProgressionWidgetPool::ProgressionWidgetPool(std::function<ProgressionWidget&()> make) : _make(std::move(make)) {}
+ProgressionWidgetPool::ProgressionWidgetPool(std::function<ProgressionWidget&()> make, Engine::Transform& layer)
+    : _make(std::move(make)), _layer(&layer) {}
 
 void ProgressionWidgetPool::Prepare(size_t count, size_t costLines) {
     while (_waiting.size() < count) {
         auto& widget = _make();
         if (auto* view = widget.View()) view->PrepareLines(costLines);
+        if (!_holder) {
+            auto& holder = Engine::GameObject::Create("[BranchBuildWidgets]");
+            holder.SetActive(false);
+            _holder = Engine::Handle<Engine::GameObject>(holder);
+        }
+        widget.transform().SetParent(&_holder->transform(), false);
         _waiting.emplace_back(&widget);
     }
 }
@@ -32,6 +39,7 @@ ProgressionWidget& ProgressionWidgetPool::Take() {
         if (widget->gameObject().ActiveSelf()) continue;
         _waiting.erase(it);
         // A new widget would be the layer's last child: drawn over the others, as this one is now.
+        if (widget->transform().Parent() != _layer) widget->transform().SetParent(_layer, false);
         widget->transform().SetAsLastSibling();
         widget->ResetLook();
         return *widget;

@@ -8,16 +8,22 @@
 #include <functional>
 #include <vector>
 
+namespace Engine {
+class GameObject;
+class Transform;
+}  // namespace Engine
+
 namespace Game::Runtime::UI {
 
 class ProgressionWidget;
 
 class ProgressionWidgetPool final {
 public:
-    // `make` builds a new widget, hidden, with its camera and the view's services.
-    explicit ProgressionWidgetPool(std::function<ProgressionWidget&()> make);
+    // `make` builds a new widget, hidden, with its camera and the view's services, under `layer`.
+    ProgressionWidgetPool(std::function<ProgressionWidget&()> make, Engine::Transform& layer);
 
-    // Makes widgets until `count` wait, each with `costLines` cost lines ready.
+    // Makes widgets until `count` wait, each with `costLines` cost lines ready. They wait outside
+    // the layer, so the layer's passes over its widgets each frame meet only those in use.
     void Prepare(size_t count, size_t costLines);
     // A waiting widget that has finished hiding, drawn over the widgets made since; else a new one.
     ProgressionWidget& Take();
@@ -27,6 +33,8 @@ public:
 
 private:
     std::function<ProgressionWidget&()> _make;
+    Engine::Transform* _layer;  // the screen's, which outlives its widgets
+    Engine::Handle<Engine::GameObject> _holder;
     std::vector<Engine::Handle<ProgressionWidget>> _waiting;
 };
 
