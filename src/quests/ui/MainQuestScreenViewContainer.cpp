@@ -45,7 +45,8 @@ void MainQuestScreenViewContainer::BindModelWithView(MainQuestRunner& runner) {
     _model = &runner;
     // The cards of the first quests are made here, behind the loading screen, not in the frame
     // the quest list starts.
-    if (_factory && _factory->FindTemplate(_cardTemplate) && EnsurePool()) _pool->Prepare(static_cast<size_t>(std::max(_maxItemCount, 1)));
+    if (_factory && _factory->FindTemplate(_cardTemplate) && EnsurePool())
+        _pool->Prepare(static_cast<size_t>(std::max(_maxItemCount, 1)));
     _modelSubscriptions += runner.UpdateDataEvent.Subscribe([this](MainQuestRunner& r) { OnUpdateData(r); });
     _modelSubscriptions +=
         runner.UpdateOneDataItemEvent.Subscribe([this](MainQuestRunner&, IMainQuestWorker& w) { OnUpdateOne(w); });
