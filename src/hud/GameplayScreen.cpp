@@ -28,6 +28,8 @@
 #include "hud/windows/online/NoConnectionOverlay.h"
 #include "stations/ui/ProgressionView.h"
 #include "stations/ui/ProgressionWidget.h"
+#include "stations/ui/ProgressionWidgetPool.h"
+#include "frame/providers/GameDataProvider.h"
 #include "quests/ui/GameQuestPanel.h"
 #include "quests/ui/MainQuestScreenViewContainer.h"
 #include "world/camera/MainCameraHolder.h"
@@ -113,6 +115,9 @@ void GameplayScreen::Init() {
         _resourcesEndSubscription = _parts.Resources->OnListEndPositionChanged.Subscribe(
             [holder](glm::vec3 position) { holder->OnUpElementMoved(position); });
     BindRailwayDeadEndWidgets();
+    PrepareBranchBuildWidgets();
+    // Found behind the loading screen, not by the first quest that points at a station.
+    StationWidgetsHud();
     ShowMainUI();
 }
 
@@ -162,20 +167,49 @@ void GameplayScreen::RemoveWidget(IUpdatableWidget& widget) {
     _widgets.erase(std::remove(_widgets.begin(), _widgets.end(), &widget), _widgets.end());
 }
 
-ProgressionWidget& GameplayScreen::BindProgressionWidget(Gameplay::Stations::ProgressionTask& task,
-                                                         const glm::vec3& position) {
+ProgressionWidget& GameplayScreen::MakeBranchBuildWidget() {
     auto* layer = WidgetLayer(1).gameObject().GetComponent<Engine::Ui::RectTransform>();
     auto& widget = ProgressionWidget::Build(*layer, "BranchBuildWidget");
     if (_diContainer)
         if (auto* holder = _diContainer->TryResolve<Gameplay::World::MainCameraHolder>()) widget.SetCamera(&holder->Camera());
     if (_diContainer && widget.View()) widget.View()->Construct(*_diContainer);
+    return widget;
+}
+
+void GameplayScreen::PrepareBranchBuildWidgets() {
+    if (!_branchBuildWidgets)
+        _branchBuildWidgets = std::make_unique<ProgressionWidgetPool>([this]() -> ProgressionWidget& { return MakeBranchBuildWidget(); },
+                                                                      WidgetLayer(1));
+    auto* map = _diContainer ? _diContainer->TryResolve<Gameplay::World::MapController>() : nullptr;
+    if (!map) return;
+    size_t deadEnds = map->GetExitRailwayDeadEnds().size();
+    for (const auto& branch : map->GetPathManager().Branches()) {
+        size_t count = 0;
+        for (const auto& view : branch.Decorations()) count += view.CloseBranchDecorations.size();
+        deadEnds = std::max(deadEnds, count);
+    }
+    size_t costLines = 0;
+    if (auto* game = _diContainer->TryResolve<Data::Providers::GameDataProvider>(); game && game->HasBalance())
+        for (const auto& require : game->LineRequire()) costLines = std::max(costLines, require.Cost.size());
+    _branchBuildWidgets->Prepare(deadEnds, costLines);
+}
+
+ProgressionWidget& GameplayScreen::BindProgressionWidget(Gameplay::Stations::ProgressionTask& task,
+                                                         const glm::vec3& position) {
+    if (!_branchBuildWidgets) PrepareBranchBuildWidgets();
+    auto& widget = _branchBuildWidgets->Take();
+    // Placed from its first use on, as every widget is for the rest of the scene.
+    if (std::find(_widgets.begin(), _widgets.end(), &widget) == _widgets.end()) RegisterWidget(widget);
     widget.Init(position);
     widget.BindAndShow(task);
     // A new widget counts as shown while its object is still off: reset, then pop it in.
     widget.HideImmediate();
     widget.Show();
-    RegisterWidget(widget);
     return widget;
+}
+
+void GameplayScreen::ReleaseProgressionWidget(ProgressionWidget& widget) {
+    if (_branchBuildWidgets) _branchBuildWidgets->Return(widget);
 }
 
 Engine::Transform* GameplayScreen::CutsceneProgressViewRoot() const {

@@ -10,6 +10,7 @@
 #include "shared/pools/UniversalPoolGO.h"
 #include "stations/units/IActorView.h"
 #include "stations/units/views/UnitSmileWidget.h"
+#include "stations/ui/ProgressionWidgetPool.h"
 #include "hud/ShowHideElementsProvider.h"
 #include "train/ITrainHud.h"
 #include "customization/IDepotWindowHost.h"
@@ -136,6 +137,8 @@ public:
     // A build task's widget hovering at `position` (a line's dead end), shown at once and kept
     // registered for the scene.
     ProgressionWidget& BindProgressionWidget(Gameplay::Stations::ProgressionTask& task, const glm::vec3& position);
+    // Its quest is cleared: the widget waits for the next branch's unlock.
+    void ReleaseProgressionWidget(ProgressionWidget& widget);
     // The distance to the next station over the world, in the station widgets' layer.
     void BindNavigationDistanceWidget(Gameplay::Train::TrainNavigator& navigator) override;
     // One level label over each buffer stop of a line not open yet.
@@ -228,6 +231,11 @@ private:
     std::vector<glm::vec4> _hudButtonRects;                       // their screen rects, as gathered
     int64_t _hudButtonsFrame = -1;
     std::vector<LocationExitWidget*> _exitWidgets;
+    // The dead ends' build widgets, made behind the loading screen: as many as the branch with the
+    // most dead ends needs, with the cost lines of the costliest unlock.
+    ProgressionWidget& MakeBranchBuildWidget();
+    void PrepareBranchBuildWidgets();
+    std::unique_ptr<ProgressionWidgetPool> _branchBuildWidgets;
     // The station widgets' panel, looked up once: a quest's start asks for it, and a search of
     // the whole screen in that frame stalls it.
     ProgressHud* StationWidgetsHud();

@@ -67,6 +67,10 @@ ProgressionWidget* QuestScreenAdapter::BindProgressionWidget(Gameplay::Stations:
     return screen ? &screen->BindProgressionWidget(task, position) : nullptr;
 }
 
+void QuestScreenAdapter::ReleaseProgressionWidget(ProgressionWidget& widget) {
+    if (auto* screen = _screen.Get()) screen->ReleaseProgressionWidget(widget);
+}
+
 void QuestScreenAdapter::ShowStationWidgetHand(Gameplay::Stations::StationController& station) {
     if (auto* screen = _screen.Get()) screen->ShowStationWidgetHand(station);
 }

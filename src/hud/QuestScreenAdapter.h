@@ -31,6 +31,7 @@ public:
 
     void BindQuestZoneWidget(Gameplay::Quests::QuestZoneWidget& widget) override;
     ProgressionWidget* BindProgressionWidget(Gameplay::Stations::ProgressionTask& task, const glm::vec3& position) override;
+    void ReleaseProgressionWidget(ProgressionWidget& widget) override;
     void ShowStationWidgetHand(Gameplay::Stations::StationController& station) override;
     void HideStationWidgetHand(Gameplay::Stations::StationController& station) override;
 

@@ -9,6 +9,7 @@
 #include "shared/localization/Localization.h"
 #include "shared/texts/LocalizationExtension.h"
 #include "shared/time/TimeExtensions.h"
+#include "stations/progression/IProgressionTaskShortcuts.h"
 #include "stations/progression/ProgressionTask.h"
 #include "ui/buttons/UIButton.h"
 #include "hud/GameplayScreen.h"
@@ -32,6 +33,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -335,4 +337,78 @@ TEST(LineBuildWidget, TheTimeTextFollowsEveryChangeThatAltersIt) {
     }
     EXPECT_NE(text->GetText().find('m'), std::string::npos);
     Localization::Reset();
+}
+
+namespace {
+// Answers the run button of a build the player cannot pay with the instant upgrade, and keeps
+// which task asked.
+class RecordingShortcuts final : public Game::Runtime::Gameplay::Stations::IProgressionTaskShortcuts {
+public:
+    void OpenSkipTimer(Game::Runtime::Gameplay::Stations::ProgressionTask&) override {}
+    void OpenGetResources(Game::Runtime::Gameplay::Stations::ProgressionTask&) override {}
+    bool CanShowInstantUpgradeReward() const override { return true; }
+    void ShowInstantUpgrade(Game::Runtime::Gameplay::Stations::ProgressionTask& task) override { asked.push_back(&task); }
+    std::vector<Game::Runtime::Gameplay::Stations::ProgressionTask*> asked;
+};
+}  // namespace
+
+// One branch's unlock after another: the widgets the first gave back serve the second once they
+// have hidden, show only the second's task, and their button pays for it alone.
+TEST(LineBuildWidget, AWidgetGivenBackServesTheNextBranchWithNothingOfTheLast) {
+    using Game::Runtime::Gameplay::Stations::ProgressionTask;
+    RecordingShortcuts shortcuts;
+    Game::Runtime::Data::ProgressionData dataA, dataB, dataC;
+    const auto task = [&shortcuts](Game::Runtime::Data::ProgressionData& data, const char* id) {
+        return std::make_unique<ProgressionTask>(nullptr, &shortcuts, Game::Runtime::Data::Configs::ProgressionConfig{{}, 60},
+                                                 [&data]() -> Game::Runtime::Data::ProgressionData& { return data; }, id, true);
+    };
+    auto first = task(dataA, "line_B");
+    auto second = task(dataB, "line_C");
+    auto third = task(dataC, "line_D");
+    HudWorld hud;
+    const glm::vec3 inView = hud.camera->transform().Position() + hud.camera->transform().Forward() * 20.0f;
+
+    first->Run();
+    auto& widget = hud.gameplay->BindProgressionWidget(*first, inView);
+    widget.ShowHint();
+    hud.Seconds(0.5f);
+    ASSERT_TRUE(widget.gameObject().ActiveSelf());
+    const size_t registered = hud.gameplay->WidgetCount();
+
+    // Given back while still shown (its quest cleared before the build): it hides, and a widget
+    // still hiding is not handed out.
+    hud.gameplay->ReleaseProgressionWidget(widget);
+    EXPECT_FALSE(widget.IsShown());
+    EXPECT_EQ(widget.View()->Task(), nullptr);
+    second->Run();
+    auto& other = hud.gameplay->BindProgressionWidget(*second, inView);
+    EXPECT_NE(&other, &widget) << "the first widget was still playing its hide";
+    hud.Seconds(1.0f);
+    EXPECT_FALSE(widget.gameObject().ActiveSelf());
+
+    third->Run();
+    auto& reused = hud.gameplay->BindProgressionWidget(*third, inView);
+    EXPECT_EQ(&reused, &widget);
+    EXPECT_EQ(hud.gameplay->WidgetCount(), registered + 1) << "only the second branch's widget is new";
+    EXPECT_EQ(reused.transform().Parent()->GetChild(reused.transform().Parent()->ChildCount() - 1), &reused.transform())
+        << "drawn over the widgets made since, as a new one is";
+    hud.Seconds(0.5f);
+    EXPECT_TRUE(reused.IsShown());
+    EXPECT_TRUE(reused.gameObject().ActiveInHierarchy());
+    EXPECT_EQ(reused.View()->Task(), third.get());
+    EXPECT_FALSE(reused.View()->IsHintShown()) << "the last task's hand stays behind";
+
+    // The first task's news reaches nothing of the reused widget, nor its completion.
+    first->OnResourcesChanged(
+        {{5, Game::Runtime::Data::Configs::ResourceCost(Game::Runtime::Data::ResourceType::Bricks, 40)}});
+    first->OnComplete();
+    hud.Frames(2);
+    EXPECT_TRUE(reused.View()->CostTexts().empty());
+    EXPECT_TRUE(reused.IsShown());
+    // Over the second branch's widget at the same point: the tap presses the reused one, for the third task.
+    auto* run = reused.View()->RunButton();
+    ASSERT_TRUE(run && run->gameObject().ActiveInHierarchy());
+    hud.Tap(HudWorld::CentreOf(*run));
+    ASSERT_EQ(shortcuts.asked.size(), 1u) << "the tap on the run button's rect presses it";
+    EXPECT_EQ(shortcuts.asked[0], third.get());
 }

@@ -21,9 +21,11 @@ public:
     virtual ~IQuestWorldWidgets() = default;
     // Placed until it is reclaimed.
     virtual void BindQuestZoneWidget(QuestZoneWidget& widget) = 0;
-    // Shown at once over `position` and kept for the scene; none when the screen is gone.
+    // Shown at once over `position`; none when the screen is gone.
     virtual Runtime::UI::ProgressionWidget* BindProgressionWidget(Stations::ProgressionTask& task,
                                                                   const glm::vec3& position) = 0;
+    // The quest that bound it is cleared: the widget lets go of its task and serves a later one.
+    virtual void ReleaseProgressionWidget(Runtime::UI::ProgressionWidget& widget) = 0;
     virtual void ShowStationWidgetHand(Stations::StationController& station) = 0;
     virtual void HideStationWidgetHand(Stations::StationController& station) = 0;
 };

@@ -43,6 +43,10 @@ void MainQuestScreenViewContainer::Construct(Services::Factories::Factory* facto
 void MainQuestScreenViewContainer::BindModelWithView(MainQuestRunner& runner) {
     _modelSubscriptions.Clear();
     _model = &runner;
+    // The cards of the first quests are made here, behind the loading screen, not in the frame
+    // the quest list starts.
+    if (_factory && _factory->FindTemplate(_cardTemplate) && EnsurePool())
+        _pool->Prepare(static_cast<size_t>(std::max(_maxItemCount, 1)));
     _modelSubscriptions += runner.UpdateDataEvent.Subscribe([this](MainQuestRunner& r) { OnUpdateData(r); });
     _modelSubscriptions +=
         runner.UpdateOneDataItemEvent.Subscribe([this](MainQuestRunner&, IMainQuestWorker& w) { OnUpdateOne(w); });
@@ -72,19 +76,23 @@ IMainQuestWorker* MainQuestScreenViewContainer::WorkerOf(const MainQuestViewItem
     return nullptr;
 }
 
-MainQuestViewItem* MainQuestScreenViewContainer::TakeCard() {
-    if (!_pool) {
-        if (_poolFailed || !_factory) return nullptr;
-        auto prefab = _factory->FindTemplate(_cardTemplate);
-        if (!prefab) {
-            _poolFailed = true;
-            Engine::Log::Warning("[MainQuestScreenViewContainer] No quest card template '{}': quests show no cards",
-                                 _cardTemplate);
-            return nullptr;
-        }
-        _pool = std::make_unique<Services::ObjectPool::UniversalPoolGO<MainQuestViewItem>>(*prefab, "MainQuestViewItem_POOL",
-                                                                                           *_factory);
+bool MainQuestScreenViewContainer::EnsurePool() {
+    if (_pool) return true;
+    if (_poolFailed || !_factory) return false;
+    auto prefab = _factory->FindTemplate(_cardTemplate);
+    if (!prefab) {
+        _poolFailed = true;
+        Engine::Log::Warning("[MainQuestScreenViewContainer] No quest card template '{}': quests show no cards",
+                             _cardTemplate);
+        return false;
     }
+    _pool = std::make_unique<Services::ObjectPool::UniversalPoolGO<MainQuestViewItem>>(*prefab, "MainQuestViewItem_POOL",
+                                                                                       *_factory);
+    return true;
+}
+
+MainQuestViewItem* MainQuestScreenViewContainer::TakeCard() {
+    if (!EnsurePool()) return nullptr;
     auto* card = _pool->Get();
     if (!card) return nullptr;
     card->transform().SetParent(&_container->transform(), false);

@@ -89,6 +89,7 @@ private:
     std::string _cardTemplate = CardTemplateName;
     std::unique_ptr<Services::ObjectPool::UniversalPoolGO<MainQuestViewItem>> _pool;
     bool _poolFailed = false;
+    bool EnsurePool();  // false (said once) when the card template is missing
     Gameplay::Quests::MainQuestRunner* _model = nullptr;
     Engine::SubscriptionBag _modelSubscriptions;
 };

@@ -120,6 +120,11 @@ void UnlockBranchMainQuestWorker::Clear() {
 }
 
 void UnlockBranchMainQuestWorker::ReleaseTask() {
+    // The widgets go back before the task they show is removed.
+    _widgetSubscriptions.Clear();
+    if (auto* widgets = _questWorkerDataProvider.QuestWidgets)
+        for (auto* widget : _widgets) widgets->ReleaseProgressionWidget(*widget);
+    _widgets.clear();
     // The manager keys tasks by their owner: a later worker at this address must get a task of its own.
     if (_progressionTask && _questWorkerDataProvider.ProgressionManager)
         _questWorkerDataProvider.ProgressionManager->RemoveTask(this);

@@ -63,6 +63,16 @@ public:
             Engine::GameObject::Destroy(&item.gameObject());
     }
 
+    // Makes items ahead of need (behind a loading screen) until `count` wait, inactive.
+    void Prepare(size_t count) {
+        while (_held.size() < std::min(count, _maxSize)) {
+            TItem* item = Create();
+            if (!item) return;
+            item->gameObject().SetActive(false);
+            _held.emplace_back(item);
+        }
+    }
+
     // Destroys the waiting items and forgets them; items handed out are no longer tracked.
     void Clear() {
         for (auto& handle : _held)

@@ -112,6 +112,19 @@ void ProgressionView::Unbind() {
     _task = nullptr;
 }
 
+void ProgressionView::PrepareLines(size_t count) {
+    if (count > 0) LineAt(count - 1);
+}
+
+void ProgressionView::ResetLook() {
+    if (_runButtonTween) _runButtonTween->Kill();
+    _runButtonTween.reset();
+    if (_runButton) _runButton->transform().SetLocalScale(glm::vec3(1.0f));
+    if (_runButtonGlare) _runButtonGlare->SetActive(false);
+    _glare = false;
+    HideHint();
+}
+
 void ProgressionView::UpdateState() {
     if (!_task) return;
     if (_task->State() == ProgressionTask::TaskState::Progress) {

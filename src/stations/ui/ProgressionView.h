@@ -52,6 +52,10 @@ public:
 
     void Bind(Gameplay::Stations::ProgressionTask& task);
     void Unbind();
+    // Makes the first `count` cost lines ahead of need (behind the loading screen).
+    void PrepareLines(size_t count);
+    // A view used before, about to be bound again: no pulse, glare or hand left from its last task.
+    void ResetLook();
     void UpdateState();
     void ShowResourcesStep();
     void ShowProgressStep();

@@ -66,6 +66,17 @@ void ProgressionWidget::OnDestroy() {
     _subscriptions.Clear();
 }
 
+void ProgressionWidget::Release() {
+    _subscriptions.Clear();
+    _station = nullptr;
+    if (_view) _view->Unbind();
+    Hide();
+}
+
+void ProgressionWidget::ResetLook() {
+    if (_view) _view->ResetLook();
+}
+
 void ProgressionWidget::ShowHint() {
     if (_view) _view->ShowHint();
 }

@@ -31,6 +31,10 @@ public:
     Gameplay::Stations::StationController* Station() const { return _station; }
     void ShowHint();
     void HideHint();
+    // Back to a pool: lets go of its task and station; a widget still shown plays its hide.
+    void Release();
+    // Taken again from a pool: looks as a new one does before it is bound.
+    void ResetLook();
 
 protected:
     void OnDestroy() override;

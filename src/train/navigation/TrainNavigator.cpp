@@ -97,8 +97,12 @@ Engine::SplineComputer* TrainNavigator::GuidanceCurve() const {
 }
 
 IDirectionControl* TrainNavigator::Direction() const {
+    if (auto* direction = _direction.Get()) return direction;
     auto* screen = _diContainer.TryResolve<ITrainHud>();
-    return screen ? screen->DirectionSwitch() : nullptr;
+    auto* direction = screen ? screen->DirectionSwitch() : nullptr;
+    // Kept while its object lives; one that is not a scene object is asked for each time.
+    _direction = Engine::Handle<IDirectionControl>(direction);
+    return direction;
 }
 
 void TrainNavigator::SetHint(bool shown) {

@@ -106,6 +106,9 @@ private:
     std::vector<Engine::SplinePoint> _points;
     std::vector<World::Node*> _way;
     Engine::Handle<Engine::GameObject> _curveObject;
+    // The HUD's direction switch, found once: every new target hides its hint, and finding it
+    // searches the whole screen.
+    mutable Engine::Handle<IDirectionControl> _direction;
     std::shared_ptr<int64_t> _arrowsShown = std::make_shared<int64_t>(0);
     Engine::SubscriptionBag _subscriptions;
 };
