@@ -1,6 +1,7 @@
 #include "platform/core/LineWriter.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <cstdlib>
 #include <new>
@@ -81,6 +82,10 @@ void LineWriter::Stop() {
 
 void LineWriter::Run() {
     t_runningWriter = this;
+    // Lines can wait; a frame cannot. Woken, the writer does not take the core from the game's
+    // thread: it runs on a free core or at its next turn.
+    sched_param background{};
+    pthread_setschedparam(pthread_self(), SCHED_BATCH, &background);
     std::vector<Job> batch;
     std::unique_lock lock(_mutex);
     for (;;) {

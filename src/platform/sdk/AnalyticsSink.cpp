@@ -121,10 +121,10 @@ void AnalyticsSink::Write(std::string_view backend, std::string_view name, Json:
     line["backend"] = backend;
     line["name"] = name;
     line["params"] = params.is_null() ? Json::Value::object() : std::move(params);
-    // The line is made here, with the time of the call; the writer's thread puts it in the file.
-    LineWriter::Shared().Post([file = state.file, path = state.path,
-                               text = line.dump(-1, ' ', false, Json::Value::error_handler_t::replace)] {
-        file->Append(path, text);
+    // The line's value is made here, with the time of the call; its text is made, and put in the
+    // file, on the writer's thread.
+    LineWriter::Shared().Post([file = state.file, path = state.path, line = std::move(line)] {
+        file->Append(path, line.dump(-1, ' ', false, Json::Value::error_handler_t::replace));
     });
 }
 
