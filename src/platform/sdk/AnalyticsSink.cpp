@@ -111,6 +111,7 @@ void AnalyticsSink::Write(std::string_view backend, std::string_view name, Json:
     if (!state.fileEnabled) return;
     const std::string& dir = Resources::DataDir();
     if (dir != state.dataDir) {
+        LineWriter::Shared().Post([file = state.file] { file->Close(); });
         state.dataDir = dir;
         state.path = FilePath();
     }
