@@ -774,6 +774,8 @@ int Run(const LaunchOptions& options) {
         Engine::SceneManager::UnloadAll();
         Engine::FrameLoop::ClearHooks();
         LastReport() = Engine::Json::Dump(report);
+        // The run's log lines come before its report, also where both go to one terminal.
+        Engine::Log::Flush();
         if (options.Headless) std::printf("%s\n", LastReport().c_str());
     }
     if (audible) Engine::AudioMixer::Close();

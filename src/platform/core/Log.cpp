@@ -1,20 +1,28 @@
 #include "platform/core/Log.h"
 
+#include "platform/core/LineWriter.h"
 #include "platform/core/SizeCappedFile.h"
 
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <fstream>
+#include <memory>
 #include <unordered_map>
 
 namespace Engine {
 namespace {
+// The file is the writer thread's: it is opened, written and closed there, in line order. Every
+// job holds it, so a line still queued at exit finds it whatever is torn down first.
+struct LogFile {
+    SizeCappedFile file;
+};
+
 struct LogState {
     std::mutex mutex;
     LogLevel consoleLevel = LogLevel::Info;
     std::vector<LogCapture*> captures;
-    SizeCappedFile file;
+    std::shared_ptr<LogFile> file = std::make_shared<LogFile>();
+    bool hasFile = false;  // a path is set: lines go to the file too
     // Cause -> times it came again since it was printed (warnings and errors only).
     std::unordered_map<std::string, uint64_t> repeats;
 };
@@ -63,30 +71,27 @@ void Print(LogState& s, LogLevel level, std::string_view text) {
     for (auto* capture : s.captures) {
         if (capture->Printing()) capture->Add(level, text);
     }
-    if (level >= s.consoleLevel)
-        std::fprintf(stderr, "%s: %.*s\n", LevelName(level), static_cast<int>(text.size()), text.data());
-    if (s.file.IsOpen()) s.file.AppendLine(fmt::format("{}: {}", LevelName(level), text));
+    const bool console = level >= s.consoleLevel;
+    const bool toFile = s.hasFile;
+    if (!console && !toFile) return;
+    // One text for both: the console's line, whose line break the file adds itself.
+    const std::string_view name = LevelName(level);
+    std::string line;
+    line.reserve(name.size() + 2 + text.size() + 1);
+    line.append(name).append(": ").append(text).push_back('\n');
+    LineWriter::Shared().Post([file = s.file, line = std::move(line), console, toFile] {
+        if (console) std::fwrite(line.data(), 1, line.size(), stderr);
+        if (toFile && file->file.IsOpen()) file->file.AppendLine(std::string_view(line).substr(0, line.size() - 1));
+    });
 }
 
 void PrintRepeats(LogState& s, LogLevel level, std::string_view cause, uint64_t count) {
     Print(s, level, fmt::format("(the line \"{}\" came {} more times)", Log::Shorten(cause.substr(1)), count));
 }
-}  // namespace
 
-std::string Log::Shorten(std::string_view text) {
-    if (text.size() <= MaxLineBytes) return std::string(text);
-    // Head and tail both: the end of a line often says what went wrong.
-    auto boundary = [&](size_t at) {
-        while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
-        return at;
-    };
-    const size_t head = boundary(MaxLineBytes * 3 / 4);
-    const size_t tail = boundary(text.size() - MaxLineBytes / 5);
-    return fmt::format("{}... [{} bytes cut] ...{}", text.substr(0, head), tail - head, text.substr(tail));
-}
-
-void Log::Write(LogLevel level, std::string_view rawText) {
-    const std::string text = Shorten(rawText);
+// Captures, repeats and the hand-over to the writer, under one lock so that every thread's lines
+// reach the console and the file in the order the captures saw them.
+void Record(LogLevel level, const std::string& text) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     for (auto* capture : s.captures) {
@@ -104,14 +109,41 @@ void Log::Write(LogLevel level, std::string_view rawText) {
     Print(s, level, text);
 }
 
+}  // namespace
+
+std::string Log::Shorten(std::string_view text) {
+    if (text.size() <= MaxLineBytes) return std::string(text);
+    // Head and tail both: the end of a line often says what went wrong.
+    auto boundary = [&](size_t at) {
+        while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+        return at;
+    };
+    const size_t head = boundary(MaxLineBytes * 3 / 4);
+    const size_t tail = boundary(text.size() - MaxLineBytes / 5);
+    return fmt::format("{}... [{} bytes cut] ...{}", text.substr(0, head), tail - head, text.substr(tail));
+}
+
+void Log::Write(LogLevel level, std::string_view rawText) {
+    Record(level, Shorten(rawText));
+    // An error is often the last thing a failing run says: it is on the console and in the file
+    // before the caller goes on.
+    if (level >= LogLevel::Error) Flush();
+}
+
+void Log::Flush() { LineWriter::Shared().Flush(); }
+
 void Log::FlushRepeats() {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
-    for (auto& [cause, count] : s.repeats) {
-        if (count > 0 && !IsCountStep(count))
-            PrintRepeats(s, static_cast<LogLevel>(cause[0] - '0'), cause, count);
+    {
+        std::lock_guard lock(s.mutex);
+        for (auto& [cause, count] : s.repeats) {
+            if (count > 0 && !IsCountStep(count))
+                PrintRepeats(s, static_cast<LogLevel>(cause[0] - '0'), cause, count);
+        }
+        s.repeats.clear();
     }
-    s.repeats.clear();
+    // Counts of errors among them are out as an error line would be.
+    Flush();
 }
 
 void Log::SetConsoleLevel(LogLevel level) {
@@ -126,8 +158,13 @@ LogLevel Log::ConsoleLevel() {
 
 void Log::SetFile(const std::string& path) {
     auto& s = State();
-    std::lock_guard lock(s.mutex);
-    s.file.Open(path, Log::MaxFileBytes);
+    {
+        std::lock_guard lock(s.mutex);
+        s.hasFile = !path.empty();
+        LineWriter::Shared().Post([file = s.file, path] { file->file.Open(path, Log::MaxFileBytes); });
+    }
+    // The old file is complete and let go when this returns (it is read at exit, and by tests).
+    Flush();
 }
 
 LogCapture::LogCapture(Mode mode) : _mode(mode) {

@@ -3,7 +3,8 @@
 // A line longer than MaxLineBytes is cut in the middle, so no value (a name, a document) is ever
 // written whole. A warning or error whose cause (its text with the numbers taken out) was printed
 // before is counted instead of printed again; the count is printed at 10, 100, 1000... repeats
-// and by FlushRepeats.
+// and by FlushRepeats. The console and the file are written on the LineWriter's thread, in the
+// order of the lines; captures see every line at once, on the caller's thread.
 #include <fmt/format.h>
 
 #include <cstdint>
@@ -40,8 +41,12 @@ public:
     static LogLevel ConsoleLevel();
     // Also append every line to this file (empty path: none). Past MaxFileBytes it moves to
     // "<path>.1" and starts anew, so a long-running game keeps at most two of them.
+    // The file before is complete and closed when this returns.
     static void SetFile(const std::string& path);
     static constexpr uintmax_t MaxFileBytes = 1024 * 1024;
+    // Waits until every line written so far is on the console and in the file. An error line
+    // waits by itself.
+    static void Flush();
 
     static constexpr size_t MaxLineBytes = 1024;
     // The line as it is written: cut in the middle (on a character boundary) when too long.

@@ -1,5 +1,6 @@
 #include "platform/resources/Resources.h"
 
+#include "platform/core/LineWriter.h"
 #include "platform/core/Log.h"
 
 #include <stb_image.h>
@@ -123,6 +124,9 @@ void Resources::ClearTextureCache() { State().textures.clear(); }
 const std::string& Resources::DataDir() { return State().dataDir; }
 
 void Resources::SetDataDir(std::string path) {
+    // Lines still on their way to the old folder's files (the analytics file) land there first:
+    // whoever changes the folder may take the old one away next.
+    LineWriter::Shared().Flush();
     std::error_code ec;
     if (!path.empty()) fs::create_directories(path, ec);
     if (ec) Log::Error("[Resources] Cannot create the data folder {}: {}", path, ec.message());

@@ -1,7 +1,9 @@
 #pragma once
 // Where the local analytics back-ends deliver: one JSON object a line in "analytics.jsonl" of the
 // data folder, {"t": unix seconds, "backend": ..., "name": ..., "params": {...}}, readable by a
-// person, and to any live AnalyticsRecorder. Nothing here ever reaches a real service.
+// person, and to any live AnalyticsRecorder. Nothing here ever reaches a real service. The line
+// is made on the caller's thread and written on the LineWriter's: a recorder has it at once, the
+// file after Flush.
 #include "platform/data/Json.h"
 
 #include <cstdint>
@@ -18,12 +20,14 @@ public:
     // Past this the file moves to "analytics.jsonl.1" and a new one starts: the newest lines stay.
     static constexpr uintmax_t MAX_FILE_BYTES = 2 * 1024 * 1024;
 
-    static void Write(std::string_view backend, std::string_view name, const Json::Value& params);
+    static void Write(std::string_view backend, std::string_view name, Json::Value params);
+    // Waits until every line written so far is in the file (before the file is read back).
+    static void Flush();
     // The file lines go to; empty when there is no data folder.
     static std::string FilePath();
     // On unless switched off; with it off only recorders see the lines.
     static void SetFileEnabled(bool enabled);
-    // Lets the file go (at exit); the next line opens it again.
+    // Lets the file go (at exit) once every line is in it; the next line opens it again.
     static void Close();
 
 private:

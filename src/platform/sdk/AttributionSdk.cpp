@@ -5,6 +5,7 @@
 #include "platform/sdk/AnalyticsSink.h"
 
 #include <cctype>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -46,7 +47,7 @@ void AttributionSdk::Start(const Config& config) {
     State().started = true;
     Json::Value params = Json::Value::object();
     params["partner_sharing"] = config.PartnerSharing;
-    AnalyticsSink::Write("attribution", "start", params);
+    AnalyticsSink::Write("attribution", "start", std::move(params));
 }
 
 bool AttributionSdk::IsStarted() { return State().started; }
@@ -65,7 +66,7 @@ void AttributionSdk::TrackEvent(const Event& event) {
         params["revenue"] = *event.Revenue;
         params["currency"] = event.Currency;
     }
-    AnalyticsSink::Write("attribution", event.Name, params);
+    AnalyticsSink::Write("attribution", event.Name, std::move(params));
 }
 
 void AttributionSdk::VerifyPurchase(const PurchaseVerification& purchase) {
@@ -78,7 +79,7 @@ void AttributionSdk::VerifyPurchase(const PurchaseVerification& purchase) {
     params["product_id"] = purchase.ProductId;
     params["revenue"] = purchase.Revenue;
     params["currency"] = purchase.Currency;
-    AnalyticsSink::Write("attribution", "purchase_verification", params);
+    AnalyticsSink::Write("attribution", "purchase_verification", std::move(params));
 }
 
 void AttributionSdk::TrackAdRevenue(const AdRevenue& revenue) {
@@ -89,7 +90,7 @@ void AttributionSdk::TrackAdRevenue(const AdRevenue& revenue) {
     params["ad_revenue_network"] = revenue.AdRevenueNetwork;
     params["ad_revenue_unit"] = revenue.AdRevenueUnit;
     params["ad_revenue_placement"] = revenue.AdRevenuePlacement;
-    AnalyticsSink::Write("attribution", "ad_revenue", params);
+    AnalyticsSink::Write("attribution", "ad_revenue", std::move(params));
 }
 
 void AttributionSdk::VerifyPlayStorePurchase(std::string_view productId, std::string_view purchaseToken,
@@ -115,7 +116,7 @@ void AttributionSdk::TrackThirdPartySharing(std::string_view partner,
     Json::Value params = Json::Value::object();
     params["partner"] = std::string(partner);
     for (const auto& [key, value] : settings) params[key] = value;
-    AnalyticsSink::Write("attribution", "third_party_sharing", params);
+    AnalyticsSink::Write("attribution", "third_party_sharing", std::move(params));
 }
 
 const std::vector<std::pair<std::string, std::string>>& AttributionSdk::PartnerSharing(std::string_view partner) {

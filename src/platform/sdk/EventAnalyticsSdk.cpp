@@ -5,6 +5,7 @@
 #include "platform/sdk/AnalyticsSink.h"
 
 #include <cctype>
+#include <utility>
 
 namespace Engine {
 namespace {
@@ -35,7 +36,7 @@ void EventAnalyticsSdk::Activate(const Activation& settings) {
     params["session_timeout"] = settings.SessionTimeoutSeconds;
     params["location_tracking"] = settings.LocationTracking;
     params["revenue_auto_tracking"] = settings.RevenueAutoTracking;
-    AnalyticsSink::Write("analytics", "activate", params);
+    AnalyticsSink::Write("analytics", "activate", std::move(params));
     State().activated = true;
 }
 
@@ -51,7 +52,7 @@ void EventAnalyticsSdk::ReportEvent(std::string_view name, std::string_view json
         Log::Warning("[EventAnalytics] Event '{}' has parameters that are not JSON; sent without them", name);
         params = Json::Value::object();
     }
-    AnalyticsSink::Write("analytics", name, params);
+    AnalyticsSink::Write("analytics", name, std::move(params));
 }
 
 void EventAnalyticsSdk::ReportRevenue(int64_t priceMicros, std::string_view currency, std::string_view productId) {
@@ -59,7 +60,7 @@ void EventAnalyticsSdk::ReportRevenue(int64_t priceMicros, std::string_view curr
     params["price_micros"] = priceMicros;
     params["currency"] = std::string(currency);
     params["product_id"] = std::string(productId);
-    AnalyticsSink::Write("analytics", "revenue", params);
+    AnalyticsSink::Write("analytics", "revenue", std::move(params));
 }
 
 void EventAnalyticsSdk::ReportAdRevenue(double revenue, std::string_view currency, std::string_view placement,
@@ -69,7 +70,7 @@ void EventAnalyticsSdk::ReportAdRevenue(double revenue, std::string_view currenc
     params["currency"] = std::string(currency);
     params["placement"] = std::string(placement);
     params["ad_type"] = std::string(adKind);
-    AnalyticsSink::Write("analytics", "ad_revenue", params);
+    AnalyticsSink::Write("analytics", "ad_revenue", std::move(params));
 }
 
 void EventAnalyticsSdk::SendEventsBuffer() { ++State().flushes; }

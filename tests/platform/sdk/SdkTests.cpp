@@ -43,6 +43,7 @@ protected:
     }
     std::vector<Value> FileLines() const {
         std::vector<Value> out;
+        Engine::AnalyticsSink::Flush();
         std::ifstream in(Engine::AnalyticsSink::FilePath());
         for (std::string line; std::getline(in, line);) out.push_back(Value::parse(line));
         return out;
@@ -114,26 +115,33 @@ TEST_F(SdkFolder, EveryLineAfterAFileWentAwayOrAWriteFailedIsKept) {
     };
     auto names = [](const std::string& file) {
         std::vector<std::string> out;
+        Engine::AnalyticsSink::Flush();
         std::ifstream in(file);
         for (std::string line; std::getline(in, line);) out.push_back(Value::parse(line)["name"].get<std::string>());
         return out;
     };
+    // The file changes under the writer's thread only once the lines before are in it.
+    auto settled = [] { Engine::AnalyticsSink::Flush(); };
     write("a");
     write("b");
+    settled();
     fs::rename(path, path + ".moved");  // a person clears the folder's file away
     write("c");
+    settled();
     fs::remove(path);
     write("d");
     EXPECT_EQ(names(path + ".moved"), (std::vector<std::string>{"a", "b"}));
     EXPECT_EQ(names(path), (std::vector<std::string>{"d"}));
 
     // A path that cannot be written: one line for the run at most, and writing resumes after.
+    settled();
     fs::remove(path);
     fs::create_directory(path);
     {
         Engine::LogCapture log;
         write("lost1");
         write("lost2");
+        settled();
         EXPECT_LE(log.Count(Engine::LogLevel::Warning), 1u);
     }
     fs::remove(path);

@@ -83,6 +83,7 @@ TEST_F(CappedFiles, TheLogAndTheAnalyticsFileStopAtTheirLimitsInALongRun) {
     const uintmax_t lineBytes = 400;
     for (uintmax_t written = 0; written < 10 * AnalyticsSink::MAX_FILE_BYTES; written += lineBytes)
         AnalyticsSink::Write("analytics", "level_start", params);
+    AnalyticsSink::Flush();
     const std::string analytics = AnalyticsSink::FilePath();
     Resources::SetDataDir(oldDataDir);
     EXPECT_LE(Size(analytics), AnalyticsSink::MAX_FILE_BYTES);

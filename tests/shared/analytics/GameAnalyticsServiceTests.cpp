@@ -286,6 +286,7 @@ TEST_F(Analytics, KeysAndTokensNeverReachTheLogOrTheFile) {
     analytics.OnLocationSwitched("Green", "Zen", "world");
     analytics.SendTutorial(true, "intro");  // a malformed token: not sent, and not shown either
 
+    Engine::AnalyticsSink::Flush();
     std::ifstream in(Engine::AnalyticsSink::FilePath());
     std::stringstream text;
     text << in.rdbuf();
