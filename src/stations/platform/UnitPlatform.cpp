@@ -4,26 +4,23 @@
 #include "platform/render/MeshBuilder.h"
 #include "platform/particles/ParticleSystem.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/SharedMeshes.h"
 #include "shared/factories/VfxTemplates.h"
 #include "stations/platform/PlatformPlane.h"
 
+#include <fmt/format.h>
+
 #include <memory>
-#include <utility>
-#include <vector>
 
 namespace Game::Runtime::Gameplay::Stations {
 
 namespace {
 // Every platform of a size draws one slab: a level-up rebuilds the platform in the frame the
-// upgrade finishes, and making the box again each time cost that frame. A location has a size or
-// two, so a short list is the quickest look-up.
+// upgrade finishes, and making the box again each time cost that frame.
 std::shared_ptr<Engine::Mesh> SlabMesh(glm::vec2 size) {
-    static std::vector<std::pair<glm::vec2, std::shared_ptr<Engine::Mesh>>> slabs;
-    for (const auto& [slabSize, mesh] : slabs)
-        if (slabSize == size) return mesh;
-    auto mesh = std::make_shared<Engine::Mesh>(Engine::MeshBuilder::Box({size.x, 0.2f, size.y}));
-    slabs.emplace_back(size, mesh);
-    return mesh;
+    static Engine::SharedMeshes slabs;
+    return slabs.Get(fmt::format("slab {}x{}", size.x, size.y),
+                     [size] { return Engine::MeshBuilder::Box({size.x, 0.2f, size.y}); });
 }
 }  // namespace
 
