@@ -13,6 +13,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
+#include <type_traits>
+#include <vector>
 
 namespace Game::Runtime::Gameplay::Audio {
 
@@ -39,16 +42,15 @@ void AudioManager::Construct(const Data::Configs::AudioConfig& config) {
 // The effects are made while the location loads: the first boarding, bonus or window of a run
 // would otherwise make its sound in the frame it plays. Music is made when its location starts.
 void AudioManager::PrepareEffects() {
-    const auto& c = _audioConfig;
-    for (const SoundSetting* sound :
-         {&c.OpenWindowSound, &c.CloseWindowSound, &c.SuccessUpgradeSound, &c.FailUpgradeSound, &c.EnterPassangerSound,
-          &c.BuyStationSound, &c.BuildingCompleteSound, &c.DirectionButtonSound, &c.FuelStationSound, &c.CarHitSound,
-          &c.BarierSound, &c.CharacterAddingSound, &c.LuckyBonusSound, &c.AddingMoneySound, &c.AddResourceSound,
-          &c.AddingTrainSound, &c.OpenLevelSound, &c.MissionCompleteSound, &c.MissionFailSound, &c.UpgradePlatformSound,
-          &c.StationLevelUpSound, &c.ReverseToggle, &c.ButtonClick, &c.Gems, &c.TimeWarp})
-        _bank.Prepare(sound->Clip);
-    for (const auto* list : {&c.TrainHornSound, &c.TrainStopSound})
-        for (const auto& sound : *list) _bank.Prepare(sound.Clip);
+    _audioConfig.VisitFields([this](std::string_view name, const auto& field) {
+        using Field = std::decay_t<decltype(field)>;
+        if constexpr (std::is_same_v<Field, SoundSetting>) {
+            _bank.Prepare(field.Clip);
+        } else if constexpr (std::is_same_v<Field, std::vector<SoundSetting>>) {
+            if (name == "LocationMusic") return;
+            for (const auto& sound : field) _bank.Prepare(sound.Clip);
+        }
+    });
 }
 
 void AudioManager::InjectDependencies(Engine::Di::Container& container) {
