@@ -1,6 +1,7 @@
 #pragma once
-// Writes the game's finished lines (the log, the analytics file) on a thread of its own, in the
-// order they were handed over, so that a frame never waits for a terminal or a disk: the caller
+// Writes the game's finished lines (the log, the analytics file), and the small files written
+// whole in the same way (the store's account), on a thread of its own, in the order they were
+// handed over, so that a frame never waits for a terminal or a disk: the caller
 // formats its line, hands it over and goes on. The thread looks for lines every WriteInterval
 // rather than being woken for each, so handing one over makes no system call either. Flush waits
 // until everything handed over before it is written: at exit, and wherever the game or a test

@@ -1,6 +1,6 @@
 #include "platform/sdk/StoreSdk.h"
 
-#include "platform/async/Scheduler.h"
+#include "platform/core/LineWriter.h"
 #include "platform/core/Log.h"
 #include "platform/data/Json.h"
 #include "platform/resources/Resources.h"
@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <mutex>
 #include <random>
 #include <sstream>
 
@@ -64,29 +63,11 @@ std::optional<StoreOrder> OrderFrom(const Json::Value& o) {
     return order;
 }
 
-// The account file is written on a worker: creating or rewriting a file cost a purchase's frame
-// more than everything else the purchase did. Whichever write runs writes the newest text, so two
-// writes on two workers still leave the last one on the disk.
-struct AccountFile {
-    std::mutex mutex;
-    std::string path;
-    std::string text;
-    uint64_t asked = 0;
-    uint64_t written = 0;
-};
-
-AccountFile& File() {
-    static AccountFile file;
-    return file;
-}
-
-void WriteNewestAccount() {
-    auto& f = File();
-    std::lock_guard lock(f.mutex);
-    if (f.written >= f.asked) return;
-    f.written = f.asked;
-    std::ofstream out(f.path, std::ios::trunc);
-    out << f.text;
+// The account file is written on the line writer's thread, in the order it changed: creating or
+// rewriting a file cost a purchase's frame more than everything else the purchase did.
+void WriteAccount(const std::string& path, const std::string& text) {
+    std::ofstream out(path, std::ios::trunc);
+    out << text;
     if (!out) Log::Warning("[Store] The store account could not be written");
 }
 
@@ -95,7 +76,7 @@ Account& LoadedAccount() {
     auto& s = S();
     const std::string path = AccountPath();
     if (s.loaded && s.loadedFrom == path) return s.account;
-    WriteNewestAccount();  // a write still on its way is read back as written
+    LineWriter::Shared().Flush();  // a write still on its way is read back as written
     s.account = {};
     s.loaded = true;
     s.loadedFrom = path;
@@ -133,17 +114,8 @@ void SaveAccount(bool waits) {
     doc["pending"] = Json::Value::array();
     for (const auto& o : a.pending) doc["pending"].push_back(OrderJson(o));
     doc["next_order"] = a.nextOrder;
-    std::string text = Json::Dump(doc, 1);
-    {
-        auto& f = File();
-        std::lock_guard lock(f.mutex);
-        f.path = std::move(path);
-        f.text = std::move(text);
-        ++f.asked;
-    }
-    const bool handed = waits ? Async::Scheduler::SubmitAndWait(WriteNewestAccount)
-                              : Async::Scheduler::Submit(WriteNewestAccount);
-    if (!handed) WriteNewestAccount();  // no workers: written here
+    LineWriter::Shared().Post([path = std::move(path), text = Json::Dump(doc, 1)] { WriteAccount(path, text); });
+    if (waits) LineWriter::Shared().Flush();
 }
 
 std::string HexToken(uint64_t seed, size_t length) {
@@ -226,7 +198,7 @@ bool Owns(const std::string& productId) {
 StoreSdk::Behaviour& StoreSdk::Configure() { return S().behaviour; }
 
 void StoreSdk::Reset() {
-    WriteNewestAccount();  // into the folder it was meant for, before that folder may go
+    LineWriter::Shared().Flush();  // into the folder it was meant for, before that folder may go
     auto& s = S();
     s.behaviour = {};
     s.account = {};
