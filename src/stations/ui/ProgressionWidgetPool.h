@@ -29,7 +29,6 @@ public:
     ProgressionWidget& Take();
     // Unbound at once; it is handed out again once it has hidden.
     void Return(ProgressionWidget& widget);
-    size_t Waiting() const { return _waiting.size(); }
 
 private:
     std::function<ProgressionWidget&()> _make;
